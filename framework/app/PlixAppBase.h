@@ -1,0 +1,468 @@
+// The application object: exactly one exists for the life of the process
+// (in practice the game's subclass) and gPlixAppBase points at it. It owns the
+// platform layer, the widget manager, the resource, sound and music services
+// and the dialog registry; it runs the start-up (Init), the fixed-step main
+// loop (Start) and the end (Shutdown, destructor).
+//
+// The operations are spread over several source files:
+//   PlixAppBase.cpp          construction, Init, Start, loading thread, Shutdown, destruction
+//   PlixAppBaseLoop.cpp      main loop and update timing
+//   PlixAppBaseEvents.cpp    event queue, focus and minimizing
+//   PlixAppBaseDialogs.cpp   dialog registry, popups and message boxes
+//   PlixAppBaseRegistry.cpp  settings values in the emulated registry
+//   PlixAppBaseSettings.cpp  settings, command line, volumes and mute
+//   PlixAppBaseDraw.cpp      frame drawing
+//   PlixAppBaseScreen.cpp    screen modes, window and cursors
+//   PlixAppBasePending.cpp   diagnostics, demos, sound, resource and image
+//                            services (minimal bodies for now)
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+#include <list>
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "app/Platform.h"
+#include "app/SharedImage.h"
+#include "app/TimeSource.h"
+#include "app/WinEvent.h"
+#include "foundation/AppProperties.h"
+#include "foundation/Buffer.h"
+#include "foundation/Rect.h"
+#include "foundation/Ratio.h"
+#include "widgets/ButtonListener.h"
+#include "widgets/DialogListener.h"
+
+struct SDL_mutex;
+
+namespace Plix {
+
+class AppImageServices;
+class Dialog;
+class Font;
+class Image;
+class MemoryImage;
+class MusicInterface;
+class NativeDisplay;
+class NativeImage;
+class ResourceManager;
+class SoundManager;
+class Widget;
+class WidgetManager;
+
+class PlixAppBase : public ButtonListener, public DialogListener, public AppProperties {
+public:
+    typedef std::map<int, Dialog*> DialogMap;
+    typedef std::list<Dialog*> DialogList;
+    typedef std::list<WinEvent> WinEventList;
+    typedef std::list<std::pair<int, Widget*>> SafeDeleteList;
+    typedef std::list<std::pair<std::string, int>> DemoMarkerList;
+
+    // ---- Objects owned ----
+    SDL_mutex* mCritSect;              // the image mutex (process-wide; not destroyed here)
+    Platform* mPlatform;               // owned; deleted last
+    WidgetManager* mWidgetManager;     // owned
+    ResourceManager* mResourceManager; // owned
+    SoundManager* mSoundManager;       // owned; none until Init
+    MusicInterface* mMusicInterface;   // owned; none until Init
+    NativeDisplay* mDDInterface;       // the display; made and deleted through the platform
+    SharedImageMap* mSharedImageMap;   // shared images by file name and variant (owned)
+    AppImageServices* mImageServices;  // memory-image set and image services (owned)
+    TimeSource* mTimeSource;           // the loop's clock (not owned; the system clock by default)
+
+    // ---- Identity ----
+    std::string mCompanyName;          // company word of the settings folder path
+    std::string mFullCompanyName;
+    std::string mProdName;             // product word of the settings folder path
+    std::string mTitle;                // window title
+    std::string mRegKey;               // settings key below "SOFTWARE\\"
+    std::string mProductVersion;
+    std::string mChangeDirTo;          // folder DoChangeDir makes the working folder
+    bool mChangeDirDone;
+    // The places the platform looked for the resource folder (empty when it
+    // did not look); named in the message when none was found.
+    std::vector<std::string> mResourceFoldersTried;
+
+    // ---- Window and display ----
+    int mPreferredX;
+    int mPreferredY;
+    int mWidth;
+    int mHeight;
+    int mColorDepth;
+    bool mIsWindowed;                  // requested windowed mode
+    bool mIsPhysWindowed;              // the mode the display really has
+    bool mFullScreenBlackBars;
+    Ratio mAspect;
+    bool mForceFullscreen;             // windowed mode failed
+    bool mForceWindowed;               // full screen failed
+    bool mUserChanged3DSetting;
+    bool mWaitForVSync;
+    bool mVSyncBroken;                 // the display said vertical sync is unusable
+    bool mFullScreen3D;                // the 3D renderer runs full screen
+    int mCursorNum;
+    Image* mCursorImages[13];          // custom cursor images (not owned)
+    bool mCustomCursorsEnabled;
+    bool mIsOpeningURL;
+    bool mShutdownOnURLOpen;
+    std::string mOpeningURL;
+    uint32_t mOpeningURLTime;
+    unsigned char mAddTable[512];      // i below 256, then 255: software additive saturation
+
+    // ---- Sound and settings ----
+    double mMusicVolume;
+    double mSfxVolume;
+    double mDemoMusicVolume;
+    double mDemoSfxVolume;
+    bool mNoSoundNeeded;
+    int mMuteCount;
+    int mAutoMuteCount;
+    bool mPauseMusicWhenMuted;
+    bool mReadFromRegistry;
+    bool mCmdLineParsed;
+    bool mLastShutdownWasGraceful;
+
+    // ---- Threads and life ----
+    HTHREAD_* mTimerThread;
+    HTHREAD_* mLoadingThread;
+    HTHREAD_* mCursorThread;
+    uint32_t mMainThreadId;            // 0 until Init
+    bool mOnlyAllowOneCopyToRun;
+    bool mRunning;                     // from the start of Start until EndStart
+    std::atomic<bool> mShutdown;       // read by the loading thread
+    bool mExitToTop;
+    bool mInitialized;
+    bool mIsScreenSaver;
+    bool mAutoStartLoadingThread;
+    bool mLoadingThreadStarted;
+    std::atomic<bool> mLoadingThreadFinished;  // set by the loading thread
+    bool mLoadingThreadCompleted;      // the main thread processed the finish
+    std::atomic<bool> mYieldMainThread;
+    std::atomic<bool> mCloseRequested; // Shutdown was called from another thread
+    std::string mShutdownMessage;      // shown before a requested shutdown
+    std::atomic<int> mNumLoadingThreadTasks;
+    std::atomic<int> mCompletedLoadingThreadTasks;
+    bool mSEHOccured;
+    uint32_t mStartTime;               // tick count at construction
+
+    // ---- Dialogs ----
+    DialogMap mDialogMap;
+    DialogList mDialogList;
+
+    // ---- Main loop and update timing ----
+    int mFrameTime;                    // ms of one update at multiplier 1
+    double mUpdateMultiplier;
+    double mUpdateFTimeAcc;            // ms not yet turned into updates
+    uint32_t mLastTimeCheck;           // accurate time of the last advance; 0 = none
+    int mNoCatchUpTimeLeft;            // ms during which no backlog is caught up
+    int mUpdatesSinceDraw;
+    bool mHasPendingDraw;
+    int mUpdateCount;
+    int mDirtyUpdateCount;
+    int mSleepCount;
+    int mUpdateAppState;               // 0 events, 1 timing, 2 after an update, 3 cycle done
+    int mUpdateAppDepth;
+    SafeDeleteList mSafeDeleteList;    // (depth, widget) waiting for deletion
+
+    // ---- Events and focus ----
+    WinEventList mDeferredMessages;
+    bool mInPopup;
+    bool mHasFocus;
+    bool mMinimized;
+    bool mActive;
+    bool mDeactivated;
+    bool mMouseIn;
+    bool mCtrlDown;
+    bool mAltDown;
+    bool mDebugKeysEnabled;
+    bool mMuteOnLostFocus;
+    bool mMainLoopStarted;
+    uint32_t mLastTimerTime;
+    uint32_t mLastBigDelayTime;
+    bool mManualShutdown;
+
+    // ---- Frame drawing ----
+    bool mDrawing;
+    uint32_t mLastDrawTick;
+    uint32_t mNextDrawTick;
+    bool mForceDraw;
+    bool mShowFPS;
+    int mShowFPSMode;
+
+    // ---- Demos ----
+    bool mRecordingDemo;
+    bool mPlayingDemo;
+    std::string mDemoPrefix;
+    std::string mDemoFileName;
+    Buffer mDemoBuffer;
+    int mSyncRefreshRate;
+    int mDemoRecNum;
+    int mDemoPlayNum;
+    int mFastForwardToUpdateNum;
+    bool mFastForwardToMarker;
+    bool mFastForwardStep;
+    bool mDemoPaused;
+    bool mDemoMuted;
+    bool mDemoLoadingCompleted;
+    int mDemoNextUpdateNum;
+    int mLastDemoUpdateCnt;
+    int mDemoCmdNum;
+    bool mDemoNeedsCommand;
+    bool mDemoIsShortCmd;
+    int mDemoCmdOrder;
+    int mLastDemoMouseX;
+    int mLastDemoMouseY;
+    int mDemoLength;
+    DemoMarkerList mDemoMarkerList;
+
+public:
+    PlixAppBase();
+    virtual ~PlixAppBase();
+
+    // ---- Timing and updates (main loop) ----
+    virtual bool Process(bool allowSleep = true);
+    virtual void UpdateFrames();
+    virtual bool DoUpdateFrames();
+    virtual void DoUpdateFramesF(float fraction);
+
+    // ---- Window, cursors, memory images (screen modes, frame drawing) ----
+    virtual void MakeWindow();
+    virtual void EnforceCursor();
+    virtual void ReInitImages();
+    virtual void DeleteNativeImageData();
+    virtual void DeleteExtraImageData();
+
+    // ---- Hooks and life ----
+    virtual void LoadingThreadCompleted() {}
+    virtual MusicInterface* CreateMusicInterface();
+    virtual void InitHook() {}
+    virtual void ShutdownHook() {}
+    virtual void PreTerminate() {}
+    virtual void LoadingThreadProc() {}
+    virtual void WriteToRegistry();
+    virtual void ReadFromRegistry();
+    virtual Dialog* NewDialog(int id, bool isModal, const std::string& header, const std::string& lines,
+                              const std::string& footer, int buttonMode);
+    virtual void PreDisplayHook() {}
+    virtual void AutoDemoHook() {}
+    virtual void HandleDropFiles(void* /*drop*/) {}
+    virtual bool FilterDumpInfo(MemoryImage* /*image*/) { return true; }
+    virtual void DumpPalInfo();
+
+    // ---- Popups and message boxes ----
+    virtual void BeginPopup();
+    virtual void EndPopup();
+    virtual int MsgBox(const std::string& text, const std::string& title, int flags);
+    virtual int MsgBox(const std::wstring& text, const std::wstring& title, int flags);
+    // Shows an error box; with exit the program ends with status 1.
+    void Popup(const std::string& text, bool exit) override;
+    virtual void Popup(const std::wstring& text, bool exit);
+    virtual void SafeDeleteWidget(Widget* widget);
+    virtual void LogScreenSaverError(const std::string& /*error*/) {}
+
+    // ---- URLs, crashes ----
+    virtual void URLOpenFailed(const std::string& url);
+    virtual void URLOpenSucceeded(const std::string& url);
+    virtual bool OpenURL(const std::string& url, bool shutdownOnOpen = false);
+    virtual void SEHOccured();
+    virtual std::string GetGameSEHInfo();
+    virtual void GetSEHWebParams(std::map<std::string, std::string>* /*params*/) {}
+
+    // Ends the run; from another thread it only asks the main loop to do it.
+    virtual void Shutdown();
+
+    // ---- Command line ----
+    virtual void DoParseCmdLine();
+    virtual void ParseCmdLine(const std::string& cmdLine);
+    virtual void HandleCmdLineParam(const std::string& name, const std::string& value);
+    virtual void HandleNotifyGameMessage(int type, int param);
+    virtual void HandleGameAlreadyRunning();
+
+    virtual void Start();
+    virtual void Init();
+
+    virtual void PreDDInterfaceInitHook() {}
+    virtual void PostDDInterfaceInitHook() {}
+    virtual bool ChangeDirHook(const char* /*dir*/) { return false; }
+
+    // ---- Sound services, volumes and mute ----
+    virtual void PlaySample(int soundId);
+    virtual void PlaySample(int soundId, int pan);
+    virtual double GetMusicVolume();
+    virtual double GetSfxVolume();
+    virtual bool IsMuted();
+    virtual void SetMusicVolume(double volume);
+    virtual void SetSfxVolume(double volume);
+    virtual void Mute(bool autoMute = false);
+    virtual void Unmute(bool autoMute = false);
+
+    virtual double GetLoadingThreadProgress();
+
+    // ---- Images ----
+    virtual NativeImage* GetImage(const std::string& fileName, bool commitBits = true);
+    virtual SharedImageRef GetSharedImage(const std::string& fileName, const std::string& variant = "",
+                                          bool* isNew = nullptr);
+
+    // ---- Screen modes ----
+    virtual void SwitchScreenMode();
+    virtual void SwitchScreenMode(bool wantWindowed);
+    virtual void SwitchScreenMode(bool wantWindowed, bool is3D, bool force = false);
+
+    // ---- Dialogs ----
+    virtual Dialog* DoDialog(int id, bool isModal, const std::string& header, const std::string& lines,
+                             const std::string& footer, int buttonMode);
+    virtual Dialog* GetDialog(int id);
+    virtual void AddDialog(int id, Dialog* dialog);
+    virtual void AddDialog(Dialog* dialog);
+    virtual bool KillDialog(int id, bool removeWidget, bool deleteWidget);
+    virtual bool KillDialog(int id);
+    virtual bool KillDialog(Dialog* dialog);
+    virtual int GetDialogCount();
+    virtual void ModalOpen() {}
+    virtual void ModalClose() {}
+    void DialogButtonPress(int dialogId, int buttonId) override;
+    void DialogButtonDepress(int dialogId, int buttonId) override;
+
+    virtual void GotFocus() {}
+    virtual void LostFocus() {}
+    // True for Enter and "r", compared after lower-casing.
+    virtual bool IsAltKeyUsed(int key);
+    virtual bool DebugKeyDown(int key);
+    virtual bool DebugKeyDownAsync(int /*key*/, bool /*ctrlDown*/, bool /*altDown*/) { return false; }
+    virtual void CloseRequestAsync() {}
+    virtual void Done3dTesting() {}
+    virtual std::string NotifyCrashHook() { return std::string(); }
+    virtual void OnResize() {}
+    // CheckSignature is inherited from AppProperties.
+    virtual bool DrawDirtyStuff();
+    virtual void Redraw(TRect<int>* rect);
+    virtual void InitPropertiesHook() {}
+    virtual void DoMainLoop();
+    virtual bool UpdateAppStep(bool* updated);
+    virtual bool UpdateApp();
+    virtual bool AppCanRestore() { return true; }
+
+    // ---- Event translation ----
+    // True when the event is consumed; then 0 is stored through result.
+    virtual bool HandleWinEvent(WinEventType type, int value, int x, int y, int* result);
+    // Handles queued events (only the first when singleMessage); true when events remain.
+    virtual bool ProcessDeferredMessages(bool singleMessage);
+    virtual void RehupFocus();
+    virtual void SetMinimized(bool minimized);
+    virtual void ClearKeysDown();
+
+    // ---- Services without slots ----
+    // Restores the screen resolution and ends the process with the code.
+    [[noreturn]] void DoExit(int code);
+    bool IsScreenSaver() { return mIsScreenSaver; }
+    bool Is3DAccelerated();
+    bool Is3DAccelerationSupported();
+    bool Is3DAccelerationRecommended();
+    void StartLoadingThread();
+    void WaitForLoadingThread();
+    void StartCursorThread();
+    void EndStart();
+    void UpdateFTimeAcc();
+    void ClearUpdateBacklog(bool relaxUpdateBacklog = false);
+    void ProcessSafeDeleteList();
+    void DoChangeDir();
+    void DoInitAppDataFolder();
+    void Set3DAcclerated(bool is3D, bool reinit = true);
+    void SetWindowTitle(const std::string& title);
+    void SetCursor(int cursorNum);
+    void SetCursorConditional(int cursorNum);
+    void SetCursorImage(int cursorNum, Image* image);
+    void EnableCustomCursors(bool enabled);
+    void SetCursorPos(int x, int y, bool onlyWhenActive = true);
+    void CopyToClipboard(const std::string& text);
+    std::string GetClipboard();
+    void ShowResourceError(bool doExit = false);
+    bool LoadResourceManifest();
+    bool WriteBytesToFile(const std::string& path, const void* data, uint32_t size);
+    bool WriteBufferToFile(const std::string& path, const Buffer* buffer);
+    bool ReadBufferFromFile(const std::string& path, Buffer* buffer, bool dontWriteToDemo = false) override;
+    bool FileExists(const std::string& path);
+    bool EraseFile(const std::string& path);
+    void AddMemoryImage(MemoryImage* image);
+    void RemoveMemoryImage(MemoryImage* image);
+    void Remove3DData(MemoryImage* image);
+    void CleanSharedImages();
+    Font* CreateSysFont(const std::string& face, int pointSize, bool bold = false, bool italic = false,
+                        bool underline = false);
+    Font* CreateFont(const std::string& face, int pointSize, bool bold, bool italic, bool underline,
+                     bool useDevCaps);
+
+    // ---- Settings in the emulated registry, under "SOFTWARE\\" + mRegKey ----
+    // All answer false while mRegKey is empty.
+    bool RegistryWrite(const std::string& name, uint32_t type, const uint8_t* data, uint32_t len);
+    bool RegistryWriteString(const std::string& name, const std::string& value);
+    bool RegistryWriteInteger(const std::string& name, int value);
+    bool RegistryWriteBoolean(const std::string& name, bool value);
+    bool RegistryWriteData(const std::string& name, const uint8_t* data, uint32_t len);
+    bool RegistryRead(const std::string& name, uint32_t* type, uint8_t* data, uint32_t* len);
+    bool RegistryReadString(const std::string& name, std::string* value);
+    bool RegistryReadInteger(const std::string& name, int* value);
+    bool RegistryReadBoolean(const std::string& name, bool* value);
+    bool RegistryReadData(const std::string& name, uint8_t* data, uint32_t* len);
+    void RegistryEraseValue(const std::string& name);
+    bool RegistryEraseKey(const std::string& name);
+    bool RegistryGetSubKeys(const std::string& name, std::vector<std::string>* subKeys);
+
+    // ---- Demos ----
+    void DemoRecordWindowMessage(int type, int value, int x, int y);
+    void WriteDemoTimingBlock();
+    void ProcessDemo();
+    bool HandleDemoKeyPress(char key);
+    // Reads the demo file into mDemoBuffer; on failure the text says why.
+    bool ReadDemoBuffer(std::string& error);
+    void WriteDemoBuffer();
+    // Reads the next command's header ahead during playback; false when the demo ended.
+    bool PrepareDemoCommand(bool required);
+    void DemoSyncRefreshRate();
+    // Numbered demo files: the file name from "-recnum" and "-playnum".
+    void DemoDoRecNum(int num);
+    void DemoDoPlayNum(int num);
+    void CalculateDemoTimeLeft();
+
+    // Thread entries.
+    static unsigned int LoadingThreadProcStub(void* app);
+    static unsigned int CursorThreadProcStub(void* app);
+    static unsigned int TimerThread(void* app);
+
+protected:
+    // Creates the platform layer (the constructor calls it).
+    Platform* CreatePlatform();
+    // Creates the resource manager, the shared-image map and the image
+    // services of this application (the constructor calls it).
+    void CreateServices();
+    // Deletes the overlay images and font of frame drawing.
+    void DeleteFPSGlobals();
+    // Deletes the music interface, then the sound manager.
+    void DeleteSoundServices();
+    void DeleteResourceManager();
+    // Uninstalls and deletes the image services (last of the members).
+    void DeleteImageServices();
+    // The silent sound manager used when no sound is needed.
+    SoundManager* CreateSilentSoundManager();
+    // Per-tick music work, stopping all music and all sounds.
+    void UpdateMusic();
+    void StopAllMusic();
+    void StopAllSounds();
+    // The destructor's confirmation of a changed 3D setting.
+    void Confirm3DSetting();
+
+    // The step length in ms: mFrameTime divided by mUpdateMultiplier.
+    double GetStepLength() const { return mFrameTime / mUpdateMultiplier; }
+    // The main thread notices that the loading thread finished.
+    void ProcessLoadingThreadCompletion();
+    // Whether the caller runs on the thread that ran Init (true before Init).
+    bool IsMainThread();
+};
+
+extern PlixAppBase* gPlixAppBase;
+// The folder of the executable, with a trailing slash.
+extern std::string gPlixExeDir;
+
+} // namespace Plix

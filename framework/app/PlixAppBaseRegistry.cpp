@@ -1,0 +1,124 @@
+// The application's accessors of the emulated registry: values under
+// "SOFTWARE\\" + mRegKey. Every accessor answers false while the key is empty.
+// (Recording and replaying these calls in demos is not done here yet.)
+#include <cstring>
+
+#include "app/PlixAppBase.h"
+#include "foundation/Common.h"
+#include "foundation/Registry.h"
+
+namespace Plix {
+
+namespace {
+const uint32_t kRegString = 1;
+const uint32_t kRegBinary = 3;
+const uint32_t kRegNumber = 4;
+// The longest string value read, its terminating zero included.
+const uint32_t kMaxStringRead = 1023;
+}
+
+bool PlixAppBase::RegistryWrite(const std::string& name, uint32_t type, const uint8_t* data, uint32_t len)
+{
+    if (mRegKey.empty())
+        return false;
+    std::string keyPath, valueName;
+    GetRegistryValuePath(mRegKey, name, &keyPath, &valueName);
+    return PlixRegistryWrite(keyPath, valueName, type, data, len);
+}
+
+bool PlixAppBase::RegistryWriteString(const std::string& name, const std::string& value)
+{
+    return RegistryWrite(name, kRegString, reinterpret_cast<const uint8_t*>(value.data()),
+                         static_cast<uint32_t>(value.size()));
+}
+
+bool PlixAppBase::RegistryWriteInteger(const std::string& name, int value)
+{
+    int32_t v = value;
+    uint8_t bytes[4];
+    std::memcpy(bytes, &v, 4);
+    return RegistryWrite(name, kRegNumber, bytes, 4);
+}
+
+bool PlixAppBase::RegistryWriteBoolean(const std::string& name, bool value)
+{
+    return RegistryWriteInteger(name, value ? 1 : 0);
+}
+
+bool PlixAppBase::RegistryWriteData(const std::string& name, const uint8_t* data, uint32_t len)
+{
+    return RegistryWrite(name, kRegBinary, data, len);
+}
+
+bool PlixAppBase::RegistryRead(const std::string& name, uint32_t* type, uint8_t* data, uint32_t* len)
+{
+    if (mRegKey.empty())
+        return false;
+    std::string keyPath, valueName;
+    GetRegistryValuePath(mRegKey, name, &keyPath, &valueName);
+    return PlixRegistryRead(keyPath, valueName, type, data, len);
+}
+
+bool PlixAppBase::RegistryReadString(const std::string& name, std::string* value)
+{
+    uint8_t buffer[kMaxStringRead];
+    uint32_t type = 0;
+    uint32_t len = sizeof(buffer);
+    if (!RegistryRead(name, &type, buffer, &len) || type != kRegString || len == 0)
+        return false;
+    value->assign(reinterpret_cast<const char*>(buffer), len - 1);
+    return true;
+}
+
+bool PlixAppBase::RegistryReadInteger(const std::string& name, int* value)
+{
+    uint8_t bytes[4];
+    uint32_t type = 0;
+    uint32_t len = 4;
+    if (!RegistryRead(name, &type, bytes, &len) || type != kRegNumber)
+        return false;
+    int32_t v;
+    std::memcpy(&v, bytes, 4);
+    *value = v;
+    return true;
+}
+
+bool PlixAppBase::RegistryReadBoolean(const std::string& name, bool* value)
+{
+    int v = 0;
+    if (!RegistryReadInteger(name, &v))
+        return false;
+    *value = v != 0;
+    return true;
+}
+
+bool PlixAppBase::RegistryReadData(const std::string& name, uint8_t* data, uint32_t* len)
+{
+    uint32_t type = 0;
+    return RegistryRead(name, &type, data, len);
+}
+
+void PlixAppBase::RegistryEraseValue(const std::string& name)
+{
+    if (mRegKey.empty())
+        return;
+    std::string keyPath, valueName;
+    GetRegistryValuePath(mRegKey, name, &keyPath, &valueName);
+    PlixRegistryEraseVal(keyPath, valueName);
+}
+
+bool PlixAppBase::RegistryEraseKey(const std::string& name)
+{
+    if (mRegKey.empty())
+        return false;
+    return PlixRegistryEraseKey(GetRegistryKeyPath(mRegKey, name));
+}
+
+bool PlixAppBase::RegistryGetSubKeys(const std::string& name, std::vector<std::string>* subKeys)
+{
+    if (mRegKey.empty())
+        return false;
+    return PlixRegistryGetSubKeys(RemoveTrailingSlash(GetRegistryKeyPath(mRegKey, name)), subKeys);
+}
+
+} // namespace Plix

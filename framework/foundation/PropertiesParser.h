@@ -1,0 +1,49 @@
+// Reader of XML property files: a "Properties" element holding "String",
+// "Boolean", "Integer", "Double" and "StringArray" elements, each with an "id"
+// attribute and its value as text, stored into the application's property
+// maps. Errors are kept, not thrown: only the first is recorded, followed by
+// " on Line %d" and " in File '%s'" where known.
+#pragma once
+
+#include "foundation/XMLParser.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace Plix {
+
+class AppProperties;
+class Buffer;
+
+class PropertiesParser
+{
+public:
+    AppProperties* mApp;
+    // The XML reader of the parse under way (none between parses).
+    std::unique_ptr<XMLParser> mXMLParser;
+    std::string mError;
+    bool mHasFailed;
+
+    explicit PropertiesParser(AppProperties* app);
+    virtual ~PropertiesParser();
+
+    bool ParsePropertiesFile(const std::string& name);
+    // Decodes the buffer as UTF-8 and parses the text.
+    bool ParsePropertiesBuffer(const Buffer& buffer);
+    std::string GetErrorText() const { return mError; }
+
+protected:
+    // Records the first failure with the reader's line and file; returns false.
+    bool Fail(const std::string& text);
+    bool DoParseProperties();
+    bool ParseProperties();
+    // Converts and stores the value of a "String", "Boolean", "Integer" or "Double".
+    bool StoreValue(const std::string& section, const std::string& id, const std::string& value);
+    bool ParseSingleElement(std::string* value);
+    bool ParseStringArray(std::vector<std::string>* array);
+    // Reads the next element; a plain end of input is a failure here.
+    bool NextElementInside(XMLElement* element);
+};
+
+} // namespace Plix

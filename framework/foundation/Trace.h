@@ -1,0 +1,37 @@
+// Diagnostic tracing: lines appended to one of two rotating text files in the
+// working folder ("trace1.txt", "trace2.txt"), and a debug-output call that
+// formats and discards.
+#pragma once
+
+#include <cstdint>
+#include <cstdio>
+
+namespace Plix {
+
+// The open trace file, or null.
+extern FILE* gTraceFile;
+// 1 at start-up; the file in use is number gTraceFileNum + 1.
+extern int32_t gTraceFileNum;
+// Characters written to the open file.
+extern int32_t gTraceFileLen;
+
+// A file is closed once more than this many characters went into it; the
+// next trace then empties and fills the other file.
+const int32_t TRACE_FILE_MAX_LEN = 100000;
+
+// Writes the text and a line feed.
+void PlixTrace(const char* text);
+// Writes the formatted text as it is (no line feed is added).
+void PlixTraceFmt(const char* format, ...)
+#if defined(__GNUC__)
+    __attribute__((format(printf, 1, 2)))
+#endif
+    ;
+// Formats the text and discards it.
+void OutputDebug(const char* format, ...)
+#if defined(__GNUC__)
+    __attribute__((format(printf, 1, 2)))
+#endif
+    ;
+
+} // namespace Plix

@@ -1,0 +1,202 @@
+// Image file services shared by every format: the image record, the decoder
+// switches, the extension search with separate alpha images, the error text
+// and the size checks made before any pixel array is allocated.
+#include "graphics/ImageLib.h"
+
+#include "foundation/Common.h"
+
+#include <new>
+
+namespace Plix {
+namespace ImageLib {
+
+bool gAutoLoadAlpha = true;
+uint32_t gAlphaComposeColor = 0xFFFFFF;
+
+DecoderFunc gTGADecoder = nullptr;
+DecoderFunc gJPEGDecoder = nullptr;
+DecoderFunc gPNGDecoder = nullptr;
+DecoderFunc gGIFDecoder = nullptr;
+DecoderFunc gJPEG2000Decoder = nullptr;
+
+namespace {
+// Readers run on the main thread and on the loading thread.
+thread_local std::string tLastError;
+} // namespace
+
+Image::~Image()
+{
+    delete[] mBits;
+}
+
+void EnableAllDecoders()
+{
+    EnableTGADecoder();
+    EnableJPGDecoder();
+    EnablePNGDecoder();
+    EnableGIFDecoder();
+    EnableJP2Decoder();
+}
+
+void EnableJPGDecoder() { gJPEGDecoder = GetJPEGImage; }
+void EnableJPGSmallDecoder() { gJPEGDecoder = GetJPEGSmallImage; }
+void EnableGIFDecoder() { gGIFDecoder = GetGIFImage; }
+void EnablePNGDecoder() { gPNGDecoder = GetPNGImage; }
+void EnableJP2Decoder() { gJPEG2000Decoder = GetJPEG2000Image; }
+void EnableTGADecoder() { gTGADecoder = GetTGAImage; }
+
+// JPEG 2000 is not supported: nothing to set up or tear down.
+void InitJPEG2000() {}
+void CloseJPEG2000() {}
+
+Image* GetJPEG2000Image(const std::string&) { return nullptr; }
+Image* GetJPEGSmallImage(const std::string&) { return nullptr; }
+
+bool WriteBMPImage(const std::string&, Image*) { return false; }
+
+std::string GetLastError() { return tLastError; }
+void ClearLastError() { tLastError.clear(); }
+
+void SetLastError(const std::string& name, const std::string& text)
+{
+    tLastError = name + ": " + text;
+    fprintf(stderr, "ImageLib: %s\n", tLastError.c_str());
+}
+
+int64_t BytesLeft(FILE* fp)
+{
+    long pos = ftell(fp);
+    if (pos < 0 || fseek(fp, 0, SEEK_END) != 0)
+        return -1;
+    long end = ftell(fp);
+    if (end < 0 || fseek(fp, pos, SEEK_SET) != 0)
+        return -1;
+    // A position beyond the end (after a seek past it) leaves nothing to read.
+    return end > pos ? int64_t(end) - int64_t(pos) : 0;
+}
+
+bool CheckImageSize(const std::string& name, int64_t width, int64_t height, int64_t bytesLeft,
+                    uint64_t maxPixelsPerByte)
+{
+    if (width <= 0 || height <= 0) {
+        SetLastError(name, StrFormat("Bad image size %lldx%lld", (long long)width, (long long)height));
+        return false;
+    }
+    uint64_t pixels = uint64_t(width) * uint64_t(height);
+    if (width > int64_t(kMaxImageSide) || height > int64_t(kMaxImageSide) || pixels > kMaxImagePixels) {
+        SetLastError(name, StrFormat("Image too large: %lldx%lld", (long long)width, (long long)height));
+        return false;
+    }
+    if (bytesLeft >= 0 && pixels > uint64_t(bytesLeft) * maxPixelsPerByte) {
+        SetLastError(name, StrFormat("Image size %lldx%lld needs more data than the file holds",
+                                     (long long)width, (long long)height));
+        return false;
+    }
+    return true;
+}
+
+Image* AllocImage(int width, int height, bool clear)
+{
+    size_t count = size_t(width) * size_t(height);
+    uint32_t* bits = clear ? new (std::nothrow) uint32_t[count]() : new (std::nothrow) uint32_t[count];
+    if (bits == nullptr)
+        return nullptr;
+    Image* image = new (std::nothrow) Image;
+    if (image == nullptr) {
+        delete[] bits;
+        return nullptr;
+    }
+    image->mWidth = width;
+    image->mHeight = height;
+    image->mBits = bits;
+    return image;
+}
+
+Image* ReadImageFile(const std::string& fileName, Image* (*reader)(FILE*, const std::string&))
+{
+    FILE* fp = fopen(fileName.c_str(), "rb");
+    if (fp == nullptr)
+        return nullptr;
+    Image* image = reader(fp, fileName);
+    fclose(fp);
+    return image;
+}
+
+namespace {
+
+struct FormatEntry
+{
+    const char* extension;
+    DecoderFunc* decoder;
+};
+
+// The order in which formats are tried.
+const FormatEntry kFormats[] = {
+    {".tga", &gTGADecoder}, {".jpg", &gJPEGDecoder},     {".png", &gPNGDecoder},
+    {".gif", &gGIFDecoder}, {".j2k", &gJPEG2000Decoder}, {".jp2", &gJPEG2000Decoder},
+};
+
+// GetImage without clearing the error text (it calls itself for alpha images).
+Image* FindImage(const std::string& fileName, bool lookForAlphaImage)
+{
+    bool lookForAlpha = gAutoLoadAlpha && lookForAlphaImage;
+
+    // Split at the later of the last "\" and the last "/"; the extension
+    // counts only when its "." follows that separator.
+    size_t sep = fileName.find_last_of("\\/");
+    size_t dot = fileName.rfind('.');
+    std::string ext;
+    std::string base = fileName;
+    if (dot != std::string::npos && (sep == std::string::npos || dot > sep)) {
+        ext = fileName.substr(dot);
+        base = fileName.substr(0, dot);
+    }
+
+    Image* image = nullptr;
+    for (const FormatEntry& format : kFormats) {
+        DecoderFunc decoder = *format.decoder;
+        if (decoder == nullptr || !(ext.empty() || stricmp(ext.c_str(), format.extension) == 0))
+            continue;
+        image = decoder(base + format.extension);
+        if (image != nullptr)
+            break;
+    }
+
+    if (!lookForAlpha)
+        return image;
+
+    size_t nameStart = sep == std::string::npos ? 0 : sep + 1;
+    Image* alpha = FindImage(fileName.substr(0, nameStart) + "_" + fileName.substr(nameStart), false);
+    if (alpha == nullptr)
+        alpha = FindImage(base + "_", false);
+    if (alpha == nullptr)
+        return image;
+
+    if (image != nullptr) {
+        // The alpha image's blue channel becomes the colour image's alpha.
+        if (alpha->mWidth == image->mWidth && alpha->mHeight == image->mHeight) {
+            size_t count = size_t(image->mWidth) * size_t(image->mHeight);
+            for (size_t i = 0; i < count; ++i)
+                image->mBits[i] = (image->mBits[i] & 0x00FFFFFF) | ((alpha->mBits[i] & 0xFF) << 24);
+        }
+        delete alpha;
+        return image;
+    }
+
+    // An alpha image alone: its blue channel as alpha over the compose colour.
+    size_t count = size_t(alpha->mWidth) * size_t(alpha->mHeight);
+    for (size_t i = 0; i < count; ++i)
+        alpha->mBits[i] = ((alpha->mBits[i] & 0xFF) << 24) | gAlphaComposeColor;
+    return alpha;
+}
+
+} // namespace
+
+Image* GetImage(const std::string& fileName, bool lookForAlphaImage)
+{
+    ClearLastError();
+    return FindImage(fileName, lookForAlphaImage);
+}
+
+} // namespace ImageLib
+} // namespace Plix

@@ -1,0 +1,349 @@
+// Straight and stretching blits from a software image into the software
+// image's 32-bit pixels.
+#include <cstring>
+
+#include "graphics/BlendOps.h"
+#include "graphics/MemoryImage.h"
+#include "graphics/SourceView.h"
+
+namespace Plix {
+
+using namespace BlendOps;
+
+namespace {
+
+// Row accessors: the inner loops are compiled once per source form.
+struct BitsRow {
+    const uint32_t* mPixels;
+    inline uint32_t operator[](int i) const { return mPixels[i]; }
+    inline void CopyTo(uint32_t* dest, int start, int n) const {
+        std::memmove(dest, mPixels + start, static_cast<size_t>(n) * sizeof(uint32_t));
+    }
+};
+
+struct PaletteRow {
+    const unsigned char* mIndices;
+    const uint32_t* mTable;
+    inline uint32_t operator[](int i) const { return mTable[mIndices[i]]; }
+    inline void CopyTo(uint32_t* dest, int start, int n) const {
+        for (int i = 0; i < n; ++i)
+            dest[i] = mTable[mIndices[start + i]];
+    }
+};
+
+// Keeps a blit inside both images: trims srcRect to the source and the
+// destination rectangle at (x, y) to the destination. False when nothing is left.
+bool ClipBlt(int& x, int& y, TRect<int>& src, int srcWidth, int srcHeight, int destWidth, int destHeight) {
+    if (src.mX < 0) {
+        x -= src.mX;
+        src.mWidth += src.mX;
+        src.mX = 0;
+    }
+    if (src.mY < 0) {
+        y -= src.mY;
+        src.mHeight += src.mY;
+        src.mY = 0;
+    }
+    if (src.mX + src.mWidth > srcWidth)
+        src.mWidth = srcWidth - src.mX;
+    if (src.mY + src.mHeight > srcHeight)
+        src.mHeight = srcHeight - src.mY;
+    if (x < 0) {
+        src.mX -= x;
+        src.mWidth += x;
+        x = 0;
+    }
+    if (y < 0) {
+        src.mY -= y;
+        src.mHeight += y;
+        y = 0;
+    }
+    if (x + src.mWidth > destWidth)
+        src.mWidth = destWidth - x;
+    if (y + src.mHeight > destHeight)
+        src.mHeight = destHeight - y;
+    return src.mWidth > 0 && src.mHeight > 0;
+}
+
+// Walks one row by the source's alpha runs: each run's class comes from its
+// first pixel. Opaque runs go to opaqueRun(start, count), partial runs to
+// blend(index) pixel by pixel; transparent runs are skipped whole (they leave
+// the destination unchanged).
+template <class Row, class OpaqueRun, class Blend>
+inline void WalkRuns(const Row& s, const unsigned char* runs, int width, OpaqueRun opaqueRun, Blend blend) {
+    int i = 0;
+    while (i < width) {
+        int n = runs[i];
+        if (n > width - i)
+            n = width - i;
+        if (n < 1)
+            n = 1;
+        uint32_t a = s[i] >> 24;
+        if (a == 255)
+            opaqueRun(i, n);
+        else if (a != 0)
+            for (int j = i; j < i + n; ++j)
+                blend(j);
+        i += n;
+    }
+}
+
+// A tint prepared for a whole blit: the effective alpha of every source
+// alpha is looked up instead of divided per pixel.
+struct BlitTint {
+    Tint mTint;
+    unsigned char mAlpha[256];
+
+    explicit BlitTint(const Color& color) : mTint(color) {
+        for (uint32_t a = 0; a < 256; ++a)
+            mAlpha[a] = static_cast<unsigned char>(mTint.Alpha(a));
+    }
+    inline uint32_t Apply(uint32_t s, uint32_t& ea) const {
+        ea = mAlpha[s >> 24];
+        if (mTint.mWhite)
+            return s & 0x00FFFFFF;
+        uint32_t r = (((s >> 16) & 0xFF) * mTint.mRed) >> 8;
+        uint32_t g = (((s >> 8) & 0xFF) * mTint.mGreen) >> 8;
+        uint32_t b = ((s & 0xFF) * mTint.mBlue) >> 8;
+        return (r << 16) | (g << 8) | b;
+    }
+};
+
+// One row onto an opaque destination with a white colour: opaque runs are
+// copied, the rest blended with each pixel's own alpha (the result is opaque).
+template <class Row>
+inline void OpaqueDestRow(uint32_t* d, const Row& s, const unsigned char* runs, int width) {
+    WalkRuns(
+        s, runs, width, [&](int start, int n) { s.CopyTo(d + start, start, n); },
+        [&](int j) {
+            uint32_t p = s[j];
+            d[j] = 0xFF000000 | MixShiftEach(d[j], p, p >> 24);
+        });
+}
+
+// One row mixed pixel by pixel through mix(destination, colour, effective alpha).
+template <class Row, class Mix>
+inline void MixRow(uint32_t* d, const Row& s, const unsigned char* runs, int width, const BlitTint& tint, Mix mix) {
+    if (tint.mTint.mWhite) {
+        auto each = [&](int j) {
+            uint32_t p = s[j];
+            d[j] = mix(d[j], p, p >> 24);
+        };
+        WalkRuns(s, runs, width, [&](int start, int n) { for (int j = start; j < start + n; ++j) each(j); }, each);
+    } else {
+        auto each = [&](int j) {
+            uint32_t ea;
+            uint32_t p = tint.Apply(s[j], ea);
+            d[j] = mix(d[j], p, ea);
+        };
+        WalkRuns(s, runs, width, [&](int start, int n) { for (int j = start; j < start + n; ++j) each(j); }, each);
+    }
+}
+
+enum class RowKind { OpaqueDest, Blend, Add };
+
+// Runs the row body of the given kind over the clipped rectangle.
+template <RowKind Kind, class MakeRow>
+void BlitRows(uint32_t* dest, int destWidth, int x, int y, const TRect<int>& src, int srcWidth,
+              const unsigned char* runs, const BlitTint& tint, MakeRow makeRow) {
+    for (int row = 0; row < src.mHeight; ++row) {
+        size_t srcStart = static_cast<size_t>(src.mY + row) * static_cast<size_t>(srcWidth) + src.mX;
+        uint32_t* d = dest + static_cast<size_t>(y + row) * static_cast<size_t>(destWidth) + x;
+        auto s = makeRow(srcStart);
+        const unsigned char* r = runs + srcStart;
+        if (Kind == RowKind::OpaqueDest)
+            OpaqueDestRow(d, s, r, src.mWidth);
+        else if (Kind == RowKind::Blend)
+            MixRow(d, s, r, src.mWidth, tint, [](uint32_t dp, uint32_t sp, uint32_t ea) { return BlendOver(dp, sp, ea); });
+        else
+            MixRow(d, s, r, src.mWidth, tint, [](uint32_t dp, uint32_t sp, uint32_t ea) { return BlendAdd(dp, sp, ea); });
+    }
+}
+
+template <RowKind Kind>
+void BlitAnyForm(MemoryImage* destImage, MemoryImage* srcImage, int x, int y, const TRect<int>& src,
+                 const BlitTint& tint) {
+    const unsigned char* runs = srcImage->GetRLAlphaData();
+    SourceView view(srcImage);
+    uint32_t* dest = destImage->GetBits();
+    if (view.IsPalette()) {
+        BlitRows<Kind>(dest, destImage->mWidth, x, y, src, view.mWidth, runs, tint,
+                       [&](size_t start) { return PaletteRow{view.mIndices + start, view.mTable}; });
+    } else {
+        BlitRows<Kind>(dest, destImage->mWidth, x, y, src, view.mWidth, runs, tint,
+                       [&](size_t start) { return BitsRow{view.mBits + start}; });
+    }
+}
+
+} // namespace
+
+void MemoryImage::Blt(Image* source, int x, int y, const TRect<int>& srcRect, const Color& color, int drawMode) {
+    if (!source)
+        return;
+    source->mDrawn = true;
+    if (drawMode == 0)
+        NormalBlt(source, x, y, srcRect, color);
+    else if (drawMode == 1)
+        AdditiveBlt(source, x, y, srcRect, color);
+}
+
+void MemoryImage::NormalBlt(Image* source, int x, int y, const TRect<int>& srcRect, const Color& color) {
+    MemoryImage* src = dynamic_cast<MemoryImage*>(source);
+    if (!src)
+        return;
+    TRect<int> clipped = srcRect;
+    if (ClipBlt(x, y, clipped, src->mWidth, src->mHeight, mWidth, mHeight)) {
+        BlitTint tint(color);
+        if (!mHasTrans && !mHasAlpha && tint.mTint.mWhite)
+            BlitAnyForm<RowKind::OpaqueDest>(this, src, x, y, clipped, tint);
+        else
+            BlitAnyForm<RowKind::Blend>(this, src, x, y, clipped, tint);
+    }
+    BitsChanged();
+}
+
+void MemoryImage::AdditiveBlt(Image* source, int x, int y, const TRect<int>& srcRect, const Color& color) {
+    MemoryImage* src = dynamic_cast<MemoryImage*>(source);
+    if (!src)
+        return;
+    TRect<int> clipped = srcRect;
+    if (ClipBlt(x, y, clipped, src->mWidth, src->mHeight, mWidth, mHeight))
+        BlitAnyForm<RowKind::Add>(this, src, x, y, clipped, BlitTint(color));
+    BitsChanged();
+}
+
+// ---- Stretching ----
+
+namespace {
+
+// The visible part of destRect and the source rectangle (doubles) that maps
+// onto it. Mirrored, the part cut off the destination's right side is taken
+// off the source's left side.
+bool StretchClip(const TRect<int>& srcRect, const TRect<int>& clipRect, const TRect<int>& destRect,
+                 TRect<double>& srcRectD, TRect<int>& clippedDestRect, bool mirror) {
+    clippedDestRect = destRect.Intersection(clipRect);
+    if (destRect.mWidth <= 0 || destRect.mHeight <= 0)
+        return false;
+    double scaleX = static_cast<double>(srcRect.mWidth) / destRect.mWidth;
+    double scaleY = static_cast<double>(srcRect.mHeight) / destRect.mHeight;
+    int cutLeft = clippedDestRect.mX - destRect.mX;
+    int cutRight = (destRect.mX + destRect.mWidth) - (clippedDestRect.mX + clippedDestRect.mWidth);
+    srcRectD = TRect<double>(srcRect.mX + (mirror ? cutRight : cutLeft) * scaleX,
+                             srcRect.mY + (clippedDestRect.mY - destRect.mY) * scaleY,
+                             srcRect.mWidth + (clippedDestRect.mWidth - destRect.mWidth) * scaleX,
+                             srcRect.mHeight + (clippedDestRect.mHeight - destRect.mHeight) * scaleY);
+    return srcRectD.mWidth > 0 && srcRectD.mHeight > 0;
+}
+
+} // namespace
+
+bool MemoryImage::StretchBltClipHelper(const TRect<int>& srcRect, const TRect<int>& clipRect,
+                                       const TRect<int>& destRect, TRect<double>& srcRectD,
+                                       TRect<int>& clippedDestRect) {
+    return StretchClip(srcRect, clipRect, destRect, srcRectD, clippedDestRect, false);
+}
+
+bool MemoryImage::StretchBltMirrorClipHelper(const TRect<int>& srcRect, const TRect<int>& clipRect,
+                                             const TRect<int>& destRect, TRect<double>& srcRectD,
+                                             TRect<int>& clippedDestRect) {
+    return StretchClip(srcRect, clipRect, destRect, srcRectD, clippedDestRect, true);
+}
+
+void MemoryImage::StretchBlt(Image* source, const TRect<int>& destRect, const TRect<int>& srcRect,
+                             const TRect<int>& clipRect, const Color& color, int drawMode, bool fastStretch) {
+    if (!source)
+        return;
+    source->mDrawn = true;
+    TRect<double> srcRectD;
+    TRect<int> clippedDestRect;
+    // The clip never reaches outside this image.
+    TRect<int> clip = clipRect.Intersection(TRect<int>(0, 0, mWidth, mHeight));
+    if (!StretchBltClipHelper(srcRect, clip, destRect, srcRectD, clippedDestRect))
+        return;
+    if (fastStretch)
+        FastStretchBlt(source, clippedDestRect, srcRectD, color, drawMode);
+    else
+        SlowStretchBlt(source, clippedDestRect, srcRectD, color, drawMode);
+}
+
+void MemoryImage::FastStretchBlt(Image* source, const TRect<int>& clippedDestRect, const TRect<double>& srcRectD,
+                                 const Color& color, int /*drawMode*/) {
+    if (!source)
+        return;
+    source->mDrawn = true;
+    MemoryImage* src = dynamic_cast<MemoryImage*>(source);
+    if (!src)
+        return;
+    TRect<int> dest = clippedDestRect.Intersection(TRect<int>(0, 0, mWidth, mHeight));
+    if (color == Color::White && dest.mWidth > 0 && dest.mHeight > 0 && src->mWidth > 0 && src->mHeight > 0) {
+        SourceView view(src);
+        uint32_t* bits = GetBits();
+        double stepX = srcRectD.mWidth / clippedDestRect.mWidth;
+        double stepY = srcRectD.mHeight / clippedDestRect.mHeight;
+        // Start where the (possibly bounds-trimmed) destination begins.
+        double sy = srcRectD.mY + (dest.mY - clippedDestRect.mY) * stepY;
+        double sx0 = srcRectD.mX + (dest.mX - clippedDestRect.mX) * stepX;
+        for (int dy = 0; dy < dest.mHeight; ++dy, sy += stepY) {
+            int row = static_cast<int>(sy);
+            row = row < 0 ? 0 : (row >= src->mHeight ? src->mHeight - 1 : row);
+            uint32_t* d = bits + static_cast<size_t>(dest.mY + dy) * static_cast<size_t>(mWidth) + dest.mX;
+            double sx = sx0;
+            for (int dx = 0; dx < dest.mWidth; ++dx, sx += stepX) {
+                int col = static_cast<int>(sx);
+                col = col < 0 ? 0 : (col >= src->mWidth ? src->mWidth - 1 : col);
+                uint32_t s = view.At(col, row);
+                uint32_t sa = s >> 24;
+                if (sa == 0)
+                    continue;
+                uint32_t outA, w;
+                uint32_t p = d[dx];
+                if (!OverWeights(p >> 24, sa, outA, w))
+                    continue;
+                uint32_t iw = 256 - w;
+                uint32_t b = ((((p & 0xFF) * iw) >> 8) + (((s & 0xFF) * w) >> 8)) & 0xFF;
+                uint32_t g = (((((p >> 8) & 0xFF) * iw) >> 8) + ((((s >> 8) & 0xFF) * w) >> 8)) & 0xFF;
+                uint32_t r = (((((p >> 16) & 0xFF) * iw) >> 8) + ((((s >> 16) & 0xFF) * w) >> 8)) & 0xFF;
+                d[dx] = (outA << 24) | (r << 16) | (g << 8) | b;
+            }
+        }
+    }
+    BitsChanged();
+}
+
+void MemoryImage::SlowStretchBlt(Image* source, const TRect<int>& clippedDestRect, const TRect<double>& srcRectD,
+                                 const Color& color, int drawMode) {
+    MemoryImage* src = ResamplingSource(source, drawMode);
+    if (!src)
+        return;
+    TRect<int> dest = clippedDestRect.Intersection(TRect<int>(0, 0, mWidth, mHeight));
+    if (dest.mWidth > 0 && dest.mHeight > 0 && src->mWidth > 0 && src->mHeight > 0) {
+        SourceView view(src);
+        uint32_t* bits = GetBits();
+        double stepX = srcRectD.mWidth / clippedDestRect.mWidth;
+        double stepY = srcRectD.mHeight / clippedDestRect.mHeight;
+        // Neighbours are taken from the source rectangle only, its edges repeated.
+        int left = static_cast<int>(std::floor(srcRectD.mX));
+        int top = static_cast<int>(std::floor(srcRectD.mY));
+        int right = static_cast<int>(std::ceil(srcRectD.mX + srcRectD.mWidth));
+        int bottom = static_cast<int>(std::ceil(srcRectD.mY + srcRectD.mHeight));
+        SampleBounds bounds = SourceBounds(TRect<int>(left, top, right - left, bottom - top), src, true);
+        if (bounds.mRight > bounds.mLeft && bounds.mBottom > bounds.mTop) {
+            Tint tint(color);
+            for (int dy = 0; dy < dest.mHeight; ++dy) {
+                double v = srcRectD.mY + (dest.mY - clippedDestRect.mY + dy + 0.5) * stepY;
+                uint32_t* d = bits + static_cast<size_t>(dest.mY + dy) * static_cast<size_t>(mWidth) + dest.mX;
+                for (int dx = 0; dx < dest.mWidth; ++dx) {
+                    double u = srcRectD.mX + (dest.mX - clippedDestRect.mX + dx + 0.5) * stepX;
+                    uint32_t ea;
+                    uint32_t s = tint.Apply(SampleBilinear(view, u, v, bounds), ea);
+                    if (ea == 0)
+                        continue;
+                    d[dx] = drawMode == 0 ? BlendOverExact(d[dx], s, ea) : BlendAdd(d[dx], s, ea);
+                }
+            }
+        }
+    }
+    BitsChanged();
+}
+
+} // namespace Plix

@@ -1,0 +1,116 @@
+#include "graphics/SDLDisplay.h"
+
+#include <SDL.h>
+
+#include "app/MemoryImageSet.h"
+#include "app/PlixAppBase.h"
+#include "graphics/GL3DInterface.h"
+#include "graphics/SDLImage.h"
+#include "graphics/X3DInterface.h"
+
+namespace Plix {
+
+SDLDisplay::SDLDisplay(PlixAppBase* app)
+    : NativeDisplay(app), mSurface(nullptr), mScreenImage(nullptr), mInitialized(false)
+{
+    m3DInterface = Create3DInterface();
+}
+
+SDLDisplay::~SDLDisplay() { Cleanup(); }
+
+X3DInterface* SDLDisplay::Create3DInterface()
+{
+    // The OpenGL renderer; when it cannot start, the display answers
+    // RESULT_3D_FAIL and the application falls back to software drawing.
+    return new GL3DInterface(this);
+}
+
+NativeImage* SDLDisplay::GetScreenImage() { return mScreenImage; }
+
+int SDLDisplay::Init()
+{
+    Cleanup();
+    mInitialized = false;
+
+    const bool windowed = mApp ? mApp->mIsWindowed : true;
+    const int width = mApp ? mApp->mWidth : 640;
+    const int height = mApp ? mApp->mHeight : 480;
+
+    // No video without a display to connect to; SDL's GL calls would fail hard.
+    if (!SDL_WasInit(SDL_INIT_VIDEO) && SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        const char* error = SDL_GetError();
+        mErrorString = error ? error : "";
+        return RESULT_DD_CREATE_FAIL;
+    }
+
+    Uint32 flags = windowed ? 0 : SDL_FULLSCREEN;
+    if (mIs3D) {
+        flags |= SDL_OPENGL;
+        SDL_GL_SetAttribute(SDL_GL_SWAP_CONTROL, 0);
+    }
+
+    // Depth 0: the desktop's.
+    SDL_Surface* surface = SDL_SetVideoMode(width, height, 0, flags);
+    if (!surface) {
+        const char* error = SDL_GetError();
+        mErrorString = error ? error : "";
+        if (mIs3D)
+            ReportOpenGLUnavailable("no OpenGL video mode: " + mErrorString);
+        return RESULT_DD_CREATE_FAIL;
+    }
+    mSurface = surface;
+
+    mScreenImage = new SDLImage(this);
+    mScreenImage->SetSurface(surface);
+    // The screen of a 3D display never takes the surface-to-surface shortcut.
+    mScreenImage->mSurfaceBltIn3D = !mIs3D;
+
+    const SDL_PixelFormat* format = surface->format;
+    SetPixelFormat(format->BitsPerPixel, format->Rmask, format->Gmask, format->Bmask, format->Rshift,
+                   format->Gshift, format->Bshift);
+
+    if (mRGBBits != 16 && mRGBBits != 32)
+        return RESULT_INVALID_COLORDEPTH;
+
+    if (mIs3D) {
+        if (!m3DInterface || !m3DInterface->Init()) {
+            mErrorString = "3D init error: " + X3DInterface::mErrorString;
+            ReportOpenGLUnavailable(mErrorString);
+            return RESULT_3D_FAIL;
+        }
+    }
+
+    PostInit();
+    if (mApp)
+        mApp->mVSyncBroken = mVSyncBroken;
+    mInitialized = true;
+    return RESULT_OK;
+}
+
+void SDLDisplay::Cleanup()
+{
+    // The loading thread may be creating surfaces of the display's format.
+    ImageCritLock lock;
+    if (m3DInterface)
+        m3DInterface->Cleanup();
+    delete mScreenImage;
+    mScreenImage = nullptr;
+    mSurface = nullptr;
+}
+
+bool SDLDisplay::Redraw(TRect<int>* /*rect*/)
+{
+    // Without a video mode there is nothing to present; the caller then
+    // initialises the display again.
+    if (!mSurface)
+        return false;
+    if (mIs3D) {
+        if (m3DInterface)
+            m3DInterface->Flush(true);
+    } else {
+        SDL_UpdateRect(mSurface, 0, 0, 0, 0);
+    }
+    return true;
+}
+
+} // namespace Plix

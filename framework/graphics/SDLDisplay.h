@@ -1,0 +1,46 @@
+// The display over SDL 1.2: sets the video mode (windowed or full screen, with
+// or without an OpenGL context), wraps the video surface in a display-format
+// image as the screen image, and presents finished frames. The platform layer
+// creates and initialises it; a change of screen mode initialises it again.
+#pragma once
+
+#include "foundation/Rect.h"
+#include "graphics/NativeDisplay.h"
+
+struct SDL_Surface;
+
+namespace Plix {
+
+class SDLImage;
+
+class SDLDisplay : public NativeDisplay {
+public:
+    SDL_Surface* mSurface;     // the video mode's surface (not owned)
+    SDLImage* mScreenImage;    // owned
+    bool mInitialized;
+
+public:
+    explicit SDLDisplay(PlixAppBase* app);
+    ~SDLDisplay() override;
+
+    // Sets the video mode for the application's size and windowed flag.
+    // Answers 0, RESULT_DD_CREATE_FAIL (no video mode), RESULT_INVALID_COLORDEPTH
+    // (a depth other than 16 or 32) or RESULT_3D_FAIL (the 3D interface did
+    // not start); the reason is left in mErrorString.
+    int Init();
+    // Drops the screen image and forgets the surface.
+    void Cleanup();
+    // Presents the frame (the whole screen; the rectangle is not used).
+    // False only when there is no video surface to present.
+    bool Redraw(TRect<int>* rect);
+
+    bool Is3DSupported() override { return true; }
+    bool Is3DRecommended() override { return true; }
+    NativeImage* GetScreenImage() override;
+
+private:
+    // The renderer that 3D drawing goes through.
+    X3DInterface* Create3DInterface();
+};
+
+} // namespace Plix

@@ -1,0 +1,270 @@
+// A whole run of a small application on a real X display: the test starts its
+// own Xvfb, the application opens its window through the SDL platform with
+// software drawing, runs its main loop,
+// takes synthetic SDL events, shuts down and writes its settings to
+// registry.bin in the settings folder.
+#include <SDL.h>
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/prctl.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <string>
+#include <vector>
+
+#include "app/PlixAppBase.h"
+#include "foundation/Common.h"
+#include "foundation/Registry.h"
+#include "graphics/Graphics.h"
+#include "graphics/NativeDisplay.h"
+#include "support/PlatformTestKit.h"
+#include "widgets/Widget.h"
+#include "widgets/WidgetManager.h"
+
+// The X and OpenGL client libraries keep a few allocations for the life of
+// the process; they are not ours to free.
+extern "C" __attribute__((used)) const char* __lsan_default_suppressions()
+{
+    return "leak:libX11.so\nleak:libGLX\nleak:libGL.so\nleak:_dri.so\nleak:libLLVM\n";
+}
+
+using namespace Plix;
+using PlixTest::PlatEnv;
+using PlixTest::PlatTempDir;
+
+namespace {
+
+bool PathExists(const std::string& path)
+{
+    struct stat st;
+    return stat(path.c_str(), &st) == 0;
+}
+
+// Runs "Xvfb -screen 0 1024x768x24" until destroyed; the server picks a free
+// display number itself (-displayfd), so tests running at the same time
+// cannot take the same one.
+class XvfbServer {
+public:
+    XvfbServer()
+    {
+        int fds[2];
+        if (pipe(fds) != 0)
+            return;
+        pid_t pid = fork();
+        if (pid == 0) {
+            // The server ends with the test, also when the test dies.
+            prctl(PR_SET_PDEATHSIG, SIGTERM);
+            close(fds[0]);
+            if (!freopen("/dev/null", "w", stdout) || !freopen("/dev/null", "w", stderr))
+                _exit(126);
+            const std::string fd = std::to_string(fds[1]);
+            execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1024x768x24", "-nolisten", "tcp",
+                   static_cast<char*>(nullptr));
+            _exit(127);
+        }
+        close(fds[1]);
+        if (pid < 0) {
+            close(fds[0]);
+            return;
+        }
+        mPid = pid;
+        // The server writes its display number and a newline once it accepts clients.
+        std::string number;
+        char c;
+        while (read(fds[0], &c, 1) == 1 && c != '\n')
+            number += c;
+        close(fds[0]);
+        if (number.empty() || number.find_first_not_of("0123456789") != std::string::npos) {
+            Stop();
+            return;
+        }
+        mDisplay = ":" + number;
+    }
+    ~XvfbServer() { Stop(); }
+    bool Running() const { return mPid > 0 && !mDisplay.empty(); }
+    const std::string& Display() const { return mDisplay; }
+
+private:
+    void Stop()
+    {
+        if (mPid > 0) {
+            kill(mPid, SIGTERM);
+            waitpid(mPid, nullptr, 0);
+        }
+        mPid = -1;
+    }
+
+    pid_t mPid = -1;
+    std::string mDisplay;
+};
+
+class InputWidget : public Widget {
+public:
+    std::vector<std::string> mEvents;
+    int mDraws = 0;
+
+    void Draw(Graphics* g) override
+    {
+        ++mDraws;
+        g->SetColor(Color(40, 90, 200));
+        g->FillRect(0, 0, mWidth, mHeight);
+    }
+    void MouseDown(int x, int y, int clicks) override { Add("down", x, y, clicks); }
+    void MouseUp(int x, int y, int clicks) override { Add("up", x, y, clicks); }
+    void KeyDown(KeyCode key) override { mEvents.push_back("keydown " + std::to_string(key)); }
+    void KeyChar(char c) override { mEvents.push_back(std::string("char ") + c); }
+    void MouseWheel(int delta) override { mEvents.push_back("wheel " + std::to_string(delta)); }
+
+    bool Has(const std::string& event) const
+    {
+        for (const std::string& e : mEvents)
+            if (e == event)
+                return true;
+        return false;
+    }
+
+private:
+    void Add(const char* what, int x, int y, int clicks)
+    {
+        mEvents.push_back(std::string(what) + " " + std::to_string(x) + "," + std::to_string(y) + "," +
+                          std::to_string(clicks));
+    }
+};
+
+class XvfbApp : public PlixAppBase {
+public:
+    InputWidget mWidget;
+    int mUpdates = 0;
+    int mPresents = 0;
+    int mScreenBits = 0;
+    bool mScreenImage = false;
+    bool mWas3D = true;
+    bool mLoadingRan = false;
+    std::string mWorkingFolder;
+
+    XvfbApp()
+    {
+        mCompanyName = "Zeptu";
+        mProdName = "Flipwick2";
+        mTitle = "Flipwick 2 Test";
+        mRegKey = "Zeptu\\Flipwick2";
+        mWidth = 800;
+        mHeight = 600;
+        mColorDepth = 32;
+        mNoSoundNeeded = true;
+    }
+    ~XvfbApp() override { mWidgetManager->RemoveWidget(&mWidget); }
+
+    void InitHook() override
+    {
+        mWidget.Resize(0, 0, mWidth, mHeight);
+        mWidgetManager->AddWidget(&mWidget);
+        mWidgetManager->SetFocus(&mWidget);
+        mShowFPS = true;
+        mScreenBits = mDDInterface ? mDDInterface->mRGBBits : 0;
+        mScreenImage = mWidgetManager->mImage != nullptr;
+        mWas3D = mDDInterface && mDDInterface->mIs3D;
+        mWorkingFolder = GetCurDir();
+    }
+    void LoadingThreadProc() override { mLoadingRan = true; }
+    void UpdateFrames() override
+    {
+        PlixAppBase::UpdateFrames();
+        ++mUpdates;
+        if (mUpdates == 5) {
+            PlixTest::PlatPushButton(true, SDL_BUTTON_LEFT, 100, 120);
+            PlixTest::PlatPushButton(false, SDL_BUTTON_LEFT, 101, 121);
+            PlixTest::PlatPushKey(true, SDLK_a, KMOD_NONE, 'a');
+            PlixTest::PlatPushKey(false, SDLK_a, KMOD_NONE, 0);
+            PlixTest::PlatPushButton(true, SDL_BUTTON_WHEELDOWN, 0, 0);
+        }
+        if (mUpdates == 10)
+            mMusicVolume = 0.5;
+        if (mUpdates == 40)
+            Shutdown();
+    }
+    bool DrawDirtyStuff() override
+    {
+        bool presented = PlixAppBase::DrawDirtyStuff();
+        if (presented)
+            ++mPresents;
+        return presented;
+    }
+};
+
+int StoredSetting(const char* name)
+{
+    uint32_t type = 0;
+    int32_t value = -12345;
+    uint32_t len = 4;
+    if (!PlixRegistryRead("SOFTWARE\\Zeptu\\Flipwick2", name, &type, reinterpret_cast<uint8_t*>(&value), &len) ||
+        type != REGTYPE_NUMBER)
+        return -12345;
+    return value;
+}
+
+TEST(AppXvfbTest, AWholeRunOpensTheWindowTakesEventsAndWritesItsSettings)
+{
+    XvfbServer server;
+    ASSERT_TRUE(server.Running()) << "Xvfb did not start";
+
+    PlatTempDir dir;
+    const std::string resources = dir.MakeDir("resources");
+    const std::string oldCwd = GetCurDir();
+    PlatEnv display("DISPLAY", server.Display().c_str());
+    PlatEnv driver("SDL_VIDEODRIVER", "x11");
+    PlatEnv xdg("XDG_DATA_HOME", (dir.Path() + "xdg").c_str());
+    PlatEnv res("FLIPWICK_RESOURCES", resources.c_str());
+    // The settings of an earlier run chose software drawing.
+    const std::string registryFile = dir.Path() + "xdg/Zeptu/Flipwick2/registry.bin";
+    PlixTest::PlatResetRegistry();
+    RegistryFileOpen(registryFile);
+    const int32_t zero = 0;
+    ASSERT_TRUE(PlixRegistryWrite("SOFTWARE\\Zeptu\\Flipwick2", "Is3D", REGTYPE_NUMBER,
+                                  reinterpret_cast<const uint8_t*>(&zero), 4));
+    ASSERT_TRUE(RegistryFileClose());
+    PlixTest::PlatResetRegistry();
+
+    XvfbApp* app = new XvfbApp();
+    app->Init();
+    ASSERT_TRUE(app->mInitialized);
+    EXPECT_EQ(RemoveTrailingSlash(resources), RemoveTrailingSlash(app->mWorkingFolder));
+    EXPECT_EQ(32, app->mScreenBits);
+    EXPECT_TRUE(app->mScreenImage);
+    EXPECT_FALSE(app->mWas3D) << "software drawing, as the settings say";
+    EXPECT_FALSE(app->mUserChanged3DSetting);
+    EXPECT_TRUE(app->mIsWindowed);
+    EXPECT_TRUE(app->mIsPhysWindowed);
+
+    app->Start();
+
+    EXPECT_TRUE(app->mShutdown);
+    EXPECT_TRUE(app->mLoadingRan);
+    EXPECT_TRUE(app->mLoadingThreadCompleted);
+    EXPECT_GE(app->mUpdates, 40);
+    EXPECT_GE(app->mPresents, 1);
+    EXPECT_GE(app->mWidget.mDraws, 1);
+    EXPECT_TRUE(app->mWidget.Has("down 100,120,1")) << testing::PrintToString(app->mWidget.mEvents);
+    EXPECT_TRUE(app->mWidget.Has("up 101,121,1"));
+    EXPECT_TRUE(app->mWidget.Has("keydown 65"));
+    EXPECT_TRUE(app->mWidget.Has("char a"));
+    EXPECT_TRUE(app->mWidget.Has("wheel -1"));
+
+    delete app;
+
+    ASSERT_TRUE(PathExists(registryFile));
+    PlixTest::PlatResetRegistry();
+    RegistryFileOpen(registryFile);
+    EXPECT_EQ(0, StoredSetting("InProgress")) << "a clean end";
+    EXPECT_EQ(50, StoredSetting("MusicVolume"));
+    EXPECT_EQ(85, StoredSetting("SfxVolume"));
+    EXPECT_EQ(0, StoredSetting("ScreenMode"));
+    EXPECT_EQ(1, StoredSetting("BlackBars"));
+    EXPECT_EQ(0, StoredSetting("Is3D"));
+    PlixTest::PlatResetRegistry();
+    ChangeDir(oldCwd);
+}
+
+} // namespace

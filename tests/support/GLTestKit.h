@@ -1,0 +1,43 @@
+// An X server of the test's own (Xvfb with GLX) for tests that draw through
+// OpenGL, with Mesa's software renderer, and reading back what was drawn.
+#pragma once
+
+#include <sys/types.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace PlixTest {
+
+class XvfbServer {
+public:
+    XvfbServer() {}
+    XvfbServer(const XvfbServer&) = delete;
+    XvfbServer& operator=(const XvfbServer&) = delete;
+    ~XvfbServer() { Stop(); }
+
+    // Starts "Xvfb -displayfd ... -screen 0 1024x768x24 +extension GLX" on a
+    // display number the server picks itself (so that test programs running
+    // at the same time never collide). False with the reason when it cannot.
+    bool Start(std::string& why);
+    // Ends the server this object started (by its process id) and waits for it.
+    void Stop();
+    // Points this process's SDL at the server, with Mesa's software OpenGL:
+    // DISPLAY, SDL_VIDEODRIVER=x11, LIBGL_ALWAYS_SOFTWARE=1.
+    void UseForSDL() const;
+
+    int mDisplayNumber = -1;
+    pid_t mPid = -1;
+    std::string mLogPath;   // the server's standard error
+};
+
+// The current OpenGL back buffer, width x height from the window's top left,
+// as 0xAARRGGBB words in rows from the top.
+std::vector<uint32_t> ReadGLFrame(int width, int height);
+
+// The largest difference of the red, green or blue channel between two
+// frames of width x height pixels; where it occurs is left in *at (index).
+int MaxRGBDifference(const std::vector<uint32_t>& a, const std::vector<uint32_t>& b, size_t* at = nullptr);
+
+} // namespace PlixTest
