@@ -12,6 +12,7 @@ namespace Plix {
 
 class Font;
 class Image;
+class Platform;
 
 extern Font* gFPSFont;              // the overlay's font
 extern Image* gFPSImage;            // the overlay image (rate or mouse position)
@@ -24,6 +25,13 @@ extern bool gIsFailing;             // the last present failed; drawing only ret
 
 // Makes gFPSFont once; true when it exists.
 bool CreateFPSFont();
+
+// A new overlay image (the frame rate's, the demo's time left): 50 pixels
+// wide and the overlay font's height plus 4 high, opaque, kept as a
+// display-format surface. Null without the font or a native image.
+Image* CreateOverlayImage(Platform* platform);
+// White text in the overlay font on black, over the whole image.
+void WriteOverlayText(Image* image, const std::string& text);
 
 // The rate shown for `frames` frames over `durationMs` milliseconds, rounded.
 int ComputeFPS(int frames, double durationMs);

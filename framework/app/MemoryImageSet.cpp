@@ -72,4 +72,9 @@ size_t MemoryImageSet::Size() const {
     return mImages.size();
 }
 
+std::vector<MemoryImage*> MemoryImageSet::GetImages() const {
+    ImageCritLock lock;
+    return std::vector<MemoryImage*>(mImages.begin(), mImages.end());
+}
+
 } // namespace Plix

@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <set>
+#include <vector>
 
 struct SDL_mutex;
 
@@ -52,6 +53,8 @@ public:
 
     bool Contains(MemoryImage* image) const;
     size_t Size() const;
+    // The images at this moment (for reports).
+    std::vector<MemoryImage*> GetImages() const;
 
 private:
     // Every walk holds the mutex: the loading thread may add or remove images

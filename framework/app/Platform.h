@@ -31,7 +31,7 @@ typedef unsigned int (*ThreadProc)(void*);
 class Platform {
 public:
     PlixAppBase* mApp;      // the owning application (not owned)
-    std::string mExePath;   // empty; nothing fills it on this platform
+    std::string mExePath;   // the executable's path; empty unless the platform fills it
 
 public:
     explicit Platform(PlixAppBase* app) : mApp(app) {}

@@ -10,6 +10,8 @@
 #include "app/AppImageServices.h"
 #include "app/MessageBox.h"
 #include "app/PlixAppBase.h"
+#include "app/SDLMusicInterface.h"
+#include "app/SDLSoundManager.h"
 #include "foundation/Common.h"
 #include "foundation/Registry.h"
 #include "graphics/ImageFont.h"
@@ -316,7 +318,7 @@ int PlatformSDL::MessageBoxA(const char* text, const char* caption, uint32_t fla
     if (!OnMainThread())
         return 2;
 
-    // Per button set (the Windows numbering in the low four bits): the three
+    // Per button set (numbered in the low four bits of the flags): the three
     // button words and the result of the default, alternate and other button.
     struct ButtonSet {
         const char* mDefault;
@@ -404,17 +406,9 @@ std::string PlatformSDL::GetClipboard()
 
 // ---- Factories ----
 
-MusicInterface* PlatformSDL::CreateMusicInterface()
-{
-    // No SDL_mixer music interface exists yet: the application then plays no music.
-    return nullptr;
-}
+MusicInterface* PlatformSDL::CreateMusicInterface() { return new SDLMusicInterface(); }
 
-SoundManager* PlatformSDL::CreateSoundManager()
-{
-    // No SDL_mixer sound manager exists yet: the application then plays no sound.
-    return nullptr;
-}
+SoundManager* PlatformSDL::CreateSoundManager() { return new SDLSoundManager(); }
 
 Font* PlatformSDL::CreateFont(const std::string& face, int pointSize, bool bold, bool italic, bool underline,
                               bool useDevCaps)

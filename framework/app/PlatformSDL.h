@@ -97,7 +97,7 @@ private:
 bool MakeCursorImage(int cursorNum, uint8_t image[kCursorBytes], uint8_t mask[kCursorBytes], int* hotX,
                      int* hotY);
 
-// The framework's key code (Windows virtual-key numbering) of an SDL 1.2 key
+// The framework's key code (virtual-key numbering, KeyCode.h) of an SDL 1.2 key
 // symbol; 0 for keys without one.
 int SDLKeyToKeyCode(int sym);
 

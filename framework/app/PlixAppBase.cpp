@@ -186,6 +186,7 @@ void PlixAppBase::Init()
         mPlayingDemo = false;
         if (mDemoRecNum > 0)
             DemoDoRecNum(mDemoRecNum);
+        StartDemoRecording();
     } else if (mPlayingDemo) {
         if (mDemoPlayNum >= 0)
             DemoDoPlayNum(mDemoPlayNum);
@@ -207,11 +208,8 @@ void PlixAppBase::Init()
 
     MakeWindow();
 
-    if (mPlayingDemo) {
-        PrepareDemoCommand(true);
-        mIsWindowed = mDemoBuffer.ReadBoolean();
-        mSyncRefreshRate = mDemoBuffer.ReadByte();
-    }
+    if (mPlayingDemo)
+        DemoReadVideoData();
 
     if (!mSoundManager)
         mSoundManager = mNoSoundNeeded ? CreateSilentSoundManager() : mPlatform->CreateSoundManager();

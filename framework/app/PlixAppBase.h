@@ -13,8 +13,11 @@
 //   PlixAppBaseSettings.cpp  settings, command line, volumes and mute
 //   PlixAppBaseDraw.cpp      frame drawing
 //   PlixAppBaseScreen.cpp    screen modes, window and cursors
-//   PlixAppBasePending.cpp   diagnostics, demos, sound, resource and image
-//                            services (minimal bodies for now)
+//   PlixAppBaseDemo.cpp      demo recording and playback
+//   PlixAppBaseServices.cpp  file services, sound shortcuts, resource errors
+//   PlixAppBaseDebug.cpp     debug keys and diagnostics
+//   PlixAppBasePending.cpp   sound, resource and image services (minimal
+//                            bodies for now)
 #pragma once
 
 #include <atomic>
@@ -216,6 +219,7 @@ public:
     int mLastDemoMouseY;
     int mDemoLength;
     DemoMarkerList mDemoMarkerList;
+    uint32_t mDemoSeed = 0;            // the random seed the demo stream starts from
 
 public:
     PlixAppBase();
@@ -425,6 +429,25 @@ public:
     void DemoDoRecNum(int num);
     void DemoDoPlayNum(int num);
     void CalculateDemoTimeLeft();
+    // Recording stores the live value; playback replaces it with the recorded one.
+    void DemoSyncBuffer(Buffer* buffer);
+    void DemoSyncInt(int& value);
+    void DemoSyncBool(bool& value);
+    void DemoSyncString(std::string& value);
+    // Recording stores the value; playback compares: false (and the rest of
+    // the demo is dropped) when this run differs from the recorded one.
+    bool DemoAssertIntEqual(int value);
+    bool DemoAssertStringEqual(const std::string& value);
+    void DemoAddMarker(const std::string& name);
+    // Starts the demo stream of a recording (Init's demo set-up): an empty
+    // stream from the current update count and a fresh random seed.
+    void StartDemoRecording();
+    // Init after the window is made: takes a screen-mode command that the
+    // playback's display initialisation left in the stream.
+    void DemoReadVideoData();
+    // Whether the debug keys may act: the property "Cheat" when the
+    // application has it, else the property "DebugOn".
+    bool DebugKeysAllowed();
 
     // Thread entries.
     static unsigned int LoadingThreadProcStub(void* app);
@@ -459,9 +482,48 @@ protected:
     void ProcessLoadingThreadCompletion();
     // Whether the caller runs on the thread that ran Init (true before Init).
     bool IsMainThread();
+
+    // ---- Demo stream (the calls of the main thread take part) ----
+    bool IsDemoRecording();
+    // Playing and the demo's commands are loaded.
+    bool IsDemoReplaying();
+    // No command is left for the calls that replay (or a close was handled).
+    bool DemoEnded();
+    void WriteDemoLongHeader(int code);
+    void WriteDemoShortHeader(int code);
+    // Takes the next command when it is due now and of the long code; a
+    // different command drops the rest of the demo. False when nothing was taken.
+    bool TakeDemoCommand(int code);
+    // After a taken command's body: reads the next header ahead.
+    void DemoCommandDone();
+    // This run left the recorded one: playback reads no further commands.
+    void DropDemo();
+    // Executes the pending command when it is an event; false for a
+    // synchronisation command, which waits for its call.
+    bool RunDemoEvent();
+    void DemoDeliverMouse(int clicks, bool down);
+    void DemoDeliverKeyDown(int key);
+    // A result-bit command (registry writes and key erasure, file exists and
+    // writes): playback answers from the demo (true once it ended) and
+    // returns true; recording writes the bit.
+    bool DemoReplayResult(int code, bool* result);
+    void DemoRecordResult(int code, bool result);
+    bool DemoReplayRegistryRead(uint32_t* type, uint8_t* data, uint32_t* len, bool* result);
+    void DemoRecordRegistryRead(bool result, const uint32_t* type, const uint8_t* data, const uint32_t* len);
+    bool DemoReplayRegistrySubKeys(std::vector<std::string>* subKeys, bool* result);
+    void DemoRecordRegistrySubKeys(bool result, const std::vector<std::string>* subKeys);
+    bool DemoReplayFileRead(Buffer* buffer, bool* result);
+    void DemoRecordFileRead(bool result, const Buffer* buffer);
 };
 
 extern PlixAppBase* gPlixAppBase;
+
+// Demo playback's sound key: music and effects each go to 0.0, or back to
+// the volume saved when they were silenced.
+void ToggleDemoSoundVolume();
+// The highest number n among the demo files "<settings folder><prefix><n>.dmo";
+// 0 when there is none. (maxFiles and forRecording do not change the answer.)
+int GetMaxDemoFileNum(const std::string& prefix, int maxFiles, bool forRecording);
 // The folder of the executable, with a trailing slash.
 extern std::string gPlixExeDir;
 

@@ -47,39 +47,37 @@ public:
     RandBar& operator=(const RandBar&) = delete;
 };
 
-// Makes the overlay image once.
-void MakeFPSImage(Platform* platform)
+} // namespace
+
+Image* CreateOverlayImage(Platform* platform)
 {
-    if (gFPSImage || !gFPSFont)
-        return;
+    if (!gFPSFont || !platform)
+        return nullptr;
     NativeImage* image = platform->CreateNativeImage();
     if (!image)
-        return;
+        return nullptr;
     image->Create(kFPSImageWidth, gFPSFont->GetHeight() + 4);
     image->SetImageMode(false, false);
     image->SetVolatile(true);
     image->mPurgeBits = false;
     image->mWantDDSurface = true;
     image->PurgeBits();
-    gFPSImage = image;
+    return image;
 }
 
-// White text on black into the overlay image.
-void WriteFPSImage(const std::string& text)
+void WriteOverlayText(Image* image, const std::string& text)
 {
-    MemoryImage* image = dynamic_cast<MemoryImage*>(gFPSImage);
-    if (!image)
+    MemoryImage* memoryImage = dynamic_cast<MemoryImage*>(image);
+    if (!memoryImage || !gFPSFont)
         return;
-    Graphics g(image);
+    Graphics g(memoryImage);
     g.SetFont(gFPSFont);
     g.SetColor(Color(0));
-    g.FillRect(0, 0, image->mWidth, image->mHeight);
+    g.FillRect(0, 0, memoryImage->mWidth, memoryImage->mHeight);
     g.SetColor(Color(16777215));
     g.DrawString(text, 2, gFPSFont->GetAscent());
-    ++image->mBitsChangedCount;
+    ++memoryImage->mBitsChangedCount;
 }
-
-} // namespace
 
 int ComputeFPS(int frames, double durationMs)
 {
@@ -129,7 +127,8 @@ bool PlixAppBase::DrawDirtyStuff()
     if (mShowFPS && CreateFPSFont()) {
         if (mShowFPSMode == 0) {
             ++gFrameCount;
-            MakeFPSImage(mPlatform);
+            if (!gFPSImage)
+                gFPSImage = CreateOverlayImage(mPlatform);
             if (gFPSTimer.GetDuration() >= 1000.0 || gForceDisplay) {
                 gFPSTimer.Stop();
                 if (gForceDisplay) {
@@ -140,7 +139,7 @@ bool PlixAppBase::DrawDirtyStuff()
                 }
                 gFPSTimer.Start();
                 gFrameCount = 0;
-                WriteFPSImage(StrFormat("FPS: %d", gFPSDisplay));
+                WriteOverlayText(gFPSImage, StrFormat("FPS: %d", gFPSDisplay));
             }
         } else if (mShowFPSMode == 1) {
             int x = 0;
@@ -149,8 +148,9 @@ bool PlixAppBase::DrawDirtyStuff()
                 x = mWidgetManager->mLastMouseX;
                 y = mWidgetManager->mLastMouseY;
             }
-            MakeFPSImage(mPlatform);
-            WriteFPSImage(StrFormat("%d,%d", x, y));
+            if (!gFPSImage)
+                gFPSImage = CreateOverlayImage(mPlatform);
+            WriteOverlayText(gFPSImage, StrFormat("%d,%d", x, y));
         }
     }
 

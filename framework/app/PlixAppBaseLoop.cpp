@@ -3,6 +3,7 @@
 // deferred deletion of widgets.
 #include <cmath>
 
+#include "app/DemoCommands.h"
 #include "app/PlixAppBase.h"
 #include "foundation/MTRand.h"
 #include "widgets/Widget.h"
@@ -228,13 +229,11 @@ bool PlixAppBase::DoUpdateFrames()
         if (mLoadingThreadCompleted != mDemoLoadingCompleted || mUpdateCount == mDemoNextUpdateNum)
             return false;
     } else if (mLoadingThreadFinished && !mLoadingThreadCompleted) {
+        // The command goes first: playback processes the completion when it
+        // reads it, so what the completion records must come after it.
+        if (mRecordingDemo)
+            WriteDemoLongHeader(DEMO_LOADING_COMPLETED);
         ProcessLoadingThreadCompletion();
-        if (mRecordingDemo) {
-            // The loading-completed command: long form, code 9.
-            WriteDemoTimingBlock();
-            mDemoBuffer.WriteNumBits(0, 1);
-            mDemoBuffer.WriteNumBits(9, 5);
-        }
     }
     UpdateFrames();
     return true;

@@ -1,8 +1,11 @@
 // The application's accessors of the emulated registry: values under
 // "SOFTWARE\\" + mRegKey. Every accessor answers false while the key is empty.
-// (Recording and replaying these calls in demos is not done here yet.)
+// Reads, writes, key erasure and subkey lists take part in demos: recorded
+// while recording, answered from the demo (the registry untouched) while
+// playing (PlixAppBaseDemo.cpp).
 #include <cstring>
 
+#include "app/DemoCommands.h"
 #include "app/PlixAppBase.h"
 #include "foundation/Common.h"
 #include "foundation/Registry.h"
@@ -21,9 +24,14 @@ bool PlixAppBase::RegistryWrite(const std::string& name, uint32_t type, const ui
 {
     if (mRegKey.empty())
         return false;
+    bool result = false;
+    if (DemoReplayResult(DEMO_REGISTRY_WRITE, &result))
+        return result;
     std::string keyPath, valueName;
     GetRegistryValuePath(mRegKey, name, &keyPath, &valueName);
-    return PlixRegistryWrite(keyPath, valueName, type, data, len);
+    result = PlixRegistryWrite(keyPath, valueName, type, data, len);
+    DemoRecordResult(DEMO_REGISTRY_WRITE, result);
+    return result;
 }
 
 bool PlixAppBase::RegistryWriteString(const std::string& name, const std::string& value)
@@ -54,9 +62,14 @@ bool PlixAppBase::RegistryRead(const std::string& name, uint32_t* type, uint8_t*
 {
     if (mRegKey.empty())
         return false;
+    bool result = false;
+    if (DemoReplayRegistryRead(type, data, len, &result))
+        return result;
     std::string keyPath, valueName;
     GetRegistryValuePath(mRegKey, name, &keyPath, &valueName);
-    return PlixRegistryRead(keyPath, valueName, type, data, len);
+    result = PlixRegistryRead(keyPath, valueName, type, data, len);
+    DemoRecordRegistryRead(result, type, data, len);
+    return result;
 }
 
 bool PlixAppBase::RegistryReadString(const std::string& name, std::string* value)
@@ -111,14 +124,24 @@ bool PlixAppBase::RegistryEraseKey(const std::string& name)
 {
     if (mRegKey.empty())
         return false;
-    return PlixRegistryEraseKey(GetRegistryKeyPath(mRegKey, name));
+    bool result = false;
+    if (DemoReplayResult(DEMO_REGISTRY_ERASE_KEY, &result))
+        return result;
+    result = PlixRegistryEraseKey(GetRegistryKeyPath(mRegKey, name));
+    DemoRecordResult(DEMO_REGISTRY_ERASE_KEY, result);
+    return result;
 }
 
 bool PlixAppBase::RegistryGetSubKeys(const std::string& name, std::vector<std::string>* subKeys)
 {
     if (mRegKey.empty())
         return false;
-    return PlixRegistryGetSubKeys(RemoveTrailingSlash(GetRegistryKeyPath(mRegKey, name)), subKeys);
+    bool result = false;
+    if (DemoReplayRegistrySubKeys(subKeys, &result))
+        return result;
+    result = PlixRegistryGetSubKeys(RemoveTrailingSlash(GetRegistryKeyPath(mRegKey, name)), subKeys);
+    DemoRecordRegistrySubKeys(result, subKeys);
+    return result;
 }
 
 } // namespace Plix

@@ -2,7 +2,9 @@
 // change to the resource folder.
 #include <cstdlib>
 
+#include "app/MusicInterface.h"
 #include "app/PlixAppBase.h"
+#include "app/SoundManager.h"
 #include "foundation/Common.h"
 #include "foundation/Registry.h"
 
@@ -198,5 +200,51 @@ void PlixAppBase::DoChangeDir()
 }
 
 void PlixAppBase::DoInitAppDataFolder() { mPlatform->DoInitAppDataFolder(); }
+
+// ---- Volumes and mute ----
+
+double PlixAppBase::GetMusicVolume() { return mMusicVolume; }
+
+double PlixAppBase::GetSfxVolume() { return mSfxVolume; }
+
+bool PlixAppBase::IsMuted() { return mMuteCount > 0; }
+
+void PlixAppBase::SetMusicVolume(double volume)
+{
+    mMusicVolume = volume;
+    if (mMusicInterface)
+        mMusicInterface->SetVolume(IsMuted() ? 0.0 : volume);
+}
+
+void PlixAppBase::SetSfxVolume(double volume)
+{
+    mSfxVolume = volume;
+    if (mSoundManager)
+        mSoundManager->SetVolume(IsMuted() ? 0.0 : volume);
+}
+
+void PlixAppBase::Mute(bool autoMute)
+{
+    ++mMuteCount;
+    if (autoMute)
+        ++mAutoMuteCount;
+    SetMusicVolume(mMusicVolume);
+    SetSfxVolume(mSfxVolume);
+    if (mMuteCount == 1 && mPauseMusicWhenMuted && mMusicInterface)
+        mMusicInterface->PauseAllMusic();
+}
+
+void PlixAppBase::Unmute(bool autoMute)
+{
+    if (mMuteCount <= 0)
+        return;
+    --mMuteCount;
+    if (autoMute)
+        --mAutoMuteCount;
+    SetMusicVolume(mMusicVolume);
+    SetSfxVolume(mSfxVolume);
+    if (mMuteCount == 0 && mPauseMusicWhenMuted && mMusicInterface)
+        mMusicInterface->ResumeAllMusic();
+}
 
 } // namespace Plix

@@ -200,7 +200,7 @@ void ResourceManager::DumpCurResGroup(std::string& out)
         else
             out += "     res is a font\r\n";
         ++it;
-        if (list == mCurResGroupList && it == mCurResGroupItr && it != list->begin())
+        if (list == mCurResGroupList && it == mCurResGroupItr)
             out += "iterator has reached mCurResGroupItr\r\n";
     }
     out += "Done dumping resources\r\n";

@@ -219,6 +219,7 @@ void GL3DInterface::Init3D() {
 
     // A new context has nothing bound, and names of an old one are gone.
     gCurTexture = 0;
+    glBindTexture(GL_TEXTURE_2D, 0);
     gGLThreadId = SDL_ThreadID();
     {
         ImageCritLock lock;

@@ -225,16 +225,11 @@ bool ClipToImage(const TRect<int>& src, int width, int height, TRect<int>& insid
 
 } // namespace
 
-void GLTextureData::Blt(float x, float y, const TRect<int>& src, const Color& color) {
-    TRect<int> part;
-    if (mTextures.empty() || !ClipToImage(src, mWidth, mHeight, part))
-        return;
-    SetGLColor(color);
+template <class Fn>
+void GLTextureData::ForEachPiece(const TRect<int>& part, Fn fn) {
     const int right = part.mX + part.mWidth;
     const int bottom = part.mY + part.mHeight;
-    float destY = y + static_cast<float>(part.mY - src.mY);
     for (int srcY = part.mY; srcY < bottom;) {
-        float destX = x + static_cast<float>(part.mX - src.mX);
         int rowHeight = bottom - srcY;
         for (int srcX = part.mX; srcX < right;) {
             int width = right - srcX;
@@ -243,26 +238,38 @@ void GLTextureData::Blt(float x, float y, const TRect<int>& src, const Color& co
             GLTextureDataPiece& piece = GetTexture(srcX, srcY, width, height, u1, v1, u2, v2);
             if (width <= 0 || height <= 0)
                 return;
-            SetGLTextureData(piece);
-            const float x2 = destX + static_cast<float>(width);
-            const float y2 = destY + static_cast<float>(height);
-            glBegin(GL_QUADS);
-            glTexCoord2f(u1, v1);
-            glVertex2f(destX, destY);
-            glTexCoord2f(u2, v1);
-            glVertex2f(x2, destY);
-            glTexCoord2f(u2, v2);
-            glVertex2f(x2, y2);
-            glTexCoord2f(u1, v2);
-            glVertex2f(destX, y2);
-            glEnd();
-            destX = x2;
+            fn(piece, static_cast<float>(srcX - part.mX), static_cast<float>(srcY - part.mY), static_cast<float>(width),
+               static_cast<float>(height), u1, v1, u2, v2);
             srcX += width;
             rowHeight = height;
         }
-        destY += static_cast<float>(rowHeight);
         srcY += rowHeight;
     }
+}
+
+void GLTextureData::Blt(float x, float y, const TRect<int>& src, const Color& color) {
+    TRect<int> part;
+    if (mTextures.empty() || !ClipToImage(src, mWidth, mHeight, part))
+        return;
+    SetGLColor(color);
+    const float left = x + static_cast<float>(part.mX - src.mX);
+    const float top = y + static_cast<float>(part.mY - src.mY);
+    ForEachPiece(part, [&](GLTextureDataPiece& piece, float dx, float dy, float width, float height, float u1,
+                           float v1, float u2, float v2) {
+        SetGLTextureData(piece);
+        const float x1 = left + dx, y1 = top + dy;
+        const float x2 = x1 + width, y2 = y1 + height;
+        glBegin(GL_QUADS);
+        glTexCoord2f(u1, v1);
+        glVertex2f(x1, y1);
+        glTexCoord2f(u2, v1);
+        glVertex2f(x2, y1);
+        glTexCoord2f(u2, v2);
+        glVertex2f(x2, y2);
+        glTexCoord2f(u1, v2);
+        glVertex2f(x1, y2);
+        glEnd();
+    });
 }
 
 void GLTextureData::BltTransformed(const PlixMatrix3& matrix, const TRect<int>& src, const Color& color,
@@ -272,60 +279,43 @@ void GLTextureData::BltTransformed(const PlixMatrix3& matrix, const TRect<int>& 
         return;
     SetGLColor(color);
     const uint32_t packed = PackGLColor(color);
-    const float startX = center ? -static_cast<float>(src.mWidth) / 2.0f : 0.0f;
-    const float startY = center ? -static_cast<float>(src.mHeight) / 2.0f : 0.0f;
-    const int right = part.mX + part.mWidth;
-    const int bottom = part.mY + part.mHeight;
-    float localY = startY + static_cast<float>(part.mY - src.mY);
-    for (int srcY = part.mY; srcY < bottom;) {
-        float localX = startX + static_cast<float>(part.mX - src.mX);
-        int rowHeight = bottom - srcY;
-        for (int srcX = part.mX; srcX < right;) {
-            int width = right - srcX;
-            int height = bottom - srcY;
-            float u1, v1, u2, v2;
-            GLTextureDataPiece& piece = GetTexture(srcX, srcY, width, height, u1, v1, u2, v2);
-            if (width <= 0 || height <= 0)
-                return;
-            const float lx2 = localX + static_cast<float>(width);
-            const float ly2 = localY + static_cast<float>(height);
-            float px[4], py[4];
-            Place(matrix, localX, localY, x, y, px[0], py[0]);
-            Place(matrix, lx2, localY, x, y, px[1], py[1]);
-            Place(matrix, lx2, ly2, x, y, px[2], py[2]);
-            Place(matrix, localX, ly2, x, y, px[3], py[3]);
-            const float us[4] = {u1, u2, u2, u1};
-            const float vs[4] = {v1, v1, v2, v2};
+    const float left = (center ? -static_cast<float>(src.mWidth) / 2.0f : 0.0f) + static_cast<float>(part.mX - src.mX);
+    const float top = (center ? -static_cast<float>(src.mHeight) / 2.0f : 0.0f) + static_cast<float>(part.mY - src.mY);
+    ForEachPiece(part, [&](GLTextureDataPiece& piece, float dx, float dy, float width, float height, float u1,
+                           float v1, float u2, float v2) {
+        const float lx1 = left + dx, ly1 = top + dy;
+        const float lx2 = lx1 + width, ly2 = ly1 + height;
+        float px[4], py[4];
+        Place(matrix, lx1, ly1, x, y, px[0], py[0]);
+        Place(matrix, lx2, ly1, x, y, px[1], py[1]);
+        Place(matrix, lx2, ly2, x, y, px[2], py[2]);
+        Place(matrix, lx1, ly2, x, y, px[3], py[3]);
+        const float us[4] = {u1, u2, u2, u1};
+        const float vs[4] = {v1, v1, v2, v2};
 
-            bool inside = true;
-            if (clip) {
-                const float left = static_cast<float>(clip->mX), top = static_cast<float>(clip->mY);
-                const float clipRight = static_cast<float>(clip->mX + clip->mWidth);
-                const float clipBottom = static_cast<float>(clip->mY + clip->mHeight);
-                for (int i = 0; i < 4 && inside; ++i)
-                    inside = px[i] >= left && px[i] <= clipRight && py[i] >= top && py[i] <= clipBottom;
-            }
-            SetGLTextureData(piece);
-            if (inside) {
-                glBegin(GL_QUADS);
-                for (int i = 0; i < 4; ++i) {
-                    glTexCoord2f(us[i], vs[i]);
-                    glVertex2f(px[i], py[i]);
-                }
-                glEnd();
-            } else {
-                VertexList list;
-                for (int i = 0; i < 4; ++i)
-                    list.push_back(GLVertex(px[i], py[i], us[i], vs[i], packed));
-                DrawPolyClipped(clip, list);
-            }
-            localX = lx2;
-            srcX += width;
-            rowHeight = height;
+        bool inside = true;
+        if (clip) {
+            const float clipLeft = static_cast<float>(clip->mX), clipTop = static_cast<float>(clip->mY);
+            const float clipRight = static_cast<float>(clip->mX + clip->mWidth);
+            const float clipBottom = static_cast<float>(clip->mY + clip->mHeight);
+            for (int i = 0; i < 4 && inside; ++i)
+                inside = px[i] >= clipLeft && px[i] <= clipRight && py[i] >= clipTop && py[i] <= clipBottom;
         }
-        localY += static_cast<float>(rowHeight);
-        srcY += rowHeight;
-    }
+        SetGLTextureData(piece);
+        if (inside) {
+            glBegin(GL_QUADS);
+            for (int i = 0; i < 4; ++i) {
+                glTexCoord2f(us[i], vs[i]);
+                glVertex2f(px[i], py[i]);
+            }
+            glEnd();
+            return;
+        }
+        VertexList list;
+        for (int i = 0; i < 4; ++i)
+            list.push_back(GLVertex(px[i], py[i], us[i], vs[i], packed));
+        DrawPolyClipped(clip, list);
+    });
 }
 
 void GLTextureData::BltTriangles(const TriVertex (*triangles)[3], int count, uint32_t color, float tx, float ty) {

@@ -65,6 +65,11 @@ public:
     bool ReadPixels(uint32_t* dest, int width, int height);
 
 private:
+    // Walks the part of the image (inside its bounds) row by row and piece by
+    // piece: fn(piece, dx, dy, width, height, uLeft, vTop, uRight, vBottom)
+    // for each rectangle that one piece holds, (dx, dy) relative to the part.
+    template <class Fn>
+    void ForEachPiece(const TRect<int>& part, Fn fn);
     // Fills a piece-sized buffer from the image, repeating the last column and
     // row once into the padding.
     static void FillPieceBuffer(MemoryImage* image, int left, int top, int visibleWidth, int visibleHeight,

@@ -8,12 +8,9 @@
 #include <cstring>
 #include <type_traits>
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
-
 #include "graphics/NativeDisplay.h"
 #include "graphics/NativeImageOps.h"
+#include "graphics/NativeImageSpans.h"
 #include "graphics/X3DInterface.h"
 
 namespace Plix {
@@ -21,6 +18,17 @@ namespace Plix {
 using namespace NativeOps;
 
 namespace {
+
+// Asks for the cache line at p. Written as an instruction the compiler must
+// keep: loops of nothing but prefetch hints are otherwise removed as doing
+// nothing.
+inline void Prefetch(const void* p) {
+#if defined(__x86_64__) || defined(__i386__)
+    __asm__ __volatile__("prefetcht0 %0" : : "m"(*static_cast<const char*>(p)));
+#else
+    __builtin_prefetch(p);
+#endif
+}
 
 // Where a blit lands: the locked surface, the drawn position, the (clipped)
 // source rectangle and the source's row length. With mMirror the source's
@@ -43,6 +51,22 @@ struct Target {
     }
     ptrdiff_t Step() const { return mMirror ? -1 : 1; }
 
+    // Asks for the destination pixels of the row kPrefetchRows ahead to be
+    // brought into the cache (at the first row, those of the rows before it
+    // too): rows lie a whole pitch apart, which the hardware does not
+    // foresee, and blending would stall on each row's first read.
+    static const int kPrefetchRows = 4;
+    template <class P>
+    void PrefetchRow(int row) const {
+        for (int r = row == 0 ? 0 : row + kPrefetchRows; r <= row + kPrefetchRows && r < mRect.mHeight; ++r) {
+            const char* start = reinterpret_cast<const char*>(SurfaceRow<P>(mBits, mPitch, mY + r) + mX);
+            const size_t bytes = static_cast<size_t>(mRect.mWidth) * sizeof(P);
+            for (size_t at = 0; at < bytes; at += 64)
+                Prefetch(start + at);
+            Prefetch(start + bytes - 1);
+        }
+    }
+
     // The drawn position and source rectangle, cut to both images; false when nothing is left.
     bool Place(int x, int y, const TRect<int>& srcRect, const MemoryImage* source, int destWidth, int destHeight,
                bool mirror) {
@@ -59,125 +83,8 @@ struct Target {
 
 // ---- Blend formulas by runs of equal alpha class ----
 // Each has Opaque(n) for runs handled as opaque, Blend(d, n) for the others,
-// and mOpaqueRuns telling whether runs of alpha 255 may be handled as opaque.
-
-#if defined(__SSE2__)
-// Four pixels' 8-bit channels widened to 16 bits: pixels 0-1 and 2-3.
-inline __m128i Low16(__m128i v) {
-    return _mm_unpacklo_epi8(v, _mm_setzero_si128());
-}
-inline __m128i High16(__m128i v) {
-    return _mm_unpackhi_epi8(v, _mm_setzero_si128());
-}
-// The low 16 bits of each pixel's 32-bit lane copied to both of its halves,
-// then spread over the pixel's four channel lanes: pixels 0-1 and 2-3.
-inline __m128i Pair16(__m128i v) {
-    return _mm_or_si128(v, _mm_slli_epi32(v, 16));
-}
-inline __m128i LowLanes(__m128i pairs) {
-    return _mm_unpacklo_epi32(pairs, pairs);
-}
-inline __m128i HighLanes(__m128i pairs) {
-    return _mm_unpackhi_epi32(pairs, pairs);
-}
-#endif
-
-// No tint, 32-bit: fixed 8-bit channels; the source alpha lands in the top byte.
-// Each channel of d is scaled by (256 - A) >> 8 on its own (no carries between
-// channels), then the native value is added as a whole word.
-struct NoTint32 {
-    static constexpr bool kSpans = true;
-    bool mOpaqueRuns = true;
-    uint32_t Opaque(uint32_t n) const { return n; }
-    uint32_t Blend(uint32_t d, uint32_t n) const {
-        uint32_t ia = 256 - (n >> 24);
-        return n + ((((d & 0xFF00FF) * ia) >> 8) & 0xFF00FF) + ((((d & 0xFF00) * ia) >> 8) & 0xFF00);
-    }
-    void OpaqueSpan(uint32_t* d, const uint32_t* n, int count) const {
-        std::memcpy(d, n, static_cast<size_t>(count) * sizeof(uint32_t));
-    }
-    void BlendSpan(uint32_t* d, const uint32_t* n, int count) const {
-        int k = 0;
-#if defined(__SSE2__)
-        const __m128i k256 = _mm_set1_epi16(256);
-        const __m128i colour = _mm_set1_epi32(0x00FFFFFF);
-        for (; k + 4 <= count; k += 4) {
-            __m128i nv = _mm_loadu_si128(reinterpret_cast<const __m128i*>(n + k));
-            __m128i dv = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d + k));
-            __m128i ia = _mm_sub_epi16(k256, Pair16(_mm_srli_epi32(nv, 24)));
-            __m128i lo = _mm_srli_epi16(_mm_mullo_epi16(Low16(dv), LowLanes(ia)), 8);
-            __m128i hi = _mm_srli_epi16(_mm_mullo_epi16(High16(dv), HighLanes(ia)), 8);
-            __m128i scaled = _mm_and_si128(_mm_packus_epi16(lo, hi), colour);
-            _mm_storeu_si128(reinterpret_cast<__m128i*>(d + k), _mm_add_epi32(nv, scaled));
-        }
-#endif
-        for (; k < count; ++k)
-            d[k] = Blend(d[k], n[k]);
-    }
-};
-
-// Any tint on a 32-bit surface whose channels are the bytes at 16, 8 and 0:
-// TintGeneric's formulas with those masks. Each channel's sum is kept to 16
-// bits by its mask, which is what the span form's 16-bit lanes keep too.
-struct Tint32 {
-    static constexpr bool kSpans = true;
-    bool mOpaqueRuns;
-    uint32_t mCr, mCg, mCb, mCa;
-    uint32_t Opaque(uint32_t n) const {
-        return ((((n & 0xFF0000) * mCr) >> 8) & 0xFF0000) + ((((n & 0xFF00) * mCg) >> 8) & 0xFF00) +
-               ((((n & 0xFF) * mCb) >> 8) & 0xFF);
-    }
-    uint32_t Blend(uint32_t d, uint32_t n) const {
-        uint32_t iat = 256 - (n >> 24) * mCa / 255;
-        return (((((d & 0xFF0000) * iat) + (n & 0xFF0000) * mCr) >> 8) & 0xFF0000) +
-               (((((d & 0xFF00) * iat) + (n & 0xFF00) * mCg) >> 8) & 0xFF00) +
-               (((((d & 0xFF) * iat) + (n & 0xFF) * mCb) >> 8) & 0xFF);
-    }
-#if defined(__SSE2__)
-    // The multipliers of the blue, green, red and alpha lanes of two pixels (alpha's is 0).
-    __m128i Multipliers() const {
-        short r = static_cast<short>(mCr), g = static_cast<short>(mCg), b = static_cast<short>(mCb);
-        return _mm_set_epi16(0, r, g, b, 0, r, g, b);
-    }
-#endif
-    void OpaqueSpan(uint32_t* d, const uint32_t* n, int count) const {
-        int k = 0;
-#if defined(__SSE2__)
-        const __m128i mult = Multipliers();
-        for (; k + 4 <= count; k += 4) {
-            __m128i nv = _mm_loadu_si128(reinterpret_cast<const __m128i*>(n + k));
-            __m128i lo = _mm_srli_epi16(_mm_mullo_epi16(Low16(nv), mult), 8);
-            __m128i hi = _mm_srli_epi16(_mm_mullo_epi16(High16(nv), mult), 8);
-            _mm_storeu_si128(reinterpret_cast<__m128i*>(d + k), _mm_packus_epi16(lo, hi));
-        }
-#endif
-        for (; k < count; ++k)
-            d[k] = Opaque(n[k]);
-    }
-    void BlendSpan(uint32_t* d, const uint32_t* n, int count) const {
-        int k = 0;
-#if defined(__SSE2__)
-        const __m128i mult = Multipliers();
-        const __m128i ca = _mm_set1_epi16(static_cast<short>(mCa));
-        const __m128i by255 = _mm_set1_epi16(static_cast<short>(0x8081));
-        const __m128i k256 = _mm_set1_epi16(256);
-        const __m128i colour = _mm_set1_epi32(0x00FFFFFF);
-        for (; k + 4 <= count; k += 4) {
-            __m128i nv = _mm_loadu_si128(reinterpret_cast<const __m128i*>(n + k));
-            __m128i dv = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d + k));
-            // A x ca / 255 for A x ca below 65536: (x * 0x8081) >> 23.
-            __m128i x = _mm_mullo_epi16(Pair16(_mm_srli_epi32(nv, 24)), ca);
-            __m128i iat = _mm_sub_epi16(k256, _mm_srli_epi16(_mm_mulhi_epu16(x, by255), 7));
-            __m128i lo = _mm_add_epi16(_mm_mullo_epi16(Low16(dv), LowLanes(iat)), _mm_mullo_epi16(Low16(nv), mult));
-            __m128i hi = _mm_add_epi16(_mm_mullo_epi16(High16(dv), HighLanes(iat)), _mm_mullo_epi16(High16(nv), mult));
-            __m128i out = _mm_packus_epi16(_mm_srli_epi16(lo, 8), _mm_srli_epi16(hi, 8));
-            _mm_storeu_si128(reinterpret_cast<__m128i*>(d + k), _mm_and_si128(out, colour));
-        }
-#endif
-        for (; k < count; ++k)
-            d[k] = Blend(d[k], n[k]);
-    }
-};
+// and mOpaqueRuns telling whether runs of alpha 255 may be handled as opaque
+// (those of 32-bit surfaces with byte channels are in NativeImageSpans.h).
 
 // No tint, 16-bit, the display's masks.
 struct NoTint16 {
@@ -245,9 +152,8 @@ struct TintGeneric {
     }
 };
 
-// Ops with span forms (OpaqueSpan, BlendSpan, AddSpan) take whole runs of
-// directly read values in one call; the span forms give exactly the values
-// of the per-pixel forms, several pixels at a time.
+// Ops with four-pixel forms (kSpans) take whole runs of directly read
+// values at once when rows run left to right, and narrow blits by classes.
 template <class Op, class = void>
 struct HasSpans : std::false_type {};
 template <class Op>
@@ -259,11 +165,50 @@ constexpr bool UseSpans(int step) {
            HasSpans<Op>::value;
 }
 
+#if defined(__SSE2__)
+// The rows of a narrow blit (a glyph) by classes.
+template <class Op>
+void BlendNarrowRows(const Target& t, const unsigned char* runs, const uint32_t* values, const Op& op) {
+    unsigned char classes[kNarrowRow + 32];
+    auto classOf = [&](size_t i) {
+        uint32_t a = values[i] >> 24;
+        return a == 0 ? kSkipRun : (a == 255 && op.mOpaqueRuns ? kOpaqueRun : kBlendRun);
+    };
+    for (int row = 0; row < t.mRect.mHeight; ++row) {
+        t.PrefetchRow<uint32_t>(row);
+        size_t i = t.SrcIndex(row);
+        ClassesOfRow(classes, runs, i, t.mRect.mWidth, classOf);
+        BlendByClasses(op, t.RowStart<uint32_t>(row), values + i, classes, t.mRect.mWidth);
+    }
+}
+
+template <class Op>
+void AddNarrowRows(const Target& t, const unsigned char* runs, const uint32_t* values, const Op& op) {
+    unsigned char classes[kNarrowRow + 32];
+    auto classOf = [&](size_t i) { return (values[i] & 0xFFFFFF) != 0 ? kBlendRun : kSkipRun; };
+    for (int row = 0; row < t.mRect.mHeight; ++row) {
+        t.PrefetchRow<uint32_t>(row);
+        size_t i = t.SrcIndex(row);
+        ClassesOfRow(classes, runs, i, t.mRect.mWidth, classOf);
+        AddByClasses(op, t.RowStart<uint32_t>(row), values + i, classes, t.mRect.mWidth);
+    }
+}
+#endif
+
 // Step is +1, or -1 for mirrored rows; a constant, so that plain runs become
 // straight loops the compiler can widen.
 template <class P, int Step, class Values, class Op>
 void BlendRowsByRuns(const Target& t, const unsigned char* runs, const Values& values, const Op& op) {
+#if defined(__SSE2__)
+    if constexpr (UseSpans<P, Values, Op>(Step)) {
+        if (t.mRect.mWidth <= kNarrowRow) {
+            BlendNarrowRows(t, runs, values.mValues, op);
+            return;
+        }
+    }
+#endif
     for (int row = 0; row < t.mRect.mHeight; ++row) {
+        t.PrefetchRow<P>(row);
         P* d = t.RowStart<P>(row);
         size_t i = t.SrcIndex(row);
         int left = t.mRect.mWidth;
@@ -276,14 +221,14 @@ void BlendRowsByRuns(const Target& t, const unsigned char* runs, const Values& v
             uint32_t a = values[i] >> 24;
             if (a == 255 && op.mOpaqueRuns) {
                 if constexpr (UseSpans<P, Values, Op>(Step)) {
-                    op.OpaqueSpan(d, values.mValues + i, run);
+                    OpaqueSpan(op, d, values.mValues + i, run);
                 } else {
                     for (int k = 0; k < run; ++k)
                         d[k * Step] = static_cast<P>(op.Opaque(values[i + static_cast<size_t>(k)]));
                 }
             } else if (a != 0) {
                 if constexpr (UseSpans<P, Values, Op>(Step)) {
-                    op.BlendSpan(d, values.mValues + i, run);
+                    BlendSpan(op, d, values.mValues + i, run);
                 } else {
                     for (int k = 0; k < run; ++k)
                         d[k * Step] = static_cast<P>(op.Blend(d[k * Step], values[i + static_cast<size_t>(k)]));
@@ -327,51 +272,28 @@ struct AddPlain {
     uint32_t Add(uint32_t d, uint32_t n) const { return AddNative(*mLayout, d, n); }
 };
 
-// Additive mixing on a 32-bit surface whose channels are the bytes at 16, 8
-// and 0 and whose saturation tables clamp at 255: AddNative is then a
-// saturating add of the colour bytes (the top byte becomes 0).
-struct AddSat32 {
-    static constexpr bool kSpans = true;
-    static uint32_t Sat(uint32_t d, uint32_t n, int shift) {
-        uint32_t sum = ((d >> shift) & 0xFF) + ((n >> shift) & 0xFF);
-        return (sum > 255 ? 255 : sum) << shift;
-    }
-    uint32_t Add(uint32_t d, uint32_t n) const { return Sat(d, n, 16) | Sat(d, n, 8) | Sat(d, n, 0); }
-    void AddSpan(uint32_t* d, const uint32_t* n, int count) const {
-        int k = 0;
-#if defined(__SSE2__)
-        const __m128i colour = _mm_set1_epi32(0x00FFFFFF);
-        for (; k + 4 <= count; k += 4) {
-            __m128i nv = _mm_and_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(n + k)), colour);
-            __m128i dv = _mm_and_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(d + k)), colour);
-            _mm_storeu_si128(reinterpret_cast<__m128i*>(d + k), _mm_adds_epu8(dv, nv));
-        }
-#endif
-        for (; k < count; ++k)
-            d[k] = Add(d[k], n[k]);
-    }
-};
-
 // The layout has 8-bit channels at bits 16, 8 and 0 of a 32-bit pixel.
 bool IsByteLayout32(const Layout& l) {
     return l.mDepth == 32 && l.mRm == 0xFF0000 && l.mGm == 0xFF00 && l.mBm == 0xFF && l.mRs == 16 && l.mGs == 8 &&
            l.mBs == 0;
 }
 
-// The layout's saturation tables clamp each channel's sum at the channel's
-// largest value (checked entry by entry: the tables are the display's).
+// The layout's saturation tables clamp each channel's sum at 255 (compared
+// whole with such a table: the tables are the display's to make).
 bool TablesClamp(const Layout& l) {
+    struct ClampTable {
+        int mValue[511];
+        ClampTable() {
+            for (int i = 0; i < 511; ++i)
+                mValue[i] = i < 255 ? i : 255;
+        }
+    };
+    static const ClampTable clamp;
     const int* tables[3] = {l.mSatR, l.mSatG, l.mSatB};
     const int bits[3] = {l.mRBits, l.mGBits, l.mBBits};
-    for (int c = 0; c < 3; ++c) {
-        if (!tables[c] || bits[c] != 8)
+    for (int c = 0; c < 3; ++c)
+        if (!tables[c] || bits[c] != 8 || std::memcmp(tables[c], clamp.mValue, sizeof(clamp.mValue)) != 0)
             return false;
-        int mismatches = 0;
-        for (int i = 0; i <= 510; ++i)
-            mismatches += tables[c][i] != (i < 255 ? i : 255);
-        if (mismatches)
-            return false;
-    }
     return true;
 }
 
@@ -383,7 +305,16 @@ struct AddTinted {
 
 template <class P, int Step, class Values, class Op>
 void AddRowsByRuns(const Target& t, const unsigned char* runs, const Values& values, const Op& op) {
+#if defined(__SSE2__)
+    if constexpr (UseSpans<P, Values, Op>(Step)) {
+        if (t.mRect.mWidth <= kNarrowRow) {
+            AddNarrowRows(t, runs, values.mValues, op);
+            return;
+        }
+    }
+#endif
     for (int row = 0; row < t.mRect.mHeight; ++row) {
+        t.PrefetchRow<P>(row);
         P* d = t.RowStart<P>(row);
         size_t i = t.SrcIndex(row);
         int left = t.mRect.mWidth;
@@ -395,7 +326,7 @@ void AddRowsByRuns(const Target& t, const unsigned char* runs, const Values& val
                 run = left;
             if ((values[i] & 0xFFFFFF) != 0) {
                 if constexpr (UseSpans<P, Values, Op>(Step)) {
-                    op.AddSpan(d, values.mValues + i, run);
+                    AddSpan(op, d, values.mValues + i, run);
                 } else {
                     for (int k = 0; k < run; ++k)
                         d[k * Step] = static_cast<P>(op.Add(d[k * Step], values[i + static_cast<size_t>(k)]));
@@ -647,7 +578,7 @@ void NativeImage::NormalBltBody(Image* src, int x, int y, const TRect<int>& srcR
     } else if (tint.mGrey && layout.mDepth == 32) {
         RunsAnyForm<uint32_t>(t, runs, sv, GreyTint32{tint.mCa == 255, tint.mCr, tint.mCa});
     } else if (IsByteLayout32(layout)) {
-        RunsAnyForm<uint32_t>(t, runs, sv, Tint32{tint.mCa == 255, tint.mCr, tint.mCg, tint.mCb, tint.mCa});
+        RunsAnyForm<uint32_t>(t, runs, sv, Tint32(tint.mCa == 255, tint.mCr, tint.mCg, tint.mCb, tint.mCa));
     } else if (tint.mGrey && tint.mCa == 255 && layout.mSpread) {
         RunsAnyForm<uint16_t>(t, runs, sv, GreyTint16Spread{true, layout.mSpread, tint.mCr >> 3});
     } else {

@@ -18,15 +18,15 @@ Dialog::Dialog(Image* componentImage, Image* buttonComponentImage, int id, bool 
                const std::string& lines, const std::string& footer, int buttonMode)
     : mDialogListener(gPlixAppBase), mComponentImage(componentImage), mButtonComponentImage(buttonComponentImage),
       mId(id), mIsModal(isModal), mResult(RESULT_PENDING), mDialogHeader(header), mDialogLines(lines),
-      mDialogFooter(footer), mButtonMode(buttonMode), mWaitResult(nullptr), mWaitAlive(nullptr)
+      mDialogFooter(footer), mButtonMode(buttonMode)
 {
 }
 
 Dialog::~Dialog()
 {
-    if (mWaitAlive) {
-        *mWaitAlive = false;
-        *mWaitResult = mResult;
+    if (mWaitState) {
+        mWaitState->alive = false;
+        mWaitState->result = mResult;
     }
 }
 
@@ -46,20 +46,18 @@ int Dialog::GetPreferredHeight(int /*width*/)
 int Dialog::WaitForResult(bool autoKill)
 {
     PlixAppBase* app = gPlixAppBase;
-    int result = RESULT_PENDING;
-    bool alive = true;
-    mWaitResult = &result;
-    mWaitAlive = &alive;
+    std::shared_ptr<WaitState> state = std::make_shared<WaitState>();
+    state->result = RESULT_PENDING;
+    mWaitState = state;
     while (app && mResult == RESULT_PENDING && mParent) {
         if (!app->UpdateAppStep(nullptr))
             break;  // the application is leaving its main loop
-        if (!alive)
+        if (!state->alive)
             break;
     }
-    if (!alive)
-        return result;  // killed and deleted meanwhile: the result it had then
-    mWaitResult = nullptr;
-    mWaitAlive = nullptr;
+    if (!state->alive)
+        return state->result;  // killed and deleted meanwhile: the result it had then
+    mWaitState.reset();
     if (autoKill && app)
         app->KillDialog(mId);
     return mResult;

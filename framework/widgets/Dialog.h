@@ -4,6 +4,8 @@
 // dialogs by id and is every dialog's default listener.
 #pragma once
 
+#include <memory>
+
 #include <string>
 
 #include "widgets/ButtonListener.h"
@@ -56,8 +58,13 @@ private:
     // While WaitForResult runs: where the destructor leaves the result and
     // that the dialog is gone (a button handler may kill and delete it
     // inside the steps the wait runs).
-    int* mWaitResult;
-    bool* mWaitAlive;
+    // Shared with a running WaitForResult, which must learn when the dialog
+    // is deleted under it (and the result it had then).
+    struct WaitState {
+        bool alive = true;
+        int result = 0;
+    };
+    std::shared_ptr<WaitState> mWaitState;
 };
 
 } // namespace Plix

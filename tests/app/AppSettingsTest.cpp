@@ -6,7 +6,9 @@
 #include <memory>
 #include <utility>
 
+#include "app/MusicInterface.h"
 #include "app/PlatformSDL.h"
+#include "app/SoundManager.h"
 #include "app/PlixAppBase.h"
 #include "foundation/Common.h"
 #include "foundation/Registry.h"
@@ -52,6 +54,7 @@ public:
 };
 
 typedef std::vector<std::pair<std::string, std::string>> Params;
+typedef std::vector<std::string> Strings;
 
 // ---- Command line ----
 
@@ -459,6 +462,92 @@ TEST_F(AppChangeDirTest, NoResourceFolderEndsTheProgramNamingThePlacesTried)
             app.DoChangeDir();
         },
         ::testing::ExitedWithCode(1), "/no/such/res(.|\n)*/searched/");
+}
+
+
+// ---- Volumes and mute ----
+
+class RecordingMusic : public MusicInterface {
+public:
+    std::vector<std::string>* mLog;
+    explicit RecordingMusic(std::vector<std::string>* log) : mLog(log) {}
+    void SetVolume(double volume) override { mLog->push_back("music " + std::to_string(int(volume * 100))); }
+    void PauseAllMusic() override { mLog->push_back("pause"); }
+    void ResumeAllMusic() override { mLog->push_back("resume"); }
+};
+
+class RecordingSounds : public SoundManager {
+public:
+    std::vector<std::string>* mLog;
+    explicit RecordingSounds(std::vector<std::string>* log) : mLog(log) {}
+    void SetVolume(double volume) override { mLog->push_back("sfx " + std::to_string(int(volume * 100))); }
+};
+
+class AppVolumeTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        mApp.mMusicInterface = new RecordingMusic(&mLog);
+        mApp.mSoundManager = new RecordingSounds(&mLog);
+        mApp.mMusicVolume = 0.5;
+        mApp.mSfxVolume = 0.25;
+    }
+    void TearDown() override
+    {
+        delete mApp.mMusicInterface;
+        mApp.mMusicInterface = nullptr;
+        delete mApp.mSoundManager;
+        mApp.mSoundManager = nullptr;
+    }
+    std::vector<std::string> mLog;
+    SettingsApp mApp;
+};
+
+TEST_F(AppVolumeTest, VolumesReachTheServicesUnlessMuted)
+{
+    mApp.SetMusicVolume(0.4);
+    mApp.SetSfxVolume(0.7);
+    EXPECT_EQ((Strings{"music 40", "sfx 70"}), mLog);
+    EXPECT_DOUBLE_EQ(0.4, mApp.GetMusicVolume());
+    EXPECT_DOUBLE_EQ(0.7, mApp.GetSfxVolume());
+
+    mLog.clear();
+    mApp.Mute(false);
+    EXPECT_TRUE(mApp.IsMuted());
+    EXPECT_EQ((Strings{"music 0", "sfx 0"}), mLog);
+    mLog.clear();
+    mApp.SetMusicVolume(0.9);
+    EXPECT_EQ(Strings{"music 0"}, mLog) << "kept, not applied, while muted";
+    EXPECT_DOUBLE_EQ(0.9, mApp.GetMusicVolume());
+
+    mLog.clear();
+    mApp.Unmute(false);
+    EXPECT_FALSE(mApp.IsMuted());
+    EXPECT_EQ((Strings{"music 90", "sfx 70"}), mLog);
+    mLog.clear();
+    mApp.Unmute(false);
+    EXPECT_TRUE(mLog.empty()) << "not muted: nothing to undo";
+    EXPECT_EQ(0, mApp.mMuteCount);
+}
+
+TEST_F(AppVolumeTest, MusicPausesAtTheFirstMuteAndResumesAtTheLastUnmuteWhenAsked)
+{
+    mApp.Mute(true);
+    mApp.Unmute(true);
+    EXPECT_EQ((Strings{"music 0", "sfx 0", "music 50", "sfx 25"}), mLog) << "no pausing unless asked";
+
+    mApp.mPauseMusicWhenMuted = true;
+    mLog.clear();
+    mApp.Mute(true);
+    mApp.Mute(false);
+    EXPECT_EQ((Strings{"music 0", "sfx 0", "pause", "music 0", "sfx 0"}), mLog);
+    EXPECT_EQ(2, mApp.mMuteCount);
+    EXPECT_EQ(1, mApp.mAutoMuteCount);
+    mLog.clear();
+    mApp.Unmute(true);
+    mApp.Unmute(false);
+    EXPECT_EQ((Strings{"music 0", "sfx 0", "music 50", "sfx 25", "resume"}), mLog);
+    EXPECT_EQ(0, mApp.mAutoMuteCount);
 }
 
 } // namespace

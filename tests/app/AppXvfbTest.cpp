@@ -19,6 +19,7 @@
 #include "foundation/Registry.h"
 #include "graphics/Graphics.h"
 #include "graphics/NativeDisplay.h"
+#include "graphics/NativeImage.h"
 #include "support/PlatformTestKit.h"
 #include "widgets/Widget.h"
 #include "widgets/WidgetManager.h"
@@ -265,6 +266,51 @@ TEST(AppXvfbTest, AWholeRunOpensTheWindowTakesEventsAndWritesItsSettings)
     EXPECT_EQ(0, StoredSetting("Is3D"));
     PlixTest::PlatResetRegistry();
     ChangeDir(oldCwd);
+}
+
+TEST(AppXvfbTest, FullScreenIsLeftForAMessageBoxAndTheScreenHasTheDesktopFormat)
+{
+    XvfbServer server;
+    ASSERT_TRUE(server.Running()) << "Xvfb did not start";
+    PlatEnv display("DISPLAY", server.Display().c_str());
+    PlatEnv driver("SDL_VIDEODRIVER", "x11");
+    PlixTest::PlatResetRegistry();
+    gRegRoot = new FRegKey();
+
+    XvfbApp app;
+    PlixTest::PlatClock clock;
+    app.mTimeSource = &clock;
+    ASSERT_TRUE(app.RegistryWriteBoolean("Is3D", false));
+    app.mIsWindowed = false;
+    app.mMainThreadId = app.mPlatform->GetCurrentThreadId();
+
+    ASSERT_EQ(0, app.mPlatform->InitDisplay(true));
+    EXPECT_FALSE(app.mIsPhysWindowed);
+    EXPECT_EQ(1000u, clock.mSlept) << "a new full-screen display settles for a second";
+    NativeDisplay* screen = app.mDDInterface;
+    ASSERT_NE(nullptr, screen);
+    EXPECT_EQ(32, screen->mRGBBits);
+    EXPECT_EQ(8, screen->mRedBits);
+    EXPECT_EQ(8, screen->mGreenBits);
+    EXPECT_EQ(8, screen->mBlueBits);
+    EXPECT_EQ(0xFF0000u, screen->mRedMask);
+    ASSERT_NE(nullptr, screen->GetScreenImage());
+    EXPECT_EQ(800, screen->GetScreenImage()->mWidth);
+    EXPECT_EQ(600, screen->GetScreenImage()->mHeight);
+    EXPECT_EQ(static_cast<Image*>(screen->GetScreenImage()), app.mWidgetManager->mImage);
+    EXPECT_TRUE(app.mPlatform->Redraw(nullptr));
+
+    // A message box over full screen: the window comes back first.
+    app.BeginPopup();
+    EXPECT_TRUE(app.mIsWindowed);
+    EXPECT_TRUE(app.mIsPhysWindowed);
+    EXPECT_FALSE(app.mInPopup);
+    app.EndPopup();
+    EXPECT_EQ(1000u, clock.mSlept) << "only the first display settles";
+
+    app.mTimeSource = TimeSource::GetDefault();
+    app.mPlatform->DestroyDisplay();
+    PlixTest::PlatResetRegistry();
 }
 
 } // namespace

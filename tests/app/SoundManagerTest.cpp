@@ -168,17 +168,17 @@ class SoundDevice : public testing::Test {
 protected:
     void SetUp() override
     {
-        std::string why;
-        if (!PlixTest::SoundOpenAudio(&why))
-            GTEST_SKIP() << "SKIPPED: the dummy audio driver could not open the device (" << why
-                         << "); only the checks that need no device ran";
+        std::string skip = PlixTest::SoundOpenAudio();
+        if (!skip.empty())
+            GTEST_SKIP() << skip;
         mSpec = PlixTest::SoundQuerySpec();
         mOldDir = gPlixWorkingDir;
+        mDirSet = true;
         gPlixWorkingDir = mDir.Path();
     }
     void TearDown() override
     {
-        if (!mOldDir.empty() || gPlixWorkingDir == mDir.Path())
+        if (mDirSet)
             gPlixWorkingDir = mOldDir;
     }
 
@@ -194,6 +194,7 @@ protected:
     PlatTempDir mDir;
     PlixTest::SoundSpec mSpec;
     std::string mOldDir;
+    bool mDirSet = false;
 };
 
 // A name is looked up as name + ".wav" under the working folder, then as
@@ -382,6 +383,9 @@ protected:
                 break;
             SDL_Delay(5);
         }
+        SDL_LockAudio();
+        mEnded = gCapture.done;
+        SDL_UnlockAudio();
         mPlaying = instance->IsPlaying();
         instance->Release();
         return true;
@@ -398,7 +402,8 @@ protected:
         return last;
     }
 
-    bool mPlaying = false;
+    bool mEnded = false;    // the channel ended by itself
+    bool mPlaying = false;  // the instance reported playing at the end
 };
 
 // A tone of period 100 frames played 12 semitones up comes out of the channel
@@ -425,7 +430,7 @@ TEST_F(SoundPitchPlayback, OctaveShiftsHalveAndDoubleThePeriod)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.semitones);
         ASSERT_TRUE(PlayAndCapture(manager, 0u, c.semitones, false, 0));
-        ASSERT_TRUE(gCapture.done) << "the channel never ended";
+        ASSERT_TRUE(mEnded) << "the channel never ended";
         ASSERT_LE(gCapture.frames * 2, gCapture.samples.size());
         EXPECT_NEAR(SoundMeanPeriod(gCapture.samples.data(), gCapture.frames, 2), c.period, 0.1);
         // The channel ends within one mixing buffer (1024 frames) of the
@@ -444,7 +449,7 @@ TEST_F(SoundPitchPlayback, LoopingPitchedSoundKeepsPlaying)
     SDLSoundManager manager;
     ASSERT_TRUE(manager.LoadSound(0u, "short"));
     ASSERT_TRUE(PlayAndCapture(manager, 0u, 12.0, true, 150));
-    EXPECT_FALSE(gCapture.done);
+    EXPECT_FALSE(mEnded);
     EXPECT_TRUE(mPlaying);
     EXPECT_GT(gCapture.frames, 5000u);
     EXPECT_NEAR(SoundMeanPeriod(gCapture.samples.data(), gCapture.frames, 2), 20.0, 0.1);
@@ -495,6 +500,7 @@ TEST_F(SoundDevice, ChannelsAreReclaimedFromReleasedInstances)
         ASSERT_TRUE(WaitUntilQuiet(i, 5000));
 
     // On demand: only the first such channel is taken.
+    manager.mLastReleaseTick = GetTicks();
     SoundInstance* again = manager.GetSoundInstance(1u);
     ASSERT_NE(again, nullptr);
     EXPECT_EQ(Sdl(again)->mChannel, 0);
@@ -611,6 +617,8 @@ TEST_F(SoundDevice, ReleasingPlayingSoundsIsSafe)
     SoundInstance* plain = manager.GetSoundInstance(0u);
     SoundInstance* pitched = manager.GetSoundInstance(0u);
     ASSERT_TRUE(plain && pitched);
+    int plainChannel = Sdl(plain)->mChannel;
+    int pitchedChannel = Sdl(pitched)->mChannel;
     pitched->AdjustPitch(5);
     ASSERT_TRUE(plain->Play(true, false));
     ASSERT_TRUE(pitched->Play(true, false));
@@ -619,6 +627,6 @@ TEST_F(SoundDevice, ReleasingPlayingSoundsIsSafe)
     manager.ReleaseSound(0u);
     EXPECT_EQ(manager.GetNumSounds(), 0);
     SDL_Delay(60);  // the mixer runs on over the freed chunk's channels
-    EXPECT_EQ(Mix_Playing(0), 0);
-    EXPECT_EQ(Mix_Playing(1), 0);
+    EXPECT_EQ(Mix_Playing(plainChannel), 0);
+    EXPECT_EQ(Mix_Playing(pitchedChannel), 0);
 }

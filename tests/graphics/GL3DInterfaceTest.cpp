@@ -179,7 +179,7 @@ protected:
         return mImages.back().get();
     }
 
-    // An opaque image whose every pixel differs from its neighbours.
+    // An opaque image whose colour changes from pixel to pixel.
     MemoryImage* Opaque(int width, int height) {
         return MakeImage(width, height, [](int x, int y) {
             return 0xFF000000u | static_cast<uint32_t>((x * 7 + y) & 0xFF) << 16 |

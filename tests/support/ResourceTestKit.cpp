@@ -184,11 +184,16 @@ int RecordingSoundManager::GetFreeSoundId()
 
 // ---- Application services ----
 
-TestResourceServices::TestResourceServices(NativeDisplay* display) : mDisplay(display), mSharedImages(this) {}
+NativeImage* DisplayImageLoader::CreateNativeImage()
+{
+    return new SDLImage(mDisplay);
+}
+
+TestResourceServices::TestResourceServices(NativeDisplay* display) : mLoader(display), mSharedImages(&mLoader) {}
 
 NativeImage* TestResourceServices::CreateNativeImage()
 {
-    return mCanCreateImages ? new SDLImage(mDisplay) : nullptr;
+    return mCanCreateImages ? mLoader.CreateNativeImage() : nullptr;
 }
 
 SharedImageRef TestResourceServices::GetSharedImage(const std::string& fileName, const std::string& variant,
@@ -202,7 +207,7 @@ SharedImageRef TestResourceServices::GetSharedImage(const std::string& fileName,
 NativeImage* TestResourceServices::GetImage(const std::string& fileName, bool commitBits)
 {
     mImageRequests.push_back(fileName);
-    return ImageLoader::GetImage(fileName, commitBits);
+    return mLoader.GetImage(fileName, commitBits);
 }
 
 // ---- Font layer images ----

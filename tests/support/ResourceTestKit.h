@@ -84,18 +84,28 @@ public:
     int GetNumSounds() override { return static_cast<int>(mLoaded.size()); }
 };
 
+// Reads image files into display-format images of a test display (the
+// loader of the shared images).
+class DisplayImageLoader : public ImageLoader {
+public:
+    explicit DisplayImageLoader(NativeDisplay* display) : mDisplay(display) {}
+    NativeImage* CreateNativeImage() override;
+
+    NativeDisplay* mDisplay;
+};
+
 // Application services over a display of the test: display-format images,
 // shared images read through the image files, a sound manager and a 3D flag.
-class TestResourceServices : public ResourceAppServices, public ImageLoader {
+class TestResourceServices : public ResourceAppServices {
 public:
-    NativeDisplay* mDisplay;
+    DisplayImageLoader mLoader;
     SharedImageMap mSharedImages;
     SoundManager* mSoundManager = nullptr;    // not owned
     bool mIs3D = false;
-    bool mCanCreateImages = true;
+    bool mCanCreateImages = true;              // CreateNativeImage answers null when clear
     std::vector<std::string> mSharedRequests;  // file names asked of GetSharedImage
     std::vector<std::string> mImageRequests;   // file names asked of GetImage
-    uint32_t mComposeColorSeen = 0;            // ImageLib's compose colour during the last read
+    uint32_t mComposeColorSeen = 0;            // ImageLib's compose colour during the last shared request
 
     explicit TestResourceServices(NativeDisplay* display);
 

@@ -71,20 +71,19 @@ double SoundMeanPeriod(const int16_t* samples, size_t frames, int channels, int 
     return double(last - first) / double(crossings - 1);
 }
 
-bool SoundOpenAudio(std::string* why)
+std::string SoundOpenAudio()
 {
     static int state = 0;  // 0 not tried, 1 open, 2 failed
-    static std::string reason;
+    static std::string skipText;
     if (state == 0) {
         // CTest names the dummy driver; a program started by hand gets it too.
         setenv("SDL_AUDIODRIVER", "dummy", 0);
         state = Plix::OpenMixerAudio() ? 1 : 2;
         if (state == 2)
-            reason = SDL_GetError();
+            skipText = std::string("SKIPPED: the dummy audio driver could not open the device (") + SDL_GetError() +
+                       "); only the checks that need no device ran";
     }
-    if (why != nullptr)
-        *why = reason;
-    return state == 1;
+    return skipText;
 }
 
 SoundSpec SoundQuerySpec()

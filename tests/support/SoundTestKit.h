@@ -22,8 +22,9 @@ std::string SoundWavBytes(const std::vector<int16_t>& samples, int frequency, in
 double SoundMeanPeriod(const int16_t* samples, size_t frames, int channels, int channel = 0);
 
 // Opens the mixer on the real (dummy) audio driver as the sound manager does,
-// once per program. False, with SDL's reason in *why, when it cannot.
-bool SoundOpenAudio(std::string* why);
+// once per program. Empty when it is open; else the text a skipped test shows,
+// with SDL's reason.
+std::string SoundOpenAudio();
 
 // The frequency, format and channel count the mixer is open with.
 struct SoundSpec {

@@ -1,0 +1,259 @@
+// Loading one manifest group of 200 PNG images (game-art sizes from 32x32 to
+// 512x512, soft-edged shapes over gradients) through the resource manager,
+// against decoding the same files with libpng alone in a plain loop.
+//
+// The manager's load is the whole path a game group takes: the shared-image
+// lookup, the image file search (with the separate alpha image), the copy into
+// a 32-bit display-format image, the alpha scan and the palette attempt. The
+// files are written once into a temporary folder with a generated manifest.
+#include "BenchRatio.h"
+
+#include <png.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/AppImageServices.h"
+#include "app/ResourceAppServices.h"
+#include "app/ResourceManager.h"
+#include "app/SharedImage.h"
+#include "foundation/Common.h"
+#include "graphics/ImageLib.h"
+#include "graphics/NativeDisplay.h"
+#include "graphics/SDLImage.h"
+
+namespace {
+
+const int kImages = 200;
+const char* const kGroup = "Bench";
+
+// ---- The files ----
+
+// Width and height of image i: a mix like a game's art, icons to backgrounds.
+void ImageSize(int i, int* width, int* height)
+{
+    static const int sides[] = {32, 48, 64, 96, 128, 160, 192, 256, 320, 384, 512};
+    const int n = sizeof(sides) / sizeof(sides[0]);
+    *width = sides[(i * 7) % n];
+    *height = sides[(i * 5 + 3) % n];
+}
+
+// A soft-edged ellipse of one colour over a two-colour gradient, its corners transparent.
+uint32_t ArtPixel(int i, int x, int y, int width, int height)
+{
+    double dx = (x + 0.5) / width - 0.5, dy = (y + 0.5) / height - 0.5;
+    double r = std::sqrt(dx * dx + dy * dy);
+    int alpha = r > 0.5 ? 0 : (r > 0.45 ? static_cast<int>((0.5 - r) / 0.05 * 255) : 255);
+    uint32_t red = static_cast<uint32_t>((x * 255 / width + i * 37) & 0xFF);
+    uint32_t green = static_cast<uint32_t>((y * 255 / height + i * 11) & 0xFF);
+    uint32_t blue = r < 0.25 ? 0xE0 : 0x30;
+    return (static_cast<uint32_t>(alpha) << 24) | (red << 16) | (green << 8) | blue;
+}
+
+class BenchFiles {
+public:
+    BenchFiles()
+    {
+        char pattern[] = "/tmp/plixresbenchXXXXXX";
+        const char* made = mkdtemp(pattern);
+        if (!made) {
+            std::fprintf(stderr, "no temporary folder\n");
+            std::exit(1);
+        }
+        mDir = std::string(made) + "/";
+        std::filesystem::create_directories(mDir + "art");
+        std::filesystem::create_directories(mDir + "properties");
+        std::string manifest = "<ResourceManifest>\n<Resources id=\"Bench\">\n"
+                               "<SetDefaults path=\"art\" idprefix=\"IMAGE_\"/>\n";
+        for (int i = 0; i < kImages; ++i) {
+            int width, height;
+            ImageSize(i, &width, &height);
+            Plix::ImageLib::Image image;
+            image.mWidth = width;
+            image.mHeight = height;
+            image.mBits = new uint32_t[static_cast<size_t>(width) * height];
+            for (int y = 0; y < height; ++y)
+                for (int x = 0; x < width; ++x)
+                    image.mBits[y * width + x] = ArtPixel(i, x, y, width, height);
+            std::string name = Plix::StrFormat("art%03d.png", i);
+            if (!Plix::ImageLib::WritePNGImage(mDir + "art/" + name, &image)) {
+                std::fprintf(stderr, "cannot write %s\n", name.c_str());
+                std::exit(1);
+            }
+            mFiles.push_back(mDir + "art/" + name);
+            mPixels += static_cast<uint64_t>(width) * height;
+            manifest += "<Image path=\"" + name + "\"/>\n";
+        }
+        manifest += "</Resources>\n</ResourceManifest>\n";
+        FILE* file = std::fopen((mDir + "properties/resources.xml").c_str(), "wb");
+        std::fwrite(manifest.data(), 1, manifest.size(), file);
+        std::fclose(file);
+    }
+    ~BenchFiles()
+    {
+        std::error_code error;
+        std::filesystem::remove_all(mDir, error);
+    }
+
+    std::string mDir;
+    std::vector<std::string> mFiles;
+    uint64_t mPixels = 0;
+};
+
+BenchFiles& Files()
+{
+    static BenchFiles files;
+    return files;
+}
+
+// ---- The manager's side: a 32-bit display and shared images read from files ----
+
+class BenchDisplay : public Plix::NativeDisplay {
+public:
+    Plix::NativeImage* GetScreenImage() override { return nullptr; }
+};
+
+class BenchLoader : public Plix::ImageLoader {
+public:
+    explicit BenchLoader(Plix::NativeDisplay* display) : mDisplay(display) {}
+    Plix::NativeImage* CreateNativeImage() override { return new Plix::SDLImage(mDisplay); }
+    Plix::NativeDisplay* mDisplay;
+};
+
+class BenchServices : public Plix::ResourceAppServices {
+public:
+    explicit BenchServices(Plix::NativeDisplay* display) : mLoader(display), mSharedImages(&mLoader) {}
+    Plix::NativeImage* CreateNativeImage() override { return mLoader.CreateNativeImage(); }
+    Plix::SharedImageRef GetSharedImage(const std::string& fileName, const std::string& variant,
+                                        bool* isNew) override
+    {
+        return mSharedImages.GetSharedImage(fileName, variant, isNew);
+    }
+    Plix::NativeImage* GetImage(const std::string& fileName, bool commitBits) override
+    {
+        return mLoader.GetImage(fileName, commitBits);
+    }
+    Plix::SoundManager* GetSoundManager() override { return nullptr; }
+    bool Is3DAccelerated() override { return false; }
+
+    BenchLoader mLoader;
+    Plix::SharedImageMap mSharedImages;
+};
+
+void BM_ResourceManagerLoadGroup(benchmark::State& state)
+{
+    BenchFiles& files = Files();
+    BenchDisplay display;
+    display.SetPixelFormat(32, 0xFF0000, 0xFF00, 0xFF, 16, 8, 0);
+    display.PostInit();
+    Plix::AppImageServices imageServices(nullptr);
+    imageServices.mDisplay = &display;
+    Plix::SetImageAppServices(&imageServices);
+    Plix::ImageLib::EnableAllDecoders();
+    Plix::gPlixWorkingDir = files.mDir;
+    {
+        BenchServices services(&display);
+        Plix::ResourceManager manager(nullptr, &services);
+        if (!manager.ParseResourcesFile("properties/resources.xml")) {
+            state.SkipWithError(manager.GetErrorText().c_str());
+            return;
+        }
+        for (auto _ : state) {
+            if (!manager.LoadResources(kGroup)) {
+                state.SkipWithError(manager.GetErrorText().c_str());
+                break;
+            }
+            benchmark::DoNotOptimize(manager.GetImage("IMAGE_art000").mSharedImage);
+            // The next pass reads the files again.
+            state.PauseTiming();
+            manager.DeleteResources(kGroup);
+            services.mSharedImages.CleanSharedImages();
+            state.ResumeTiming();
+        }
+    }
+    Plix::gPlixWorkingDir.clear();
+    Plix::SetImageAppServices(nullptr);
+    state.counters["images"] = kImages;
+    state.counters["pixels"] = static_cast<double>(files.mPixels);
+}
+
+// ---- The reference: libpng alone, each file into 32-bit pixels ----
+
+struct PngRead {
+    png_structp mPng = nullptr;
+    png_infop mInfo = nullptr;
+    FILE* mFile = nullptr;
+};
+
+// Plain locals only around setjmp: the buffer is handed in.
+bool DecodePng(PngRead* read, std::unique_ptr<uint32_t[]>* pixels)
+{
+    if (setjmp(png_jmpbuf(read->mPng)))
+        return false;
+    png_init_io(read->mPng, read->mFile);
+    png_read_info(read->mPng, read->mInfo);
+    png_uint_32 width = png_get_image_width(read->mPng, read->mInfo);
+    png_uint_32 height = png_get_image_height(read->mPng, read->mInfo);
+    png_set_expand(read->mPng);
+    png_set_strip_16(read->mPng);
+    png_set_gray_to_rgb(read->mPng);
+    png_set_bgr(read->mPng);
+    png_set_filler(read->mPng, 0xFF, PNG_FILLER_AFTER);
+    png_set_interlace_handling(read->mPng);
+    png_read_update_info(read->mPng, read->mInfo);
+    // Not cleared: every row is written.
+    pixels->reset(new uint32_t[static_cast<size_t>(width) * height]);
+    std::vector<png_bytep> rows(height);
+    for (png_uint_32 y = 0; y < height; ++y)
+        rows[y] = reinterpret_cast<png_bytep>(pixels->get() + static_cast<size_t>(y) * width);
+    png_read_image(read->mPng, rows.data());
+    png_read_end(read->mPng, nullptr);
+    return true;
+}
+
+// Each file into a buffer of its own, all 200 kept until the pass ends like
+// a loaded group's images.
+void BM_LibpngDecodeLoop(benchmark::State& state)
+{
+    BenchFiles& files = Files();
+    std::vector<std::unique_ptr<uint32_t[]>> images(files.mFiles.size());
+    for (auto _ : state) {
+        for (size_t i = 0; i < files.mFiles.size(); ++i) {
+            PngRead read;
+            read.mFile = std::fopen(files.mFiles[i].c_str(), "rb");
+            read.mPng = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+            read.mInfo = png_create_info_struct(read.mPng);
+            bool ok = read.mFile && read.mInfo && DecodePng(&read, &images[i]);
+            png_destroy_read_struct(&read.mPng, &read.mInfo, nullptr);
+            if (read.mFile)
+                std::fclose(read.mFile);
+            if (!ok) {
+                state.SkipWithError("libpng could not read a file");
+                return;
+            }
+            benchmark::DoNotOptimize(images[i].get());
+        }
+        state.PauseTiming();
+        for (std::unique_ptr<uint32_t[]>& image : images)
+            image.reset();
+        state.ResumeTiming();
+    }
+    state.counters["images"] = kImages;
+    state.counters["pixels"] = static_cast<double>(files.mPixels);
+}
+
+BENCHMARK(BM_ResourceManagerLoadGroup)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LibpngDecodeLoop)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    Files();
+    return PlixBench::RunWithRatios(argc, argv, {{"BM_ResourceManagerLoadGroup", "BM_LibpngDecodeLoop"}});
+}
