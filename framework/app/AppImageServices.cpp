@@ -1,5 +1,6 @@
 #include "app/AppImageServices.h"
 
+#include "app/PlixAppBase.h"
 #include "graphics/NativeDisplay.h"
 #include "graphics/X3DInterface.h"
 
@@ -34,6 +35,16 @@ bool AppImageServices::RecoverBits(PlixAppBase* /*app*/, MemoryImage* image) {
     if (!mDisplay || !mDisplay->m3DInterface)
         return false;
     return mDisplay->m3DInterface->RecoverBits(image);
+}
+
+NativeImage* AppImageServices::CreateNativeImage() {
+    if (!mApp || !mApp->mPlatform)
+        return nullptr;
+    return mApp->mPlatform->CreateNativeImage();
+}
+
+NativeImage* AppImageServices::GetImage(const std::string& fileName, bool commitBits) {
+    return mApp ? mApp->GetImage(fileName, commitBits) : ImageLoader::GetImage(fileName, commitBits);
 }
 
 } // namespace Plix

@@ -4,7 +4,6 @@
 
 #include <cstdlib>
 
-#include "app/AppImageServices.h"
 #include "app/MemoryImageSet.h"
 #include "foundation/Common.h"
 #include "graphics/ImageLib.h"
@@ -123,7 +122,7 @@ PlixAppBase::~PlixAppBase()
     delete mPlatform;
     mPlatform = nullptr;
 
-    DeleteImageServices();
+    DeleteServices();
 }
 
 void PlixAppBase::Confirm3DSetting()
@@ -390,16 +389,6 @@ bool PlixAppBase::IsAltKeyUsed(int key)
 {
     int lower = (key >= 'A' && key <= 'Z') ? key - 'A' + 'a' : key;
     return lower == 13 || lower == 'r';
-}
-
-void PlixAppBase::DeleteImageServices()
-{
-    if (!mImageServices)
-        return;
-    if (&GetImageAppServices() == mImageServices)
-        SetImageAppServices(nullptr);
-    delete mImageServices;
-    mImageServices = nullptr;
 }
 
 } // namespace Plix

@@ -16,8 +16,9 @@
 //   PlixAppBaseDemo.cpp      demo recording and playback
 //   PlixAppBaseServices.cpp  file services, sound shortcuts, resource errors
 //   PlixAppBaseDebug.cpp     debug keys and diagnostics
-//   PlixAppBasePending.cpp   sound, resource and image services (minimal
-//                            bodies for now)
+//   PlixAppBaseServicesSetup.cpp  the owned services: made, installed and deleted;
+//                            sound and music shortcuts
+//   PlixAppBaseImages.cpp    memory-image set, images read from files, shared images
 #pragma once
 
 #include <atomic>
@@ -43,6 +44,8 @@ struct SDL_mutex;
 
 namespace Plix {
 
+class AppFileServices;
+class AppGraphicsServices;
 class AppImageServices;
 class Dialog;
 class Font;
@@ -74,6 +77,8 @@ public:
     NativeDisplay* mDDInterface;       // the display; made and deleted through the platform
     SharedImageMap* mSharedImageMap;   // shared images by file name and variant (owned)
     AppImageServices* mImageServices;  // memory-image set and image services (owned)
+    AppGraphicsServices* mGraphicsServices = nullptr; // popups and images for fonts and image utilities (owned)
+    AppFileServices* mFileServices = nullptr;         // file services of the registry and splines (owned)
     TimeSource* mTimeSource;           // the loop's clock (not owned; the system clock by default)
 
     // ---- Identity ----
@@ -220,6 +225,9 @@ public:
     int mDemoLength;
     DemoMarkerList mDemoMarkerList;
     uint32_t mDemoSeed = 0;            // the random seed the demo stream starts from
+    bool mDemoRecordingStarted = false; // StartDemoRecording ran: there is a demo to write
+    int mDemoStallCmd = -1;            // number of the due command that waits for its call
+    uint32_t mDemoStallStart = 0;      // tick count since which it waits
 
 public:
     PlixAppBase();
@@ -457,16 +465,18 @@ public:
 protected:
     // Creates the platform layer (the constructor calls it).
     Platform* CreatePlatform();
-    // Creates the resource manager, the shared-image map and the image
-    // services of this application (the constructor calls it).
+    // Creates the image services, the shared-image map, the resource manager
+    // and the graphics and file services of this application and installs
+    // the services process-wide (the constructor calls it).
     void CreateServices();
     // Deletes the overlay images and font of frame drawing.
     void DeleteFPSGlobals();
     // Deletes the music interface, then the sound manager.
     void DeleteSoundServices();
     void DeleteResourceManager();
-    // Uninstalls and deletes the image services (last of the members).
-    void DeleteImageServices();
+    // Uninstalls and deletes the file, graphics and image services (last of
+    // the members: the platform writes the registry file through them).
+    void DeleteServices();
     // The silent sound manager used when no sound is needed.
     SoundManager* CreateSilentSoundManager();
     // Per-tick music work, stopping all music and all sounds.
@@ -521,6 +531,13 @@ extern PlixAppBase* gPlixAppBase;
 // Demo playback's sound key: music and effects each go to 0.0, or back to
 // the volume saved when they were silenced.
 void ToggleDemoSoundVolume();
+// Writes the bytes to a temporary file in the target's folder and renames it
+// over the target, so that a failure never leaves a half file or loses the
+// old one; false on any failure.
+bool WriteFileReplacing(const std::string& path, const void* data, uint32_t size);
+// Reads a whole file; false when it cannot be opened or read, or is too large
+// for a buffer's 32-bit length.
+bool ReadWholeFile(const std::string& path, std::vector<uint8_t>* bytes);
 // The highest number n among the demo files "<settings folder><prefix><n>.dmo";
 // 0 when there is none. (maxFiles and forRecording do not change the answer.)
 int GetMaxDemoFileNum(const std::string& prefix, int maxFiles, bool forRecording);

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 #include "app/DemoCommands.h"
@@ -26,11 +27,6 @@
 
 namespace Plix {
 
-// Writes the file's bytes through a temporary file in the same folder (PlixAppBaseServices.cpp).
-bool WriteFileReplacing(const std::string& path, const void* data, uint32_t size);
-// Reads a whole file (PlixAppBaseServices.cpp).
-bool ReadWholeFile(const std::string& path, std::vector<uint8_t>* bytes);
-
 namespace {
 
 // After the last command only the last byte's padding (fewer bits) is left.
@@ -44,6 +40,8 @@ const int kKeyD = 68;
 // Times the fast-forward keys "4" to "9" leave before the end, in ms.
 const int kFastForwardLeftMs[] = {120000, 90000, 60000, 30000, 10000, 5000};
 const double kSpeedStep = 1.5;
+// The longest a due synchronisation command may wait for its call.
+const uint32_t kMaxDemoStallMs = 5000;
 // The time-left image, as wide as the frame-rate image.
 const int kTimeLeftImageWidth = 50;
 
@@ -79,6 +77,7 @@ void PlixAppBase::StartDemoRecording()
     // Playback seeds the generator at this point too.
     mDemoSeed = mTimeSource->GetTicks();
     SRand(mDemoSeed);
+    mDemoRecordingStarted = true;
 }
 
 void PlixAppBase::WriteDemoTimingBlock()
@@ -564,6 +563,7 @@ void PlixAppBase::ProcessDemo()
 {
     if (!IsDemoReplaying())
         return;
+    bool waiting = false;
     while (!DemoEnded()) {
         if (!PrepareDemoCommand(false)) {
             // A command whose update has passed was never taken by its call.
@@ -571,9 +571,26 @@ void PlixAppBase::ProcessDemo()
                 DropDemo();
             break;
         }
-        if (!RunDemoEvent())
+        if (!RunDemoEvent()) {
+            waiting = true;
             break;
+        }
     }
+
+    // A due synchronisation command holds the updates back until its call
+    // takes it. One that no call takes while the run goes on (not paused, not
+    // minimized, not waiting for the loading thread) means this run left the
+    // recorded one, or the demo is damaged: the rest is dropped rather than
+    // the run standing still for ever.
+    uint32_t now = mTimeSource->GetTicks();
+    bool held = mDemoPaused || mMinimized || mLoadingThreadCompleted != mDemoLoadingCompleted;
+    if (!waiting || held || mDemoStallCmd != mDemoCmdNum) {
+        mDemoStallCmd = waiting ? mDemoCmdNum : -1;
+        mDemoStallStart = now;
+    } else if (now - mDemoStallStart > kMaxDemoStallMs) {
+        DropDemo();
+    }
+
     if (DemoEnded()) {
         // Past the end the run goes on by itself: loading completes when the
         // loading thread does, and there is no marker left to run to.
@@ -672,7 +689,9 @@ bool PlixAppBase::DemoAssertStringEqual(const std::string& value)
 
 void PlixAppBase::WriteDemoBuffer()
 {
-    if (!mRecordingDemo)
+    // A recording whose stream never started (Init did not reach the demo
+    // set-up) has nothing to play back.
+    if (!mRecordingDemo || !mDemoRecordingStarted)
         return;
     DemoFile file;
     file.mSeed = mDemoSeed;

@@ -3,6 +3,7 @@
 // the focus and minimized state.
 #include <cstdint>
 
+#include "app/DemoCommands.h"
 #include "app/PlixAppBase.h"
 #include "widgets/KeyCode.h"
 #include "widgets/WidgetManager.h"
@@ -20,12 +21,6 @@ const uint32_t kURLSettleMs = 5000;
 const uint32_t kURLSucceededMs = 8000;
 // ... and the open as failed when focus stayed this long.
 const uint32_t kURLFailedMs = 12000;
-
-void WriteDemoLongCode(Buffer& buffer, int code)
-{
-    buffer.WriteNumBits(0, 1);
-    buffer.WriteNumBits(code, 5);
-}
 }
 
 bool PlixAppBase::HandleWinEvent(WinEventType type, int value, int x, int y, int* result)
@@ -134,10 +129,8 @@ bool PlixAppBase::ProcessDeferredMessages(bool singleMessage)
                 mWidgetManager->RemapMouse(x, y);
                 mWidgetManager->MouseMove(x, y);
                 if (!mMouseIn) {
-                    if (mRecordingDemo) {
-                        WriteDemoTimingBlock();
-                        WriteDemoLongCode(mDemoBuffer, 7);
-                    }
+                    if (mRecordingDemo)
+                        WriteDemoLongHeader(DEMO_MOUSE_ENTER);
                     mMouseIn = true;
                     EnforceCursor();
                 }
@@ -219,10 +212,8 @@ bool PlixAppBase::ProcessDeferredMessages(bool singleMessage)
                 // The mouse leaving the window is noticed here, not by motion.
                 bool in = mPlatform->IsMouseIn(true);
                 if (in != mMouseIn) {
-                    if (mRecordingDemo && !mShutdown) {
-                        WriteDemoTimingBlock();
-                        WriteDemoLongCode(mDemoBuffer, in ? 7 : 8);
-                    }
+                    if (mRecordingDemo && !mShutdown)
+                        WriteDemoLongHeader(in ? DEMO_MOUSE_ENTER : DEMO_MOUSE_EXIT);
                     if (!in) {
                         TPoint<int> pos = mPlatform->GetMousePos();
                         mWidgetManager->RemapMouse(pos.mX, pos.mY);

@@ -4,6 +4,7 @@
 // shortcuts for sound effects and the music interface.
 #include <unistd.h>
 
+#include <algorithm>
 #include <climits>
 #include <cstdint>
 #include <cstdio>
@@ -19,10 +20,12 @@
 
 namespace Plix {
 
-// Writes the bytes to a temporary file in the target's folder and renames it
-// over the target, so that a failure (full disk, crash) never leaves a half
-// file or loses the old one. False on any failure; the temporary file is
-// then removed.
+namespace {
+// The most that the size of a file reserves before reading it.
+const long kMaxReserve = 64L << 20;
+}
+
+// The temporary file is "<target>.tmp"; it is removed again after a failure.
 bool WriteFileReplacing(const std::string& path, const void* data, uint32_t size)
 {
     const std::string temp = path + ".tmp";
@@ -39,19 +42,18 @@ bool WriteFileReplacing(const std::string& path, const void* data, uint32_t size
     return ok;
 }
 
-// Reads a whole file; false when it cannot be opened or read, or is too
-// large for a buffer's 32-bit length.
 bool ReadWholeFile(const std::string& path, std::vector<uint8_t>* bytes)
 {
     FILE* f = std::fopen(path.c_str(), "rb");
     if (!f)
         return false;
     bytes->clear();
-    // The size found by seeking only reserves; the reading goes to the end.
+    // The size found by seeking only reserves (a folder reports a made-up
+    // size); the reading goes to the end of what is there.
     if (std::fseek(f, 0, SEEK_END) == 0) {
         long size = std::ftell(f);
-        if (size > 0 && size <= INT32_MAX)
-            bytes->reserve(static_cast<size_t>(size));
+        if (size > 0)
+            bytes->reserve(static_cast<size_t>(std::min<long>(size, kMaxReserve)));
         std::fseek(f, 0, SEEK_SET);
     }
     uint8_t chunk[65536];

@@ -364,6 +364,12 @@ void SetRegistryFileServices(RegistryFileServices* services)
     gRegFileServices = services;
 }
 
+RegistryFileServices* GetRegistryFileServices()
+{
+    RegLock lock;
+    return gRegFileServices;
+}
+
 RegistryFileServices* GetDefaultRegistryFileServices()
 {
     static DefaultRegistryFileServices services;

@@ -101,6 +101,8 @@ public:
 
 // Puts `services` (not owned) in place; null restores the default.
 void SetRegistryFileServices(RegistryFileServices* services);
+// The services put in place, or null while the default is used.
+RegistryFileServices* GetRegistryFileServices();
 RegistryFileServices* GetDefaultRegistryFileServices();
 
 // The deepest a key may lie below the root: its values are read one level

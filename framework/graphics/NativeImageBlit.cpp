@@ -153,7 +153,7 @@ struct TintGeneric {
 };
 
 // Ops with four-pixel forms (kSpans) take whole runs of directly read
-// values at once when rows run left to right, and narrow blits by classes.
+// values at once when rows run left to right.
 template <class Op, class = void>
 struct HasSpans : std::false_type {};
 template <class Op>
@@ -165,48 +165,10 @@ constexpr bool UseSpans(int step) {
            HasSpans<Op>::value;
 }
 
-#if defined(__SSE2__)
-// The rows of a narrow blit (a glyph) by classes.
-template <class Op>
-void BlendNarrowRows(const Target& t, const unsigned char* runs, const uint32_t* values, const Op& op) {
-    unsigned char classes[kNarrowRow + 32];
-    auto classOf = [&](size_t i) {
-        uint32_t a = values[i] >> 24;
-        return a == 0 ? kSkipRun : (a == 255 && op.mOpaqueRuns ? kOpaqueRun : kBlendRun);
-    };
-    for (int row = 0; row < t.mRect.mHeight; ++row) {
-        t.PrefetchRow<uint32_t>(row);
-        size_t i = t.SrcIndex(row);
-        ClassesOfRow(classes, runs, i, t.mRect.mWidth, classOf);
-        BlendByClasses(op, t.RowStart<uint32_t>(row), values + i, classes, t.mRect.mWidth);
-    }
-}
-
-template <class Op>
-void AddNarrowRows(const Target& t, const unsigned char* runs, const uint32_t* values, const Op& op) {
-    unsigned char classes[kNarrowRow + 32];
-    auto classOf = [&](size_t i) { return (values[i] & 0xFFFFFF) != 0 ? kBlendRun : kSkipRun; };
-    for (int row = 0; row < t.mRect.mHeight; ++row) {
-        t.PrefetchRow<uint32_t>(row);
-        size_t i = t.SrcIndex(row);
-        ClassesOfRow(classes, runs, i, t.mRect.mWidth, classOf);
-        AddByClasses(op, t.RowStart<uint32_t>(row), values + i, classes, t.mRect.mWidth);
-    }
-}
-#endif
-
 // Step is +1, or -1 for mirrored rows; a constant, so that plain runs become
 // straight loops the compiler can widen.
 template <class P, int Step, class Values, class Op>
 void BlendRowsByRuns(const Target& t, const unsigned char* runs, const Values& values, const Op& op) {
-#if defined(__SSE2__)
-    if constexpr (UseSpans<P, Values, Op>(Step)) {
-        if (t.mRect.mWidth <= kNarrowRow) {
-            BlendNarrowRows(t, runs, values.mValues, op);
-            return;
-        }
-    }
-#endif
     for (int row = 0; row < t.mRect.mHeight; ++row) {
         t.PrefetchRow<P>(row);
         P* d = t.RowStart<P>(row);
@@ -305,14 +267,6 @@ struct AddTinted {
 
 template <class P, int Step, class Values, class Op>
 void AddRowsByRuns(const Target& t, const unsigned char* runs, const Values& values, const Op& op) {
-#if defined(__SSE2__)
-    if constexpr (UseSpans<P, Values, Op>(Step)) {
-        if (t.mRect.mWidth <= kNarrowRow) {
-            AddNarrowRows(t, runs, values.mValues, op);
-            return;
-        }
-    }
-#endif
     for (int row = 0; row < t.mRect.mHeight; ++row) {
         t.PrefetchRow<P>(row);
         P* d = t.RowStart<P>(row);

@@ -2,13 +2,10 @@
 // channels are the bytes at bits 16, 8 and 0 (used only inside
 // framework/graphics), each with a four-pixel form on SSE2: the four-pixel
 // forms give exactly the values of the one-pixel forms. On top of them, the
-// span loops that take a whole run of directly read values at once, and the
-// block loops for narrow blits (glyphs), which draw four pixels at a time by
-// the class each pixel's run was given instead of branching run by run.
+// span loops that take a whole run of directly read values at once.
 #pragma once
 
 #include <cstdint>
-#include <cstring>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -16,9 +13,6 @@
 
 namespace Plix {
 namespace NativeOps {
-
-// How a run of source pixels is drawn, decided from its first pixel.
-enum RunClass : unsigned char { kSkipRun = 0, kOpaqueRun = 1, kBlendRun = 2 };
 
 #if defined(__SSE2__)
 
@@ -52,11 +46,6 @@ inline __m128i LowLanes(Quad v) {
 inline __m128i HighLanes(Quad v) {
     __m128i pairs = _mm_or_si128(v, _mm_slli_epi32(v, 16));
     return _mm_unpackhi_epi32(pairs, pairs);
-}
-
-// Lanes of mask all ones take a, the others b.
-inline Quad Select(Quad mask, Quad a, Quad b) {
-    return _mm_or_si128(_mm_and_si128(mask, a), _mm_andnot_si128(mask, b));
 }
 
 #endif
@@ -178,73 +167,6 @@ void AddSpan(const Op& op, uint32_t* d, const uint32_t* n, int count) {
         StoreQuad(d + k, op.Add4(LoadQuad(d + k), LoadQuad(n + k)));
     for (; k < count; ++k)
         d[k] = op.Add(d[k], n[k]);
-}
-
-// ---- Narrow rows by pixel classes ----
-// Glyph rows have many short runs: branching run by run mispredicts, and each
-// destination read waits behind the branch before it. Here every pixel first
-// gets its run's class, then all pixels are read and drawn four at a time.
-
-// Widest row drawn by classes; a classes[] array holds this many plus 32 bytes.
-const int kNarrowRow = 32;
-
-// Each pixel's class (classes[k]) from the runs of one row starting at source
-// index i: classOf(i) gives the class of the run that starts at i. Each run
-// writes its class over 32 bytes from its start; the next run overwrites
-// what lies beyond its own end.
-template <class ClassOf>
-void ClassesOfRow(unsigned char* classes, const unsigned char* runs, size_t i, int width, ClassOf classOf) {
-    int pos = 0;
-    while (pos < width) {
-        int run = runs[i];
-        run = run == 0 ? 1 : run;
-        run = run > width - pos ? width - pos : run;
-        __m128i c = _mm_set1_epi8(static_cast<char>(classOf(i)));
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(classes + pos), c);
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(classes + pos + 16), c);
-        pos += run;
-        i += static_cast<size_t>(run);
-    }
-}
-
-// The lanes of four pixels whose class is `which`, as a mask.
-inline Quad ClassMask(const unsigned char* classes, RunClass which) {
-    uint32_t four;
-    std::memcpy(&four, classes, sizeof(four));
-    __m128i bytes = _mm_cvtsi32_si128(static_cast<int>(four));
-    Quad lanes = _mm_unpacklo_epi16(_mm_unpacklo_epi8(bytes, _mm_setzero_si128()), _mm_setzero_si128());
-    return _mm_cmpeq_epi32(lanes, _mm_set1_epi32(which));
-}
-
-// A narrow row by classes: skipped pixels keep d, opaque ones take
-// Opaque(n), blended ones Blend(d, n).
-template <class Op>
-void BlendByClasses(const Op& op, uint32_t* d, const uint32_t* n, const unsigned char* classes, int width) {
-    int k = 0;
-    for (; k + 4 <= width; k += 4) {
-        Quad dv = LoadQuad(d + k), nv = LoadQuad(n + k);
-        Quad out = Select(ClassMask(classes + k, kOpaqueRun), op.Opaque4(nv), dv);
-        StoreQuad(d + k, Select(ClassMask(classes + k, kBlendRun), op.Blend4(dv, nv), out));
-    }
-    for (; k < width; ++k) {
-        if (classes[k] == kOpaqueRun)
-            d[k] = op.Opaque(n[k]);
-        else if (classes[k] == kBlendRun)
-            d[k] = op.Blend(d[k], n[k]);
-    }
-}
-
-// A narrow row of additive mixing by classes (kBlendRun adds, kSkipRun keeps d).
-template <class Op>
-void AddByClasses(const Op& op, uint32_t* d, const uint32_t* n, const unsigned char* classes, int width) {
-    int k = 0;
-    for (; k + 4 <= width; k += 4) {
-        Quad dv = LoadQuad(d + k);
-        StoreQuad(d + k, Select(ClassMask(classes + k, kBlendRun), op.Add4(dv, LoadQuad(n + k)), dv));
-    }
-    for (; k < width; ++k)
-        if (classes[k] == kBlendRun)
-            d[k] = op.Add(d[k], n[k]);
 }
 
 #endif

@@ -6,7 +6,9 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <fstream>
 #include <memory>
+#include <sstream>
 #include <set>
 #include <string>
 #include <vector>
@@ -32,8 +34,13 @@ std::string Bytes(const std::vector<uint8_t>& v) { return std::string(v.begin(),
 
 class DemoRecordTest : public ::testing::Test {
 protected:
+    DemoScratchDir dir;   // outlives the application, which writes its demo when destroyed
     DemoTestApp app;
-    void SetUp() override { app.mRecordingDemo = true; }
+    void SetUp() override
+    {
+        app.mRecordingDemo = true;
+        app.mDemoFileName = dir.File("record.dmo");
+    }
     std::vector<uint8_t> Stream() const { return StreamBytes(app.mDemoBuffer); }
 };
 
@@ -181,9 +188,9 @@ TEST_F(DemoRecordTest, SynchronisationCallsWriteTheirValues)
 
 TEST_F(DemoRecordTest, MarkersCollectTheUpdateCountAndTheFileHeaderIsWrittenByteForByte)
 {
-    DemoScratchDir dir;
     app.mDemoFileName = dir.File("sub/folder/take.dmo");
     app.mProdName = "Game";
+    app.StartDemoRecording();
     app.mDemoSeed = 0xA1B2C3D4;
     app.mUpdateCount = 7;
     app.DemoAddMarker("go");
@@ -215,6 +222,14 @@ TEST_F(DemoRecordTest, NothingIsRecordedWhenNotRecordingOrOffTheMainThread)
     int value = 5;
     app.DemoSyncInt(value);
     EXPECT_EQ(0, app.mDemoBuffer.GetDataLenBits());
+}
+
+TEST_F(DemoRecordTest, ARecordingThatNeverStartedWritesNoFile)
+{
+    app.mDemoFileName = dir.File("never.dmo");
+    app.DemoRecordWindowMessage(WINEVENT_CLOSE, 0, 0, 0);
+    app.WriteDemoBuffer();
+    EXPECT_EQ("<missing>", dir.Read("never.dmo"));
 }
 
 TEST_F(DemoRecordTest, RecordingStartsAnEmptyStreamWithAFreshSeed)
@@ -361,6 +376,39 @@ TEST_F(DemoPlayTest, AnEventWhoseUpdatePassedWithoutItDropsTheDemo)
     app.ProcessDemo();
     EXPECT_TRUE(Events().empty());
     EXPECT_TRUE(app.DemoEnded());
+}
+
+TEST_F(DemoPlayTest, ACommandThatNoCallTakesForFiveSecondsDropsTheDemo)
+{
+    Load(Join({LongHeader(0, DEMO_FILE_EXISTS), {{1, 1}}, LongHeader(1, DEMO_KEY_DOWN), {{65, 8}}}));
+    app.mLoadingThreadCompleted = app.mDemoLoadingCompleted;
+    app.mClock.mNow = 10000;
+    app.ProcessDemo();
+    EXPECT_EQ(0, app.mDemoNextUpdateNum) << "the updates wait for the call";
+
+    // Paused, minimized or waiting for the loading thread, the wait does not count.
+    struct Hold {
+        const char* name;
+        bool PlixAppBase::*flag;
+    } holds[] = {{"paused", &PlixAppBase::mDemoPaused}, {"minimized", &PlixAppBase::mMinimized},
+                 {"loading", &PlixAppBase::mDemoLoadingCompleted}};
+    for (const Hold& h : holds) {
+        SCOPED_TRACE(h.name);
+        app.*h.flag = true;
+        app.mClock.Advance(6000);
+        app.ProcessDemo();
+        app.*h.flag = false;
+        app.ProcessDemo();
+        EXPECT_FALSE(app.DemoEnded());
+    }
+
+    app.mClock.Advance(5000);
+    app.ProcessDemo();
+    EXPECT_FALSE(app.DemoEnded());
+    app.mClock.Advance(1);
+    app.ProcessDemo();
+    EXPECT_TRUE(app.DemoEnded());
+    EXPECT_EQ(-1, app.mDemoNextUpdateNum);
 }
 
 TEST_F(DemoPlayTest, AfterTheEndLoadingFollowsTheLoadingThreadAndNoMarkerIsAwaited)
@@ -537,6 +585,108 @@ TEST(DemoFileFormatTest, WriteAndReadRoundTrip)
     EXPECT_EQ(file.mCommands, back.mCommands);
 }
 
+// ---- A demo with every command ----
+
+std::string CorpusFile(const std::string& name)
+{
+    std::ifstream in(std::string(PLIX_TEST_DATA_DIR) + "/../../fuzz/corpus/DemoFileFuzz/" + name, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+TEST(DemoEveryCommandTest, EachCommandIsPlayedBackByItsCall)
+{
+    DemoScratchDir dir;
+    dir.Write("every.dmo", CorpusFile("every-command.dmo"));
+    DemoTestApp app;
+    app.mRegKey = "PlixTest\\Every";
+    app.mDemoFileName = dir.File("every.dmo");
+    app.mPlayingDemo = true;
+    app.mIsWindowed = false;
+    app.mHasFocus = true;
+    app.mActive = true;
+    std::string error;
+    ASSERT_TRUE(app.ReadDemoBuffer(error)) << error;
+    EXPECT_EQ(62, app.mDemoLength);
+    EXPECT_EQ((PlixAppBase::DemoMarkerList{{"start", 0}, {"middle", 12}}), app.mDemoMarkerList);
+    std::vector<std::string>& events = app.mWidget->mEvents;
+    events.clear();
+
+    // Update 0: the display's mode and the settings.
+    app.DemoReadVideoData();
+    EXPECT_TRUE(app.mIsWindowed);
+    EXPECT_EQ(60, app.mSyncRefreshRate);
+    int number = 0;
+    EXPECT_TRUE(app.RegistryReadInteger("One", &number));
+    EXPECT_EQ(5, number);
+    EXPECT_FALSE(app.RegistryReadInteger("Two", &number));
+    std::vector<std::string> keys;
+    EXPECT_TRUE(app.RegistryGetSubKeys("", &keys));
+    EXPECT_EQ(std::vector<std::string>({"A", "Bc"}), keys);
+    EXPECT_TRUE(app.RegistryWriteInteger("One", 1));
+    EXPECT_FALSE(app.RegistryEraseKey("A"));
+    app.ProcessDemo();
+    EXPECT_TRUE(events.empty());
+    EXPECT_EQ(1, app.mDemoNextUpdateNum);
+
+    // Updates 1, 2 and 4: input.
+    app.mUpdateCount = 1;
+    app.ProcessDemo();
+    app.mUpdateCount = 2;
+    app.ProcessDemo();
+    EXPECT_TRUE(app.mMouseIn);
+    app.mUpdateCount = 4;
+    app.ProcessDemo();
+    EXPECT_EQ(std::vector<std::string>({"enter", "move 100,200", "move 105,197", "move 105,197", "move 105,197",
+                                        "down 105,197 1", "drag 105,197", "up 105,197 1", "move 105,197",
+                                        "move 105,197", "move 105,197", "down 105,197 -2", "keydown 65", "char a",
+                                        "char :", "keyup 65", "wheel -2", "lostfocus", "up 105,197 -1"}),
+              events);
+    EXPECT_FALSE(app.mHasFocus);
+    EXPECT_TRUE(app.mMinimized);
+    EXPECT_EQ(7, app.mDemoNextUpdateNum);
+
+    // Update 7: loading, the file services and the synchronisation calls.
+    events.clear();
+    app.mUpdateCount = 7;
+    app.ProcessDemo();
+    EXPECT_TRUE(app.mDemoLoadingCompleted);
+    EXPECT_TRUE(app.FileExists(dir.File("absent")));
+    Buffer buffer;
+    EXPECT_TRUE(app.ReadBufferFromFile(dir.File("absent"), &buffer));
+    EXPECT_EQ("abc", Bytes(StreamBytes(buffer)));
+    EXPECT_FALSE(app.ReadBufferFromFile(dir.File("every.dmo"), &buffer));
+    EXPECT_TRUE(app.WriteBytesToFile(dir.File("new"), "x", 1));
+    app.DemoSyncInt(number);
+    EXPECT_EQ(0x04030201, number);
+    EXPECT_TRUE(app.DemoAssertStringEqual("ok"));
+    EXPECT_TRUE(app.DemoAssertIntEqual(7));
+    app.ProcessDemo();
+    EXPECT_EQ(std::vector<std::string>({"leave"}), events);
+    EXPECT_FALSE(app.mMouseIn);
+    EXPECT_EQ(47, app.mDemoNextUpdateNum) << "two padding commands and 10";
+
+    app.mUpdateCount = 47;
+    app.ProcessDemo();
+    EXPECT_TRUE(app.mShutdown);
+    EXPECT_TRUE(app.DemoEnded());
+    EXPECT_EQ("<missing>", dir.Read("new"));
+}
+
+TEST(DemoEveryCommandTest, TheOtherFuzzSeedsAreAcceptedToo)
+{
+    for (const char* name : {"version1.dmo", "short.dmo"}) {
+        SCOPED_TRACE(name);
+        std::string bytes = CorpusFile(name);
+        ASSERT_FALSE(bytes.empty());
+        DemoFile file;
+        std::string error;
+        std::string id = bytes.substr(14, static_cast<uint8_t>(bytes[12]));
+        EXPECT_TRUE(file.Read(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(), id, &error)) << error;
+    }
+}
+
 // ---- A whole run recorded and played back ----
 
 // The game of the scripted run: per update it draws random numbers and, at
@@ -661,12 +811,15 @@ class DemoRoundTripTest : public ::testing::Test {
 protected:
     DemoScratchDir dir;
 
+    static std::string sRegistryFolder;
+
     static void SetUpTestSuite()
     {
-        char folder[] = "/tmp/plix-demoreg-XXXXXX";
-        ASSERT_NE(mkdtemp(folder), nullptr);
-        RegistryFileOpen(std::string(folder) + "/registry.bin");
+        sRegistryFolder = OpenScratchRegistry();
+        ASSERT_FALSE(sRegistryFolder.empty());
     }
+
+    static void TearDownTestSuite() { CloseScratchRegistry(sRegistryFolder); }
 
     void Prepare(DemoTestApp& app)
     {
@@ -675,6 +828,8 @@ protected:
         app.mMainLoopStarted = true;
     }
 };
+
+std::string DemoRoundTripTest::sRegistryFolder;
 
 TEST_F(DemoRoundTripTest, PlaybackRepeatsTheRecordedRunEventForEventWithoutTouchingFilesOrSettings)
 {

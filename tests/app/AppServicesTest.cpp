@@ -112,6 +112,8 @@ TEST_F(FileServicesTest, ReadsExistsAndEraseActOnTheFiles)
     EXPECT_EQ(0, buffer.mReadBitPos);
     EXPECT_FALSE(app.ReadBufferFromFile(dir.File("absent.txt"), &buffer));
     EXPECT_EQ("contents", Text(buffer)) << "a failed read leaves the buffer";
+    EXPECT_FALSE(app.ReadBufferFromFile(dir.Path(), &buffer)) << "a folder is no file";
+    EXPECT_EQ("contents", Text(buffer));
 
     EXPECT_TRUE(app.FileExists(dir.File("in.txt")));
     EXPECT_FALSE(app.FileExists(dir.File("absent.txt")));
@@ -174,8 +176,9 @@ TEST_F(FileServicesTest, AfterAHandledCloseTheDemoIsNoLongerAsked)
 {
     Play(Join({LongHeader(0, DEMO_FILE_EXISTS), {{0, 1}}}));
     app.mManualShutdown = true;
-    EXPECT_TRUE(app.FileExists(dir.File("absent.txt")));
-    EXPECT_FALSE(app.mDemoNeedsCommand && app.mDemoBuffer.mReadBitPos > 0) << "the command stays unread";
+    EXPECT_TRUE(app.FileExists(dir.File("absent.txt"))) << "as after the end";
+    app.mManualShutdown = false;
+    EXPECT_FALSE(app.FileExists(dir.File("absent.txt"))) << "the command was left unread";
 }
 
 TEST_F(FileServicesTest, ACallDueLaterDropsTheDemo)
@@ -193,12 +196,15 @@ class RegistryDemoTest : public ::testing::Test {
 protected:
     DemoTestApp app;
 
+    static std::string sRegistryFolder;
+
     static void SetUpTestSuite()
     {
-        char folder[] = "/tmp/plix-regdemo-XXXXXX";
-        ASSERT_NE(mkdtemp(folder), nullptr);
-        RegistryFileOpen(std::string(folder) + "/registry.bin");
+        sRegistryFolder = OpenScratchRegistry();
+        ASSERT_FALSE(sRegistryFolder.empty());
     }
+
+    static void TearDownTestSuite() { CloseScratchRegistry(sRegistryFolder); }
 
     void SetUp() override
     {
@@ -208,6 +214,8 @@ protected:
         app.RegistryWriteString("Sub\\Name", "Ann");
     }
 };
+
+std::string RegistryDemoTest::sRegistryFolder;
 
 TEST_F(RegistryDemoTest, RecordingWritesResultsValuesAndSubkeys)
 {
@@ -290,20 +298,24 @@ public:
     std::vector<std::string>* mLog;
     explicit FakeInstance(std::vector<std::string>* log) : mLog(log) {}
     void Release() override {}
+    void SetBaseVolume(double) override {}
+    void SetBasePan(int) override {}
+    void AdjustPitch(double) override {}
     void SetVolume(double) override {}
     void SetPan(int pan) override { mLog->push_back("pan " + std::to_string(pan)); }
-    void AdjustPitch(double) override {}
     bool Play(bool looping, bool autoRelease) override
     {
         mLog->push_back(std::string("play ") + (looping ? "loop " : "once ") + (autoRelease ? "auto" : "kept"));
         return true;
     }
-    void Stop() override {}
+    void Stop(bool) override {}
     bool IsPlaying() override { return false; }
     bool IsReleased() override { return false; }
     double GetVolume() override { return 1.0; }
     void SetAutoRelease(bool) override {}
     bool IsAutoRelease() override { return true; }
+    uint32_t GetPosition() override { return 0; }
+    void SetPosition(uint32_t) override {}
 };
 
 class FakeSounds : public SoundManager {
@@ -359,7 +371,7 @@ TEST_F(ResourceErrorTest, TheErrorIsShownOnTheMainThreadAndKeptForShutdownOnAnot
 {
     DemoTestApp app;
     app.mMainThreadId = app.mPlatform->GetCurrentThreadId();
-    app.mResourceManager = new ResourceManager(&app);
+    ASSERT_NE(nullptr, app.mResourceManager);
     EXPECT_FALSE(app.mResourceManager->ParseResourcesFile("properties/resources.xml"));
     const std::string text = "Resource file not found: properties/resources.xml";
 
@@ -371,14 +383,11 @@ TEST_F(ResourceErrorTest, TheErrorIsShownOnTheMainThreadAndKeptForShutdownOnAnot
     app.ShowResourceError(false);
     ASSERT_EQ(1u, app.mFake->mBoxes.size());
     EXPECT_EQ(text, app.mFake->mBoxes[0].mText);
-    delete app.mResourceManager;
-    app.mResourceManager = nullptr;
 }
 
 void LoadMissingManifest()
 {
     DemoTestApp app;
-    app.mResourceManager = new ResourceManager(&app);
     app.LoadResourceManifest();
 }
 
@@ -388,12 +397,9 @@ TEST_F(ResourceErrorTest, AManifestThatCannotBeReadEndsTheProgramWithAFailureSta
                 "Resource file not found: properties/resources.xml");
 
     DemoTestApp app;
-    app.mResourceManager = new ResourceManager(&app);
     MkDir(dir.File("properties"));
     dir.Write("properties/resources.xml", "<ResourceManifest><Resources id=\"Init\"></Resources></ResourceManifest>");
     EXPECT_TRUE(app.LoadResourceManifest());
-    delete app.mResourceManager;
-    app.mResourceManager = nullptr;
 }
 
 // ---- Crashes ----

@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "app/MusicInterface.h"
+#include "foundation/Registry.h"
 #include "graphics/MemoryImage.h"
 #include "graphics/NativeImage.h"
 #include "support/FontTestKit.h"
@@ -165,6 +166,25 @@ std::vector<uint8_t> StreamBytes(const Buffer& buffer)
 {
     const uint8_t* data = buffer.GetDataPtr();
     return data ? std::vector<uint8_t>(data, data + buffer.GetDataLen()) : std::vector<uint8_t>();
+}
+
+// ---- Registry ----
+
+std::string OpenScratchRegistry()
+{
+    char folder[] = "/tmp/plix-demoreg-XXXXXX";
+    if (!mkdtemp(folder))
+        return std::string();
+    RegistryFileOpen(std::string(folder) + "/registry.bin");
+    return folder;
+}
+
+void CloseScratchRegistry(const std::string& folder)
+{
+    gRegFilePath.clear();
+    std::error_code ignored;
+    if (!folder.empty())
+        std::filesystem::remove_all(folder, ignored);
 }
 
 // ---- DemoScratchDir ----

@@ -75,6 +75,13 @@ std::vector<std::pair<int, int>> Join(const std::vector<std::vector<std::pair<in
 // The stream's bytes as written so far.
 std::vector<uint8_t> StreamBytes(const Buffer& buffer);
 
+// The emulated registry of a test program, in a new temporary folder: opens
+// it there (once per program: the registry stays in memory), returns the
+// folder. CloseScratchRegistry removes the folder and writes the registry
+// nowhere from then on.
+std::string OpenScratchRegistry();
+void CloseScratchRegistry(const std::string& folder);
+
 // A temporary folder removed with everything in it.
 class DemoScratchDir {
 public:

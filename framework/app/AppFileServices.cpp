@@ -1,0 +1,65 @@
+#include "app/AppFileServices.h"
+
+#include <sys/stat.h>
+
+#include "app/PlixAppBase.h"
+#include "foundation/Buffer.h"
+#include "foundation/Common.h"
+
+namespace Plix {
+
+void AppFileServices::Install()
+{
+    SetRegistryFileServices(this);
+    SetSplineFileServices(this);
+}
+
+void AppFileServices::Uninstall()
+{
+    if (GetRegistryFileServices() == this)
+        SetRegistryFileServices(nullptr);
+    if (GetSplineFileServices() == this)
+        SetSplineFileServices(nullptr);
+}
+
+bool AppFileServices::ReadRegistryFile(const std::string& path, std::vector<uint8_t>* bytes)
+{
+    bytes->clear();
+    struct stat st;
+    if (stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode) ||
+        static_cast<unsigned long long>(st.st_size) > kRegMaxFileBytes)
+        return false;
+    Buffer buffer;
+    if (!mApp->ReadBufferFromFile(path, &buffer, true))
+        return false;
+    // The file may have grown since it was measured.
+    const size_t len = static_cast<size_t>(buffer.GetDataLen());
+    if (len > kRegMaxFileBytes)
+        return false;
+    const uint8_t* data = buffer.GetDataPtr();
+    if (len > 0)
+        bytes->assign(data, data + len);
+    return true;
+}
+
+bool AppFileServices::WriteRegistryFile(const std::string& path, const uint8_t* data, size_t len)
+{
+    if (len > UINT32_MAX)
+        return false;
+    const std::string dir = GetFileDir(path);
+    if (!dir.empty())
+        MkDir(dir);
+    return WriteFileReplacing(path, data, static_cast<uint32_t>(len));
+}
+
+bool AppFileServices::ReadBufferFromFile(const std::string& path, Buffer* buffer, bool dontWriteToDemo)
+{
+    return mApp->ReadBufferFromFile(path, buffer, dontWriteToDemo);
+}
+
+bool AppFileServices::WriteBytesToFile(const std::string& path, const void* data, uint32_t size)
+{
+    return mApp->WriteBytesToFile(path, data, size);
+}
+
+} // namespace Plix

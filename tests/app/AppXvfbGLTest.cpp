@@ -1,0 +1,215 @@
+// A whole run of a small application drawing through OpenGL on an X server
+// of the test's own (Xvfb with GLX, Mesa's software renderer): without stored
+// settings the window opens in 3D mode, images are drawn as textures, images
+// deleted while the display runs leave the renderer's set, and the
+// application shuts down cleanly, leaving no 3D setting behind. Skipped with
+// the reason when no X server or no OpenGL can be had.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "app/MemoryImageSet.h"
+#include "app/PlixAppBase.h"
+#include "foundation/Common.h"
+#include "foundation/Registry.h"
+#include "graphics/GL3DInterface.h"
+#include "graphics/Graphics.h"
+#include "graphics/NativeDisplay.h"
+#include "graphics/NativeImage.h"
+#include "support/GLTestKit.h"
+#include "support/PlatformTestKit.h"
+#include "support/ResourceTestKit.h"
+#include "widgets/Widget.h"
+#include "widgets/WidgetManager.h"
+
+// The X and OpenGL client libraries keep a few allocations for the life of
+// the process; they are not ours to free.
+extern "C" __attribute__((used)) const char* __lsan_default_suppressions()
+{
+    return "leak:libX11.so\nleak:libGLX\nleak:libGL.so\nleak:_dri.so\nleak:libLLVM\n";
+}
+
+using namespace Plix;
+using PlixTest::PlatEnv;
+using PlixTest::PlatTempDir;
+
+namespace {
+
+// Fills the screen and draws the images it is given, every tick.
+class ImageWidget : public Widget {
+public:
+    Image* mImage = nullptr;
+    Image* mSharedImage = nullptr;
+    int mDraws = 0;
+
+    void Update() override { MarkDirty(); }
+    void Draw(Graphics* g) override
+    {
+        ++mDraws;
+        g->SetColor(Color(40, 90, 200));
+        g->FillRect(0, 0, mWidth, mHeight);
+        if (mImage)
+            g->DrawImage(mImage, 20, 20);
+        if (mSharedImage)
+            g->DrawImage(mSharedImage, 80, 20);
+    }
+};
+
+bool InRendererSet(NativeDisplay* display, MemoryImage* image)
+{
+    GL3DInterface* gl = display ? dynamic_cast<GL3DInterface*>(display->m3DInterface) : nullptr;
+    if (!gl)
+        return false;
+    ImageCritLock lock;
+    return gl->mImageSet.count(image) != 0;
+}
+
+class GLApp : public PlixAppBase {
+public:
+    ImageWidget mWidget;
+    std::string mSharedPath;         // a PNG the run takes as a shared image
+    MemoryImage* mImage = nullptr;   // deleted during the run
+    SharedImageRef mShared;          // let go of during the run
+    MemoryImage* mDeleted = nullptr; // the deleted image's address, not used otherwise
+    MemoryImage* mReleased = nullptr;
+    int mUpdates = 0;
+    int mPresents = 0;
+    bool mWas3D = false;
+    bool mImageWasTextured = false;
+    bool mSharedWasTextured = false;
+    bool mDeletedLeftRenderer = false;
+    bool mReleasedLeftRenderer = false;
+    bool mSharedKeptUntilTick = false;
+
+    GLApp()
+    {
+        mCompanyName = "Zeptu";
+        mProdName = "Flipwick2";
+        mTitle = "Flipwick 2 OpenGL Test";
+        mRegKey = "Zeptu\\Flipwick2";
+        mWidth = 800;
+        mHeight = 600;
+        mColorDepth = 32;
+        mNoSoundNeeded = true;
+    }
+    ~GLApp() override { mWidgetManager->RemoveWidget(&mWidget); }
+
+    void InitHook() override
+    {
+        mWas3D = mDDInterface && mDDInterface->mIs3D;
+        mWidget.Resize(0, 0, mWidth, mHeight);
+        mWidgetManager->AddWidget(&mWidget);
+        mShowFPS = true;
+
+        mImage = mPlatform->CreateNativeImage();
+        mImage->Create(32, 16);
+        uint32_t* bits = mImage->GetBits();
+        for (int i = 0; i < 32 * 16; ++i)
+            bits[i] = 0xFF000000u | static_cast<uint32_t>(i * 2654435761u >> 8);
+        mImage->BitsChanged();
+        mWidget.mImage = mImage;
+
+        mShared = GetSharedImage(mSharedPath);
+        mWidget.mSharedImage = static_cast<NativeImage*>(mShared);
+    }
+
+    void UpdateFrames() override
+    {
+        PlixAppBase::UpdateFrames();
+        ++mUpdates;
+        if (mUpdates == 10) {
+            mImageWasTextured = InRendererSet(mDDInterface, mImage);
+            mSharedWasTextured = InRendererSet(mDDInterface, static_cast<NativeImage*>(mShared));
+            mWidget.mImage = nullptr;
+            mDeleted = mImage;
+            delete mImage;
+            mImage = nullptr;
+            mDeletedLeftRenderer = !InRendererSet(mDDInterface, mDeleted);
+        }
+        if (mUpdates == 20) {
+            mWidget.mSharedImage = nullptr;
+            mReleased = static_cast<NativeImage*>(mShared);
+            mShared.Release();
+            mSharedKeptUntilTick = InRendererSet(mDDInterface, mReleased);
+        }
+        if (mUpdates == 21)
+            mReleasedLeftRenderer = !InRendererSet(mDDInterface, mReleased);
+        if (mUpdates == 40)
+            Shutdown();
+    }
+
+    bool DrawDirtyStuff() override
+    {
+        bool presented = PlixAppBase::DrawDirtyStuff();
+        if (presented)
+            ++mPresents;
+        return presented;
+    }
+};
+
+int StoredSetting(const char* name)
+{
+    uint32_t type = 0;
+    int32_t value = -12345;
+    uint32_t len = 4;
+    if (!PlixRegistryRead("SOFTWARE\\Zeptu\\Flipwick2", name, &type, reinterpret_cast<uint8_t*>(&value), &len) ||
+        type != REGTYPE_NUMBER)
+        return -12345;
+    return value;
+}
+
+TEST(AppXvfbGLTest, WithoutStoredSettingsTheWindowOpensWithOpenGLAndShutsDownCleanly)
+{
+    PlixTest::XvfbServer server;
+    std::string why;
+    if (!server.Start(why))
+        GTEST_SKIP() << "no X server for OpenGL: " << why;
+    PlatTempDir dir;
+    const std::string oldCwd = GetCurDir();
+    PlatEnv display("DISPLAY", (":" + std::to_string(server.mDisplayNumber)).c_str());
+    PlatEnv driver("SDL_VIDEODRIVER", "x11");
+    PlatEnv software("LIBGL_ALWAYS_SOFTWARE", "1");
+    PlatEnv xdg("XDG_DATA_HOME", (dir.Path() + "xdg").c_str());
+    const std::string resources = dir.MakeDir("resources");
+    PlatEnv res("FLIPWICK_RESOURCES", resources.c_str());
+    ResourceTestKit::WritePng(resources + "tile.png", 24, 12, ResourceTestKit::PositionPixel);
+    PlixTest::PlatResetRegistry();
+
+    GLApp* app = new GLApp();
+    app->mSharedPath = resources + "tile.png";
+    app->Init();
+    ASSERT_TRUE(app->mInitialized);
+    if (!app->mWas3D) {
+        const std::string reason = app->mDDInterface ? app->mDDInterface->mErrorString : std::string("no display");
+        delete app;
+        PlixTest::PlatResetRegistry();
+        ChangeDir(oldCwd);
+        GTEST_SKIP() << "OpenGL (GLX) cannot be had under Xvfb: " << reason;
+    }
+    EXPECT_FALSE(app->mUserChanged3DSetting);
+    ASSERT_NE(nullptr, app->mWidget.mSharedImage) << "the shared image was read";
+
+    app->Start();
+
+    EXPECT_TRUE(app->mShutdown);
+    EXPECT_GE(app->mUpdates, 40);
+    EXPECT_GE(app->mPresents, 1);
+    EXPECT_GE(app->mWidget.mDraws, 1);
+    EXPECT_TRUE(app->mImageWasTextured) << "drawn through the renderer";
+    EXPECT_TRUE(app->mSharedWasTextured);
+    EXPECT_TRUE(app->mDeletedLeftRenderer) << "a deleted image leaves the renderer's set at once";
+    EXPECT_TRUE(app->mSharedKeptUntilTick) << "a released shared image lives until the tick's clean-up";
+    EXPECT_TRUE(app->mReleasedLeftRenderer);
+    EXPECT_EQ(nullptr, app->mSharedImageMap->Find(resources + "tile.png", ""));
+    // The display's clean-up at the end walks the renderer's set: only live images are left in it.
+    delete app;
+
+    PlixTest::PlatResetRegistry();
+    RegistryFileOpen(dir.Path() + "xdg/Zeptu/Flipwick2/registry.bin");
+    EXPECT_EQ(0, StoredSetting("InProgress")) << "a clean end";
+    EXPECT_EQ(-12345, StoredSetting("Is3D")) << "an unchanged setting is not stored";
+    PlixTest::PlatResetRegistry();
+    ChangeDir(oldCwd);
+}
+
+} // namespace
