@@ -1,5 +1,5 @@
 // Fuzzes the string table: the input is parsed as a strings file (with the
-// define "mac" set), then every entry, parameter and substitution is looked up.
+// define "alt" set), then every entry, parameter and substitution is looked up.
 #include "FuzzScratchFile.h"
 #include "foundation/Localizer.h"
 
@@ -15,7 +15,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         return 0;
     static Localizer table;
     table.ClearDefines();
-    table.AddDefine("mac");
+    table.AddDefine("alt");
     table.Parse(WriteFuzzScratchFile(data, size));
 
     std::string out;

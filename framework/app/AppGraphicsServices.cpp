@@ -6,8 +6,13 @@
 
 namespace Plix {
 
-void AppGraphicsServices::Popup(PlixAppBase* /*app*/, const std::string& text)
+void AppGraphicsServices::Popup(PlixAppBase* app, const std::string& text)
 {
+    // The application's last moments, after its platform layer went: standard error.
+    if (!mApp->mPlatform) {
+        GraphicsAppServices::Popup(app, text);
+        return;
+    }
     mApp->Popup(text, false);
 }
 

@@ -216,7 +216,7 @@ int ShowOnDisplay(const char* title, const char* message, const char* defaultBut
 
 } // namespace
 
-int MacMessageBox(const char* title, const char* message, const char* defaultButton, const char* alternateButton,
+int HostMessageBox(const char* title, const char* message, const char* defaultButton, const char* alternateButton,
                   const char* otherButton)
 {
     std::fprintf(stderr, "%s\n%s\n", title ? title : "", message ? message : "");

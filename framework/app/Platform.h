@@ -57,7 +57,7 @@ public:
     virtual bool SetCursorImage(Image* /*image*/) { return false; }
     virtual void SetCursorPos(int /*x*/, int /*y*/) {}
     virtual void ShowWindow(int /*command*/) {}
-    // Windows button set in the low four bits of flags; answers the Windows
+    // The classic button set in the low four bits of flags; answers the classic
     // result codes (1 OK, 2 cancel, 3 abort, 4 retry, 5 ignore, 6 yes, 7 no).
     virtual int MessageBoxA(const char* /*text*/, const char* /*caption*/, uint32_t /*flags*/, bool /*modal*/)
     {

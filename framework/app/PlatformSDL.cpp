@@ -190,13 +190,13 @@ void PlatformSDL::AppInit()
     if (mApp->mWidgetManager)
         mApp->mWidgetManager->mHasFocus = true;
 
-    ApplePathInit();
+    HostPathInit();
 
     // The folder is made when the file is first written.
     RegistryFileOpen(GetAppDataFolder() + "registry.bin");
 }
 
-void PlatformSDL::ApplePathInit()
+void PlatformSDL::HostPathInit()
 {
     SetAppDataFolder(MakeSettingsFolder(std::getenv("XDG_DATA_HOME"), std::getenv("HOME"), GetCurDir(),
                                         mApp->mCompanyName, mApp->mProdName));
@@ -337,7 +337,7 @@ int PlatformSDL::MessageBoxA(const char* text, const char* caption, uint32_t fla
     uint32_t setNum = flags & 0xF;
     const ButtonSet& set = kSets[setNum < 6 ? setNum : 0];
 
-    int answer = MacMessageBox(caption ? caption : "", text ? text : "", set.mDefault, set.mAlternate, set.mOther);
+    int answer = HostMessageBox(caption ? caption : "", text ? text : "", set.mDefault, set.mAlternate, set.mOther);
     switch (answer) {
     case 1:
         return set.mResults[0];

@@ -79,7 +79,7 @@ public:
     // Sets flag `which` (0 or 1) and tells SDL whether to show the cursor.
     void ShowCursorPrv(bool show, int which);
     // The settings folder and the resource folder (the working folder to be).
-    void ApplePathInit();
+    void HostPathInit();
     void HandleKeyPress(const SDL_keysym& keysym, bool down);
     void HandleButtonDown(const SDL_MouseButtonEvent& event);
 

@@ -10,7 +10,7 @@
 namespace Plix {
 
 namespace {
-// Windows message box flags: a stop icon with an OK button.
+// Message box flags: a stop icon with an OK button.
 const int kFatalErrorFlags = 16;
 }
 

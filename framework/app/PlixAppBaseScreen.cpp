@@ -61,7 +61,7 @@ void PlixAppBase::MakeWindow()
         Set3DAcclerated(false, true);
         return;
     }
-    Popup(GetString("FAILED_INIT_DIRECTDRAW", "Failed to initialize DirectDraw: ") +
+    Popup(GetString("FAILED_INIT_DISPLAY", "Failed to initialize the display: ") +
               NativeDisplay::ResultToString(result) + " " + (mDDInterface ? mDDInterface->mErrorString : ""),
           true);
 }
@@ -114,7 +114,7 @@ void PlixAppBase::Set3DAcclerated(bool is3D, bool reinit)
         Set3DAcclerated(false, true);
         return;
     }
-    Popup(GetString("FAILED_INIT_DIRECTDRAW", "Failed to initialize DirectDraw: ") +
+    Popup(GetString("FAILED_INIT_DISPLAY", "Failed to initialize the display: ") +
               NativeDisplay::ResultToString(result) + " " + (mDDInterface ? mDDInterface->mErrorString : ""),
           true);
 }
@@ -196,10 +196,13 @@ void PlixAppBase::CopyToClipboard(const std::string& text)
 
 std::string PlixAppBase::GetClipboard()
 {
-    // During playback the host's clipboard is not asked.
-    if (mPlayingDemo)
-        return std::string();
-    return mPlatform->GetClipboard();
+    // During playback the host's clipboard is not asked: the text recorded
+    // with the demo comes back instead.
+    std::string text;
+    if (!mPlayingDemo)
+        text = mPlatform->GetClipboard();
+    DemoSyncString(text);
+    return text;
 }
 
 bool PlixAppBase::OpenURL(const std::string& url, bool shutdownOnOpen)

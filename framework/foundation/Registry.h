@@ -1,4 +1,4 @@
-// The emulated registry: one in-memory tree of keys shaped after the Windows
+// The emulated registry: one in-memory tree of keys shaped after the classic desktop
 // registry (keys addressed by backslash-separated paths, named values of the
 // types string, binary and 32-bit number), loaded from "registry.bin" in the
 // settings folder at start and written back in full at the end.
@@ -30,7 +30,7 @@ struct SDL_mutex;
 
 namespace Plix {
 
-// Value types: the Windows type numbers.
+// Value types: the classic registry type numbers.
 const uint32_t REGTYPE_NONE = 0;
 const uint32_t REGTYPE_STRING = 1;
 const uint32_t REGTYPE_BINARY = 3;

@@ -1,4 +1,4 @@
-// The framework's key codes. They follow the Windows virtual-key numbering;
+// The framework's key codes. They follow the classic desktop virtual-key numbering;
 // the platform's key map produces them from the host's key symbols.
 #pragma once
 

@@ -135,10 +135,10 @@ TEST(AppMakeWindowDeathTest, FailuresWithNothingLeftToTryEndTheProgram)
     EXPECT_EXIT(ColourDepthWithWindowedForced(), ::testing::ExitedWithCode(1),
                 "Please set your desktop color depth to 16 bit.");
     EXPECT_EXIT(SoftwareDisplayFails(), ::testing::ExitedWithCode(1),
-                "Failed to initialize DirectDraw: RESULT_SURFACE_FAIL no surface today");
+                "Failed to initialize the display: RESULT_SURFACE_FAIL no surface today");
     // A window of the wrong depth forces full screen, which fails the same way.
     EXPECT_EXIT(BothModesFail(), ::testing::ExitedWithCode(1),
-                "Failed to initialize DirectDraw: RESULT_INVALID_COLORDEPTH");
+                "Failed to initialize the display: RESULT_INVALID_COLORDEPTH");
 }
 
 // ---- Switching modes and 3D ----
@@ -214,7 +214,7 @@ TEST(AppScreenModeDeathTest, SoftwareDrawingThatCannotStartEndsTheProgram)
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     PlatEnv noDisplay("DISPLAY", nullptr);
     EXPECT_EXIT(SoftwareFallbackFails(), ::testing::ExitedWithCode(1),
-                "Failed to initialize DirectDraw: RESULT_DD_CREATE_FAIL gone");
+                "Failed to initialize the display: RESULT_DD_CREATE_FAIL gone");
 }
 
 TEST(AppScreenModeTest, TheWindowTitleIsKeptAndPassedOn)
@@ -340,9 +340,27 @@ TEST(AppClipboardTest, TheClipboardIsLeftAloneDuringDemoPlayback)
     EXPECT_EQ("hello", app.GetClipboard());
     app.mPlayingDemo = true;
     app.CopyToClipboard("other");
-    EXPECT_EQ("", app.GetClipboard());
+    EXPECT_EQ("", app.GetClipboard()); // no recorded text to give back
     EXPECT_EQ("hello", app.mScript->mClipboard);
     EXPECT_EQ(1, app.mScript->Count("GetClipboard"));
+}
+
+TEST(AppClipboardTest, PlaybackReturnsTheTextTheRecordingRead)
+{
+    PlatApp recorder;
+    recorder.mRecordingDemo = true;
+    recorder.mScript->mClipboard = "recorded text";
+    EXPECT_EQ("recorded text", recorder.GetClipboard());
+
+    PlatApp player;
+    player.mScript->mClipboard = "live text";
+    player.mPlayingDemo = true;
+    player.mDemoBuffer.SetData(recorder.mDemoBuffer.GetDataPtr(), recorder.mDemoBuffer.GetDataLen());
+    player.mDemoNeedsCommand = true;
+    player.mLastDemoUpdateCnt = 0;
+    EXPECT_EQ("recorded text", player.GetClipboard());
+    EXPECT_EQ(0, player.mScript->Count("GetClipboard"));
+    recorder.mRecordingDemo = false;
 }
 
 TEST(AppURLTest, AURLAlreadyBeingOpenedIsNotOpenedAgain)

@@ -5,10 +5,14 @@
 // application shuts down cleanly, leaving no 3D setting behind. Skipped with
 // the reason when no X server or no OpenGL can be had.
 #include <gtest/gtest.h>
+#include <dlfcn.h>
+#include <link.h>
 
 #include <string>
+#include <vector>
 
 #include "app/MemoryImageSet.h"
+#include "app/MessageBox.h"
 #include "app/PlixAppBase.h"
 #include "foundation/Common.h"
 #include "foundation/Registry.h"
@@ -55,6 +59,21 @@ public:
     }
 };
 
+// The OpenGL driver keeps a few allocations that it never frees; closing the
+// display unloads it, after which they can no longer be told from ours. The
+// drivers loaded now stay loaded, so the leak report can name them.
+void KeepGLDriversLoaded()
+{
+    dl_iterate_phdr(
+        [](dl_phdr_info* info, size_t, void*) {
+            const std::string name = info->dlpi_name ? info->dlpi_name : "";
+            if (name.find("_dri.so") != std::string::npos)
+                dlopen(name.c_str(), RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+            return 0;
+        },
+        nullptr);
+}
+
 bool InRendererSet(NativeDisplay* display, MemoryImage* image)
 {
     GL3DInterface* gl = display ? dynamic_cast<GL3DInterface*>(display->m3DInterface) : nullptr;
@@ -92,7 +111,11 @@ public:
         mColorDepth = 32;
         mNoSoundNeeded = true;
     }
-    ~GLApp() override { mWidgetManager->RemoveWidget(&mWidget); }
+    ~GLApp() override
+    {
+        mWidgetManager->RemoveWidget(&mWidget);
+        delete mImage;  // a run that ended early
+    }
 
     void InitHook() override
     {
@@ -147,6 +170,24 @@ public:
     }
 };
 
+// A box on the test's own server would wait for a click that never comes:
+// boxes are recorded and answered with the default button at once.
+class BoxRecorder {
+public:
+    BoxRecorder()
+    {
+        SetMessageBoxHandler([this](const char* title, const char* message, const char*, const char*, const char*) {
+            mBoxes.push_back(std::string(title) + ": " + message);
+            return 1;
+        });
+    }
+    ~BoxRecorder() { SetMessageBoxHandler(nullptr); }
+    BoxRecorder(const BoxRecorder&) = delete;
+    BoxRecorder& operator=(const BoxRecorder&) = delete;
+
+    std::vector<std::string> mBoxes;
+};
+
 int StoredSetting(const char* name)
 {
     uint32_t type = 0;
@@ -174,6 +215,7 @@ TEST(AppXvfbGLTest, WithoutStoredSettingsTheWindowOpensWithOpenGLAndShutsDownCle
     PlatEnv res("FLIPWICK_RESOURCES", resources.c_str());
     ResourceTestKit::WritePng(resources + "tile.png", 24, 12, ResourceTestKit::PositionPixel);
     PlixTest::PlatResetRegistry();
+    BoxRecorder boxes;
 
     GLApp* app = new GLApp();
     app->mSharedPath = resources + "tile.png";
@@ -186,6 +228,7 @@ TEST(AppXvfbGLTest, WithoutStoredSettingsTheWindowOpensWithOpenGLAndShutsDownCle
         ChangeDir(oldCwd);
         GTEST_SKIP() << "OpenGL (GLX) cannot be had under Xvfb: " << reason;
     }
+    KeepGLDriversLoaded();
     EXPECT_FALSE(app->mUserChanged3DSetting);
     ASSERT_NE(nullptr, app->mWidget.mSharedImage) << "the shared image was read";
 
@@ -203,6 +246,7 @@ TEST(AppXvfbGLTest, WithoutStoredSettingsTheWindowOpensWithOpenGLAndShutsDownCle
     EXPECT_EQ(nullptr, app->mSharedImageMap->Find(resources + "tile.png", ""));
     // The display's clean-up at the end walks the renderer's set: only live images are left in it.
     delete app;
+    EXPECT_TRUE(boxes.mBoxes.empty()) << testing::PrintToString(boxes.mBoxes);
 
     PlixTest::PlatResetRegistry();
     RegistryFileOpen(dir.Path() + "xdg/Zeptu/Flipwick2/registry.bin");

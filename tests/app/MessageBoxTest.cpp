@@ -112,7 +112,7 @@ TEST_F(MessageBoxTest, WithoutADisplayTheDefaultIsAnsweredAtOnce)
 {
     unsetenv("DISPLAY");
     testing::internal::CaptureStderr();
-    int result = MacMessageBox("Title here", "Text here", "Cancel", "Retry", nullptr);
+    int result = HostMessageBox("Title here", "Text here", "Cancel", "Retry", nullptr);
     std::string err = testing::internal::GetCapturedStderr();
     EXPECT_EQ(result, 1);
     EXPECT_NE(err.find("Title here"), std::string::npos);
@@ -125,7 +125,7 @@ TEST_F(MessageBoxTest, DummyVideoDriverCountsAsNoDisplay)
     setenv("SDL_VIDEODRIVER", "dummy", 1);
     WriteScript("zenity", "echo called > \"" + folder + "/args\"\nexit 1\n");
     testing::internal::CaptureStderr();
-    EXPECT_EQ(MacMessageBox("T", "M", "No", "Yes", nullptr), 1);
+    EXPECT_EQ(HostMessageBox("T", "M", "No", "Yes", nullptr), 1);
     testing::internal::GetCapturedStderr();
     EXPECT_EQ(Read("args"), "") << "no program is run";
 }
@@ -139,7 +139,7 @@ TEST_F(MessageBoxTest, HandlerScriptsTheAnswer)
         return -1;
     });
     testing::internal::CaptureStderr();
-    EXPECT_EQ(MacMessageBox("T", "M", "Ignore", "Abort", "Retry"), -1);
+    EXPECT_EQ(HostMessageBox("T", "M", "Ignore", "Abort", "Retry"), -1);
     std::string err = testing::internal::GetCapturedStderr();
     EXPECT_EQ(seen, std::vector<std::string>({"T", "M", "Ignore", "Abort", "Retry"}));
     EXPECT_NE(err.find("M"), std::string::npos) << "standard error is written also then";
@@ -167,7 +167,7 @@ TEST_F(MessageBoxTest, ZenityAnswersTheButtonClicked)
         SCOPED_TRACE(c.clicked);
         setenv("PLIX_FAKE_ANSWER", c.clicked, 1);
         testing::internal::CaptureStderr();
-        EXPECT_EQ(MacMessageBox("The title", "-text that looks like an option", c.def, c.alt, c.other), c.result);
+        EXPECT_EQ(HostMessageBox("The title", "-text that looks like an option", c.def, c.alt, c.other), c.result);
         testing::internal::GetCapturedStderr();
         EXPECT_TRUE(HasArg("--question"));
         EXPECT_TRUE(HasArg("--switch"));
@@ -184,7 +184,7 @@ TEST_F(MessageBoxTest, ZenityShowsAPlainBoxAsInformation)
     UseFakeDisplay();
     WriteScript("zenity", "printf '%s\\n' \"$@\" > \"" + folder + "/args\"\nexit 0\n");
     testing::internal::CaptureStderr();
-    EXPECT_EQ(MacMessageBox("T", "Plain", nullptr, nullptr, nullptr), 1);
+    EXPECT_EQ(HostMessageBox("T", "Plain", nullptr, nullptr, nullptr), 1);
     testing::internal::GetCapturedStderr();
     EXPECT_TRUE(HasArg("--info"));
     EXPECT_FALSE(HasArg("--question"));
@@ -203,7 +203,7 @@ TEST_F(MessageBoxTest, XMessageAnswersByItsExitStatus)
         SCOPED_TRACE(c.status);
         setenv("PLIX_FAKE_ANSWER", c.status, 1);
         testing::internal::CaptureStderr();
-        EXPECT_EQ(MacMessageBox("Title", "-the message", "Cancel", "Retry", "Other"), c.result);
+        EXPECT_EQ(HostMessageBox("Title", "-the message", "Cancel", "Retry", "Other"), c.result);
         testing::internal::GetCapturedStderr();
         EXPECT_EQ(Read("stdin"), "-the message") << "the text comes through standard input";
         EXPECT_TRUE(HasArg("Cancel:101,Retry:100,Other:99"));
@@ -217,7 +217,7 @@ TEST_F(MessageBoxTest, ProgramThatIgnoresItsInputDoesNotEndTheCaller)
     WriteScript("xmessage", "exit 100\n");
     std::string big(1 << 20, 'x');
     testing::internal::CaptureStderr();
-    EXPECT_EQ(MacMessageBox("T", big.c_str(), "OK", "Other", nullptr), 0);
+    EXPECT_EQ(HostMessageBox("T", big.c_str(), "OK", "Other", nullptr), 0);
     testing::internal::GetCapturedStderr();
 }
 

@@ -66,14 +66,14 @@ TEST_F(LocalizerTest, DefineVariants)
 {
     std::string file = "<DefVals prefix=\"p_\"/>"
                        "<String id=\"menu\">Menu</String>"
-                       "<String id=\"@Mac\">Menu (mac)</String>"
+                       "<String id=\"@Alt\">Menu (alt)</String>"
                        "<String id=\"@linux\"><b>ignored</b></String>"
                        "<String id=\"next\">N</String>";
     EXPECT_EQ(Load(file), "Unexpected Element." + At(1));  // the skipped variant held an element
 
     file = "<DefVals prefix=\"p_\"/>"
            "<String id=\"menu\">Menu</String>"
-           "<String id=\"@Mac\">Menu (mac)</String>"
+           "<String id=\"@Alt\">Menu (alt)</String>"
            "<String id=\"@linux\" w=\"3\">Menu (linux)</String>"
            "<String id=\"@other\"/>"
            "<String id=\"next\">N</String>";
@@ -82,9 +82,9 @@ TEST_F(LocalizerTest, DefineVariants)
 
     // The define matches without regard to case; the variant takes the
     // place of the entry before it, named prefix + that entry's full name.
-    mLoc.AddDefine("mac");
+    mLoc.AddDefine("alt");
     EXPECT_EQ(Load(file), "");
-    EXPECT_EQ(Table(), "p_p_menu=Menu (mac)|p_next=N");
+    EXPECT_EQ(Table(), "p_p_menu=Menu (alt)|p_next=N");
 
     mLoc.AddDefine("LINUX");
     EXPECT_EQ(Load(file), "");
@@ -92,9 +92,9 @@ TEST_F(LocalizerTest, DefineVariants)
     EXPECT_EQ(mLoc.GetIntByName(0, "w", 0), 3);
 
     // A variant first in the file.
-    EXPECT_EQ(Load("<String id=\"@mac\">x</String>"), "Def cannot be the first string." + At(1));
+    EXPECT_EQ(Load("<String id=\"@alt\">x</String>"), "Def cannot be the first string." + At(1));
     mLoc.ClearDefines();
-    EXPECT_EQ(Load("<String id=\"@mac\">x</String><String id=\"a\">A</String>"), "");
+    EXPECT_EQ(Load("<String id=\"@alt\">x</String><String id=\"a\">A</String>"), "");
     EXPECT_EQ(Table(), "a=A");
 }
 
