@@ -316,11 +316,10 @@ bool DemoFile::CheckCommands(const Buffer& stream)
     CommandWalker w(stream);
     int64_t updateCount = 0;
     while (w.Left() > 0) {
-        int v;
+        int v = 0;
         if (w.Left() < kPaddingBits) {
             // The rest of the last byte: zero bits.
-            w.Bits(static_cast<int>(w.Left()), &v);
-            return v == 0;
+            return w.Bits(static_cast<int>(w.Left()), &v) && v == 0;
         }
         int time, isShort, code;
         if (!w.Bits(DEMO_TIME_BITS, &time) || !w.Bits(1, &isShort) ||
