@@ -2,6 +2,7 @@
 // tokenizer and every value conversion. The first byte picks the statement
 // separator options, the rest is the script.
 #include "FuzzScratchFile.h"
+#include "../tests/support/DescDefineKit.h"
 #include "foundation/Common.h"
 #include "foundation/DescParser.h"
 
@@ -53,23 +54,9 @@ public:
             return Error("Fail");
         if (command != "Define" || params.mElementVector.size() != 3 || params.mElementVector[1]->mIsList)
             return true;
-        const DataElement* value = params.mElementVector[2];
-        DataElement* stored;
-        if (value->mIsList)
-        {
-            ListDataElement* list = new ListDataElement();
-            if (!GetValues(static_cast<const ListDataElement*>(value), list))
-            {
-                delete list;
-                return false;
-            }
-            stored = list;
-        }
-        else
-        {
-            DataElement* defined = Dereference(static_cast<const SingleDataElement*>(value)->mString);
-            stored = defined != nullptr ? defined->Duplicate() : value->Duplicate();
-        }
+        DataElement* stored = PlixTest::DefinedValue(*this, params.mElementVector[2]);
+        if (stored == nullptr)
+            return false;
         // Definitions built from definitions can double in size each time;
         // keep the fuzzer's memory bounded.
         if (CountElements(stored) > 20000)
@@ -78,10 +65,7 @@ public:
             return Error("Too big");
         }
         std::string key = StringToUpper(static_cast<const SingleDataElement*>(params.mElementVector[1])->mString);
-        auto it = mDefineMap.find(key);
-        if (it != mDefineMap.end())
-            delete it->second;
-        mDefineMap[key] = stored;
+        PlixTest::StoreDefinition(*this, key, stored);
         return true;
     }
 };

@@ -46,10 +46,7 @@ bool AppFileServices::WriteRegistryFile(const std::string& path, const uint8_t* 
 {
     if (len > UINT32_MAX)
         return false;
-    const std::string dir = GetFileDir(path);
-    if (!dir.empty())
-        MkDir(dir);
-    return WriteFileReplacing(path, data, static_cast<uint32_t>(len));
+    return WriteFileReplacing(path, data, len);
 }
 
 bool AppFileServices::ReadBufferFromFile(const std::string& path, Buffer* buffer, bool dontWriteToDemo)

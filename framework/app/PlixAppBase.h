@@ -512,7 +512,9 @@ protected:
     // synchronisation command, which waits for its call.
     bool RunDemoEvent();
     void DemoDeliverMouse(int clicks, bool down);
-    void DemoDeliverKeyDown(int key);
+    // A key press, from the platform or a demo: Ctrl+Alt+D switches the debug
+    // keys; an enabled debug key is taken; any other goes to the widgets.
+    void DeliverKeyDown(int key);
     // A result-bit command (registry writes and key erasure, file exists and
     // writes): playback answers from the demo (true once it ended) and
     // returns true; recording writes the bit.
@@ -531,10 +533,6 @@ extern PlixAppBase* gPlixAppBase;
 // Demo playback's sound key: music and effects each go to 0.0, or back to
 // the volume saved when they were silenced.
 void ToggleDemoSoundVolume();
-// Writes the bytes to a temporary file in the target's folder and renames it
-// over the target, so that a failure never leaves a half file or loses the
-// old one; false on any failure.
-bool WriteFileReplacing(const std::string& path, const void* data, uint32_t size);
 // Reads a whole file; false when it cannot be opened or read, or is too large
 // for a buffer's 32-bit length.
 bool ReadWholeFile(const std::string& path, std::vector<uint8_t>* bytes);

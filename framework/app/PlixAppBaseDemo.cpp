@@ -36,7 +36,6 @@ const int kMaxMouseStep = 31;
 // Absolute mouse coordinates have 12 bits.
 const int kMaxMouseCoord = 4095;
 const int kWheelDelta = 120;
-const int kKeyD = 68;
 // Times the fast-forward keys "4" to "9" leave before the end, in ms.
 const int kFastForwardLeftMs[] = {120000, 90000, 60000, 30000, 10000, 5000};
 const double kSpeedStep = 1.5;
@@ -441,15 +440,6 @@ void PlixAppBase::DemoDeliverMouse(int clicks, bool down)
         mWidgetManager->MouseUp(x, y, clicks);
 }
 
-void PlixAppBase::DemoDeliverKeyDown(int key)
-{
-    if (key == kKeyD && mWidgetManager->mKeyDown[KEYCODE_CONTROL] && mWidgetManager->mKeyDown[KEYCODE_MENU])
-        mDebugKeysEnabled = !mDebugKeysEnabled;
-    if (mDebugKeysEnabled && DebugKeyDown(key))
-        return;
-    mWidgetManager->KeyDown(static_cast<KeyCode>(key));
-}
-
 bool PlixAppBase::RunDemoEvent()
 {
     Buffer& in = mDemoBuffer;
@@ -500,7 +490,7 @@ bool PlixAppBase::RunDemoEvent()
     case DEMO_KEY_DOWN: {
         int key = in.ReadNumBits(8, false);
         mDemoNeedsCommand = true;
-        DemoDeliverKeyDown(key);
+        DeliverKeyDown(key);
         break;
     }
     case DEMO_KEY_UP: {
@@ -701,8 +691,7 @@ void PlixAppBase::WriteDemoBuffer()
     file.mCommands.assign(mDemoBuffer.mData.begin(), mDemoBuffer.mData.begin() + mDemoBuffer.GetDataLen());
     std::vector<uint8_t> bytes = file.Write();
     // A demo that cannot be written is not written; the run is not disturbed.
-    MkDir(GetFileDir(mDemoFileName));
-    WriteFileReplacing(mDemoFileName, bytes.data(), static_cast<uint32_t>(bytes.size()));
+    WriteFileReplacing(mDemoFileName, bytes.data(), bytes.size());
 }
 
 bool PlixAppBase::ReadDemoBuffer(std::string& error)

@@ -23,6 +23,15 @@ const uint32_t kURLSucceededMs = 8000;
 const uint32_t kURLFailedMs = 12000;
 }
 
+void PlixAppBase::DeliverKeyDown(int key)
+{
+    if (key == kKeyD && mWidgetManager->mKeyDown[KEYCODE_CONTROL] && mWidgetManager->mKeyDown[KEYCODE_MENU])
+        mDebugKeysEnabled = !mDebugKeysEnabled;
+    if (mDebugKeysEnabled && DebugKeyDown(key))
+        return;
+    mWidgetManager->KeyDown(static_cast<KeyCode>(key));
+}
+
 bool PlixAppBase::HandleWinEvent(WinEventType type, int value, int x, int y, int* result)
 {
     if (type < 0 || type > WINEVENT_LAST || (type == WINEVENT_SETFOCUS && mPlayingDemo))
@@ -174,12 +183,7 @@ bool PlixAppBase::ProcessDeferredMessages(bool singleMessage)
                     ClearKeysDown();
                     break;
                 }
-                if (key == kKeyD && mWidgetManager->mKeyDown[KEYCODE_CONTROL] &&
-                    mWidgetManager->mKeyDown[KEYCODE_MENU])
-                    mDebugKeysEnabled = !mDebugKeysEnabled;
-                if (mDebugKeysEnabled && DebugKeyDown(key))
-                    break;
-                mWidgetManager->KeyDown(static_cast<KeyCode>(key));
+                DeliverKeyDown(key);
                 break;
             }
 

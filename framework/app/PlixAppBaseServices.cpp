@@ -2,8 +2,6 @@
 // reading and writing that demo recording and playback reproduce, the
 // report of resource errors, loading of the resource manifest, and the
 // shortcuts for sound effects and the music interface.
-#include <unistd.h>
-
 #include <algorithm>
 #include <climits>
 #include <cstdint>
@@ -23,23 +21,6 @@ namespace Plix {
 namespace {
 // The most that the size of a file reserves before reading it.
 const long kMaxReserve = 64L << 20;
-}
-
-// The temporary file is "<target>.tmp"; it is removed again after a failure.
-bool WriteFileReplacing(const std::string& path, const void* data, uint32_t size)
-{
-    const std::string temp = path + ".tmp";
-    FILE* f = std::fopen(temp.c_str(), "wb");
-    if (!f)
-        return false;
-    bool ok = size == 0 || std::fwrite(data, 1, size, f) == size;
-    ok = std::fflush(f) == 0 && ok;
-    ok = fsync(fileno(f)) == 0 && ok;
-    ok = std::fclose(f) == 0 && ok;
-    ok = ok && std::rename(temp.c_str(), path.c_str()) == 0;
-    if (!ok)
-        std::remove(temp.c_str());
-    return ok;
 }
 
 bool ReadWholeFile(const std::string& path, std::vector<uint8_t>* bytes)
@@ -76,7 +57,6 @@ bool PlixAppBase::WriteBytesToFile(const std::string& path, const void* data, ui
     // Playback writes nothing: the demo tells whether the write succeeded.
     if (DemoReplayResult(DEMO_FILE_WRITE, &result))
         return result;
-    MkDir(GetFileDir(path));
     MakeWritable(path);
     result = WriteFileReplacing(path, data, size);
     DemoRecordResult(DEMO_FILE_WRITE, result);

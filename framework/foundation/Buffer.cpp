@@ -1,5 +1,6 @@
 #include "foundation/Buffer.h"
 
+#include "foundation/Common.h"
 #include "foundation/Md5.h"
 
 #include <algorithm>
@@ -21,17 +22,6 @@ int WebCharValue(char c)
 {
     const char* found = std::strchr(kWebAlphabet, c);
     return (c != 0 && found != nullptr) ? (int)(found - kWebAlphabet) : 0;
-}
-
-int HexDigitValue(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    return -1;
 }
 
 // The HMAC key: FLIPWICK_HMAC_KEY when it holds exactly 64 bytes in hex,

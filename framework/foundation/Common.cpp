@@ -113,6 +113,17 @@ std::string WStringToString(const std::wstring& s)
 
 std::string WStringToPlixString(const std::wstring& s) { return WStringToString(s); }
 
+int HexDigitValue(char c)
+{
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    return -1;
+}
+
 // Shared by the narrow and wide forms; characters are compared as code values.
 template <typename CharT>
 static bool StringToIntT(const std::basic_string<CharT>& text, int* out)
@@ -484,6 +495,25 @@ bool MkDir(const std::string& path)
             mkdir(p.substr(0, i).c_str(), 0777);
     }
     return mkdir(p.c_str(), 0777) == 0;
+}
+
+bool WriteFileReplacing(const std::string& path, const void* data, size_t size)
+{
+    const std::string dir = GetFileDir(path);
+    if (!dir.empty())
+        MkDir(dir);
+    const std::string temp = path + ".tmp";
+    FILE* f = std::fopen(temp.c_str(), "wb");
+    if (!f)
+        return false;
+    bool ok = size == 0 || std::fwrite(data, 1, size, f) == size;
+    ok = std::fflush(f) == 0 && ok;
+    ok = fsync(fileno(f)) == 0 && ok;
+    ok = std::fclose(f) == 0 && ok;
+    ok = ok && std::rename(temp.c_str(), path.c_str()) == 0;
+    if (!ok)
+        std::remove(temp.c_str());
+    return ok;
 }
 
 time_t GetFileDate(const std::string& path)

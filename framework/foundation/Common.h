@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdarg>
+#include <cstddef>
 #include <cstdint>
 #include <ctime>
 #include <map>
@@ -46,6 +47,8 @@ std::wstring PlixStringToWString(const std::string& s);
 std::string WStringToString(const std::wstring& s);
 std::string WStringToPlixString(const std::wstring& s);
 
+// The value of a hexadecimal digit of either case; -1 for any other character.
+int HexDigitValue(char c);
 bool StringToInt(const std::string& text, int* out);
 bool StringToInt(const std::wstring& text, int* out);
 bool StringToDouble(const std::string& text, double* out);
@@ -87,6 +90,11 @@ bool FileDelete(const std::string& path);
 bool ChangeDir(const std::string& path);
 std::string GetCurDir();
 bool MkDir(const std::string& path);
+// Writes the bytes to "<path>.tmp" in the target's folder (made first when
+// missing), flushes it to the disk and renames it over the target, so that a
+// crash or a full disk never leaves a half file or loses the old one. False
+// on any failure; the temporary file is removed again then.
+bool WriteFileReplacing(const std::string& path, const void* data, size_t size);
 time_t GetFileDate(const std::string& path);
 bool SetFileDate(const std::string& path, time_t time);
 

@@ -9,7 +9,6 @@
 #include <cstring>
 #include <mutex>
 #include <unordered_map>
-#include <unistd.h>
 
 namespace Plix {
 
@@ -49,34 +48,11 @@ public:
         return ok;
     }
 
-    // The bytes go to a new file in the same folder, which replaces the old
-    // file only once it is completely written: a full disk or a crash never
-    // leaves half a registry.
+    // The bytes replace the old file only once they are completely written:
+    // a full disk or a crash never leaves half a registry.
     bool WriteRegistryFile(const std::string& path, const uint8_t* data, size_t len) override
     {
-        std::string dir = GetFileDir(path);
-        if (!dir.empty())
-            MkDir(dir);
-
-        std::string temp = path + ".XXXXXX";
-        int fd = mkstemp(&temp[0]);
-        if (fd < 0)
-            return false;
-        FILE* f = fdopen(fd, "wb");
-        if (f == nullptr)
-        {
-            close(fd);
-            std::remove(temp.c_str());
-            return false;
-        }
-        bool ok = len == 0 || std::fwrite(data, 1, len, f) == len;
-        ok = std::fflush(f) == 0 && ok;
-        ok = fsync(fileno(f)) == 0 && ok;
-        ok = std::fclose(f) == 0 && ok;
-        ok = ok && std::rename(temp.c_str(), path.c_str()) == 0;
-        if (!ok)
-            std::remove(temp.c_str());
-        return ok;
+        return WriteFileReplacing(path, data, len);
     }
 };
 

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <vector>
 
+#include "foundation/Common.h"
 #include "foundation/Matrix.h"
 #include "foundation/Transform.h"
 #include "graphics/Font.h"
@@ -64,17 +65,6 @@ bool ClipLineAxis(double& a1, double& b1, double& a2, double& b2, double low, do
         a2 = high - 1;
     }
     return true;
-}
-
-int HexDigit(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    return 0;
 }
 
 } // namespace
@@ -977,7 +967,7 @@ int Graphics::WriteString(const std::string& text, int x, int y, int width, int 
         {
             packed = 0;
             for (int d = 1; d <= 6; d++)
-                packed = (packed << 4) | HexDigit(text[i + d]);
+                packed = (packed << 4) | std::max(HexDigitValue(text[i + d]), 0);  // a non-hex digit counts as 0
         }
 
         if (drawString)

@@ -190,13 +190,7 @@ public:
 
 int StoredSetting(const char* name)
 {
-    uint32_t type = 0;
-    int32_t value = -12345;
-    uint32_t len = 4;
-    if (!PlixRegistryRead("SOFTWARE\\Zeptu\\Flipwick2", name, &type, reinterpret_cast<uint8_t*>(&value), &len) ||
-        type != REGTYPE_NUMBER)
-        return -12345;
-    return value;
+    return PlixTest::PlatStoredNumber("SOFTWARE\\Zeptu\\Flipwick2", name);
 }
 
 TEST(AppXvfbGLTest, WithoutStoredSettingsTheWindowOpensWithOpenGLAndShutsDownCleanly)
@@ -207,7 +201,7 @@ TEST(AppXvfbGLTest, WithoutStoredSettingsTheWindowOpensWithOpenGLAndShutsDownCle
         GTEST_SKIP() << "no X server for OpenGL: " << why;
     PlatTempDir dir;
     const std::string oldCwd = GetCurDir();
-    PlatEnv display("DISPLAY", (":" + std::to_string(server.mDisplayNumber)).c_str());
+    PlatEnv display("DISPLAY", server.Display().c_str());
     PlatEnv driver("SDL_VIDEODRIVER", "x11");
     PlatEnv software("LIBGL_ALWAYS_SOFTWARE", "1");
     PlatEnv xdg("XDG_DATA_HOME", (dir.Path() + "xdg").c_str());

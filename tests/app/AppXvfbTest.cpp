@@ -5,11 +5,7 @@
 // registry.bin in the settings folder.
 #include <SDL.h>
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/prctl.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <string>
 #include <vector>
@@ -20,6 +16,7 @@
 #include "graphics/Graphics.h"
 #include "graphics/NativeDisplay.h"
 #include "graphics/NativeImage.h"
+#include "support/GLTestKit.h"
 #include "support/PlatformTestKit.h"
 #include "widgets/Widget.h"
 #include "widgets/WidgetManager.h"
@@ -42,64 +39,6 @@ bool PathExists(const std::string& path)
     struct stat st;
     return stat(path.c_str(), &st) == 0;
 }
-
-// Runs "Xvfb -screen 0 1024x768x24" until destroyed; the server picks a free
-// display number itself (-displayfd), so tests running at the same time
-// cannot take the same one.
-class XvfbServer {
-public:
-    XvfbServer()
-    {
-        int fds[2];
-        if (pipe(fds) != 0)
-            return;
-        pid_t pid = fork();
-        if (pid == 0) {
-            // The server ends with the test, also when the test dies.
-            prctl(PR_SET_PDEATHSIG, SIGTERM);
-            close(fds[0]);
-            if (!freopen("/dev/null", "w", stdout) || !freopen("/dev/null", "w", stderr))
-                _exit(126);
-            const std::string fd = std::to_string(fds[1]);
-            execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1024x768x24", "-nolisten", "tcp",
-                   static_cast<char*>(nullptr));
-            _exit(127);
-        }
-        close(fds[1]);
-        if (pid < 0) {
-            close(fds[0]);
-            return;
-        }
-        mPid = pid;
-        // The server writes its display number and a newline once it accepts clients.
-        std::string number;
-        char c;
-        while (read(fds[0], &c, 1) == 1 && c != '\n')
-            number += c;
-        close(fds[0]);
-        if (number.empty() || number.find_first_not_of("0123456789") != std::string::npos) {
-            Stop();
-            return;
-        }
-        mDisplay = ":" + number;
-    }
-    ~XvfbServer() { Stop(); }
-    bool Running() const { return mPid > 0 && !mDisplay.empty(); }
-    const std::string& Display() const { return mDisplay; }
-
-private:
-    void Stop()
-    {
-        if (mPid > 0) {
-            kill(mPid, SIGTERM);
-            waitpid(mPid, nullptr, 0);
-        }
-        mPid = -1;
-    }
-
-    pid_t mPid = -1;
-    std::string mDisplay;
-};
 
 class InputWidget : public Widget {
 public:
@@ -197,19 +136,14 @@ public:
 
 int StoredSetting(const char* name)
 {
-    uint32_t type = 0;
-    int32_t value = -12345;
-    uint32_t len = 4;
-    if (!PlixRegistryRead("SOFTWARE\\Zeptu\\Flipwick2", name, &type, reinterpret_cast<uint8_t*>(&value), &len) ||
-        type != REGTYPE_NUMBER)
-        return -12345;
-    return value;
+    return PlixTest::PlatStoredNumber("SOFTWARE\\Zeptu\\Flipwick2", name);
 }
 
 TEST(AppXvfbTest, AWholeRunOpensTheWindowTakesEventsAndWritesItsSettings)
 {
-    XvfbServer server;
-    ASSERT_TRUE(server.Running()) << "Xvfb did not start";
+    PlixTest::XvfbServer server;
+    std::string why;
+    ASSERT_TRUE(server.Start(why)) << "Xvfb did not start: " << why;
 
     PlatTempDir dir;
     const std::string resources = dir.MakeDir("resources");
@@ -270,8 +204,9 @@ TEST(AppXvfbTest, AWholeRunOpensTheWindowTakesEventsAndWritesItsSettings)
 
 TEST(AppXvfbTest, FullScreenIsLeftForAMessageBoxAndTheScreenHasTheDesktopFormat)
 {
-    XvfbServer server;
-    ASSERT_TRUE(server.Running()) << "Xvfb did not start";
+    PlixTest::XvfbServer server;
+    std::string why;
+    ASSERT_TRUE(server.Start(why)) << "Xvfb did not start: " << why;
     PlatEnv display("DISPLAY", server.Display().c_str());
     PlatEnv driver("SDL_VIDEODRIVER", "x11");
     PlixTest::PlatResetRegistry();

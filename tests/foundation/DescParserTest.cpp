@@ -1,5 +1,6 @@
 #include "foundation/Common.h"
 #include "foundation/DescParser.h"
+#include "support/DescDefineKit.h"
 
 #include <gtest/gtest.h>
 
@@ -38,27 +39,10 @@ public:
         if (params.mElementVector.size() != 3 || params.mElementVector[1]->mIsList)
             return Error("Invalid Number of Parameters");
         std::string key = StringToUpper(static_cast<const SingleDataElement*>(params.mElementVector[1])->mString);
-        const DataElement* value = params.mElementVector[2];
-        DataElement* stored;
-        if (value->mIsList)
-        {
-            ListDataElement* list = new ListDataElement();
-            if (!GetValues(static_cast<const ListDataElement*>(value), list))
-            {
-                delete list;
-                return false;
-            }
-            stored = list;
-        }
-        else
-        {
-            DataElement* defined = Dereference(static_cast<const SingleDataElement*>(value)->mString);
-            stored = defined != nullptr ? defined->Duplicate() : value->Duplicate();
-        }
-        auto it = mDefineMap.find(key);
-        if (it != mDefineMap.end())
-            delete it->second;
-        mDefineMap[key] = stored;
+        DataElement* stored = PlixTest::DefinedValue(*this, params.mElementVector[2]);
+        if (stored == nullptr)
+            return false;
+        PlixTest::StoreDefinition(*this, key, stored);
         return true;
     }
 

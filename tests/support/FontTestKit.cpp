@@ -18,17 +18,17 @@ PlixAppBase* FakeApp()
     return reinterpret_cast<PlixAppBase*>(&anchor);
 }
 
-TestGraphicsServices::TestGraphicsServices()
+PopupRecordingServices::PopupRecordingServices()
 {
     SetGraphicsAppServices(this);
 }
 
-TestGraphicsServices::~TestGraphicsServices()
+PopupRecordingServices::~PopupRecordingServices()
 {
     SetGraphicsAppServices(nullptr);
 }
 
-void TestGraphicsServices::Popup(PlixAppBase* /*app*/, const std::string& text)
+void PopupRecordingServices::Popup(PlixAppBase* /*app*/, const std::string& text)
 {
     mPopups.push_back(text);
 }

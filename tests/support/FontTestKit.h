@@ -26,19 +26,28 @@ namespace FontTestKit {
 // A distinct application pointer for code that only passes it on.
 PlixAppBase* FakeApp();
 
-// Records popups; GetSharedImage serves the registered images by file name
-// (the last path component) and reports a load as new the first time.
-class TestGraphicsServices : public GraphicsAppServices {
+// Installed as the graphics application services for the object's life;
+// records popups. Serving shared images is left to the class built on it.
+class PopupRecordingServices : public GraphicsAppServices {
 public:
     std::vector<std::string> mPopups;
+
+    PopupRecordingServices();
+    ~PopupRecordingServices() override;
+    PopupRecordingServices(const PopupRecordingServices&) = delete;
+    PopupRecordingServices& operator=(const PopupRecordingServices&) = delete;
+
+    void Popup(PlixAppBase* app, const std::string& text) override;
+};
+
+// Records popups; GetSharedImage serves the registered images by file name
+// (the last path component) and reports a load as new the first time.
+class TestGraphicsServices : public PopupRecordingServices {
+public:
     std::vector<std::string> mRequestedPaths;
     std::map<std::string, MemoryImage*> mImages;  // not owned
     std::map<std::string, int> mLoadCounts;
 
-    TestGraphicsServices();
-    ~TestGraphicsServices() override;
-
-    void Popup(PlixAppBase* app, const std::string& text) override;
     SharedImageHandle GetSharedImage(PlixAppBase* app, const std::string& fileName, const std::string& variant,
                                      bool* isNew) override;
 };

@@ -126,8 +126,7 @@ void XvfbServer::Stop() {
 }
 
 void XvfbServer::UseForSDL() const {
-    const std::string display = ":" + std::to_string(mDisplayNumber);
-    setenv("DISPLAY", display.c_str(), 1);
+    setenv("DISPLAY", Display().c_str(), 1);
     setenv("SDL_VIDEODRIVER", "x11", 1);
     setenv("LIBGL_ALWAYS_SOFTWARE", "1", 1);
 }

@@ -26,6 +26,8 @@ public:
     // Points this process's SDL at the server, with Mesa's software OpenGL:
     // DISPLAY, SDL_VIDEODRIVER=x11, LIBGL_ALWAYS_SOFTWARE=1.
     void UseForSDL() const;
+    // The server's display name, ":<number>".
+    std::string Display() const { return ":" + std::to_string(mDisplayNumber); }
 
     int mDisplayNumber = -1;
     pid_t mPid = -1;

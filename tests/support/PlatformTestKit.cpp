@@ -158,6 +158,17 @@ void PlatResetRegistry()
     Plix::gRegFilePath.clear();
 }
 
+int PlatStoredNumber(const char* key, const char* name)
+{
+    uint32_t type = 0;
+    int32_t value = -12345;
+    uint32_t len = 4;
+    if (!Plix::PlixRegistryRead(key, name, &type, reinterpret_cast<uint8_t*>(&value), &len) ||
+        type != Plix::REGTYPE_NUMBER)
+        return -12345;
+    return value;
+}
+
 bool PlatPushButton(bool down, int button, int x, int y)
 {
     SDL_Event e = {};

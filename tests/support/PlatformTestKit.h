@@ -138,6 +138,9 @@ private:
 
 // Drops the emulated registry held in memory (the file is left alone).
 void PlatResetRegistry();
+// The number the registry holds under the key's value `name`; -12345 when it
+// holds none there or something else than a number.
+int PlatStoredNumber(const char* key, const char* name);
 
 // Puts a synthetic event into SDL's queue (SDL's video must be running);
 // false when the queue refused it.

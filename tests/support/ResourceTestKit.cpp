@@ -212,21 +212,6 @@ NativeImage* TestResourceServices::GetImage(const std::string& fileName, bool co
 
 // ---- Font layer images ----
 
-FileGraphicsServices::FileGraphicsServices()
-{
-    SetGraphicsAppServices(this);
-}
-
-FileGraphicsServices::~FileGraphicsServices()
-{
-    SetGraphicsAppServices(nullptr);
-}
-
-void FileGraphicsServices::Popup(PlixAppBase* /*app*/, const std::string& text)
-{
-    mPopups.push_back(text);
-}
-
 SharedImageHandle FileGraphicsServices::GetSharedImage(PlixAppBase* /*app*/, const std::string& fileName,
                                                        const std::string& /*variant*/, bool* isNew)
 {

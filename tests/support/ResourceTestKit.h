@@ -17,6 +17,7 @@
 #include "app/SharedImage.h"
 #include "app/SoundManager.h"
 #include "graphics/GraphicsSeams.h"
+#include "support/FontTestKit.h"
 
 namespace Plix {
 
@@ -118,13 +119,8 @@ public:
 
 // Font layer images read from files (the application's shared images do
 // this in the program); installed for the object's life.
-class FileGraphicsServices : public GraphicsAppServices {
+class FileGraphicsServices : public FontTestKit::PopupRecordingServices {
 public:
-    std::vector<std::string> mPopups;
-
-    FileGraphicsServices();
-    ~FileGraphicsServices() override;
-    void Popup(PlixAppBase* app, const std::string& text) override;
     SharedImageHandle GetSharedImage(PlixAppBase* app, const std::string& fileName, const std::string& variant,
                                      bool* isNew) override;
 };
