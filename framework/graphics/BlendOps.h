@@ -3,8 +3,12 @@
 // 0xAARRGGBB values with logical shifts.
 #pragma once
 
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
 #include <cstdint>
 
+#include "foundation/Rect.h"
 #include "graphics/Color.h"
 
 namespace Plix {
@@ -134,6 +138,123 @@ struct Tint {
         return (r << 16) | (g << 8) | b;
     }
 };
+
+// Cuts a blit to both images: srcRect to the source's bounds and the drawn
+// rectangle at (x, y) to the destination's. With mirror the source's left
+// column lands at the right end (x + width - 1). False when nothing is left.
+inline bool ClipBlit(int& x, int& y, TRect<int>& r, int srcWidth, int srcHeight, int destWidth, int destHeight,
+                     bool mirror) {
+    if (r.mY < 0) {
+        y -= r.mY;
+        r.mHeight += r.mY;
+        r.mY = 0;
+    }
+    if (r.mY + r.mHeight > srcHeight)
+        r.mHeight = srcHeight - r.mY;
+    if (y < 0) {
+        r.mY -= y;
+        r.mHeight += y;
+        y = 0;
+    }
+    if (y + r.mHeight > destHeight)
+        r.mHeight = destHeight - y;
+
+    if (!mirror) {
+        if (r.mX < 0) {
+            x -= r.mX;
+            r.mWidth += r.mX;
+            r.mX = 0;
+        }
+        if (r.mX + r.mWidth > srcWidth)
+            r.mWidth = srcWidth - r.mX;
+        if (x < 0) {
+            r.mX -= x;
+            r.mWidth += x;
+            x = 0;
+        }
+        if (x + r.mWidth > destWidth)
+            r.mWidth = destWidth - x;
+    } else {
+        // Source columns cut on the left come off the destination's right end, and back.
+        if (r.mX < 0) {
+            r.mWidth += r.mX;
+            r.mX = 0;
+        }
+        if (r.mX + r.mWidth > srcWidth) {
+            int cut = r.mX + r.mWidth - srcWidth;
+            x += cut;
+            r.mWidth -= cut;
+        }
+        if (x < 0) {
+            r.mWidth += x;
+            x = 0;
+        }
+        if (x + r.mWidth > destWidth) {
+            int cut = x + r.mWidth - destWidth;
+            r.mX += cut;
+            r.mWidth -= cut;
+        }
+    }
+    return r.mWidth > 0 && r.mHeight > 0;
+}
+
+// Truncation toward zero of line coordinates.
+inline int LineTrunc(double v) {
+    return static_cast<int>(v);
+}
+
+// Walks the pixels of a line by Bresenham's rule over the truncated
+// coordinates and hands each in-bounds pixel to plot.
+template <class Plot>
+void WalkLine(double x1, double y1, double x2, double y2, int width, int height, Plot plot) {
+    bool yMajor = std::abs(LineTrunc(y2 - y1)) >= std::abs(LineTrunc(x2 - x1));
+    // Start at the end point with the smaller major coordinate.
+    if ((yMajor && y1 > y2) || (!yMajor && x1 > x2)) {
+        std::swap(x1, x2);
+        std::swap(y1, y2);
+    }
+    double dx = x2 - x1, dy = y2 - y1;
+    double majorDelta = std::fabs(yMajor ? dy : dx);
+    double minorDelta = std::fabs(yMajor ? dx : dy);
+    int minorStep = (yMajor ? dx : dy) < 0 ? -1 : 1;
+    double startMajor = yMajor ? y1 : x1;
+    double endMajor = yMajor ? y2 : x2;
+    double minX = std::min(x1, x2), maxX = std::max(x1, x2);
+    double minY = std::min(y1, y2), maxY = std::max(y1, y2);
+
+    int x = LineTrunc(x1), y = LineTrunc(y1);
+    auto visit = [&](int px, int py) {
+        if (px >= 0 && py >= 0 && px < width && py < height)
+            plot(px, py);
+    };
+    visit(x, y);
+
+    int incStraight = LineTrunc(2.0 * minorDelta);
+    int incDiagonal = LineTrunc(2.0 * (minorDelta - majorDelta));
+    // Decision value: 2 |minor| - |major|, moved back by the part of the first
+    // step that the start point's fractional major position already covers.
+    double fraction = startMajor - std::floor(startMajor);
+    int decision = LineTrunc(2.0 * minorDelta - majorDelta) - LineTrunc(incStraight * fraction);
+
+    for (int major = LineTrunc(startMajor + 1.0); static_cast<double>(major) <= endMajor; ++major) {
+        if (decision < 1) {
+            decision += incStraight;
+        } else {
+            if (yMajor)
+                x += minorStep;
+            else
+                y += minorStep;
+            decision += incDiagonal;
+            if (x < minX || x > maxX || y < minY || y > maxY)
+                return;
+        }
+        if (yMajor)
+            y = major;
+        else
+            x = major;
+        visit(x, y);
+    }
+}
 
 } // namespace BlendOps
 } // namespace Plix

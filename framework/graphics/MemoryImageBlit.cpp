@@ -31,40 +31,6 @@ struct PaletteRow {
     }
 };
 
-// Keeps a blit inside both images: trims srcRect to the source and the
-// destination rectangle at (x, y) to the destination. False when nothing is left.
-bool ClipBlt(int& x, int& y, TRect<int>& src, int srcWidth, int srcHeight, int destWidth, int destHeight) {
-    if (src.mX < 0) {
-        x -= src.mX;
-        src.mWidth += src.mX;
-        src.mX = 0;
-    }
-    if (src.mY < 0) {
-        y -= src.mY;
-        src.mHeight += src.mY;
-        src.mY = 0;
-    }
-    if (src.mX + src.mWidth > srcWidth)
-        src.mWidth = srcWidth - src.mX;
-    if (src.mY + src.mHeight > srcHeight)
-        src.mHeight = srcHeight - src.mY;
-    if (x < 0) {
-        src.mX -= x;
-        src.mWidth += x;
-        x = 0;
-    }
-    if (y < 0) {
-        src.mY -= y;
-        src.mHeight += y;
-        y = 0;
-    }
-    if (x + src.mWidth > destWidth)
-        src.mWidth = destWidth - x;
-    if (y + src.mHeight > destHeight)
-        src.mHeight = destHeight - y;
-    return src.mWidth > 0 && src.mHeight > 0;
-}
-
 // Walks one row by the source's alpha runs: each run's class comes from its
 // first pixel. Opaque runs go to opaqueRun(start, count), partial runs to
 // blend(index) pixel by pixel; transparent runs are skipped whole (they leave
@@ -192,7 +158,7 @@ void MemoryImage::NormalBlt(Image* source, int x, int y, const TRect<int>& srcRe
     if (!src)
         return;
     TRect<int> clipped = srcRect;
-    if (ClipBlt(x, y, clipped, src->mWidth, src->mHeight, mWidth, mHeight)) {
+    if (ClipBlit(x, y, clipped, src->mWidth, src->mHeight, mWidth, mHeight, false)) {
         BlitTint tint(color);
         if (!mHasTrans && !mHasAlpha && tint.mTint.mWhite)
             BlitAnyForm<RowKind::OpaqueDest>(this, src, x, y, clipped, tint);
@@ -207,7 +173,7 @@ void MemoryImage::AdditiveBlt(Image* source, int x, int y, const TRect<int>& src
     if (!src)
         return;
     TRect<int> clipped = srcRect;
-    if (ClipBlt(x, y, clipped, src->mWidth, src->mHeight, mWidth, mHeight))
+    if (ClipBlit(x, y, clipped, src->mWidth, src->mHeight, mWidth, mHeight, false))
         BlitAnyForm<RowKind::Add>(this, src, x, y, clipped, BlitTint(color));
     BitsChanged();
 }

@@ -165,63 +165,6 @@ void MemoryImage::DrawLineAA(double x1, double y1, double x2, double y2, const C
     BitsChanged();
 }
 
-namespace {
-
-// Walks the pixels of a line by Bresenham's rule over the truncated
-// coordinates and hands each in-bounds pixel to plot.
-template <class Plot>
-void WalkLine(double x1, double y1, double x2, double y2, int width, int height, Plot plot) {
-    bool yMajor = std::abs(Trunc(y2 - y1)) >= std::abs(Trunc(x2 - x1));
-    // Start at the end point with the smaller major coordinate.
-    if ((yMajor && y1 > y2) || (!yMajor && x1 > x2)) {
-        std::swap(x1, x2);
-        std::swap(y1, y2);
-    }
-    double dx = x2 - x1, dy = y2 - y1;
-    double majorDelta = std::fabs(yMajor ? dy : dx);
-    double minorDelta = std::fabs(yMajor ? dx : dy);
-    int minorStep = (yMajor ? dx : dy) < 0 ? -1 : 1;
-    double startMajor = yMajor ? y1 : x1;
-    double endMajor = yMajor ? y2 : x2;
-    double minX = std::min(x1, x2), maxX = std::max(x1, x2);
-    double minY = std::min(y1, y2), maxY = std::max(y1, y2);
-
-    int x = Trunc(x1), y = Trunc(y1);
-    auto visit = [&](int px, int py) {
-        if (px >= 0 && py >= 0 && px < width && py < height)
-            plot(px, py);
-    };
-    visit(x, y);
-
-    int incStraight = Trunc(2.0 * minorDelta);
-    int incDiagonal = Trunc(2.0 * (minorDelta - majorDelta));
-    // Decision value: 2 |minor| - |major|, moved back by the part of the first
-    // step that the start point's fractional major position already covers.
-    double fraction = startMajor - std::floor(startMajor);
-    int decision = Trunc(2.0 * minorDelta - majorDelta) - Trunc(incStraight * fraction);
-
-    for (int major = Trunc(startMajor + 1.0); static_cast<double>(major) <= endMajor; ++major) {
-        if (decision < 1) {
-            decision += incStraight;
-        } else {
-            if (yMajor)
-                x += minorStep;
-            else
-                y += minorStep;
-            decision += incDiagonal;
-            if (x < minX || x > maxX || y < minY || y > maxY)
-                return;
-        }
-        if (yMajor)
-            y = major;
-        else
-            x = major;
-        visit(x, y);
-    }
-}
-
-} // namespace
-
 void MemoryImage::NormalDrawLine(double x1, double y1, double x2, double y2, const Color& color) {
     uint32_t* bits = GetBits();
     int width = mWidth;

@@ -127,14 +127,20 @@ void FillSpans(void* bits, int pitch, int width, int height, const Span* spans, 
 }
 
 // The pixels a line visits, with their coverage weights (255 for a plain
-// line). The software image's own line body walks the line in a temporary
-// image over the line's bounding box (plus a pixel around it for the
-// anti-aliased neighbours); the weights come back as that image's alphas.
+// line). A plain line walks the same pixels as the software image's line.
+// An anti-aliased line is drawn by the software image's own line body into a
+// temporary image over the line's bounding box (plus a pixel around it for
+// the anti-aliased neighbours); the weights come back as that image's alphas.
 // The walk is invariant under the whole-pixel shift into the box, so the
 // surface gets exactly the software image's pixels.
 template <class Visit>
 void VisitLinePixels(PlixAppBase* app, int width, int height, double x1, double y1, double x2, double y2,
                      bool antiAliased, Visit visit) {
+    if (!antiAliased) {
+        if (x1 > -1e9 && x1 < 1e9 && x2 > -1e9 && x2 < 1e9 && y1 > -1e9 && y1 < 1e9 && y2 > -1e9 && y2 < 1e9)
+            BlendOps::WalkLine(x1, y1, x2, y2, width, height, [&](int x, int y) { visit(x, y, 255u); });
+        return;
+    }
     double lowX = std::min(x1, x2), lowY = std::min(y1, y2);
     double highX = std::max(x1, x2), highY = std::max(y1, y2);
     if (!(lowX > -1e9 && highX < 1e9 && lowY > -1e9 && highY < 1e9))
@@ -148,10 +154,7 @@ void VisitLinePixels(PlixAppBase* app, int width, int height, double x1, double 
     MemoryImage marks(app);
     marks.Create(right - left, bottom - top);
     const uint32_t* bits = marks.GetBits();
-    if (antiAliased)
-        marks.NormalDrawLineAA(x1 - left, y1 - top, x2 - left, y2 - top, Color::White);
-    else
-        marks.NormalDrawLine(x1 - left, y1 - top, x2 - left, y2 - top, Color::White);
+    marks.NormalDrawLineAA(x1 - left, y1 - top, x2 - left, y2 - top, Color::White);
     bits = marks.GetBits();
     for (int y = 0; y < marks.mHeight; ++y) {
         for (int x = 0; x < marks.mWidth; ++x) {

@@ -9,6 +9,7 @@
 #include <cstdint>
 
 #include "foundation/Rect.h"
+#include "graphics/BlendOps.h"
 #include "graphics/NativeDisplay.h"
 
 namespace Plix {
@@ -134,64 +135,8 @@ struct TintFactors {
     static uint32_t Clamp(int v) { return static_cast<uint32_t>(v < 0 ? 0 : (v > 255 ? 255 : v)); }
 };
 
-// Cuts a blit to both images: srcRect to the source's bounds and the drawn
-// rectangle at (x, y) to the destination's. With mirror the source's left
-// column lands at the right end (x + width - 1). False when nothing is left.
-inline bool ClipBlit(int& x, int& y, TRect<int>& r, int srcWidth, int srcHeight, int destWidth, int destHeight,
-                     bool mirror) {
-    if (r.mY < 0) {
-        y -= r.mY;
-        r.mHeight += r.mY;
-        r.mY = 0;
-    }
-    if (r.mY + r.mHeight > srcHeight)
-        r.mHeight = srcHeight - r.mY;
-    if (y < 0) {
-        r.mY -= y;
-        r.mHeight += y;
-        y = 0;
-    }
-    if (y + r.mHeight > destHeight)
-        r.mHeight = destHeight - y;
-
-    if (!mirror) {
-        if (r.mX < 0) {
-            x -= r.mX;
-            r.mWidth += r.mX;
-            r.mX = 0;
-        }
-        if (r.mX + r.mWidth > srcWidth)
-            r.mWidth = srcWidth - r.mX;
-        if (x < 0) {
-            r.mX -= x;
-            r.mWidth += x;
-            x = 0;
-        }
-        if (x + r.mWidth > destWidth)
-            r.mWidth = destWidth - x;
-    } else {
-        // Source columns cut on the left come off the destination's right end, and back.
-        if (r.mX < 0) {
-            r.mWidth += r.mX;
-            r.mX = 0;
-        }
-        if (r.mX + r.mWidth > srcWidth) {
-            int cut = r.mX + r.mWidth - srcWidth;
-            x += cut;
-            r.mWidth -= cut;
-        }
-        if (x < 0) {
-            r.mWidth += x;
-            x = 0;
-        }
-        if (x + r.mWidth > destWidth) {
-            int cut = x + r.mWidth - destWidth;
-            r.mX += cut;
-            r.mWidth -= cut;
-        }
-    }
-    return r.mWidth > 0 && r.mHeight > 0;
-}
+// Blits are cut to both images by the clip shared with the software image.
+using BlendOps::ClipBlit;
 
 } // namespace NativeOps
 } // namespace Plix

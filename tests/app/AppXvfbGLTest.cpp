@@ -26,13 +26,6 @@
 #include "widgets/Widget.h"
 #include "widgets/WidgetManager.h"
 
-// The X and OpenGL client libraries keep a few allocations for the life of
-// the process; they are not ours to free.
-extern "C" __attribute__((used)) const char* __lsan_default_suppressions()
-{
-    return "leak:libX11.so\nleak:libGLX\nleak:libGL.so\nleak:_dri.so\nleak:libLLVM\n";
-}
-
 using namespace Plix;
 using PlixTest::PlatEnv;
 using PlixTest::PlatTempDir;

@@ -33,11 +33,6 @@ using namespace Plix;
 using PlixTest::MaxRGBDifference;
 using PlixTest::ReadGLFrame;
 
-// Mesa's drivers and Xlib keep some allocations for the life of the process.
-extern "C" const char* __lsan_default_suppressions() {
-    return "leak:libGLX_mesa.so\nleak:swrast_dri.so\nleak:libLLVM\nleak:libX11.so\nleak:libglapi.so\n"
-           "leak:libSDL-1.2.so\nleak:libxcb.so\nleak:libdrm.so\nleak:libgallium\n";
-}
 // Present only in sanitizer builds.
 extern "C" void __lsan_do_leak_check() __attribute__((weak));
 

@@ -18,6 +18,15 @@
 
 extern char** environ;
 
+// The X, SDL and OpenGL client libraries keep some allocations for the life
+// of the process; they are not ours to free. Every program that starts an
+// X server through this kit links this object, so they all get the list.
+extern "C" __attribute__((used)) const char* __lsan_default_suppressions()
+{
+    return "leak:libX11.so\nleak:libxcb.so\nleak:libGLX\nleak:libGL.so\nleak:libglapi.so\n"
+           "leak:_dri.so\nleak:libgallium\nleak:libLLVM\nleak:libdrm.so\nleak:libSDL-1.2.so\n";
+}
+
 namespace PlixTest {
 
 namespace {
