@@ -7,20 +7,13 @@
 #include <vector>
 
 #include "foundation/Rect.h"
+#include "graphics/TriVertex.h"
 
 namespace Plix {
 
-// Position, texture coordinates and a packed ARGB colour.
-struct GLVertex {
-    float x = 0.0f;
-    float y = 0.0f;
-    float u = 0.0f;
-    float v = 0.0f;
-    uint32_t color = 0;
-
-    GLVertex() = default;
-    GLVertex(float x_, float y_, float u_, float v_, uint32_t color_) : x(x_), y(y_), u(u_), v(v_), color(color_) {}
-};
+// Position, texture coordinates and a packed ARGB colour: the same corner
+// record as the textured triangles take.
+using GLVertex = TriVertex;
 
 // A growable array of vertices that holds the first 100 in place, so that
 // clipping ordinary polygons allocates nothing.
