@@ -129,8 +129,7 @@ class BenchServices : public Plix::ResourceAppServices {
 public:
     explicit BenchServices(Plix::NativeDisplay* display) : mLoader(display), mSharedImages(&mLoader) {}
     Plix::NativeImage* CreateNativeImage() override { return mLoader.CreateNativeImage(); }
-    Plix::SharedImageRef GetSharedImage(const std::string& fileName, const std::string& variant,
-                                        bool* isNew) override
+    Plix::SharedImageRef GetSharedImage(const std::string& fileName, const std::string& variant, bool* isNew) override
     {
         return mSharedImages.GetSharedImage(fileName, variant, isNew);
     }

@@ -39,7 +39,8 @@ const int kSprites = 60;
 
 // ---- The scene's pixels ----
 
-std::vector<uint32_t> BackgroundPixels() {
+std::vector<uint32_t> BackgroundPixels()
+{
     std::vector<uint32_t> pixels(static_cast<size_t>(kFrameWidth) * kFrameHeight);
     for (int y = 0; y < kFrameHeight; ++y)
         for (int x = 0; x < kFrameWidth; ++x)
@@ -50,7 +51,8 @@ std::vector<uint32_t> BackgroundPixels() {
 }
 
 // A disc: opaque inside, a soft ramp of a few pixels at its rim, transparent corners.
-std::vector<uint32_t> SpritePixels(uint32_t rgb) {
+std::vector<uint32_t> SpritePixels(uint32_t rgb)
+{
     std::vector<uint32_t> pixels(static_cast<size_t>(kSprite) * kSprite);
     for (int y = 0; y < kSprite; ++y)
         for (int x = 0; x < kSprite; ++x) {
@@ -68,7 +70,8 @@ struct Placement {
     int x, y;
 };
 
-std::vector<Placement> Placements() {
+std::vector<Placement> Placements()
+{
     std::vector<Placement> places;
     uint32_t seed = 12345;
     for (int i = 0; i < kSprites; ++i) {
@@ -83,7 +86,8 @@ std::vector<Placement> Placements() {
 
 // Sprite i: 0-39 plain, 40-49 tinted, 50-59 additive.
 enum SpriteKind { Plain, Tinted, Additive };
-SpriteKind KindOf(int i) {
+SpriteKind KindOf(int i)
+{
     return i < 40 ? Plain : (i < 50 ? Tinted : Additive);
 }
 
@@ -91,7 +95,8 @@ const Plix::Color kTint(255, 160, 64, 200);
 
 // The colour SDL's tinted sprite is given beforehand: each channel multiplied
 // by the tint's component (alpha by the tint's alpha).
-uint32_t TintedPixel(uint32_t argb, const Plix::Color& c) {
+uint32_t TintedPixel(uint32_t argb, const Plix::Color& c)
+{
     uint32_t a = (argb >> 24) * static_cast<uint32_t>(c.mAlpha) / 255;
     uint32_t r = ((argb >> 16) & 0xFF) * static_cast<uint32_t>(c.mRed) >> 8;
     uint32_t g = ((argb >> 8) & 0xFF) * static_cast<uint32_t>(c.mGreen) >> 8;
@@ -99,7 +104,8 @@ uint32_t TintedPixel(uint32_t argb, const Plix::Color& c) {
     return a << 24 | r << 16 | g << 8 | b;
 }
 
-std::vector<uint32_t> TintedPixels(std::vector<uint32_t> pixels, const Plix::Color& c) {
+std::vector<uint32_t> TintedPixels(std::vector<uint32_t> pixels, const Plix::Color& c)
+{
     for (uint32_t& p : pixels)
         p = TintedPixel(p, c);
     return pixels;
@@ -114,7 +120,8 @@ const int kGlyphWidth = 12;
 const int kGlyphHeight = 18;
 const int kGlyphAscent = 15;
 
-bool GlyphDot(int glyph, int col, int row) {
+bool GlyphDot(int glyph, int col, int row)
+{
     uint32_t h = static_cast<uint32_t>(glyph + 1) * 2654435761u;
     h ^= static_cast<uint32_t>(col * 7 + row * 131) * 40503u;
     h ^= h >> 13;
@@ -123,7 +130,8 @@ bool GlyphDot(int glyph, int col, int row) {
     return (h & 3) != 0;
 }
 
-std::vector<uint32_t> GlyphSheetPixels() {
+std::vector<uint32_t> GlyphSheetPixels()
+{
     const int width = kGlyphWidth * kGlyphCount;
     std::vector<uint32_t> alpha(static_cast<size_t>(width) * kGlyphHeight, 0);
     auto at = [&](int x, int y) -> uint32_t& { return alpha[static_cast<size_t>(y) * width + x]; };
@@ -147,7 +155,8 @@ std::vector<uint32_t> GlyphSheetPixels() {
 }
 
 // The legacy width file of the glyph sheet: space width and ascent, then each glyph and its width.
-std::string GlyphWidthsText() {
+std::string GlyphWidthsText()
+{
     std::string text = std::to_string(kGlyphWidth / 2) + " " + std::to_string(kGlyphAscent) + "\n";
     for (int g = 0; g < kGlyphCount; ++g)
         text += std::string(1, kGlyphChars[g]) + " " + std::to_string(kGlyphWidth) + "\n";
@@ -155,7 +164,7 @@ std::string GlyphWidthsText() {
 }
 
 struct TextLine {
-    int x, y;  // baseline
+    int x, y; // baseline
     const char* text;
     Plix::Color color;
 };
@@ -169,7 +178,8 @@ const TextLine kTextLines[] = {
 
 // A font read from the glyph sheet image (not owned) through a width file
 // written for the occasion.
-std::unique_ptr<Plix::ImageFont> MakeFont(Plix::Image* glyphSheet) {
+std::unique_ptr<Plix::ImageFont> MakeFont(Plix::Image* glyphSheet)
+{
     char path[] = "/tmp/plix-frame-font-XXXXXX";
     int fd = mkstemp(path);
     if (fd < 0)
@@ -194,7 +204,8 @@ struct OurScene {
     std::unique_ptr<Plix::ImageFont> mFont;
     std::vector<Placement> mPlaces = Placements();
 
-    void Compose() {
+    void Compose()
+    {
         mFrame->Blt(mBackground, 0, 0, Plix::TRect<int>(0, 0, kFrameWidth, kFrameHeight), Plix::Color::White, 0);
         Plix::TRect<int> spriteRect(0, 0, kSprite, kSprite);
         for (int i = 0; i < kSprites; ++i) {
@@ -218,7 +229,8 @@ struct SoftwareFrame {
     std::unique_ptr<Plix::MemoryImage> mBackground, mFrame, mSprite, mGlyphs;
     OurScene mScene;
 
-    SoftwareFrame() {
+    SoftwareFrame()
+    {
         std::vector<uint32_t> background = BackgroundPixels();
         mBackground.reset(new Plix::MemoryImage(nullptr));
         mBackground->SetBits(background.data(), kFrameWidth, kFrameHeight, true);
@@ -250,7 +262,8 @@ struct DisplayFrame {
     std::unique_ptr<Plix::SDLImage> mBackground, mFrame, mSprite, mGlyphs;
     OurScene mScene;
 
-    explicit DisplayFrame(bool wide) {
+    explicit DisplayFrame(bool wide)
+    {
         if (wide)
             mDisplay.SetPixelFormat(32, 0xFF0000, 0xFF00, 0xFF, 16, 8, 0);
         else
@@ -276,7 +289,8 @@ struct DisplayFrame {
         mScene.mSprite = mSprite.get();
         mScene.mFont = MakeFont(mGlyphs.get());
     }
-    ~DisplayFrame() {
+    ~DisplayFrame()
+    {
         mScene.mFont.reset();
         mGlyphs.reset();
         mSprite.reset();
@@ -289,9 +303,10 @@ struct DisplayFrame {
 // ---- SDL's frame ----
 
 // A 32-bit surface of the pixels; with alpha it blends by its per-pixel alpha.
-SDL_Surface* ArgbSurface(const std::vector<uint32_t>& pixels, int width, int height, bool alpha) {
-    SDL_Surface* surface = SDL_CreateRGBSurface(SDL_SWSURFACE, width, height, 32, 0x00FF0000, 0x0000FF00,
-                                                0x000000FF, alpha ? 0xFF000000 : 0);
+SDL_Surface* ArgbSurface(const std::vector<uint32_t>& pixels, int width, int height, bool alpha)
+{
+    SDL_Surface* surface = SDL_CreateRGBSurface(SDL_SWSURFACE, width, height, 32, 0x00FF0000, 0x0000FF00, 0x000000FF,
+                                                alpha ? 0xFF000000 : 0);
     SDL_LockSurface(surface);
     for (int y = 0; y < height; ++y)
         std::memcpy(static_cast<char*>(surface->pixels) + static_cast<ptrdiff_t>(y) * surface->pitch,
@@ -314,18 +329,20 @@ struct SDLFrame {
     SDL_Surface* mFrame = nullptr;
     SDL_Surface* mSprite = nullptr;
     SDL_Surface* mTinted = nullptr;
-    std::vector<SDL_Surface*> mSheets;  // the glyph sheet in each line's colour
+    std::vector<SDL_Surface*> mSheets; // the glyph sheet in each line's colour
     std::vector<GlyphBlit> mGlyphs;
     std::vector<Placement> mPlaces = Placements();
 
-    explicit SDLFrame(bool wide) {
+    explicit SDLFrame(bool wide)
+    {
         std::vector<uint32_t> background = BackgroundPixels();
         SDL_Surface* source = ArgbSurface(background, kFrameWidth, kFrameHeight, false);
-        mBackground = wide ? SDL_CreateRGBSurface(SDL_SWSURFACE, kFrameWidth, kFrameHeight, 32, 0xFF0000, 0xFF00, 0xFF, 0)
-                           : SDL_CreateRGBSurface(SDL_SWSURFACE, kFrameWidth, kFrameHeight, 16, 0xF800, 0x7E0, 0x1F, 0);
-        mFrame = SDL_CreateRGBSurface(SDL_SWSURFACE, kFrameWidth, kFrameHeight, mBackground->format->BitsPerPixel,
-                                      mBackground->format->Rmask, mBackground->format->Gmask,
-                                      mBackground->format->Bmask, 0);
+        mBackground =
+            wide ? SDL_CreateRGBSurface(SDL_SWSURFACE, kFrameWidth, kFrameHeight, 32, 0xFF0000, 0xFF00, 0xFF, 0)
+                 : SDL_CreateRGBSurface(SDL_SWSURFACE, kFrameWidth, kFrameHeight, 16, 0xF800, 0x7E0, 0x1F, 0);
+        mFrame =
+            SDL_CreateRGBSurface(SDL_SWSURFACE, kFrameWidth, kFrameHeight, mBackground->format->BitsPerPixel,
+                                 mBackground->format->Rmask, mBackground->format->Gmask, mBackground->format->Bmask, 0);
         SDL_BlitSurface(source, nullptr, mBackground, nullptr);
         SDL_BlitSurface(source, nullptr, mFrame, nullptr);
         SDL_FreeSurface(source);
@@ -339,7 +356,8 @@ struct SDLFrame {
         sheetImage->SetBits(sheet.data(), kGlyphWidth * kGlyphCount, kGlyphHeight, true);
         std::unique_ptr<Plix::ImageFont> font = MakeFont(sheetImage.get());
         for (const TextLine& line : kTextLines) {
-            mSheets.push_back(ArgbSurface(TintedPixels(sheet, line.color), kGlyphWidth * kGlyphCount, kGlyphHeight, true));
+            mSheets.push_back(
+                ArgbSurface(TintedPixels(sheet, line.color), kGlyphWidth * kGlyphCount, kGlyphHeight, true));
             if (!font || font->mActiveLayerList.empty())
                 continue;
             std::list<Plix::TRect<int>> drawn;
@@ -358,7 +376,8 @@ struct SDLFrame {
             }
         }
     }
-    ~SDLFrame() {
+    ~SDLFrame()
+    {
         for (SDL_Surface* s : mSheets)
             SDL_FreeSurface(s);
         SDL_FreeSurface(mBackground);
@@ -367,7 +386,8 @@ struct SDLFrame {
         SDL_FreeSurface(mTinted);
     }
 
-    void Compose() {
+    void Compose()
+    {
         SDL_BlitSurface(mBackground, nullptr, mFrame, nullptr);
         for (int i = 0; i < kSprites; ++i) {
             const Placement& p = mPlaces[static_cast<size_t>(i)];
@@ -375,7 +395,7 @@ struct SDLFrame {
             SDL_BlitSurface(KindOf(i) == Tinted ? mTinted : mSprite, nullptr, mFrame, &dest);
         }
         for (GlyphBlit& g : mGlyphs) {
-            SDL_Rect to = g.mTo;  // SDL writes the clipped size back
+            SDL_Rect to = g.mTo; // SDL writes the clipped size back
             SDL_BlitSurface(mSheets[g.mSheet], &g.mFrom, mFrame, &to);
         }
     }
@@ -383,8 +403,8 @@ struct SDLFrame {
 
 // ---- The benchmarks ----
 
-template <class Frame>
-void Run(benchmark::State& state, Frame& frame, void* pixels) {
+template <class Frame> void Run(benchmark::State& state, Frame& frame, void* pixels)
+{
     for (auto _ : state) {
         frame.Compose();
         benchmark::DoNotOptimize(pixels);
@@ -392,37 +412,43 @@ void Run(benchmark::State& state, Frame& frame, void* pixels) {
     }
 }
 
-void BM_MemoryImageFrame(benchmark::State& state) {
+void BM_MemoryImageFrame(benchmark::State& state)
+{
     SoftwareFrame frame;
     Run(state, frame.mScene, frame.mFrame->mBits);
 }
 BENCHMARK(BM_MemoryImageFrame);
 
-void BM_DisplayFrame8888(benchmark::State& state) {
+void BM_DisplayFrame8888(benchmark::State& state)
+{
     DisplayFrame frame(true);
     Run(state, frame.mScene, frame.mFrame->mSurface->pixels);
 }
 BENCHMARK(BM_DisplayFrame8888);
 
-void BM_DisplayFrame565(benchmark::State& state) {
+void BM_DisplayFrame565(benchmark::State& state)
+{
     DisplayFrame frame(false);
     Run(state, frame.mScene, frame.mFrame->mSurface->pixels);
 }
 BENCHMARK(BM_DisplayFrame565);
 
-void BM_SDLFrame8888(benchmark::State& state) {
+void BM_SDLFrame8888(benchmark::State& state)
+{
     SDLFrame frame(true);
     Run(state, frame, frame.mFrame->pixels);
 }
 BENCHMARK(BM_SDLFrame8888);
 
-void BM_SDLFrame565(benchmark::State& state) {
+void BM_SDLFrame565(benchmark::State& state)
+{
     SDLFrame frame(false);
     Run(state, frame, frame.mFrame->pixels);
 }
 BENCHMARK(BM_SDLFrame565);
 
-void BM_MemcpyFrame(benchmark::State& state) {
+void BM_MemcpyFrame(benchmark::State& state)
+{
     std::vector<uint32_t> from = BackgroundPixels();
     std::vector<uint32_t> to(from.size());
     for (auto _ : state) {
@@ -435,7 +461,8 @@ BENCHMARK(BM_MemcpyFrame);
 
 } // namespace
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv)
+{
     return PlixBench::RunWithRatios(argc, argv,
                                     {{"BM_MemoryImageFrame", "BM_SDLFrame8888"},
                                      {"BM_DisplayFrame8888", "BM_SDLFrame8888"},

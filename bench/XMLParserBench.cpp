@@ -39,9 +39,10 @@ const std::string& TestData()
                  level, next(14), 500 + next(3000), 1000 + next(5000), next(8), level);
         data += buf;
         for (int c = 0; c < 6; ++c) {
-            snprintf(buf, sizeof(buf),
-                     "    <Customer type=\"%s\" picknum=\"%u\" minlevel=\"%u\" prune=\"drink\">%s, %s &amp; %s</Customer>\n",
-                     kinds[next(5)], 1 + next(3), next(20), items[next(6)], items[next(6)], items[next(6)]);
+            snprintf(
+                buf, sizeof(buf),
+                "    <Customer type=\"%s\" picknum=\"%u\" minlevel=\"%u\" prune=\"drink\">%s, %s &amp; %s</Customer>\n",
+                kinds[next(5)], 1 + next(3), next(20), items[next(6)], items[next(6)], items[next(6)]);
             data += buf;
         }
         snprintf(buf, sizeof(buf),

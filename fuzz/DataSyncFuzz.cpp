@@ -25,8 +25,7 @@ public:
         sync.SyncByte(count);
         if (sync.IsReading())
             mOps.assign(count, 0);
-        for (unsigned char& op : mOps)
-        {
+        for (unsigned char& op : mOps) {
             sync.SyncByte(op);
             SyncField(sync, op);
         }
@@ -44,8 +43,7 @@ public:
 private:
     void SyncField(DataSync& sync, unsigned char op)
     {
-        switch (op % 17)
-        {
+        switch (op % 17) {
         case 0: sync.SyncLong(mLong); break;
         case 1: sync.SyncByte(mByte); break;
         case 2: sync.SyncShort(mShort); break;
@@ -111,12 +109,9 @@ Bytes WriteRoot(SmartPtr<FuzzRecord>& root)
 // Reads a root record; false when the stream is refused.
 bool ReadRoot(DataSync& sync, SmartPtr<FuzzRecord>* root)
 {
-    try
-    {
+    try {
         DataSync_SyncSmartPtr(sync, *root);
-    }
-    catch (const UvoException&)
-    {
+    } catch (const UvoException&) {
         return false;
     }
     return true;
@@ -163,8 +158,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     // A stream that reads without complaint writes back in a canonical form
     // that reads and writes to the same bytes. (Only for streams of a few
     // objects: shared references may chain the objects in any order.)
-    if (ReadRoot(first, &root) && first.mReadObjects.size() <= 64)
-    {
+    if (ReadRoot(first, &root) && first.mReadObjects.size() <= 64) {
         Bytes once = WriteRoot(root);
         DataSync second;
         second.OpenReader((const char*)once.data(), (int)once.size());

@@ -23,7 +23,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     std::string error;
     if (!file.Read(data, size, appId, &error)) {
         if (error.empty())
-            std::abort();  // a refusal always says why
+            std::abort(); // a refusal always says why
         return 0;
     }
 
@@ -31,8 +31,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     DemoFile again;
     if (!again.Read(written.data(), written.size(), file.mAppId, &error))
         std::abort();
-    if (again.mSeed != file.mSeed || again.mMarkers != file.mMarkers ||
-        again.mEndUpdateCount != file.mEndUpdateCount || again.mCommands != file.mCommands)
+    if (again.mSeed != file.mSeed || again.mMarkers != file.mMarkers || again.mEndUpdateCount != file.mEndUpdateCount ||
+        again.mCommands != file.mCommands)
         std::abort();
     return 0;
 }

@@ -26,8 +26,7 @@ size_t CountElements(const DataElement* element)
 
 // Runs every conversion on every argument; "Define name value" stores a
 // value the way the font descriptor's Define does.
-class FuzzParser : public DescParser
-{
+class FuzzParser : public DescParser {
 public:
     bool HandleCommand(const ListDataElement& params) override
     {
@@ -36,8 +35,7 @@ public:
         std::vector<std::string> strings;
         std::vector<int> ints;
         std::vector<double> doubles;
-        for (const DataElement* element : params.mElementVector)
-        {
+        for (const DataElement* element : params.mElementVector) {
             DataToString(element, &text);
             DataToInt(element, &number);
             DataToStringVector(element, &strings);
@@ -59,8 +57,7 @@ public:
             return false;
         // Definitions built from definitions can double in size each time;
         // keep the fuzzer's memory bounded.
-        if (CountElements(stored) > 20000)
-        {
+        if (CountElements(stored) > 20000) {
             delete stored;
             return Error("Too big");
         }

@@ -16,8 +16,7 @@ using namespace Plix;
 namespace {
 
 // Serves the glyph image for every file name; popups are dropped.
-class FuzzServices : public GraphicsAppServices
-{
+class FuzzServices : public GraphicsAppServices {
 public:
     MemoryImage* mImage = nullptr;
 
@@ -40,8 +39,7 @@ PlixAppBase* FuzzApp()
 void Exercise(ImageFont& font, Graphics& g)
 {
     static const std::string kSamples[] = {"AbC xyz", "^^^FF0000^red^oldclr^ back\nline", "\x01\x7F\x80\xE9\xFF "};
-    for (const std::string& text : kSamples)
-    {
+    for (const std::string& text : kSamples) {
         font.StringWidth(text);
         g.DrawString(text, 3, 20);
         g.WriteWordWrapped(TRect<int>(0, 0, 40, 0), text);

@@ -23,8 +23,7 @@ inline void RemoveFuzzScratchFile()
 inline const std::string& WriteFuzzScratchFile(const uint8_t* data, size_t size)
 {
     std::string& path = FuzzScratchPath();
-    if (path.empty())
-    {
+    if (path.empty()) {
         char pattern[] = "/tmp/plix_fuzz_XXXXXX";
         int fd = mkstemp(pattern);
         if (fd < 0)

@@ -14,8 +14,7 @@ using namespace Plix;
 namespace {
 
 // Serves the input as the property file and its first 16 bytes as the signature.
-class FuzzApp : public AppProperties
-{
+class FuzzApp : public AppProperties {
 public:
     const uint8_t* mData;
     size_t mSize;

@@ -45,8 +45,7 @@ void LookAround()
 {
     std::vector<std::string> top;
     gRegRoot->GetSubKeys(&top);
-    for (size_t i = 0; i < top.size() && i < 8; ++i)
-    {
+    for (size_t i = 0; i < top.size() && i < 8; ++i) {
         FRegKey* key = gRegRoot->GetKeyNoPath(top[i], false);
         if (key == nullptr)
             std::abort();
@@ -55,8 +54,7 @@ void LookAround()
             continue;
         std::vector<std::string> below;
         PlixRegistryGetSubKeys(top[i], &below);
-        for (auto& entry : key->mValues)
-        {
+        for (auto& entry : key->mValues) {
             uint8_t data[8];
             uint32_t type = 0;
             uint32_t len = sizeof(data);

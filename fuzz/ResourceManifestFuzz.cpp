@@ -54,8 +54,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         manager.GetNumResources(group.first);
         manager.StartLoadResources(group.first);
         int steps = 0;
-        while (manager.LoadNextResource() && ++steps < 1000) {
-        }
+        while (manager.LoadNextResource() && ++steps < 1000) {}
         manager.DumpCurResGroup(dump);
         manager.LoadResources(group.first);
         for (ResourceManager::BaseRes* res : group.second) {
@@ -67,8 +66,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
                     manager.GetSoundThrow(res->mId);
                 else
                     manager.GetFontThrow(res->mId);
-            } catch (const ResourceManagerException&) {
-            }
+            } catch (const ResourceManagerException&) {}
         }
         manager.DeleteResources(group.first);
     }

@@ -61,7 +61,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             if (copy.mAttributes.find(it->first) == copy.mAttributes.end())
                 abort();
         }
-        if (++count > 4 * size + 16)  // every element reads at least one character
+        if (++count > 4 * size + 16) // every element reads at least one character
             abort();
     }
     // The reader goes on calmly after a failure.

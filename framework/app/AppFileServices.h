@@ -19,7 +19,7 @@ class PlixAppBase;
 
 class AppFileServices : public RegistryFileServices, public SplineFileServices {
 public:
-    PlixAppBase* mApp;  // not owned
+    PlixAppBase* mApp; // not owned
 
 public:
     explicit AppFileServices(PlixAppBase* app) : mApp(app) {}

@@ -13,7 +13,7 @@ namespace Plix {
 
 class AppGraphicsServices : public GraphicsAppServices {
 public:
-    PlixAppBase* mApp;  // not owned
+    PlixAppBase* mApp; // not owned
 
 public:
     explicit AppGraphicsServices(PlixAppBase* app) : mApp(app) {}

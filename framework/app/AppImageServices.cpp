@@ -6,44 +6,53 @@
 
 namespace Plix {
 
-void AppImageServices::AddMemoryImage(PlixAppBase* /*app*/, MemoryImage* image) {
+void AppImageServices::AddMemoryImage(PlixAppBase* /*app*/, MemoryImage* image)
+{
     mMemoryImageSet.AddMemoryImage(image);
 }
 
-void AppImageServices::RemoveMemoryImage(PlixAppBase* /*app*/, MemoryImage* image) {
+void AppImageServices::RemoveMemoryImage(PlixAppBase* /*app*/, MemoryImage* image)
+{
     mMemoryImageSet.RemoveMemoryImage(image, mDisplay);
 }
 
-void AppImageServices::Remove3DData(PlixAppBase* /*app*/, MemoryImage* image) {
+void AppImageServices::Remove3DData(PlixAppBase* /*app*/, MemoryImage* image)
+{
     if (mDisplay)
         mDisplay->Remove3DData(image);
 }
 
-bool AppImageServices::Is3DAccelerated(PlixAppBase* /*app*/) {
+bool AppImageServices::Is3DAccelerated(PlixAppBase* /*app*/)
+{
     return mDisplay && mDisplay->mIs3D;
 }
 
-DisplayFormat AppImageServices::GetDisplayFormat(NativeDisplay* display) {
+DisplayFormat AppImageServices::GetDisplayFormat(NativeDisplay* display)
+{
     return display ? display->GetDisplayFormat() : DisplayFormat();
 }
 
-bool AppImageServices::Has3DInterface(PlixAppBase* /*app*/) {
+bool AppImageServices::Has3DInterface(PlixAppBase* /*app*/)
+{
     return mDisplay && mDisplay->m3DInterface;
 }
 
-bool AppImageServices::RecoverBits(PlixAppBase* /*app*/, MemoryImage* image) {
+bool AppImageServices::RecoverBits(PlixAppBase* /*app*/, MemoryImage* image)
+{
     if (!mDisplay || !mDisplay->m3DInterface)
         return false;
     return mDisplay->m3DInterface->RecoverBits(image);
 }
 
-NativeImage* AppImageServices::CreateNativeImage() {
+NativeImage* AppImageServices::CreateNativeImage()
+{
     if (!mApp || !mApp->mPlatform)
         return nullptr;
     return mApp->mPlatform->CreateNativeImage();
 }
 
-NativeImage* AppImageServices::GetImage(const std::string& fileName, bool commitBits) {
+NativeImage* AppImageServices::GetImage(const std::string& fileName, bool commitBits)
+{
     return mApp ? mApp->GetImage(fileName, commitBits) : ImageLoader::GetImage(fileName, commitBits);
 }
 

@@ -15,9 +15,9 @@ namespace Plix {
 
 class AppImageServices : public ImageAppServices, public ImageLoader {
 public:
-    PlixAppBase* mApp;                 // the application (not owned)
-    NativeDisplay* mDisplay;           // its display, null until one is made (not owned)
-    MemoryImageSet mMemoryImageSet;    // every live software image
+    PlixAppBase* mApp;              // the application (not owned)
+    NativeDisplay* mDisplay;        // its display, null until one is made (not owned)
+    MemoryImageSet mMemoryImageSet; // every live software image
 
 public:
     explicit AppImageServices(PlixAppBase* app = nullptr) : mApp(app), mDisplay(nullptr) {}

@@ -89,8 +89,8 @@ bool ParseMarkers(const uint8_t* block, size_t size, DemoFile::MarkerList* marke
         const uint8_t* text;
         if (!r.Short(&len) || !r.Bytes(len, &text) || !r.Long(&updateCount))
             return false;
-        markers->push_back(std::make_pair(std::string(reinterpret_cast<const char*>(text), len),
-                                          static_cast<int32_t>(updateCount)));
+        markers->push_back(
+            std::make_pair(std::string(reinterpret_cast<const char*>(text), len), static_cast<int32_t>(updateCount)));
     }
     return true;
 }
@@ -100,10 +100,7 @@ class CommandWalker {
 public:
     explicit CommandWalker(const Buffer& stream) : mStream(stream) {}
 
-    int64_t Left() const
-    {
-        return static_cast<int64_t>(mStream.GetDataLenBits()) - mStream.mReadBitPos;
-    }
+    int64_t Left() const { return static_cast<int64_t>(mStream.GetDataLenBits()) - mStream.mReadBitPos; }
 
     bool Bits(int count, int* value, bool signExtend = false)
     {
@@ -148,27 +145,22 @@ public:
     {
         int v;
         switch (code) {
-        case DEMO_MOUSE_MOVE_ABS:
-            return Skip(24);
+        case DEMO_MOUSE_MOVE_ABS: return Skip(24);
         case DEMO_FOCUS:
         case DEMO_REGISTRY_WRITE:
         case DEMO_REGISTRY_ERASE_KEY:
         case DEMO_FILE_EXISTS:
-        case DEMO_FILE_WRITE:
-            return Skip(1);
+        case DEMO_FILE_WRITE: return Skip(1);
         case DEMO_ACTIVATE:
         case DEMO_KEY_DOWN:
         case DEMO_KEY_UP:
-        case DEMO_MOUSE_WHEEL:
-            return Skip(8);
-        case DEMO_KEY_CHAR:
-            return Bits(1, &v) && Skip(v ? 16 : 8);
+        case DEMO_MOUSE_WHEEL: return Skip(8);
+        case DEMO_KEY_CHAR: return Bits(1, &v) && Skip(v ? 16 : 8);
         case DEMO_CLOSE:
         case DEMO_MOUSE_ENTER:
         case DEMO_MOUSE_EXIT:
         case DEMO_LOADING_COMPLETED:
-        case DEMO_PADDING:
-            return true;
+        case DEMO_PADDING: return true;
         case DEMO_REGISTRY_GET_SUBKEYS: {
             if (!Bits(1, &v))
                 return false;
@@ -191,16 +183,11 @@ public:
             if (!Bits(1, &v))
                 return false;
             return !v || SkipCountedBytes();
-        case DEMO_SYNC_BUFFER:
-            return SkipCountedBytes();
-        case DEMO_ASSERT_STRING_EQUAL:
-            return SkipString();
-        case DEMO_ASSERT_INT_EQUAL:
-            return Skip(32);
-        case DEMO_VIDEO_DATA:
-            return Skip(16);
-        default:
-            return false;  // 17, 22 and 24-30 are not commands
+        case DEMO_SYNC_BUFFER: return SkipCountedBytes();
+        case DEMO_ASSERT_STRING_EQUAL: return SkipString();
+        case DEMO_ASSERT_INT_EQUAL: return Skip(32);
+        case DEMO_VIDEO_DATA: return Skip(16);
+        default: return false; // 17, 22 and 24-30 are not commands
         }
     }
 
@@ -260,8 +247,8 @@ bool DemoFile::Read(const uint8_t* data, size_t size, const std::string& appId, 
     ByteReader r(data, size);
     uint32_t magic, version, seed, idLen;
     const uint8_t* id;
-    if (!r.Long(&magic) || magic != DEMO_FILE_MAGIC || !r.Long(&version) || !r.Long(&seed) ||
-        !r.Short(&idLen) || !r.Bytes(idLen, &id)) {
+    if (!r.Long(&magic) || magic != DEMO_FILE_MAGIC || !r.Long(&version) || !r.Long(&seed) || !r.Short(&idLen) ||
+        !r.Bytes(idLen, &id)) {
         *error = kInvalidDemoFile;
         return false;
     }

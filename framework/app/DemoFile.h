@@ -33,8 +33,8 @@ public:
     typedef std::list<std::pair<std::string, int>> MarkerList;
 
     uint32_t mSeed = 0;
-    std::string mAppId;             // the identification text
-    MarkerList mMarkers;            // (name, update count)
+    std::string mAppId;  // the identification text
+    MarkerList mMarkers; // (name, update count)
     int32_t mEndUpdateCount = 0;
     std::vector<uint8_t> mCommands; // the command bit stream's bytes
 

@@ -14,14 +14,14 @@ class Font;
 class Image;
 class Platform;
 
-extern Font* gFPSFont;              // the overlay's font
-extern Image* gFPSImage;            // the overlay image (rate or mouse position)
-extern Image* gDemoTimeLeftImage;   // a playing demo's remaining time
-extern PerfTimer gFPSTimer;         // time since the rate was last shown
-extern int gFrameCount;             // frames counted since then
-extern int gFPSDisplay;             // the rate shown
-extern bool gForceDisplay;          // show at once, with the value 0
-extern bool gIsFailing;             // the last present failed; drawing only retries
+extern Font* gFPSFont;            // the overlay's font
+extern Image* gFPSImage;          // the overlay image (rate or mouse position)
+extern Image* gDemoTimeLeftImage; // a playing demo's remaining time
+extern PerfTimer gFPSTimer;       // time since the rate was last shown
+extern int gFrameCount;           // frames counted since then
+extern int gFPSDisplay;           // the rate shown
+extern bool gForceDisplay;        // show at once, with the value 0
+extern bool gIsFailing;           // the last present failed; drawing only retries
 
 // Makes gFPSFont once; true when it exists.
 bool CreateFPSFont();

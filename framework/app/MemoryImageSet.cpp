@@ -8,36 +8,41 @@
 
 namespace Plix {
 
-::SDL_mutex* GetImageCritSect() {
+::SDL_mutex* GetImageCritSect()
+{
     // Made once, thread-safely, and kept for the life of the process.
     static ::SDL_mutex* mutex = SDL_CreateMutex();
     return mutex;
 }
 
-ImageCritLock::ImageCritLock() : mMutex(GetImageCritSect()) {
+ImageCritLock::ImageCritLock() : mMutex(GetImageCritSect())
+{
     if (mMutex)
         SDL_mutexP(mMutex);
 }
 
-ImageCritLock::~ImageCritLock() {
+ImageCritLock::~ImageCritLock()
+{
     if (mMutex)
         SDL_mutexV(mMutex);
 }
 
-void MemoryImageSet::AddMemoryImage(MemoryImage* image) {
+void MemoryImageSet::AddMemoryImage(MemoryImage* image)
+{
     ImageCritLock lock;
     mImages.insert(image);
 }
 
-void MemoryImageSet::RemoveMemoryImage(MemoryImage* image, NativeDisplay* display) {
+void MemoryImageSet::RemoveMemoryImage(MemoryImage* image, NativeDisplay* display)
+{
     ImageCritLock lock;
     mImages.erase(image);
     if (display)
         display->Remove3DData(image);
 }
 
-template <class Op>
-void MemoryImageSet::ForEach(Op op) {
+template <class Op> void MemoryImageSet::ForEach(Op op)
+{
     ImageCritLock lock;
     // An operation that makes or deletes images on this thread must not
     // break the walk: take the next image only after the current one is done,
@@ -50,29 +55,35 @@ void MemoryImageSet::ForEach(Op op) {
     }
 }
 
-void MemoryImageSet::ReInitImages() {
+void MemoryImageSet::ReInitImages()
+{
     ForEach([](MemoryImage* image) { image->ReInit(); });
 }
 
-void MemoryImageSet::DeleteNativeImageData() {
+void MemoryImageSet::DeleteNativeImageData()
+{
     ForEach([](MemoryImage* image) { image->DeleteNativeData(); });
 }
 
-void MemoryImageSet::DeleteExtraImageData() {
+void MemoryImageSet::DeleteExtraImageData()
+{
     ForEach([](MemoryImage* image) { image->DeleteExtraBuffers(); });
 }
 
-bool MemoryImageSet::Contains(MemoryImage* image) const {
+bool MemoryImageSet::Contains(MemoryImage* image) const
+{
     ImageCritLock lock;
     return mImages.count(image) != 0;
 }
 
-size_t MemoryImageSet::Size() const {
+size_t MemoryImageSet::Size() const
+{
     ImageCritLock lock;
     return mImages.size();
 }
 
-std::vector<MemoryImage*> MemoryImageSet::GetImages() const {
+std::vector<MemoryImage*> MemoryImageSet::GetImages() const
+{
     ImageCritLock lock;
     return std::vector<MemoryImage*>(mImages.begin(), mImages.end());
 }

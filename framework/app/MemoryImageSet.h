@@ -59,8 +59,7 @@ public:
 private:
     // Every walk holds the mutex: the loading thread may add or remove images
     // meanwhile.
-    template <class Op>
-    void ForEach(Op op);
+    template <class Op> void ForEach(Op op);
 
     std::set<MemoryImage*> mImages;
 };

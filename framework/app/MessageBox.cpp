@@ -111,8 +111,7 @@ int RunProgram(const std::string& program, const std::vector<std::string>& args,
     }
     close(inPipe[1]);
     struct timespec noWait = {0, 0};
-    while (sigtimedwait(&pipeSet, nullptr, &noWait) > 0) {
-    }
+    while (sigtimedwait(&pipeSet, nullptr, &noWait) > 0) {}
     pthread_sigmask(SIG_SETMASK, &oldSet, nullptr);
 
     char chunk[256];
@@ -187,8 +186,8 @@ int ShowWithXMessage(const std::string& program, const char* title, const char* 
         buttons += std::string(",") + alternateButton + ":100";
     if (otherButton)
         buttons += std::string(",") + otherButton + ":99";
-    std::vector<std::string> args = {"-center", "-title", title ? title : "", "-buttons", buttons,
-                                     "-default", defaultButton ? defaultButton : "OK",
+    std::vector<std::string> args = {"-center", "-title", title ? title : "", "-buttons", buttons, "-default",
+                                     defaultButton ? defaultButton : "OK",
                                      // The text comes through standard input, so that it is never
                                      // taken for an option.
                                      "-file", "-"};
@@ -217,7 +216,7 @@ int ShowOnDisplay(const char* title, const char* message, const char* defaultBut
 } // namespace
 
 int HostMessageBox(const char* title, const char* message, const char* defaultButton, const char* alternateButton,
-                  const char* otherButton)
+                   const char* otherButton)
 {
     std::fprintf(stderr, "%s\n%s\n", title ? title : "", message ? message : "");
     std::fflush(stderr);

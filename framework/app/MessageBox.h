@@ -13,8 +13,8 @@ namespace Plix {
 // Shows the box with up to three buttons (a null text leaves that button
 // out; with none at all a single standard button is shown). Answers 1 for the
 // default button, 0 for the alternate one and -1 for the other one.
-int HostMessageBox(const char* title, const char* message, const char* defaultButton,
-                  const char* alternateButton, const char* otherButton);
+int HostMessageBox(const char* title, const char* message, const char* defaultButton, const char* alternateButton,
+                   const char* otherButton);
 
 // Replaces the showing and answering (not the writing to standard error),
 // e.g. to script the answers; an empty handler restores the default.

@@ -15,10 +15,10 @@ namespace {
 struct PitchChannel {
     std::atomic<int32_t> mFactor{MIX_PITCH_UNITY};
     PitchVoice mVoice;
-    const Mix_Chunk* mChunk = nullptr;  // the chunk the voice reads
-    bool mRegistered = false;           // the effect is registered on the channel
-    bool mActive = false;               // the voice is playing the channel
-    bool mExpiring = false;             // the channel has been told to end
+    const Mix_Chunk* mChunk = nullptr; // the chunk the voice reads
+    bool mRegistered = false;          // the effect is registered on the channel
+    bool mActive = false;              // the voice is playing the channel
+    bool mExpiring = false;            // the channel has been told to end
 };
 
 PitchChannel gPitchChannels[MIX_PITCH_MAX_CHANNELS];
@@ -60,15 +60,12 @@ int FormatSampleBytes(uint16_t format)
 {
     switch (format) {
     case AUDIO_U8:
-    case AUDIO_S8:
-        return 1;
+    case AUDIO_S8: return 1;
     case AUDIO_U16LSB:
     case AUDIO_S16LSB:
     case AUDIO_U16MSB:
-    case AUDIO_S16MSB:
-        return 2;
-    default:
-        return 0;
+    case AUDIO_S16MSB: return 2;
+    default: return 0;
     }
 }
 
@@ -121,7 +118,7 @@ int PlayChannelPitched(int channel, Mix_Chunk* chunk, int loops, int ticks)
                 Mix_HaltChannel(channel);
             }
         } else {
-            pitched = true;  // the mixer refused the chunk; so would a plain play
+            pitched = true; // the mixer refused the chunk; so would a plain play
         }
     }
     if (!pitched)
@@ -147,12 +144,14 @@ void FreeChunkPitched(Mix_Chunk* chunk)
 // ---- PitchVoice ----
 
 PitchVoice::PitchVoice()
-    : mData(nullptr), mFrames(0), mFormat(AUDIO_S16LSB), mChannels(2), mSampleBytes(2), mPos(0),
-      mLoopsLeft(0), mFinished(true)
-{
-}
+    : mData(nullptr), mFrames(0), mFormat(AUDIO_S16LSB), mChannels(2), mSampleBytes(2), mPos(0), mLoopsLeft(0),
+      mFinished(true)
+{}
 
-bool PitchVoice::IsReadableFormat(uint16_t format) { return FormatSampleBytes(format) != 0; }
+bool PitchVoice::IsReadableFormat(uint16_t format)
+{
+    return FormatSampleBytes(format) != 0;
+}
 
 bool PitchVoice::Start(const uint8_t* data, uint32_t bytes, uint16_t format, int channels, int loops)
 {
@@ -191,17 +190,12 @@ int PitchVoice::ReadSample(uint32_t frame, int channel) const
 {
     const uint8_t* p = mData + (size_t(frame) * mChannels + channel) * mSampleBytes;
     switch (mFormat) {
-    case AUDIO_U8:
-        return int(p[0]) - 128;
-    case AUDIO_S8:
-        return int(int8_t(p[0]));
-    case AUDIO_S16LSB:
-        return int(int16_t(uint16_t(p[0] | (p[1] << 8))));
-    case AUDIO_U16LSB:
-        return int(p[0] | (p[1] << 8)) - 32768;
-    case AUDIO_S16MSB:
-        return int(int16_t(uint16_t(p[1] | (p[0] << 8))));
-    default:  // AUDIO_U16MSB
+    case AUDIO_U8: return int(p[0]) - 128;
+    case AUDIO_S8: return int(int8_t(p[0]));
+    case AUDIO_S16LSB: return int(int16_t(uint16_t(p[0] | (p[1] << 8))));
+    case AUDIO_U16LSB: return int(p[0] | (p[1] << 8)) - 32768;
+    case AUDIO_S16MSB: return int(int16_t(uint16_t(p[1] | (p[0] << 8))));
+    default: // AUDIO_U16MSB
         return int(p[1] | (p[0] << 8)) - 32768;
     }
 }
@@ -210,12 +204,8 @@ void PitchVoice::WriteSample(uint8_t* frame, int channel, int value) const
 {
     uint8_t* p = frame + channel * mSampleBytes;
     switch (mFormat) {
-    case AUDIO_U8:
-        p[0] = uint8_t(value + 128);
-        break;
-    case AUDIO_S8:
-        p[0] = uint8_t(int8_t(value));
-        break;
+    case AUDIO_U8: p[0] = uint8_t(value + 128); break;
+    case AUDIO_S8: p[0] = uint8_t(int8_t(value)); break;
     case AUDIO_S16LSB:
     case AUDIO_U16LSB: {
         uint16_t v = mFormat == AUDIO_S16LSB ? uint16_t(int16_t(value)) : uint16_t(value + 32768);
@@ -223,7 +213,7 @@ void PitchVoice::WriteSample(uint8_t* frame, int channel, int value) const
         p[1] = uint8_t(v >> 8);
         break;
     }
-    default: {  // the big-endian 16-bit formats
+    default: { // the big-endian 16-bit formats
         uint16_t v = mFormat == AUDIO_S16MSB ? uint16_t(int16_t(value)) : uint16_t(value + 32768);
         p[0] = uint8_t(v >> 8);
         p[1] = uint8_t(v & 0xFF);

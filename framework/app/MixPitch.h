@@ -70,8 +70,8 @@ private:
     uint16_t mFormat;
     int mChannels;
     int mSampleBytes;
-    uint64_t mPos;       // read position in 1/65536 frames
-    int mLoopsLeft;      // passes still to come after this one; -1 for ever
+    uint64_t mPos;  // read position in 1/65536 frames
+    int mLoopsLeft; // passes still to come after this one; -1 for ever
     bool mFinished;
 };
 

@@ -4,7 +4,10 @@ namespace Plix {
 
 MusicInterface::~MusicInterface() {}
 
-bool MusicInterface::LoadMusic(int, const std::string&) { return false; }
+bool MusicInterface::LoadMusic(int, const std::string&)
+{
+    return false;
+}
 void MusicInterface::PlayMusic(int, int, bool) {}
 void MusicInterface::StopMusic(int) {}
 void MusicInterface::PauseMusic(int) {}
@@ -19,9 +22,18 @@ void MusicInterface::FadeOut(int, bool, double) {}
 void MusicInterface::FadeOutAll(bool, double) {}
 void MusicInterface::SetSongVolume(int, double) {}
 void MusicInterface::SetSongMaxVolume(int, double) {}
-bool MusicInterface::IsPlaying(int) { return false; }
-bool MusicInterface::SongFinished() { return false; }
-bool MusicInterface::HasSong(int) { return false; }
+bool MusicInterface::IsPlaying(int)
+{
+    return false;
+}
+bool MusicInterface::SongFinished()
+{
+    return false;
+}
+bool MusicInterface::HasSong(int)
+{
+    return false;
+}
 void MusicInterface::SetVolume(double) {}
 void MusicInterface::SetMusicAmplify(int, double) {}
 void MusicInterface::Update() {}

@@ -30,8 +30,8 @@ typedef unsigned int (*ThreadProc)(void*);
 
 class Platform {
 public:
-    PlixAppBase* mApp;      // the owning application (not owned)
-    std::string mExePath;   // the executable's path; empty unless the platform fills it
+    PlixAppBase* mApp;    // the owning application (not owned)
+    std::string mExePath; // the executable's path; empty unless the platform fills it
 
 public:
     explicit Platform(PlixAppBase* app) : mApp(app) {}
@@ -63,8 +63,7 @@ public:
     {
         return 0;
     }
-    virtual int MessageBoxW(const wchar_t* /*text*/, const wchar_t* /*caption*/, uint32_t /*flags*/,
-                            bool /*modal*/)
+    virtual int MessageBoxW(const wchar_t* /*text*/, const wchar_t* /*caption*/, uint32_t /*flags*/, bool /*modal*/)
     {
         return 0;
     }

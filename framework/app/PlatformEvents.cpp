@@ -39,8 +39,7 @@ int SDLKeyToKeyCode(int sym)
     case SDLK_RETURN:
     case SDLK_PAUSE:
     case SDLK_ESCAPE:
-    case SDLK_SPACE:
-        return sym;
+    case SDLK_SPACE: return sym;
     case SDLK_QUOTE: return 222;
     case SDLK_COMMA: return 188;
     case SDLK_MINUS: return 189;
@@ -72,26 +71,20 @@ int SDLKeyToKeyCode(int sym)
     case SDLK_CAPSLOCK: return 20;
     case SDLK_SCROLLOCK: return 145;
     case SDLK_RSHIFT:
-    case SDLK_LSHIFT:
-        return 16;
+    case SDLK_LSHIFT: return 16;
     case SDLK_RCTRL:
-    case SDLK_LCTRL:
-        return 17;
+    case SDLK_LCTRL: return 17;
     case SDLK_RALT:
-    case SDLK_LALT:
-        return 18;
+    case SDLK_LALT: return 18;
     case SDLK_RMETA:
-    case SDLK_RSUPER:
-        return 92;
+    case SDLK_RSUPER: return 92;
     case SDLK_LMETA:
-    case SDLK_LSUPER:
-        return 91;
+    case SDLK_LSUPER: return 91;
     case SDLK_HELP: return 47;
     case SDLK_PRINT: return 42;
     case SDLK_BREAK: return 3;
     case SDLK_MENU: return 93;
-    default:
-        return 0;
+    default: return 0;
     }
 }
 
@@ -120,9 +113,7 @@ void PlatformSDL::DoMessageLoop()
                 mApp->HandleWinEvent(WINEVENT_ACTIVATE, event.active.gain != 0, 0, 0, nullptr);
             break;
         case SDL_KEYDOWN:
-        case SDL_KEYUP:
-            HandleKeyPress(event.key.keysym, event.type == SDL_KEYDOWN);
-            break;
+        case SDL_KEYUP: HandleKeyPress(event.key.keysym, event.type == SDL_KEYDOWN); break;
         case SDL_MOUSEMOTION:
             mMotionSinceClick = true;
             mApp->HandleWinEvent(WINEVENT_MOUSEMOVE, 0, event.motion.x, event.motion.y, nullptr);
@@ -141,14 +132,12 @@ void PlatformSDL::DoMessageLoop()
             case SDL_BUTTON_LEFT: type = WINEVENT_LBUTTONUP; break;
             case SDL_BUTTON_RIGHT: type = WINEVENT_RBUTTONUP; break;
             case SDL_BUTTON_MIDDLE: type = WINEVENT_MBUTTONUP; break;
-            default: continue;   // the wheel has no release
+            default: continue; // the wheel has no release
             }
             mApp->HandleWinEvent(type, 0, event.button.x, event.button.y, nullptr);
             break;
         }
-        case SDL_QUIT:
-            mApp->HandleWinEvent(WINEVENT_CLOSE, 0, 0, 0, nullptr);
-            break;
+        case SDL_QUIT: mApp->HandleWinEvent(WINEVENT_CLOSE, 0, 0, 0, nullptr); break;
         case SDL_VIDEOEXPOSE:
             if (!mApp->mFullScreen3D) {
                 Redraw(nullptr);
@@ -157,8 +146,7 @@ void PlatformSDL::DoMessageLoop()
                 mApp->DrawDirtyStuff();
             }
             break;
-        default:
-            break;
+        default: break;
         }
     }
 }
@@ -172,8 +160,8 @@ void PlatformSDL::HandleButtonDown(const SDL_MouseButtonEvent& event)
     // button (the wheel included) is the one the next press pairs with.
     if ((button == SDL_BUTTON_LEFT || button == SDL_BUTTON_RIGHT) && !mMotionSinceClick &&
         now - mLastClickTick < mDoubleClickTime) {
-        mApp->HandleWinEvent(button == SDL_BUTTON_LEFT ? WINEVENT_LBUTTONDBLCLK : WINEVENT_RBUTTONDBLCLK, 0,
-                             event.x, event.y, nullptr);
+        mApp->HandleWinEvent(button == SDL_BUTTON_LEFT ? WINEVENT_LBUTTONDBLCLK : WINEVENT_RBUTTONDBLCLK, 0, event.x,
+                             event.y, nullptr);
         mLastClickTick = now - kDoubleClickUsedMs;
         mMotionSinceClick = false;
         return;
@@ -182,23 +170,12 @@ void PlatformSDL::HandleButtonDown(const SDL_MouseButtonEvent& event)
     mMotionSinceClick = false;
 
     switch (button) {
-    case SDL_BUTTON_LEFT:
-        mApp->HandleWinEvent(WINEVENT_LBUTTONDOWN, 0, event.x, event.y, nullptr);
-        break;
-    case SDL_BUTTON_MIDDLE:
-        mApp->HandleWinEvent(WINEVENT_MBUTTONDOWN, 0, event.x, event.y, nullptr);
-        break;
-    case SDL_BUTTON_RIGHT:
-        mApp->HandleWinEvent(WINEVENT_RBUTTONDOWN, 0, event.x, event.y, nullptr);
-        break;
-    case SDL_BUTTON_WHEELUP:
-        mApp->HandleWinEvent(WINEVENT_MOUSEWHEEL, kWheelDelta, 0, 0, nullptr);
-        break;
-    case SDL_BUTTON_WHEELDOWN:
-        mApp->HandleWinEvent(WINEVENT_MOUSEWHEEL, -kWheelDelta, 0, 0, nullptr);
-        break;
-    default:
-        break;
+    case SDL_BUTTON_LEFT: mApp->HandleWinEvent(WINEVENT_LBUTTONDOWN, 0, event.x, event.y, nullptr); break;
+    case SDL_BUTTON_MIDDLE: mApp->HandleWinEvent(WINEVENT_MBUTTONDOWN, 0, event.x, event.y, nullptr); break;
+    case SDL_BUTTON_RIGHT: mApp->HandleWinEvent(WINEVENT_RBUTTONDOWN, 0, event.x, event.y, nullptr); break;
+    case SDL_BUTTON_WHEELUP: mApp->HandleWinEvent(WINEVENT_MOUSEWHEEL, kWheelDelta, 0, 0, nullptr); break;
+    case SDL_BUTTON_WHEELDOWN: mApp->HandleWinEvent(WINEVENT_MOUSEWHEEL, -kWheelDelta, 0, 0, nullptr); break;
+    default: break;
     }
 }
 

@@ -177,9 +177,15 @@ PlatformSDL::~PlatformSDL()
     RegistryFileClose();
 }
 
-uint32_t PlatformSDL::Ticks() { return mApp ? mApp->mTimeSource->GetTicks() : Plix::GetTicks(); }
+uint32_t PlatformSDL::Ticks()
+{
+    return mApp ? mApp->mTimeSource->GetTicks() : Plix::GetTicks();
+}
 
-bool PlatformSDL::OnMainThread() { return !mApp || mApp->mMainThreadId == 0 || SDL_ThreadID() == mApp->mMainThreadId; }
+bool PlatformSDL::OnMainThread()
+{
+    return !mApp || mApp->mMainThreadId == 0 || SDL_ThreadID() == mApp->mMainThreadId;
+}
 
 void PlatformSDL::AppInit()
 {
@@ -259,7 +265,10 @@ void PlatformSDL::DestroyDisplay()
     mDisplay = nullptr;
 }
 
-void PlatformSDL::HandlePrematureExit() { SDL_Quit(); }
+void PlatformSDL::HandlePrematureExit()
+{
+    SDL_Quit();
+}
 
 bool PlatformSDL::Redraw(TRect<int>* rect)
 {
@@ -267,7 +276,10 @@ bool PlatformSDL::Redraw(TRect<int>* rect)
     return mDisplay ? mDisplay->Redraw(rect) : false;
 }
 
-NativeImage* PlatformSDL::CreateNativeImage() { return new SDLImage(mDisplay); }
+NativeImage* PlatformSDL::CreateNativeImage()
+{
+    return new SDLImage(mDisplay);
+}
 
 // ---- Cursors ----
 
@@ -286,7 +298,10 @@ void PlatformSDL::SetCursor(int cursorNum)
     ShowCursorPrv(pick != nullptr, 0);
 }
 
-void PlatformSDL::ShowCursor(bool show) { ShowCursorPrv(show, 1); }
+void PlatformSDL::ShowCursor(bool show)
+{
+    ShowCursorPrv(show, 1);
+}
 
 void PlatformSDL::ShowCursorPrv(bool show, int which)
 {
@@ -296,9 +311,15 @@ void PlatformSDL::ShowCursorPrv(bool show, int which)
     SDL_ShowCursor(mCursorShown[0] && mCursorShown[1] ? SDL_ENABLE : SDL_DISABLE);
 }
 
-void PlatformSDL::SetCursorPos(int x, int y) { SDL_WarpMouse(static_cast<Uint16>(x), static_cast<Uint16>(y)); }
+void PlatformSDL::SetCursorPos(int x, int y)
+{
+    SDL_WarpMouse(static_cast<Uint16>(x), static_cast<Uint16>(y));
+}
 
-bool PlatformSDL::IsMouseIn(bool /*checkFocus*/) { return (SDL_GetAppState() & SDL_APPMOUSEFOCUS) != 0; }
+bool PlatformSDL::IsMouseIn(bool /*checkFocus*/)
+{
+    return (SDL_GetAppState() & SDL_APPMOUSEFOCUS) != 0;
+}
 
 TPoint<int> PlatformSDL::GetMousePos()
 {
@@ -308,7 +329,10 @@ TPoint<int> PlatformSDL::GetMousePos()
     return TPoint<int>(x, y);
 }
 
-void PlatformSDL::SetWindowTitle(const std::string& title) { SDL_WM_SetCaption(title.c_str(), ""); }
+void PlatformSDL::SetWindowTitle(const std::string& title)
+{
+    SDL_WM_SetCaption(title.c_str(), "");
+}
 
 // ---- Message boxes ----
 
@@ -327,26 +351,19 @@ int PlatformSDL::MessageBoxA(const char* text, const char* caption, uint32_t fla
         int mResults[3];
     };
     static const ButtonSet kSets[6] = {
-        {nullptr, nullptr, nullptr, {2, 2, 2}},
-        {"Cancel", "Ok", nullptr, {2, 1, 2}},
-        {"Ignore", "Abort", "Retry", {5, 3, 4}},
-        {"Cancel", "Yes", "No", {2, 6, 7}},
-        {"No", "Yes", nullptr, {7, 6, 2}},
-        {"Cancel", "Retry", nullptr, {2, 4, 2}},
+        {nullptr, nullptr, nullptr, {2, 2, 2}},  {"Cancel", "Ok", nullptr, {2, 1, 2}},
+        {"Ignore", "Abort", "Retry", {5, 3, 4}}, {"Cancel", "Yes", "No", {2, 6, 7}},
+        {"No", "Yes", nullptr, {7, 6, 2}},       {"Cancel", "Retry", nullptr, {2, 4, 2}},
     };
     uint32_t setNum = flags & 0xF;
     const ButtonSet& set = kSets[setNum < 6 ? setNum : 0];
 
     int answer = HostMessageBox(caption ? caption : "", text ? text : "", set.mDefault, set.mAlternate, set.mOther);
     switch (answer) {
-    case 1:
-        return set.mResults[0];
-    case 0:
-        return set.mResults[1];
-    case -1:
-        return set.mResults[2];
-    default:
-        return 2;
+    case 1: return set.mResults[0];
+    case 0: return set.mResults[1];
+    case -1: return set.mResults[2];
+    default: return 2;
     }
 }
 
@@ -406,9 +423,15 @@ std::string PlatformSDL::GetClipboard()
 
 // ---- Factories ----
 
-MusicInterface* PlatformSDL::CreateMusicInterface() { return new SDLMusicInterface(); }
+MusicInterface* PlatformSDL::CreateMusicInterface()
+{
+    return new SDLMusicInterface();
+}
 
-SoundManager* PlatformSDL::CreateSoundManager() { return new SDLSoundManager(); }
+SoundManager* PlatformSDL::CreateSoundManager()
+{
+    return new SDLSoundManager();
+}
 
 Font* PlatformSDL::CreateFont(const std::string& face, int pointSize, bool bold, bool italic, bool underline,
                               bool useDevCaps)
@@ -430,7 +453,10 @@ std::string PlatformSDL::GetCmdLine()
     return gCmdLine;
 }
 
-uint32_t PlatformSDL::GetCurrentThreadId() { return SDL_ThreadID(); }
+uint32_t PlatformSDL::GetCurrentThreadId()
+{
+    return SDL_ThreadID();
+}
 
 int PlatformSDL::SDLThreadFunc(void* record)
 {

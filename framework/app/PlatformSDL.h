@@ -32,17 +32,17 @@ const int kCursorBytes = kCursorSize * kCursorSize / 8;
 
 class PlatformSDL : public Platform {
 public:
-    SDLDisplay* mDisplay;                  // made by InitDisplay; the application owns it
-    SDL_Cursor* mCursors[kNumCursors];     // 0-11 made at construction; 12 stays empty
-    SDL_Cursor* mCurCursor;                // the cursor last selected
+    SDLDisplay* mDisplay;              // made by InitDisplay; the application owns it
+    SDL_Cursor* mCursors[kNumCursors]; // 0-11 made at construction; 12 stays empty
+    SDL_Cursor* mCurCursor;            // the cursor last selected
     // [0]: the selected cursor is a visible one; [1]: the application wants a
     // cursor shown. SDL shows the cursor only while both are set.
     bool mCursorShown[2];
-    uint32_t mDoubleClickTime;             // ms
+    uint32_t mDoubleClickTime; // ms
     bool mMotionSinceClick;
     uint32_t mLastClickTick;
-    bool mTimerStarted;                    // the timer event's clock was stamped
-    uint32_t mLastTimerTick;               // when the last timer event was sent
+    bool mTimerStarted;      // the timer event's clock was stamped
+    uint32_t mLastTimerTick; // when the last timer event was sent
 
 public:
     explicit PlatformSDL(PlixAppBase* app);
@@ -94,8 +94,7 @@ private:
 // SDL's image and mask bits (data 1 + mask 1 black, data 0 + mask 1 white,
 // mask 0 transparent) and the hot spot of cursors 0-11; false, with both
 // cleared, for any other number.
-bool MakeCursorImage(int cursorNum, uint8_t image[kCursorBytes], uint8_t mask[kCursorBytes], int* hotX,
-                     int* hotY);
+bool MakeCursorImage(int cursorNum, uint8_t image[kCursorBytes], uint8_t mask[kCursorBytes], int* hotX, int* hotY);
 
 // The framework's key code (virtual-key numbering, KeyCode.h) of an SDL 1.2 key
 // symbol; 0 for keys without one.

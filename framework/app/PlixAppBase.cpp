@@ -21,29 +21,28 @@ PlixAppBase::PlixAppBase()
       mSoundManager(nullptr), mMusicInterface(nullptr), mDDInterface(nullptr), mSharedImageMap(nullptr),
       mImageServices(nullptr), mTimeSource(TimeSource::GetDefault()), mProdName("Product"), mTitle("PlixApp"),
       mChangeDirDone(false), mPreferredX(-1), mPreferredY(-1), mWidth(640), mHeight(480), mColorDepth(16),
-      mIsWindowed(true), mIsPhysWindowed(true), mFullScreenBlackBars(true), mAspect(4, 3),
-      mForceFullscreen(false), mForceWindowed(false), mUserChanged3DSetting(false), mWaitForVSync(false),
-      mVSyncBroken(false), mFullScreen3D(false), mCursorNum(0), mCustomCursorsEnabled(false),
-      mIsOpeningURL(false), mShutdownOnURLOpen(false), mOpeningURLTime(0), mMusicVolume(0.85),
-      mSfxVolume(0.85), mDemoMusicVolume(0.0), mDemoSfxVolume(0.0), mNoSoundNeeded(false), mMuteCount(0),
-      mAutoMuteCount(0), mPauseMusicWhenMuted(false), mReadFromRegistry(false), mCmdLineParsed(false),
-      mLastShutdownWasGraceful(true), mTimerThread(nullptr), mLoadingThread(nullptr), mCursorThread(nullptr),
-      mMainThreadId(0), mOnlyAllowOneCopyToRun(true), mRunning(false), mShutdown(false), mExitToTop(false),
-      mInitialized(false), mIsScreenSaver(false), mAutoStartLoadingThread(true), mLoadingThreadStarted(false),
-      mLoadingThreadFinished(false), mLoadingThreadCompleted(false), mYieldMainThread(false),
-      mCloseRequested(false), mNumLoadingThreadTasks(0), mCompletedLoadingThreadTasks(0), mSEHOccured(false),
-      mStartTime(0), mFrameTime(10), mUpdateMultiplier(1.0), mUpdateFTimeAcc(0.0), mLastTimeCheck(0),
-      mNoCatchUpTimeLeft(0), mUpdatesSinceDraw(0), mHasPendingDraw(true), mUpdateCount(0), mDirtyUpdateCount(0),
-      mSleepCount(0), mUpdateAppState(0), mUpdateAppDepth(0), mInPopup(false), mHasFocus(false),
-      mMinimized(false), mActive(false), mDeactivated(false), mMouseIn(false), mCtrlDown(false),
-      mAltDown(false), mDebugKeysEnabled(false), mMuteOnLostFocus(true), mMainLoopStarted(false),
-      mLastTimerTime(0), mLastBigDelayTime(0), mManualShutdown(false), mDrawing(false), mLastDrawTick(0),
-      mNextDrawTick(0), mForceDraw(false), mShowFPS(false), mShowFPSMode(0), mRecordingDemo(false),
-      mPlayingDemo(false), mDemoPrefix("plixapp"), mSyncRefreshRate(100), mDemoRecNum(-1), mDemoPlayNum(-1),
-      mFastForwardToUpdateNum(0), mFastForwardToMarker(false), mFastForwardStep(false), mDemoPaused(false),
-      mDemoMuted(false), mDemoLoadingCompleted(false), mDemoNextUpdateNum(0), mLastDemoUpdateCnt(0),
-      mDemoCmdNum(0), mDemoNeedsCommand(true), mDemoIsShortCmd(false), mDemoCmdOrder(0), mLastDemoMouseX(0),
-      mLastDemoMouseY(0), mDemoLength(0)
+      mIsWindowed(true), mIsPhysWindowed(true), mFullScreenBlackBars(true), mAspect(4, 3), mForceFullscreen(false),
+      mForceWindowed(false), mUserChanged3DSetting(false), mWaitForVSync(false), mVSyncBroken(false),
+      mFullScreen3D(false), mCursorNum(0), mCustomCursorsEnabled(false), mIsOpeningURL(false),
+      mShutdownOnURLOpen(false), mOpeningURLTime(0), mMusicVolume(0.85), mSfxVolume(0.85), mDemoMusicVolume(0.0),
+      mDemoSfxVolume(0.0), mNoSoundNeeded(false), mMuteCount(0), mAutoMuteCount(0), mPauseMusicWhenMuted(false),
+      mReadFromRegistry(false), mCmdLineParsed(false), mLastShutdownWasGraceful(true), mTimerThread(nullptr),
+      mLoadingThread(nullptr), mCursorThread(nullptr), mMainThreadId(0), mOnlyAllowOneCopyToRun(true), mRunning(false),
+      mShutdown(false), mExitToTop(false), mInitialized(false), mIsScreenSaver(false), mAutoStartLoadingThread(true),
+      mLoadingThreadStarted(false), mLoadingThreadFinished(false), mLoadingThreadCompleted(false),
+      mYieldMainThread(false), mCloseRequested(false), mNumLoadingThreadTasks(0), mCompletedLoadingThreadTasks(0),
+      mSEHOccured(false), mStartTime(0), mFrameTime(10), mUpdateMultiplier(1.0), mUpdateFTimeAcc(0.0),
+      mLastTimeCheck(0), mNoCatchUpTimeLeft(0), mUpdatesSinceDraw(0), mHasPendingDraw(true), mUpdateCount(0),
+      mDirtyUpdateCount(0), mSleepCount(0), mUpdateAppState(0), mUpdateAppDepth(0), mInPopup(false), mHasFocus(false),
+      mMinimized(false), mActive(false), mDeactivated(false), mMouseIn(false), mCtrlDown(false), mAltDown(false),
+      mDebugKeysEnabled(false), mMuteOnLostFocus(true), mMainLoopStarted(false), mLastTimerTime(0),
+      mLastBigDelayTime(0), mManualShutdown(false), mDrawing(false), mLastDrawTick(0), mNextDrawTick(0),
+      mForceDraw(false), mShowFPS(false), mShowFPSMode(0), mRecordingDemo(false), mPlayingDemo(false),
+      mDemoPrefix("plixapp"), mSyncRefreshRate(100), mDemoRecNum(-1), mDemoPlayNum(-1), mFastForwardToUpdateNum(0),
+      mFastForwardToMarker(false), mFastForwardStep(false), mDemoPaused(false), mDemoMuted(false),
+      mDemoLoadingCompleted(false), mDemoNextUpdateNum(0), mLastDemoUpdateCnt(0), mDemoCmdNum(0),
+      mDemoNeedsCommand(true), mDemoIsShortCmd(false), mDemoCmdOrder(0), mLastDemoMouseX(0), mLastDemoMouseY(0),
+      mDemoLength(0)
 {
     for (Image*& image : mCursorImages)
         image = nullptr;
@@ -136,11 +135,10 @@ void PlixAppBase::Confirm3DSetting()
             RegistryWriteInteger("Is3D", display->mIs3D ? 1 : 0);
         } else if (display->mIs3D) {
             std::string title = GetString("HARDWARE_ACCEL_CONFIRMATION", "Hardware Acceleration Confirmation");
-            std::string text = GetString(
-                "HARDWARE_ACCEL_SWITCHED_ON",
-                "Hardware Acceleration was switched on during this session.\r\n"
-                "If this resulted in slower performance, it should be switched off.\r\n"
-                "Would you like to keep Hardware Acceleration switched on?");
+            std::string text = GetString("HARDWARE_ACCEL_SWITCHED_ON",
+                                         "Hardware Acceleration was switched on during this session.\r\n"
+                                         "If this resulted in slower performance, it should be switched off.\r\n"
+                                         "Would you like to keep Hardware Acceleration switched on?");
             bool yes = mPlatform->MessageBoxA(text.c_str(), title.c_str(), 36, true) == 6;
             display->mIs3D = yes;
             if (yes)
@@ -379,11 +377,20 @@ void PlixAppBase::DoExit(int code)
     std::exit(code);
 }
 
-bool PlixAppBase::Is3DAccelerated() { return mDDInterface && mDDInterface->mIs3D; }
+bool PlixAppBase::Is3DAccelerated()
+{
+    return mDDInterface && mDDInterface->mIs3D;
+}
 
-bool PlixAppBase::Is3DAccelerationSupported() { return mDDInterface && mDDInterface->Is3DSupported(); }
+bool PlixAppBase::Is3DAccelerationSupported()
+{
+    return mDDInterface && mDDInterface->Is3DSupported();
+}
 
-bool PlixAppBase::Is3DAccelerationRecommended() { return mDDInterface && mDDInterface->Is3DRecommended(); }
+bool PlixAppBase::Is3DAccelerationRecommended()
+{
+    return mDDInterface && mDDInterface->Is3DRecommended();
+}
 
 bool PlixAppBase::IsAltKeyUsed(int key)
 {

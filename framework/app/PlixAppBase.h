@@ -68,27 +68,27 @@ public:
     typedef std::list<std::pair<std::string, int>> DemoMarkerList;
 
     // ---- Objects owned ----
-    SDL_mutex* mCritSect;              // the image mutex (process-wide; not destroyed here)
-    Platform* mPlatform;               // owned; deleted last
-    WidgetManager* mWidgetManager;     // owned
-    ResourceManager* mResourceManager; // owned
-    SoundManager* mSoundManager;       // owned; none until Init
-    MusicInterface* mMusicInterface;   // owned; none until Init
-    NativeDisplay* mDDInterface;       // the display; made and deleted through the platform
-    SharedImageMap* mSharedImageMap;   // shared images by file name and variant (owned)
-    AppImageServices* mImageServices;  // memory-image set and image services (owned)
+    SDL_mutex* mCritSect;                             // the image mutex (process-wide; not destroyed here)
+    Platform* mPlatform;                              // owned; deleted last
+    WidgetManager* mWidgetManager;                    // owned
+    ResourceManager* mResourceManager;                // owned
+    SoundManager* mSoundManager;                      // owned; none until Init
+    MusicInterface* mMusicInterface;                  // owned; none until Init
+    NativeDisplay* mDDInterface;                      // the display; made and deleted through the platform
+    SharedImageMap* mSharedImageMap;                  // shared images by file name and variant (owned)
+    AppImageServices* mImageServices;                 // memory-image set and image services (owned)
     AppGraphicsServices* mGraphicsServices = nullptr; // popups and images for fonts and image utilities (owned)
     AppFileServices* mFileServices = nullptr;         // file services of the registry and splines (owned)
-    TimeSource* mTimeSource;           // the loop's clock (not owned; the system clock by default)
+    TimeSource* mTimeSource;                          // the loop's clock (not owned; the system clock by default)
 
     // ---- Identity ----
-    std::string mCompanyName;          // company word of the settings folder path
+    std::string mCompanyName; // company word of the settings folder path
     std::string mFullCompanyName;
-    std::string mProdName;             // product word of the settings folder path
-    std::string mTitle;                // window title
-    std::string mRegKey;               // settings key below "SOFTWARE\\"
+    std::string mProdName; // product word of the settings folder path
+    std::string mTitle;    // window title
+    std::string mRegKey;   // settings key below "SOFTWARE\\"
     std::string mProductVersion;
-    std::string mChangeDirTo;          // folder DoChangeDir makes the working folder
+    std::string mChangeDirTo; // folder DoChangeDir makes the working folder
     bool mChangeDirDone;
     // The places the platform looked for the resource folder (empty when it
     // did not look); named in the message when none was found.
@@ -100,24 +100,24 @@ public:
     int mWidth;
     int mHeight;
     int mColorDepth;
-    bool mIsWindowed;                  // requested windowed mode
-    bool mIsPhysWindowed;              // the mode the display really has
+    bool mIsWindowed;     // requested windowed mode
+    bool mIsPhysWindowed; // the mode the display really has
     bool mFullScreenBlackBars;
     Ratio mAspect;
-    bool mForceFullscreen;             // windowed mode failed
-    bool mForceWindowed;               // full screen failed
+    bool mForceFullscreen; // windowed mode failed
+    bool mForceWindowed;   // full screen failed
     bool mUserChanged3DSetting;
     bool mWaitForVSync;
-    bool mVSyncBroken;                 // the display said vertical sync is unusable
-    bool mFullScreen3D;                // the 3D renderer runs full screen
+    bool mVSyncBroken;  // the display said vertical sync is unusable
+    bool mFullScreen3D; // the 3D renderer runs full screen
     int mCursorNum;
-    Image* mCursorImages[13];          // custom cursor images (not owned)
+    Image* mCursorImages[13]; // custom cursor images (not owned)
     bool mCustomCursorsEnabled;
     bool mIsOpeningURL;
     bool mShutdownOnURLOpen;
     std::string mOpeningURL;
     uint32_t mOpeningURLTime;
-    unsigned char mAddTable[512];      // i below 256, then 255: software additive saturation
+    unsigned char mAddTable[512]; // i below 256, then 255: software additive saturation
 
     // ---- Sound and settings ----
     double mMusicVolume;
@@ -136,43 +136,43 @@ public:
     HTHREAD_* mTimerThread;
     HTHREAD_* mLoadingThread;
     HTHREAD_* mCursorThread;
-    uint32_t mMainThreadId;            // 0 until Init
+    uint32_t mMainThreadId; // 0 until Init
     bool mOnlyAllowOneCopyToRun;
-    bool mRunning;                     // from the start of Start until EndStart
-    std::atomic<bool> mShutdown;       // read by the loading thread
+    bool mRunning;               // from the start of Start until EndStart
+    std::atomic<bool> mShutdown; // read by the loading thread
     bool mExitToTop;
     bool mInitialized;
     bool mIsScreenSaver;
     bool mAutoStartLoadingThread;
     bool mLoadingThreadStarted;
-    std::atomic<bool> mLoadingThreadFinished;  // set by the loading thread
-    bool mLoadingThreadCompleted;      // the main thread processed the finish
+    std::atomic<bool> mLoadingThreadFinished; // set by the loading thread
+    bool mLoadingThreadCompleted;             // the main thread processed the finish
     std::atomic<bool> mYieldMainThread;
     std::atomic<bool> mCloseRequested; // Shutdown was called from another thread
     std::string mShutdownMessage;      // shown before a requested shutdown
     std::atomic<int> mNumLoadingThreadTasks;
     std::atomic<int> mCompletedLoadingThreadTasks;
     bool mSEHOccured;
-    uint32_t mStartTime;               // tick count at construction
+    uint32_t mStartTime; // tick count at construction
 
     // ---- Dialogs ----
     DialogMap mDialogMap;
     DialogList mDialogList;
 
     // ---- Main loop and update timing ----
-    int mFrameTime;                    // ms of one update at multiplier 1
+    int mFrameTime; // ms of one update at multiplier 1
     double mUpdateMultiplier;
-    double mUpdateFTimeAcc;            // ms not yet turned into updates
-    uint32_t mLastTimeCheck;           // accurate time of the last advance; 0 = none
-    int mNoCatchUpTimeLeft;            // ms during which no backlog is caught up
+    double mUpdateFTimeAcc;  // ms not yet turned into updates
+    uint32_t mLastTimeCheck; // accurate time of the last advance; 0 = none
+    int mNoCatchUpTimeLeft;  // ms during which no backlog is caught up
     int mUpdatesSinceDraw;
     bool mHasPendingDraw;
     int mUpdateCount;
     int mDirtyUpdateCount;
     int mSleepCount;
-    int mUpdateAppState;               // 0 events, 1 timing, 2 after an update, 3 cycle done
+    int mUpdateAppState; // 0 events, 1 timing, 2 after an update, 3 cycle done
     int mUpdateAppDepth;
-    SafeDeleteList mSafeDeleteList;    // (depth, widget) waiting for deletion
+    SafeDeleteList mSafeDeleteList; // (depth, widget) waiting for deletion
 
     // ---- Events and focus ----
     WinEventList mDeferredMessages;
@@ -224,10 +224,10 @@ public:
     int mLastDemoMouseY;
     int mDemoLength;
     DemoMarkerList mDemoMarkerList;
-    uint32_t mDemoSeed = 0;            // the random seed the demo stream starts from
+    uint32_t mDemoSeed = 0;             // the random seed the demo stream starts from
     bool mDemoRecordingStarted = false; // StartDemoRecording ran: there is a demo to write
-    int mDemoStallCmd = -1;            // number of the due command that waits for its call
-    uint32_t mDemoStallStart = 0;      // tick count since which it waits
+    int mDemoStallCmd = -1;             // number of the due command that waits for its call
+    uint32_t mDemoStallStart = 0;       // tick count since which it waits
 
 public:
     PlixAppBase();
@@ -403,8 +403,7 @@ public:
     void CleanSharedImages();
     Font* CreateSysFont(const std::string& face, int pointSize, bool bold = false, bool italic = false,
                         bool underline = false);
-    Font* CreateFont(const std::string& face, int pointSize, bool bold, bool italic, bool underline,
-                     bool useDevCaps);
+    Font* CreateFont(const std::string& face, int pointSize, bool bold, bool italic, bool underline, bool useDevCaps);
 
     // ---- Settings in the emulated registry, under "SOFTWARE\\" + mRegKey ----
     // All answer false while mRegKey is empty.

@@ -59,8 +59,7 @@ bool PlixAppBase::DebugKeyDown(int key)
     const bool ctrl = mWidgetManager->mKeyDown[KEYCODE_CONTROL];
 
     switch (key) {
-    case kKeyR:
-        return false;
+    case kKeyR: return false;
     case kKeyLowerR:
         if (shift) {
             mShowFPS = true;
@@ -84,8 +83,7 @@ bool PlixAppBase::DebugKeyDown(int key)
             mPlatform->ShowMemoryUsage();
         }
         return true;
-    case kKeyLowerX:
-        return true;
+    case kKeyLowerX: return true;
     case kKeyLowerZ:
         if (ctrl)
             DumpPalInfo();
@@ -106,8 +104,7 @@ bool PlixAppBase::DebugKeyDown(int key)
             PlixPerf::BeginPerf(false);
         }
         return false;
-    default:
-        return false;
+    default: return false;
     }
 }
 

@@ -61,7 +61,10 @@ bool IsAbsoluteDemoName(const std::string& name)
 
 // ---- Recording ----
 
-bool PlixAppBase::IsDemoRecording() { return mRecordingDemo && IsMainThread(); }
+bool PlixAppBase::IsDemoRecording()
+{
+    return mRecordingDemo && IsMainThread();
+}
 
 void PlixAppBase::StartDemoRecording()
 {
@@ -170,9 +173,7 @@ void PlixAppBase::DemoRecordWindowMessage(int type, int value, int x, int y)
         mDemoBuffer.WriteNumBits(value, wide ? 16 : 8);
         break;
     }
-    case WINEVENT_CLOSE:
-        WriteDemoLongHeader(DEMO_CLOSE);
-        break;
+    case WINEVENT_CLOSE: WriteDemoLongHeader(DEMO_CLOSE); break;
     case WINEVENT_MOUSEWHEEL:
         WriteDemoLongHeader(DEMO_MOUSE_WHEEL);
         mDemoBuffer.WriteNumBits(value / kWheelDelta, 8);
@@ -183,8 +184,7 @@ void PlixAppBase::DemoRecordWindowMessage(int type, int value, int x, int y)
         WriteDemoLongHeader(DEMO_FOCUS);
         mDemoBuffer.WriteNumBits(mHasFocus ? 1 : 0, 1);
         break;
-    default:
-        break;  // timer events are not recorded
+    default: break; // timer events are not recorded
     }
 }
 
@@ -196,8 +196,7 @@ void PlixAppBase::DemoRecordResult(int code, bool result)
     mDemoBuffer.WriteNumBits(result ? 1 : 0, 1);
 }
 
-void PlixAppBase::DemoRecordRegistryRead(bool result, const uint32_t* type, const uint8_t* data,
-                                         const uint32_t* len)
+void PlixAppBase::DemoRecordRegistryRead(bool result, const uint32_t* type, const uint8_t* data, const uint32_t* len)
 {
     if (!IsDemoRecording())
         return;
@@ -260,7 +259,7 @@ void PlixAppBase::DemoAddMarker(const std::string& name)
     if (IsDemoRecording())
         mDemoMarkerList.push_back(std::make_pair(name, mUpdateCount));
     else if (mPlayingDemo)
-        mFastForwardToMarker = false;  // the marker's place is reached
+        mFastForwardToMarker = false; // the marker's place is reached
 }
 
 // ---- Playback ----
@@ -310,7 +309,7 @@ bool PlixAppBase::TakeDemoCommand(int code)
         return false;
     bool due = PrepareDemoCommand(true);
     if (mDemoNeedsCommand)
-        return false;  // only padding was left
+        return false; // only padding was left
     if (!due || mDemoIsShortCmd || mDemoCmdOrder != code) {
         DropDemo();
         return false;
@@ -543,8 +542,7 @@ bool PlixAppBase::RunDemoEvent()
         mSyncRefreshRate = rate;
         break;
     }
-    default:
-        return false;
+    default: return false;
     }
     return true;
 }
@@ -598,7 +596,7 @@ void PlixAppBase::DemoSyncBuffer(Buffer* buffer)
 {
     if (IsDemoReplaying()) {
         if (!TakeDemoCommand(DEMO_SYNC_BUFFER))
-            return;  // the live value stays
+            return; // the live value stays
         std::vector<uint8_t> bytes;
         mDemoBuffer.ReadBuffer(&bytes);
         buffer->Clear();
@@ -771,18 +769,10 @@ void PlixAppBase::DemoDoPlayNum(int num)
 bool PlixAppBase::HandleDemoKeyPress(char key)
 {
     switch (key) {
-    case '+':
-        mUpdateMultiplier *= kSpeedStep;
-        return true;
-    case '-':
-        mUpdateMultiplier /= kSpeedStep;
-        return true;
-    case '=':
-        mUpdateMultiplier = 1.0;
-        return true;
-    case '0':
-        mFastForwardToUpdateNum = mDemoLength;
-        return true;
+    case '+': mUpdateMultiplier *= kSpeedStep; return true;
+    case '-': mUpdateMultiplier /= kSpeedStep; return true;
+    case '=': mUpdateMultiplier = 1.0; return true;
+    case '0': mFastForwardToUpdateNum = mDemoLength; return true;
     case '4':
     case '5':
     case '6':
@@ -793,9 +783,7 @@ bool PlixAppBase::HandleDemoKeyPress(char key)
             mFastForwardToUpdateNum = mDemoLength - kFastForwardLeftMs[key - '4'] / mFrameTime;
         return true;
     case 'M':
-    case 'm':
-        mFastForwardToMarker = true;
-        return true;
+    case 'm': mFastForwardToMarker = true; return true;
     case 'N':
     case 'n':
         mFastForwardToUpdateNum = mUpdateCount + 1;
@@ -809,11 +797,8 @@ bool PlixAppBase::HandleDemoKeyPress(char key)
         mUpdateFTimeAcc = 0.0;
         return true;
     case 'S':
-    case 's':
-        ToggleDemoSoundVolume();
-        return true;
-    default:
-        return false;
+    case 's': ToggleDemoSoundVolume(); return true;
+    default: return false;
     }
 }
 

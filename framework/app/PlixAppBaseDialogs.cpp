@@ -12,7 +12,7 @@ namespace Plix {
 namespace {
 // Message box flags: a stop icon with an OK button.
 const int kFatalErrorFlags = 16;
-}
+} // namespace
 
 Dialog* PlixAppBase::NewDialog(int id, bool isModal, const std::string& header, const std::string& lines,
                                const std::string& footer, int buttonMode)
@@ -55,7 +55,10 @@ void PlixAppBase::AddDialog(int id, Dialog* dialog)
     }
 }
 
-void PlixAppBase::AddDialog(Dialog* dialog) { AddDialog(dialog->mId, dialog); }
+void PlixAppBase::AddDialog(Dialog* dialog)
+{
+    AddDialog(dialog->mId, dialog);
+}
 
 bool PlixAppBase::KillDialog(int id, bool removeWidget, bool deleteWidget)
 {
@@ -85,9 +88,15 @@ bool PlixAppBase::KillDialog(int id, bool removeWidget, bool deleteWidget)
     return true;
 }
 
-bool PlixAppBase::KillDialog(int id) { return KillDialog(id, true, true); }
+bool PlixAppBase::KillDialog(int id)
+{
+    return KillDialog(id, true, true);
+}
 
-bool PlixAppBase::KillDialog(Dialog* dialog) { return KillDialog(dialog->mId); }
+bool PlixAppBase::KillDialog(Dialog* dialog)
+{
+    return KillDialog(dialog->mId);
+}
 
 Dialog* PlixAppBase::GetDialog(int id)
 {
@@ -95,7 +104,10 @@ Dialog* PlixAppBase::GetDialog(int id)
     return found == mDialogMap.end() ? nullptr : found->second;
 }
 
-int PlixAppBase::GetDialogCount() { return static_cast<int>(mDialogMap.size()); }
+int PlixAppBase::GetDialogCount()
+{
+    return static_cast<int>(mDialogMap.size());
+}
 
 void PlixAppBase::DialogButtonPress(int dialogId, int buttonId)
 {

@@ -213,8 +213,7 @@ bool PlixAppBase::DrawDirtyStuff()
     if (mLoadingThreadStarted && !mLoadingThreadFinished) {
         // The loading thread gets time: presents are spaced out.
         uint32_t drawTime = after - now;
-        uint32_t next = mNextDrawTick + (drawTime > kLoadingMinDrawMs ? drawTime : kLoadingMinDrawMs) +
-                        kLoadingPauseMs;
+        uint32_t next = mNextDrawTick + (drawTime > kLoadingMinDrawMs ? drawTime : kLoadingMinDrawMs) + kLoadingPauseMs;
         mNextDrawTick = static_cast<int32_t>(after - next) < 0 ? next : after;
     } else {
         mNextDrawTick = after;

@@ -21,7 +21,7 @@ const uint32_t kURLSettleMs = 5000;
 const uint32_t kURLSucceededMs = 8000;
 // ... and the open as failed when focus stayed this long.
 const uint32_t kURLFailedMs = 12000;
-}
+} // namespace
 
 void PlixAppBase::DeliverKeyDown(int key)
 {
@@ -65,7 +65,7 @@ bool PlixAppBase::HandleWinEvent(WinEventType type, int value, int x, int y, int
     if (!mDeferredMessages.empty()) {
         int lastType = mDeferredMessages.back().mType;
         if (lastType == WINEVENT_TIMER && type == WINEVENT_TIMER)
-            return false;  // one timer event stands for both
+            return false; // one timer event stands for both
         if (lastType != WINEVENT_CLOSE)
             mDeferredMessages.push_back(WinEvent{type, x, y, value});
     } else {
@@ -74,9 +74,7 @@ bool PlixAppBase::HandleWinEvent(WinEventType type, int value, int x, int y, int
 
     bool consumed = false;
     switch (type) {
-    case WINEVENT_ACTIVATE:
-        mDeactivated = value == 0;
-        break;
+    case WINEVENT_ACTIVATE: mDeactivated = value == 0; break;
     case WINEVENT_SYSKEYDOWN:
         // Alt+F4 goes on to the host, which then asks to close.
         consumed = value != kKeyF4;
@@ -85,8 +83,7 @@ bool PlixAppBase::HandleWinEvent(WinEventType type, int value, int x, int y, int
         CloseRequestAsync();
         consumed = true;
         break;
-    default:
-        break;
+    default: break;
     }
     if (consumed && result)
         *result = 0;
@@ -118,7 +115,7 @@ bool PlixAppBase::ProcessDeferredMessages(bool singleMessage)
                     mWidgetManager->MarkAllDirty();
                 if (mIsOpeningURL && !mHasFocus) {
                     std::string url = mOpeningURL;
-                    URLOpenSucceeded(url);  // the browser came to the front
+                    URLOpenSucceeded(url); // the browser came to the front
                 }
                 break;
 
@@ -151,13 +148,22 @@ bool PlixAppBase::ProcessDeferredMessages(bool singleMessage)
                 case WINEVENT_MBUTTONDOWN: clicks = 3; break;
                 case WINEVENT_LBUTTONDBLCLK: clicks = 2; break;
                 case WINEVENT_RBUTTONDBLCLK: clicks = -2; break;
-                case WINEVENT_LBUTTONUP: clicks = 1; down = false; break;
-                case WINEVENT_RBUTTONUP: clicks = -1; down = false; break;
-                case WINEVENT_MBUTTONUP: clicks = 3; down = false; break;
+                case WINEVENT_LBUTTONUP:
+                    clicks = 1;
+                    down = false;
+                    break;
+                case WINEVENT_RBUTTONUP:
+                    clicks = -1;
+                    down = false;
+                    break;
+                case WINEVENT_MBUTTONUP:
+                    clicks = 3;
+                    down = false;
+                    break;
                 default: break;
                 }
                 if (clicks == 0)
-                    break;  // a plain move
+                    break; // a plain move
                 if (down) {
                     mPlatform->SetCapture();
                     mWidgetManager->MouseDown(x, y, clicks);
@@ -170,9 +176,7 @@ bool PlixAppBase::ProcessDeferredMessages(bool singleMessage)
                 break;
             }
 
-            case WINEVENT_MOUSEWHEEL:
-                mWidgetManager->MouseWheel(static_cast<int8_t>(event.mValue / 120));
-                break;
+            case WINEVENT_MOUSEWHEEL: mWidgetManager->MouseWheel(static_cast<int8_t>(event.mValue / 120)); break;
 
             case WINEVENT_KEYDOWN:
             case WINEVENT_SYSKEYDOWN: {
@@ -188,13 +192,9 @@ bool PlixAppBase::ProcessDeferredMessages(bool singleMessage)
             }
 
             case WINEVENT_KEYUP:
-            case WINEVENT_SYSKEYUP:
-                mWidgetManager->KeyUp(static_cast<KeyCode>(event.mValue));
-                break;
+            case WINEVENT_SYSKEYUP: mWidgetManager->KeyUp(static_cast<KeyCode>(event.mValue)); break;
 
-            case WINEVENT_CHAR:
-                mWidgetManager->KeyChar(static_cast<char>(event.mValue));
-                break;
+            case WINEVENT_CHAR: mWidgetManager->KeyChar(static_cast<char>(event.mValue)); break;
 
             case WINEVENT_TIMER: {
                 if (!mMainLoopStarted || mSEHOccured)
@@ -229,8 +229,7 @@ bool PlixAppBase::ProcessDeferredMessages(bool singleMessage)
                 break;
             }
 
-            default:
-                break;
+            default: break;
             }
         }
 

@@ -21,7 +21,7 @@ const int kNoCatchUpMs = 1000;
 const uint32_t kStoppedSleepMs = 10;
 // The longest extra sleep given to the loading thread per timing step.
 const int kMaxYieldMs = 250;
-}
+} // namespace
 
 void PlixAppBase::DoMainLoop()
 {

@@ -18,7 +18,7 @@ const uint32_t kRegBinary = 3;
 const uint32_t kRegNumber = 4;
 // The longest string value read, its terminating zero included.
 const uint32_t kMaxStringRead = 1023;
-}
+} // namespace
 
 bool PlixAppBase::RegistryWrite(const std::string& name, uint32_t type, const uint8_t* data, uint32_t len)
 {

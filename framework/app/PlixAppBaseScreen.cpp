@@ -21,7 +21,10 @@ const int kShowNoActivate = 4;
 
 } // namespace
 
-Platform* PlixAppBase::CreatePlatform() { return new PlatformSDL(this); }
+Platform* PlixAppBase::CreatePlatform()
+{
+    return new PlatformSDL(this);
+}
 
 void PlixAppBase::MakeWindow()
 {
@@ -66,9 +69,15 @@ void PlixAppBase::MakeWindow()
           true);
 }
 
-void PlixAppBase::SwitchScreenMode() { SwitchScreenMode(mIsWindowed, Is3DAccelerated(), true); }
+void PlixAppBase::SwitchScreenMode()
+{
+    SwitchScreenMode(mIsWindowed, Is3DAccelerated(), true);
+}
 
-void PlixAppBase::SwitchScreenMode(bool wantWindowed) { SwitchScreenMode(wantWindowed, Is3DAccelerated(), false); }
+void PlixAppBase::SwitchScreenMode(bool wantWindowed)
+{
+    SwitchScreenMode(wantWindowed, Is3DAccelerated(), false);
+}
 
 void PlixAppBase::SwitchScreenMode(bool wantWindowed, bool is3D, bool force)
 {
@@ -219,7 +228,10 @@ bool PlixAppBase::OpenURL(const std::string& url, bool shutdownOnOpen)
     return false;
 }
 
-void PlixAppBase::URLOpenFailed(const std::string& /*url*/) { mIsOpeningURL = false; }
+void PlixAppBase::URLOpenFailed(const std::string& /*url*/)
+{
+    mIsOpeningURL = false;
+}
 
 void PlixAppBase::URLOpenSucceeded(const std::string& /*url*/)
 {

@@ -21,7 +21,7 @@ namespace Plix {
 namespace {
 // The most that the size of a file reserves before reading it.
 const long kMaxReserve = 64L << 20;
-}
+} // namespace
 
 bool ReadWholeFile(const std::string& path, std::vector<uint8_t>* bytes)
 {
@@ -113,7 +113,7 @@ void PlixAppBase::ShowResourceError(bool doExit)
     if (IsMainThread())
         Popup(text, false);
     else
-        mShutdownMessage = text;  // shown when the main thread shuts down
+        mShutdownMessage = text; // shown when the main thread shuts down
     if (doExit)
         DoExit(1);
 }

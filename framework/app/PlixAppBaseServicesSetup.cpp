@@ -66,7 +66,10 @@ void PlixAppBase::DeleteSoundServices()
     mSoundManager = nullptr;
 }
 
-SoundManager* PlixAppBase::CreateSilentSoundManager() { return new SoundManager(); }
+SoundManager* PlixAppBase::CreateSilentSoundManager()
+{
+    return new SoundManager();
+}
 
 void PlixAppBase::UpdateMusic()
 {

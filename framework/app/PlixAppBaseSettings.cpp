@@ -14,7 +14,10 @@ namespace {
 
 // A volume is stored in hundredths. The small lift before truncating keeps a
 // volume read as n / 100 at n when written back (0.29 x 100 is 28.999...).
-int VolumeToSetting(double volume) { return static_cast<int>(volume * 100.0 + 1e-9); }
+int VolumeToSetting(double volume)
+{
+    return static_cast<int>(volume * 100.0 + 1e-9);
+}
 
 // Settings come from a file the user can edit: volumes stay within 0..1.
 double SettingToVolume(int value)
@@ -199,15 +202,27 @@ void PlixAppBase::DoChangeDir()
     Popup(message, true);
 }
 
-void PlixAppBase::DoInitAppDataFolder() { mPlatform->DoInitAppDataFolder(); }
+void PlixAppBase::DoInitAppDataFolder()
+{
+    mPlatform->DoInitAppDataFolder();
+}
 
 // ---- Volumes and mute ----
 
-double PlixAppBase::GetMusicVolume() { return mMusicVolume; }
+double PlixAppBase::GetMusicVolume()
+{
+    return mMusicVolume;
+}
 
-double PlixAppBase::GetSfxVolume() { return mSfxVolume; }
+double PlixAppBase::GetSfxVolume()
+{
+    return mSfxVolume;
+}
 
-bool PlixAppBase::IsMuted() { return mMuteCount > 0; }
+bool PlixAppBase::IsMuted()
+{
+    return mMuteCount > 0;
+}
 
 void PlixAppBase::SetMusicVolume(double volume)
 {

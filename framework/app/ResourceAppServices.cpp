@@ -11,8 +11,7 @@ NativeImage* AppResourceServices::CreateNativeImage()
     return mApp->mPlatform->CreateNativeImage();
 }
 
-SharedImageRef AppResourceServices::GetSharedImage(const std::string& fileName, const std::string& variant,
-                                                   bool* isNew)
+SharedImageRef AppResourceServices::GetSharedImage(const std::string& fileName, const std::string& variant, bool* isNew)
 {
     if (!mApp) {
         if (isNew)

@@ -22,8 +22,7 @@ public:
     virtual NativeImage* CreateNativeImage() = 0;
     // The image shared under the file name and variant (loaded on first
     // request); isNew tells whether this request loaded it.
-    virtual SharedImageRef GetSharedImage(const std::string& fileName, const std::string& variant,
-                                          bool* isNew) = 0;
+    virtual SharedImageRef GetSharedImage(const std::string& fileName, const std::string& variant, bool* isNew) = 0;
     // A new image read from the file, owned by the caller; null when unreadable.
     virtual NativeImage* GetImage(const std::string& fileName, bool commitBits) = 0;
     // The sound manager, or null when the application has none yet.
@@ -35,7 +34,7 @@ public:
 // The services of a running application object.
 class AppResourceServices : public ResourceAppServices {
 public:
-    PlixAppBase* mApp;  // not owned
+    PlixAppBase* mApp; // not owned
 
 public:
     explicit AppResourceServices(PlixAppBase* app) : mApp(app) {}

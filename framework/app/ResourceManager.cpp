@@ -100,8 +100,7 @@ ResourceManager::ImageRes::ImageRes()
     : BaseRes(ResType_Image), mAutoFindAlpha(true), mPalletize(true), mA4R4G4B4(false), mA8R8G8B8(false),
       mDDSurface(false), mPurgeBits(false), mMinimizeSubdivisions(false), mRows(1), mCols(1), mMinAlpha16(0),
       mAlphaColor(0xFFFFFF)
-{
-}
+{}
 
 void ResourceManager::ImageRes::DeleteResource()
 {
@@ -145,8 +144,7 @@ ResourceManager::ResourceManager(PlixAppBase* app, ResourceAppServices* services
     : mXMLParser(nullptr), mHasFailed(false), mApp(app), mAllowMissingProgramResources(false),
       mAllowAlreadyDefinedResources(false), mHadAlreadyDefinedError(false), mCurResGroupList(nullptr),
       mServices(services), mOwnedServices(nullptr)
-{
-}
+{}
 
 ResourceManager::~ResourceManager()
 {
@@ -533,11 +531,20 @@ int ResourceManager::CountResources(ResMap& map, const std::string& group)
     return count;
 }
 
-int ResourceManager::GetNumImages(const std::string& group) { return CountResources(mImageMap, group); }
+int ResourceManager::GetNumImages(const std::string& group)
+{
+    return CountResources(mImageMap, group);
+}
 
-int ResourceManager::GetNumSounds(const std::string& group) { return CountResources(mSoundMap, group); }
+int ResourceManager::GetNumSounds(const std::string& group)
+{
+    return CountResources(mSoundMap, group);
+}
 
-int ResourceManager::GetNumFonts(const std::string& group) { return CountResources(mFontMap, group); }
+int ResourceManager::GetNumFonts(const std::string& group)
+{
+    return CountResources(mFontMap, group);
+}
 
 int ResourceManager::GetNumResources(const std::string& group)
 {

@@ -33,24 +33,19 @@ class NativeImage;
 class PlixAppBase;
 class XMLParser;
 
-enum ResType {
-    ResType_Image = 0,
-    ResType_Sound = 1,
-    ResType_Font = 2
-};
+enum ResType { ResType_Image = 0, ResType_Sound = 1, ResType_Font = 2 };
 
 // Thrown by the Get...Throw getters; carries the manager's error text at the
 // time of the throw, and the id the getter was asked for.
 class ResourceManagerException : public std::exception {
 public:
-    std::string mWhat;        // the manager's error text
-    std::string mResourceId;  // the resource asked for
+    std::string mWhat;       // the manager's error text
+    std::string mResourceId; // the resource asked for
 
 public:
     explicit ResourceManagerException(const std::string& what, const std::string& resourceId = std::string())
         : mWhat(what), mResourceId(resourceId)
-    {
-    }
+    {}
     const char* what() const noexcept override { return mWhat.c_str(); }
 };
 
@@ -63,12 +58,12 @@ public:
     class BaseRes {
     public:
         ResType mType;
-        std::string mId;             // the full id, prefix included
-        std::string mResGroup;       // the group whose element held it
-        std::string mPath;           // resolved path, or the literal "!" path
-        XMLParamMap mXMLAttributes;  // every attribute of the manifest element
-        bool mFromProgram;           // "!program": the program supplies the object
-        bool mEmpty;                 // "!empty"
+        std::string mId;            // the full id, prefix included
+        std::string mResGroup;      // the group whose element held it
+        std::string mPath;          // resolved path, or the literal "!" path
+        XMLParamMap mXMLAttributes; // every attribute of the manifest element
+        bool mFromProgram;          // "!program": the program supplies the object
+        bool mEmpty;                // "!empty"
 
     public:
         explicit BaseRes(ResType type) : mType(type), mFromProgram(false), mEmpty(false) {}
@@ -105,39 +100,37 @@ public:
 
     class SoundRes : public BaseRes {
     public:
-        int mSoundId;                // -1 not loaded, -2 loaded as empty, else the sound manager's id
-        double mVolume;              // below 0: the base volume is left alone
+        int mSoundId;   // -1 not loaded, -2 loaded as empty, else the sound manager's id
+        double mVolume; // below 0: the base volume is left alone
         int mPanning;
-        ResourceAppServices* mServices;  // reaches the sound manager that holds the sound
+        ResourceAppServices* mServices; // reaches the sound manager that holds the sound
 
     public:
         explicit SoundRes(ResourceAppServices* services)
             : BaseRes(ResType_Sound), mSoundId(-1), mVolume(-1.0), mPanning(0), mServices(services)
-        {
-        }
+        {}
         void DeleteResource() override;
     };
 
     class FontRes : public BaseRes {
     public:
-        Font* mFont;                 // owned, null until loaded
-        Image* mImage;               // owned: the image of a font built from "image"
-        std::string mImagePath;      // "image", as written
+        Font* mFont;            // owned, null until loaded
+        Image* mImage;          // owned: the image of a font built from "image"
+        std::string mImagePath; // "image", as written
         std::string mTags;
         double mScale;
-        bool mSysFont;               // the path began with "!sys:"
+        bool mSysFont; // the path began with "!sys:"
         bool mBold;
         bool mItalic;
         bool mUnderline;
         bool mShadow;
-        int mSize;                   // point size of a system font
+        int mSize; // point size of a system font
 
     public:
         FontRes()
             : BaseRes(ResType_Font), mFont(nullptr), mImage(nullptr), mScale(1.0), mSysFont(false), mBold(false),
               mItalic(false), mUnderline(false), mShadow(false), mSize(0)
-        {
-        }
+        {}
         ~FontRes() override;
         void DeleteResource() override;
     };
@@ -147,24 +140,24 @@ public:
     typedef std::list<BaseRes*> ResList;
     typedef std::map<std::string, ResList> ResGroupMap;
 
-    std::set<std::string> mLoadedGroups;   // groups completely loaded by LoadResources
-    ResMap mImageMap;                      // the three maps own the records
+    std::set<std::string> mLoadedGroups; // groups completely loaded by LoadResources
+    ResMap mImageMap;                    // the three maps own the records
     ResMap mSoundMap;
     ResMap mFontMap;
-    XMLParser* mXMLParser;                 // the reader of the parse in progress (owned), else null
-    std::string mError;                    // the first error since it was last cleared
+    XMLParser* mXMLParser; // the reader of the parse in progress (owned), else null
+    std::string mError;    // the first error since it was last cleared
     bool mHasFailed;
-    PlixAppBase* mApp;                     // the owning application
-    std::string mCurResGroup;              // the group being parsed or loaded
-    std::string mDefaultPath;              // from SetDefaults "path", ending in "/"
-    std::string mDefaultIdPrefix;          // from SetDefaults "idprefix"
+    PlixAppBase* mApp;            // the owning application
+    std::string mCurResGroup;     // the group being parsed or loaded
+    std::string mDefaultPath;     // from SetDefaults "path", ending in "/"
+    std::string mDefaultIdPrefix; // from SetDefaults "idprefix"
     bool mAllowMissingProgramResources;
-    bool mAllowAlreadyDefinedResources;    // set only during ReparseResourcesFile
+    bool mAllowAlreadyDefinedResources; // set only during ReparseResourcesFile
     bool mHadAlreadyDefinedError;
-    ResGroupMap mResGroupMap;              // group name to its records in manifest order (not owned)
-    ResList* mCurResGroupList;             // the group being loaded (or parsed)
-    ResList::iterator mCurResGroupItr;     // the load cursor in that list
-    ResourceAppServices* mServices;        // the application's services (not owned)
+    ResGroupMap mResGroupMap;          // group name to its records in manifest order (not owned)
+    ResList* mCurResGroupList;         // the group being loaded (or parsed)
+    ResList::iterator mCurResGroupItr; // the load cursor in that list
+    ResourceAppServices* mServices;    // the application's services (not owned)
 
 public:
     // Uses the application's own services.

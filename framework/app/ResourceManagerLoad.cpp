@@ -85,8 +85,7 @@ bool ResourceManager::LoadResources(const std::string& group)
     mError.clear();
     mHasFailed = false;
     StartLoadResources(group);
-    while (LoadNextResource()) {
-    }
+    while (LoadNextResource()) {}
     if (mHasFailed)
         return false;
     mLoadedGroups.insert(group);
@@ -144,9 +143,8 @@ bool ResourceManager::DoLoadImage(ImageRes* res)
     } else {
         bool isNew = false;
         ImageLib::gAlphaComposeColor = res->mAlphaColor;
-        SharedImageRef ref =
-            mServices ? mServices->GetSharedImage(gPlixWorkingDir + res->mPath, res->mVariant, &isNew)
-                      : SharedImageRef();
+        SharedImageRef ref = mServices ? mServices->GetSharedImage(gPlixWorkingDir + res->mPath, res->mVariant, &isNew)
+                                       : SharedImageRef();
         ImageLib::gAlphaComposeColor = 0xFFFFFF;
         image = ref;
         if (!image)
@@ -202,8 +200,8 @@ bool ResourceManager::LoadAlphaImage(ImageRes* res, NativeImage* image)
     if (!alpha)
         return Fail(StrFormat("Failed to load image: %s", res->mAlphaImage.c_str()));
     if (alpha->mWidth != image->mWidth || alpha->mHeight != image->mHeight)
-        return Fail(StrFormat("AlphaImage size mismatch between %s and %s", res->mPath.c_str(),
-                              res->mAlphaImage.c_str()));
+        return Fail(
+            StrFormat("AlphaImage size mismatch between %s and %s", res->mPath.c_str(), res->mAlphaImage.c_str()));
     uint32_t* bits = image->GetBits();
     if (!bits)
         return Fail(StrFormat("Failed to load image: %s", res->mPath.c_str()));
@@ -233,8 +231,8 @@ bool ResourceManager::LoadAlphaGridImage(ImageRes* res, NativeImage* image)
     for (int row = 0; row < res->mRows; ++row) {
         for (int col = 0; col < res->mCols; ++col) {
             for (int y = 0; y < celHeight; ++y) {
-                uint32_t* dest = bits + (static_cast<size_t>(row) * celHeight + y) * width +
-                                 static_cast<size_t>(col) * celWidth;
+                uint32_t* dest =
+                    bits + (static_cast<size_t>(row) * celHeight + y) * width + static_cast<size_t>(col) * celWidth;
                 const uint32_t* src = gridBits + static_cast<size_t>(y) * celWidth;
                 for (int x = 0; x < celWidth; ++x)
                     dest[x] = (dest[x] & 0x00FFFFFF) | ((src[x] & 0xFF) << 24);
@@ -274,8 +272,8 @@ bool ResourceManager::DoLoadFont(FontRes* res)
     if (res->mSysFont) {
         // A platform that draws bold by itself gets the style as the font's second flag.
         bool simulateBold = CheckFor98Mill();
-        SysFont* sysFont = new SysFont(res->mPath, res->mSize, simulateBold ? false : res->mBold, res->mItalic,
-                                       res->mUnderline);
+        SysFont* sysFont =
+            new SysFont(res->mPath, res->mSize, simulateBold ? false : res->mBold, res->mItalic, res->mUnderline);
         sysFont->mDrawShadow = res->mShadow;
         if (simulateBold)
             sysFont->mSimulateBold = res->mBold;

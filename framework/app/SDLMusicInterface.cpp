@@ -9,11 +9,20 @@ namespace Plix {
 
 std::atomic<bool> gSDLSongFinished(false);
 
-void SDLMusicFinishedCallback() { gSDLSongFinished.store(true); }
+void SDLMusicFinishedCallback()
+{
+    gSDLSongFinished.store(true);
+}
 
-SDLMusicInterface::SDLMusicInterface() { Init(MixerOpenCalls::Default()); }
+SDLMusicInterface::SDLMusicInterface()
+{
+    Init(MixerOpenCalls::Default());
+}
 
-SDLMusicInterface::SDLMusicInterface(const MixerOpenCalls& openCalls) { Init(openCalls); }
+SDLMusicInterface::SDLMusicInterface(const MixerOpenCalls& openCalls)
+{
+    Init(openCalls);
+}
 
 void SDLMusicInterface::Init(const MixerOpenCalls& openCalls)
 {
@@ -89,7 +98,10 @@ void SDLMusicInterface::FadeOut(int songId, bool, double speed)
         Mix_FadeOutMusic(FadeMilliseconds(speed));
 }
 
-void SDLMusicInterface::FadeOutAll(bool, double speed) { Mix_FadeOutMusic(FadeMilliseconds(speed)); }
+void SDLMusicInterface::FadeOutAll(bool, double speed)
+{
+    Mix_FadeOutMusic(FadeMilliseconds(speed));
+}
 
 void SDLMusicInterface::StopMusic(int songId)
 {
@@ -117,9 +129,15 @@ void SDLMusicInterface::ResumeMusic(int songId)
         Mix_ResumeMusic();
 }
 
-void SDLMusicInterface::PauseAllMusic() { Mix_PauseMusic(); }
+void SDLMusicInterface::PauseAllMusic()
+{
+    Mix_PauseMusic();
+}
 
-void SDLMusicInterface::ResumeAllMusic() { Mix_ResumeMusic(); }
+void SDLMusicInterface::ResumeAllMusic()
+{
+    Mix_ResumeMusic();
+}
 
 void SDLMusicInterface::UnloadMusic(int songId)
 {
@@ -136,7 +154,10 @@ void SDLMusicInterface::UnloadAllMusic()
         UnloadMusic(int(id));
 }
 
-bool SDLMusicInterface::IsPlaying(int songId) { return songId == mCurrentSong && Mix_PlayingMusic() != 0; }
+bool SDLMusicInterface::IsPlaying(int songId)
+{
+    return songId == mCurrentSong && Mix_PlayingMusic() != 0;
+}
 
 bool SDLMusicInterface::SongFinished()
 {
@@ -144,9 +165,15 @@ bool SDLMusicInterface::SongFinished()
     return gSDLSongFinished.exchange(false);
 }
 
-void SDLMusicInterface::SetVolume(double volume) { Mix_VolumeMusic(int(128.0 * volume)); }
+void SDLMusicInterface::SetVolume(double volume)
+{
+    Mix_VolumeMusic(int(128.0 * volume));
+}
 
-void SDLMusicInterface::SetSongPos(int, double position) { Mix_SetMusicPosition(position); }
+void SDLMusicInterface::SetSongPos(int, double position)
+{
+    Mix_SetMusicPosition(position);
+}
 
 void SDLMusicInterface::SetSongVolume(int, double) {}
 

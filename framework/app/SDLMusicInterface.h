@@ -57,13 +57,13 @@ public:
     // of 0 or less fades at once (0 ms).
     static int FadeMilliseconds(double speed);
 
-    std::vector<_Mix_Music*> mMusicMap;  // by song id; null = no song
-    int mCurrentSong;                    // the song last started; -1 when none
+    std::vector<_Mix_Music*> mMusicMap; // by song id; null = no song
+    int mCurrentSong;                   // the song last started; -1 when none
 
 private:
     void Init(const MixerOpenCalls& openCalls);
 
-    bool mAudioOpen;  // false: the device could not be opened and nothing plays
+    bool mAudioOpen; // false: the device could not be opened and nothing plays
 };
 
 } // namespace Plix

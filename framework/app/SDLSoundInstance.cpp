@@ -11,8 +11,8 @@
 namespace Plix {
 
 SDLSoundInstance::SDLSoundInstance(SDLSoundManager* manager, SDLSoundChunk* chunk, int channel, int soundId)
-    : mSoundId(soundId), mSoundMgr(manager), mChunk(chunk), mChannel(channel), mAutoRelease(false),
-      mHasPlayed(false), mReleased(false), mPaused(false), mBaseVolume(1.0), mVolume(1.0), mBasePan(0), mPan(0)
+    : mSoundId(soundId), mSoundMgr(manager), mChunk(chunk), mChannel(channel), mAutoRelease(false), mHasPlayed(false),
+      mReleased(false), mPaused(false), mBaseVolume(1.0), mVolume(1.0), mBasePan(0), mPan(0)
 {
     Mix_Pitch(mChannel, MIX_PITCH_UNITY);
 }
@@ -52,9 +52,15 @@ void SDLSoundInstance::SetBaseVolume(double volume)
     RehupVolume();
 }
 
-void SDLSoundInstance::SetBasePan(int pan) { mBasePan = pan; }
+void SDLSoundInstance::SetBasePan(int pan)
+{
+    mBasePan = pan;
+}
 
-void SDLSoundInstance::AdjustPitch(double semitones) { Mix_Pitch(mChannel, PitchFactor(semitones)); }
+void SDLSoundInstance::AdjustPitch(double semitones)
+{
+    Mix_Pitch(mChannel, PitchFactor(semitones));
+}
 
 void SDLSoundInstance::SetVolume(double volume)
 {
@@ -62,7 +68,10 @@ void SDLSoundInstance::SetVolume(double volume)
     RehupVolume();
 }
 
-void SDLSoundInstance::SetPan(int pan) { mPan = pan; }
+void SDLSoundInstance::SetPan(int pan)
+{
+    mPan = pan;
+}
 
 bool SDLSoundInstance::Play(bool looping, bool autoRelease)
 {
@@ -94,7 +103,10 @@ void SDLSoundInstance::Stop(bool halt)
     mAutoRelease = false;
 }
 
-bool SDLSoundInstance::IsPlaying() { return mHasPlayed && !mPaused && Mix_Playing(mChannel) != 0; }
+bool SDLSoundInstance::IsPlaying()
+{
+    return mHasPlayed && !mPaused && Mix_Playing(mChannel) != 0;
+}
 
 bool SDLSoundInstance::IsReleased()
 {
@@ -103,13 +115,25 @@ bool SDLSoundInstance::IsReleased()
     return mReleased;
 }
 
-double SDLSoundInstance::GetVolume() { return mVolume; }
+double SDLSoundInstance::GetVolume()
+{
+    return mVolume;
+}
 
-void SDLSoundInstance::SetAutoRelease(bool autoRelease) { mAutoRelease = autoRelease; }
+void SDLSoundInstance::SetAutoRelease(bool autoRelease)
+{
+    mAutoRelease = autoRelease;
+}
 
-bool SDLSoundInstance::IsAutoRelease() { return mAutoRelease; }
+bool SDLSoundInstance::IsAutoRelease()
+{
+    return mAutoRelease;
+}
 
-uint32_t SDLSoundInstance::GetPosition() { return 0; }
+uint32_t SDLSoundInstance::GetPosition()
+{
+    return 0;
+}
 
 void SDLSoundInstance::SetPosition(uint32_t) {}
 

@@ -13,7 +13,10 @@ namespace Plix {
 
 namespace {
 
-int RealInitAudio() { return SDL_InitSubSystem(SDL_INIT_AUDIO); }
+int RealInitAudio()
+{
+    return SDL_InitSubSystem(SDL_INIT_AUDIO);
+}
 
 int RealQuerySpec(int* frequency, uint16_t* format, int* channels)
 {
@@ -52,13 +55,22 @@ bool OpenMixerAudio(const MixerOpenCalls& calls)
 
 // ---- SDLSoundChunk ----
 
-SDLSoundChunk::~SDLSoundChunk() { FreeChunkPitched(mChunk); }
+SDLSoundChunk::~SDLSoundChunk()
+{
+    FreeChunkPitched(mChunk);
+}
 
 // ---- SDLSoundManager ----
 
-SDLSoundManager::SDLSoundManager() { Init(MixerOpenCalls::Default()); }
+SDLSoundManager::SDLSoundManager()
+{
+    Init(MixerOpenCalls::Default());
+}
 
-SDLSoundManager::SDLSoundManager(const MixerOpenCalls& openCalls) { Init(openCalls); }
+SDLSoundManager::SDLSoundManager(const MixerOpenCalls& openCalls)
+{
+    Init(openCalls);
+}
 
 void SDLSoundManager::Init(const MixerOpenCalls& openCalls)
 {
@@ -85,7 +97,10 @@ SDLSoundManager::~SDLSoundManager()
     ReleaseSounds();
 }
 
-bool SDLSoundManager::Initialized() { return mInitialized; }
+bool SDLSoundManager::Initialized()
+{
+    return mInitialized;
+}
 
 bool SDLSoundManager::LoadSound(unsigned int id, const std::string& name)
 {

@@ -39,7 +39,7 @@ public:
     explicit SDLSoundChunk(Mix_Chunk* chunk) : mChunk(chunk) {}
     ~SDLSoundChunk() override;
 
-    Mix_Chunk* mChunk;  // owned
+    Mix_Chunk* mChunk; // owned
 };
 
 class SDLSoundManager : public SoundManager {
@@ -72,13 +72,13 @@ public:
     double GetMasterVolume() const { return mMasterVolume; }
 
     bool mInitialized;
-    int mMaxSounds;    // 256
-    int mNumChannels;  // 32
-    std::vector<SmartPtr<SDLSoundChunk>> mSourceSounds;  // by sound id; empty = free id
-    std::vector<std::string> mSourceFileNames;           // the name each id was loaded from
+    int mMaxSounds;                                     // 256
+    int mNumChannels;                                   // 32
+    std::vector<SmartPtr<SDLSoundChunk>> mSourceSounds; // by sound id; empty = free id
+    std::vector<std::string> mSourceFileNames;          // the name each id was loaded from
     std::vector<double> mBaseVolumes;
     std::vector<int> mBasePans;
-    std::vector<SDLSoundInstance*> mPlayingSounds;       // by channel; owned
+    std::vector<SDLSoundInstance*> mPlayingSounds; // by channel; owned
     double mMasterVolume;
     uint32_t mLastReleaseTick;
 

@@ -9,7 +9,8 @@ namespace Plix {
 
 // ---- ImageLoader ----
 
-NativeImage* ImageLoader::GetImage(const std::string& fileName, bool commitBits) {
+NativeImage* ImageLoader::GetImage(const std::string& fileName, bool commitBits)
+{
     ImageLib::Image* read = ImageLib::GetImage(fileName, true);
     if (!read)
         return nullptr;
@@ -26,22 +27,26 @@ NativeImage* ImageLoader::GetImage(const std::string& fileName, bool commitBits)
 // ---- SharedImageRef ----
 
 SharedImageRef::SharedImageRef(SharedImage* sharedImage)
-    : mSharedImage(nullptr), mUnsharedImage(nullptr), mOwnsUnshared(false) {
+    : mSharedImage(nullptr), mUnsharedImage(nullptr), mOwnsUnshared(false)
+{
     Take(sharedImage);
 }
 
 SharedImageRef::SharedImageRef(const SharedImageRef& other)
-    : mSharedImage(nullptr), mUnsharedImage(other.mUnsharedImage), mOwnsUnshared(false) {
+    : mSharedImage(nullptr), mUnsharedImage(other.mUnsharedImage), mOwnsUnshared(false)
+{
     Take(other.mSharedImage);
 }
 
-void SharedImageRef::Take(SharedImage* sharedImage) {
+void SharedImageRef::Take(SharedImage* sharedImage)
+{
     mSharedImage = sharedImage;
     if (sharedImage)
         InterlockedIncrement(&sharedImage->mRefCount);
 }
 
-void SharedImageRef::Release() {
+void SharedImageRef::Release()
+{
     if (mOwnsUnshared && mUnsharedImage)
         delete mUnsharedImage;
     mUnsharedImage = nullptr;
@@ -52,13 +57,15 @@ void SharedImageRef::Release() {
     }
 }
 
-SharedImageRef& SharedImageRef::operator=(const SharedImageRef& other) {
+SharedImageRef& SharedImageRef::operator=(const SharedImageRef& other)
+{
     if (this == &other)
         return *this;
     return *this = other.mSharedImage;
 }
 
-SharedImageRef& SharedImageRef::operator=(SharedImage* sharedImage) {
+SharedImageRef& SharedImageRef::operator=(SharedImage* sharedImage)
+{
     // Count the new image before letting go of the old one, so that
     // re-assigning the image already held never lets its count touch 0.
     if (sharedImage)
@@ -68,7 +75,8 @@ SharedImageRef& SharedImageRef::operator=(SharedImage* sharedImage) {
     return *this;
 }
 
-SharedImageRef& SharedImageRef::operator=(MemoryImage* image) {
+SharedImageRef& SharedImageRef::operator=(MemoryImage* image)
+{
     if (image && image == mUnsharedImage) {
         // The image already held: releasing it first would delete it when owned.
         SharedImage* shared = mSharedImage;
@@ -83,25 +91,30 @@ SharedImageRef& SharedImageRef::operator=(MemoryImage* image) {
     return *this;
 }
 
-MemoryImage* SharedImageRef::Get() const {
+MemoryImage* SharedImageRef::Get() const
+{
     if (mUnsharedImage)
         return mUnsharedImage;
     return mSharedImage ? mSharedImage->mImage : nullptr;
 }
 
-SharedImageRef::operator NativeImage*() const {
+SharedImageRef::operator NativeImage*() const
+{
     return mSharedImage ? mSharedImage->mImage : nullptr;
 }
 
-SharedImageRef::operator MemoryImage*() const {
+SharedImageRef::operator MemoryImage*() const
+{
     return Get();
 }
 
-SharedImageRef::operator Image*() const {
+SharedImageRef::operator Image*() const
+{
     return Get();
 }
 
-MemoryImage* SharedImageRef::operator->() const {
+MemoryImage* SharedImageRef::operator->() const
+{
     return Get();
 }
 
@@ -109,7 +122,8 @@ MemoryImage* SharedImageRef::operator->() const {
 
 SharedImageMap::SharedImageMap(ImageLoader* loader) : mCleanSharedImages(false), mLoader(loader) {}
 
-SharedImageMap::~SharedImageMap() {
+SharedImageMap::~SharedImageMap()
+{
     ImageCritLock lock;
     for (auto& entry : mMap) {
         delete entry.second.mImage;
@@ -118,8 +132,8 @@ SharedImageMap::~SharedImageMap() {
     mMap.clear();
 }
 
-SharedImageRef SharedImageMap::GetSharedImage(const std::string& fileName, const std::string& variant,
-                                              bool* isNew) {
+SharedImageRef SharedImageMap::GetSharedImage(const std::string& fileName, const std::string& variant, bool* isNew)
+{
     Key key(StringToUpper(fileName), StringToUpper(variant));
     SharedImageRef result;
 
@@ -143,7 +157,8 @@ SharedImageRef SharedImageMap::GetSharedImage(const std::string& fileName, const
     return result;
 }
 
-void SharedImageMap::CleanSharedImages() {
+void SharedImageMap::CleanSharedImages()
+{
     ImageCritLock lock;
     if (!mCleanSharedImages)
         return;
@@ -160,12 +175,14 @@ void SharedImageMap::CleanSharedImages() {
     }
 }
 
-size_t SharedImageMap::Size() const {
+size_t SharedImageMap::Size() const
+{
     ImageCritLock lock;
     return mMap.size();
 }
 
-SharedImage* SharedImageMap::Find(const std::string& fileName, const std::string& variant) {
+SharedImage* SharedImageMap::Find(const std::string& fileName, const std::string& variant)
+{
     ImageCritLock lock;
     auto it = mMap.find(Key(StringToUpper(fileName), StringToUpper(variant)));
     return it == mMap.end() ? nullptr : &it->second;

@@ -32,16 +32,16 @@ public:
 
 class SharedImage {
 public:
-    NativeImage* mImage = nullptr;   // owned by the map entry
-    int32_t mRefCount = 0;           // changed atomically: references live on both threads
+    NativeImage* mImage = nullptr;    // owned by the map entry
+    int32_t mRefCount = 0;            // changed atomically: references live on both threads
     SharedImageMap* mOwner = nullptr; // the map told when the count falls to 0
 };
 
 class SharedImageRef {
 public:
-    SharedImage* mSharedImage;       // counted
-    MemoryImage* mUnsharedImage;     // not counted
-    bool mOwnsUnshared;              // the unshared image is deleted on release
+    SharedImage* mSharedImage;   // counted
+    MemoryImage* mUnsharedImage; // not counted
+    bool mOwnsUnshared;          // the unshared image is deleted on release
 
 public:
     SharedImageRef() : mSharedImage(nullptr), mUnsharedImage(nullptr), mOwnsUnshared(false) {}
@@ -76,7 +76,7 @@ private:
 // The application's map of shared images, guarded by the image mutex.
 class SharedImageMap {
 public:
-    typedef std::pair<std::string, std::string> Key;  // upper-cased file name and variant
+    typedef std::pair<std::string, std::string> Key; // upper-cased file name and variant
 
     // Some shared image's count fell to 0 since the last clean-up.
     std::atomic<bool> mCleanSharedImages;

@@ -4,11 +4,20 @@
 
 namespace Plix {
 
-uint32_t TimeSource::GetTicks() { return Plix::GetTicks(); }
+uint32_t TimeSource::GetTicks()
+{
+    return Plix::GetTicks();
+}
 
-uint32_t TimeSource::GetAccurateTime() { return Plix::GetAccurateTime(); }
+uint32_t TimeSource::GetAccurateTime()
+{
+    return Plix::GetAccurateTime();
+}
 
-void TimeSource::Sleep(uint32_t ms) { ThreadSleep(ms); }
+void TimeSource::Sleep(uint32_t ms)
+{
+    ThreadSleep(ms);
+}
 
 TimeSource* TimeSource::GetDefault()
 {

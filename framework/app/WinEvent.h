@@ -8,9 +8,9 @@
 namespace Plix {
 
 enum WinEventType : int {
-    WINEVENT_ACTIVATE = 0,        // value 1 activated, 0 deactivated
-    WINEVENT_TIMER = 2,           // value 100, about every 100 ms
-    WINEVENT_LBUTTONDOWN = 3,     // x, y: mouse position in window coordinates
+    WINEVENT_ACTIVATE = 0,    // value 1 activated, 0 deactivated
+    WINEVENT_TIMER = 2,       // value 100, about every 100 ms
+    WINEVENT_LBUTTONDOWN = 3, // x, y: mouse position in window coordinates
     WINEVENT_RBUTTONDOWN = 4,
     WINEVENT_MBUTTONDOWN = 5,
     WINEVENT_LBUTTONDBLCLK = 6,
@@ -19,14 +19,14 @@ enum WinEventType : int {
     WINEVENT_RBUTTONUP = 9,
     WINEVENT_MBUTTONUP = 10,
     WINEVENT_MOUSEMOVE = 11,
-    WINEVENT_KEYDOWN = 12,        // value: key code
-    WINEVENT_SYSKEYDOWN = 13,     // key down while Alt is held
+    WINEVENT_KEYDOWN = 12,    // value: key code
+    WINEVENT_SYSKEYDOWN = 13, // key down while Alt is held
     WINEVENT_KEYUP = 14,
-    WINEVENT_SYSKEYUP = 15,       // key up while Alt is held
-    WINEVENT_CHAR = 16,           // value: character 1-254
-    WINEVENT_CLOSE = 17,          // the user asked to close the window
-    WINEVENT_MOUSEWHEEL = 18,     // value: +120 per step up, -120 per step down
-    WINEVENT_SETFOCUS = 21,       // value 1 input focus gained, 0 lost
+    WINEVENT_SYSKEYUP = 15,   // key up while Alt is held
+    WINEVENT_CHAR = 16,       // value: character 1-254
+    WINEVENT_CLOSE = 17,      // the user asked to close the window
+    WINEVENT_MOUSEWHEEL = 18, // value: +120 per step up, -120 per step down
+    WINEVENT_SETFOCUS = 21,   // value 1 input focus gained, 0 lost
     WINEVENT_LAST = 21
 };
 

@@ -11,21 +11,18 @@ namespace Plix {
 bool AppProperties::LoadProperties(const std::string& name, bool required, bool checkSig, bool dontWriteToDemo)
 {
     Buffer buffer;
-    if (!ReadBufferFromFile(name, &buffer, dontWriteToDemo))
-    {
+    if (!ReadBufferFromFile(name, &buffer, dontWriteToDemo)) {
         if (!required)
             return true;
         Popup(GetString("UNABLE_OPEN_PROPERTIES", "Unable to open properties file ") + name + "'", false);
         return false;
     }
-    if (checkSig && !CheckSignature(buffer, name))
-    {
+    if (checkSig && !CheckSignature(buffer, name)) {
         Popup(GetString("PROPERTIES_SIG_FAILED", "Signature check failed on ") + name + "'", false);
         return false;
     }
     PropertiesParser parser(this);
-    if (!parser.ParsePropertiesBuffer(buffer))
-    {
+    if (!parser.ParsePropertiesBuffer(buffer)) {
         Popup(parser.GetErrorText(), false);
         return false;
     }

@@ -15,8 +15,7 @@ namespace Plix {
 
 class Buffer;
 
-class AppProperties
-{
+class AppProperties {
 public:
     std::map<std::string, std::wstring> mStringProperties;
     std::map<std::string, bool> mBoolProperties;

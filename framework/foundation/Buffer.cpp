@@ -39,8 +39,7 @@ void GetHMACKey(uint8_t key[64])
     if (text == nullptr || std::strlen(text) != 128)
         return;
     uint8_t parsed[64];
-    for (int i = 0; i < 64; ++i)
-    {
+    for (int i = 0; i < 64; ++i) {
         int hi = HexDigitValue(text[2 * i]);
         int lo = HexDigitValue(text[2 * i + 1]);
         if (hi < 0 || lo < 0)
@@ -56,23 +55,16 @@ bool AppendUTF8(uint32_t c, std::vector<uint8_t>* out)
 {
     if (c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF) || c == 0xFFFE || c == 0xFFFF)
         return false;
-    if (c < 0x80)
-    {
+    if (c < 0x80) {
         out->push_back((uint8_t)c);
-    }
-    else if (c < 0x800)
-    {
+    } else if (c < 0x800) {
         out->push_back((uint8_t)(0xC0 | (c >> 6)));
         out->push_back((uint8_t)(0x80 | (c & 0x3F)));
-    }
-    else if (c < 0x10000)
-    {
+    } else if (c < 0x10000) {
         out->push_back((uint8_t)(0xE0 | (c >> 12)));
         out->push_back((uint8_t)(0x80 | ((c >> 6) & 0x3F)));
         out->push_back((uint8_t)(0x80 | (c & 0x3F)));
-    }
-    else
-    {
+    } else {
         out->push_back((uint8_t)(0xF0 | (c >> 18)));
         out->push_back((uint8_t)(0x80 | ((c >> 12) & 0x3F)));
         out->push_back((uint8_t)(0x80 | ((c >> 6) & 0x3F)));
@@ -81,15 +73,14 @@ bool AppendUTF8(uint32_t c, std::vector<uint8_t>* out)
     return true;
 }
 
-}
+} // namespace
 
 int DecodeUTF8Char(const uint8_t* p, int left, uint32_t* ch)
 {
     if (left <= 0)
         return 0;
     uint8_t lead = p[0];
-    if (lead < 0x80)
-    {
+    if (lead < 0x80) {
         *ch = lead;
         return 1;
     }
@@ -97,7 +88,7 @@ int DecodeUTF8Char(const uint8_t* p, int left, uint32_t* ch)
     int len;
     uint32_t value;
     if (lead < 0xC0)
-        return 0;  // continuation byte first
+        return 0; // continuation byte first
     else if (lead < 0xE0)
         len = 2, value = lead & 0x1F;
     else if (lead < 0xF0)
@@ -107,12 +98,11 @@ int DecodeUTF8Char(const uint8_t* p, int left, uint32_t* ch)
     else if (lead < 0xFC)
         len = 5, value = lead & 0x03;
     else
-        return 0;  // 6-byte lead or no lead at all
+        return 0; // 6-byte lead or no lead at all
     if (len > left)
         return 0;
 
-    for (int i = 1; i < len; ++i)
-    {
+    for (int i = 1; i < len; ++i) {
         if ((p[i] & 0xC0) != 0x80)
             return 0;
         value = (value << 6) | (p[i] & 0x3F);
@@ -129,13 +119,9 @@ int DecodeUTF8Char(const uint8_t* p, int left, uint32_t* ch)
     return len;
 }
 
-Buffer::Buffer() : mDataBitSize(0), mReadBitPos(0), mWriteBitPos(0)
-{
-}
+Buffer::Buffer() : mDataBitSize(0), mReadBitPos(0), mWriteBitPos(0) {}
 
-Buffer::~Buffer()
-{
-}
+Buffer::~Buffer() {}
 
 void Buffer::Clear()
 {
@@ -210,8 +196,7 @@ void Buffer::RaiseBitSize()
 
 void Buffer::WriteNumBits(int value, int count)
 {
-    for (int i = 0; i < count; ++i)
-    {
+    for (int i = 0; i < count; ++i) {
         uint8_t& target = WriteTarget();
         if (i < 32 && (((uint32_t)value >> i) & 1) != 0)
             target |= (uint8_t)(1 << (mWriteBitPos & 7));
@@ -224,8 +209,7 @@ void Buffer::WriteByte(uint8_t b)
 {
     int shift = mWriteBitPos & 7;
     WriteTarget() |= (uint8_t)(b << shift);
-    if (shift != 0)
-    {
+    if (shift != 0) {
         // The high bits start the next byte.
         size_t next = (size_t)(mWriteBitPos / 8) + 1;
         if (next >= mData.size())
@@ -283,16 +267,14 @@ void Buffer::WriteLine(const std::string& s)
 // characters written and keeps its place in the stream.
 void Buffer::WriteUTF8String(const std::wstring& s)
 {
-    if ((mWriteBitPos & 7) != 0)
-    {
+    if ((mWriteBitPos & 7) != 0) {
         mWriteBitPos = (mWriteBitPos + 7) & ~7;
         RaiseBitSize();
     }
 
     std::vector<uint8_t> bytes;
     size_t count = 0;
-    for (size_t i = 0; i < s.size() && count < kMaxShortLength; ++i)
-    {
+    for (size_t i = 0; i < s.size() && count < kMaxShortLength; ++i) {
         if (AppendUTF8((uint32_t)s[i], &bytes))
             ++count;
     }
@@ -312,8 +294,7 @@ int Buffer::ReadNumBits(int count, bool signExtend) const
     uint32_t value = 0;
     int lastBit = 0;
     int read = 0;
-    for (; read < count; ++read)
-    {
+    for (; read < count; ++read) {
         if (mReadBitPos < 0 || (size_t)(mReadBitPos / 8) >= mData.size())
             break;
         lastBit = (mData[mReadBitPos / 8] >> (mReadBitPos & 7)) & 1;
@@ -333,14 +314,11 @@ uint8_t Buffer::ReadByte() const
     size_t index = (size_t)(mReadBitPos / 8);
     int shift = mReadBitPos & 7;
     uint8_t result;
-    if (shift == 0)
-    {
+    if (shift == 0) {
         if (index >= mData.size())
             return 0;
         result = mData[index];
-    }
-    else
-    {
+    } else {
         if (index + 1 >= mData.size())
             return 0;
         result = (uint8_t)((mData[index] >> shift) | (mData[index + 1] << (8 - shift)));
@@ -388,8 +366,7 @@ std::string Buffer::ReadString() const
 std::string Buffer::ReadLine() const
 {
     std::string s;
-    for (;;)
-    {
+    for (;;) {
         char c = (char)ReadByte();
         if (c == '\n' || c == 0)
             break;
@@ -409,8 +386,7 @@ std::wstring Buffer::ReadUTF8String() const
     if (mReadBitPos < 0)
         return s;
     size_t pos = (size_t)(mReadBitPos / 8);
-    for (int i = 0; i < count && pos < mData.size(); ++i)
-    {
+    for (int i = 0; i < count && pos < mData.size(); ++i) {
         uint32_t ch;
         int used = DecodeUTF8Char(&mData[pos], (int)(mData.size() - pos), &ch);
         if (used == 0)
@@ -448,8 +424,7 @@ std::wstring Buffer::UTF8ToWideString() const
     std::wstring s;
     size_t pos = 0;
     bool first = true;
-    while (pos < mData.size())
-    {
+    while (pos < mData.size()) {
         uint32_t ch;
         int used = DecodeUTF8Char(&mData[pos], (int)(mData.size() - pos), &ch);
         if (used == 0)
@@ -475,13 +450,11 @@ uint32_t Buffer::GetCRC32(uint32_t seed) const
 {
     // Most significant bit first, polynomial 0x04C11DB7; the table is built on
     // first use.
-    struct Table
-    {
+    struct Table {
         uint32_t entry[256];
         Table()
         {
-            for (uint32_t i = 0; i < 256; ++i)
-            {
+            for (uint32_t i = 0; i < 256; ++i) {
                 uint32_t r = i << 24;
                 for (int k = 0; k < 8; ++k)
                     r = (r & 0x80000000u) ? (r << 1) ^ 0x04C11DB7u : (r << 1);
@@ -537,8 +510,7 @@ void Buffer::FromWebString(const std::string& text)
         bitCount = bitCount * 16 + (uint32_t)std::max(HexDigitValue(text[i]), 0);
 
     uint32_t written = 0;
-    for (size_t i = 8; i < text.size() && written < bitCount; ++i)
-    {
+    for (size_t i = 8; i < text.size() && written < bitCount; ++i) {
         uint32_t bits = std::min<uint32_t>(6, bitCount - written);
         WriteNumBits(WebCharValue(text[i]), (int)bits);
         written += bits;

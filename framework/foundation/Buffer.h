@@ -26,12 +26,11 @@ namespace Plix {
 // the bytes left. Leads of 2 to 5 bytes are accepted.
 int DecodeUTF8Char(const uint8_t* p, int left, uint32_t* ch);
 
-class Buffer
-{
+class Buffer {
 public:
     std::vector<uint8_t> mData;
-    int32_t mDataBitSize;          // valid bits
-    mutable int32_t mReadBitPos;   // moved by the (otherwise constant) reads
+    int32_t mDataBitSize;        // valid bits
+    mutable int32_t mReadBitPos; // moved by the (otherwise constant) reads
     int32_t mWriteBitPos;
 
 public:
@@ -42,8 +41,8 @@ public:
     void Clear();
     void SetData(const std::vector<uint8_t>& data);
     void SetData(const void* ptr, int count);
-    const uint8_t* GetDataPtr() const;     // null when empty
-    int GetDataLen() const;                // bytes: valid bits rounded up
+    const uint8_t* GetDataPtr() const; // null when empty
+    int GetDataLen() const;            // bytes: valid bits rounded up
     int GetDataLenBits() const;
     void SeekFront() const;
     bool AtEnd() const;

@@ -88,8 +88,14 @@ std::string CommaSeperate(int n)
     return out;
 }
 
-std::string StringToPlixString(const std::string& s) { return s; }
-std::string PlixStringToString(const std::string& s) { return s; }
+std::string StringToPlixString(const std::string& s)
+{
+    return s;
+}
+std::string PlixStringToString(const std::string& s)
+{
+    return s;
+}
 
 std::wstring StringToWString(const std::string& s)
 {
@@ -100,7 +106,10 @@ std::wstring StringToWString(const std::string& s)
     return w;
 }
 
-std::wstring PlixStringToWString(const std::string& s) { return StringToWString(s); }
+std::wstring PlixStringToWString(const std::string& s)
+{
+    return StringToWString(s);
+}
 
 std::string WStringToString(const std::wstring& s)
 {
@@ -111,7 +120,10 @@ std::string WStringToString(const std::wstring& s)
     return n;
 }
 
-std::string WStringToPlixString(const std::wstring& s) { return WStringToString(s); }
+std::string WStringToPlixString(const std::wstring& s)
+{
+    return WStringToString(s);
+}
 
 int HexDigitValue(char c)
 {
@@ -125,8 +137,7 @@ int HexDigitValue(char c)
 }
 
 // Shared by the narrow and wide forms; characters are compared as code values.
-template <typename CharT>
-static bool StringToIntT(const std::basic_string<CharT>& text, int* out)
+template <typename CharT> static bool StringToIntT(const std::basic_string<CharT>& text, int* out)
 {
     *out = 0;
     if (text.empty())
@@ -165,11 +176,16 @@ static bool StringToIntT(const std::basic_string<CharT>& text, int* out)
     return true;
 }
 
-bool StringToInt(const std::string& text, int* out) { return StringToIntT(text, out); }
-bool StringToInt(const std::wstring& text, int* out) { return StringToIntT(text, out); }
+bool StringToInt(const std::string& text, int* out)
+{
+    return StringToIntT(text, out);
+}
+bool StringToInt(const std::wstring& text, int* out)
+{
+    return StringToIntT(text, out);
+}
 
-template <typename CharT>
-static bool StringToDoubleT(const std::basic_string<CharT>& text, double* out)
+template <typename CharT> static bool StringToDoubleT(const std::basic_string<CharT>& text, double* out)
 {
     *out = 0.0;
     if (text.empty())
@@ -202,8 +218,14 @@ static bool StringToDoubleT(const std::basic_string<CharT>& text, double* out)
     return true;
 }
 
-bool StringToDouble(const std::string& text, double* out) { return StringToDoubleT(text, out); }
-bool StringToDouble(const std::wstring& text, double* out) { return StringToDoubleT(text, out); }
+bool StringToDouble(const std::string& text, double* out)
+{
+    return StringToDoubleT(text, out);
+}
+bool StringToDouble(const std::wstring& text, double* out)
+{
+    return StringToDoubleT(text, out);
+}
 
 std::string Upper(const std::string& s)
 {
@@ -237,10 +259,22 @@ std::wstring Lower(const std::wstring& s)
     return r;
 }
 
-std::string StringToUpper(const std::string& s) { return Upper(s); }
-std::wstring StringToUpper(const std::wstring& s) { return Upper(s); }
-std::string StringToLower(const std::string& s) { return Lower(s); }
-std::wstring StringToLower(const std::wstring& s) { return Lower(s); }
+std::string StringToUpper(const std::string& s)
+{
+    return Upper(s);
+}
+std::wstring StringToUpper(const std::wstring& s)
+{
+    return Upper(s);
+}
+std::string StringToLower(const std::string& s)
+{
+    return Lower(s);
+}
+std::wstring StringToLower(const std::wstring& s)
+{
+    return Lower(s);
+}
 
 std::string Trim(const std::string& s)
 {
@@ -268,16 +302,19 @@ std::string URLEncode(const std::string& text)
     std::string out;
     for (unsigned char c : text) {
         switch (c) {
-        case ' ':
-            out += '+';
-            break;
-        case '\t': case '\n': case '\r': case '%': case '&': case '+': case '?':
+        case ' ': out += '+'; break;
+        case '\t':
+        case '\n':
+        case '\r':
+        case '%':
+        case '&':
+        case '+':
+        case '?':
             out += '%';
             out += hex[c >> 4];
             out += hex[c & 15];
             break;
-        default:
-            out += (char)c;
+        default: out += (char)c;
         }
     }
     return out;
@@ -345,7 +382,10 @@ bool StrPrefixNoCase(const char* text, const char* prefix, int maxLength)
 // ---------------------------------------------------------------------------
 // Paths
 
-static bool IsSep(char c) { return c == '/' || c == '\\'; }
+static bool IsSep(char c)
+{
+    return c == '/' || c == '\\';
+}
 
 static size_t LastSep(const std::string& path)
 {
@@ -532,8 +572,14 @@ bool SetFileDate(const std::string& path, time_t time)
     return utime(path.c_str(), &t) == 0;
 }
 
-std::string GetAppDataFolder() { return gAppDataFolder; }
-std::string GetTempDataFolder() { return gTempDataFolder; }
+std::string GetAppDataFolder()
+{
+    return gAppDataFolder;
+}
+std::string GetTempDataFolder()
+{
+    return gTempDataFolder;
+}
 
 void SetAppDataFolder(const std::string& path)
 {
@@ -545,9 +591,18 @@ void SetTempDataFolder(const std::string& path)
     gTempDataFolder = AddTrailingSlash(path);
 }
 
-uint32_t GetTicks() { return SDL_GetTicks(); }
-uint32_t GetAccurateTime() { return SDL_GetTicks(); }
-void ThreadSleep(uint32_t ms) { SDL_Delay(ms); }
+uint32_t GetTicks()
+{
+    return SDL_GetTicks();
+}
+uint32_t GetAccurateTime()
+{
+    return SDL_GetTicks();
+}
+void ThreadSleep(uint32_t ms)
+{
+    SDL_Delay(ms);
+}
 
 ::SDL_mutex* GetInterlockedCrit()
 {
@@ -578,19 +633,49 @@ int32_t InterlockedDecrement(int32_t* n)
 // ---------------------------------------------------------------------------
 // Random numbers
 
-int Rand() { return (int)gMTRand.Next(); }
-int Rand(int n) { return (int)gMTRand.Next((uint32_t)n); }
-float Rand(float f) { return gMTRand.Next(f); }
-void SRand(uint32_t seed) { gMTRand.SRand(seed); }
+int Rand()
+{
+    return (int)gMTRand.Next();
+}
+int Rand(int n)
+{
+    return (int)gMTRand.Next((uint32_t)n);
+}
+float Rand(float f)
+{
+    return gMTRand.Next(f);
+}
+void SRand(uint32_t seed)
+{
+    gMTRand.SRand(seed);
+}
 
 // ---------------------------------------------------------------------------
 // Services this platform does not have
 
-bool CheckFor98Mill() { return false; }
-bool CheckForVista() { return false; }
-bool LaunchWebBrowser(const std::string&) { return false; }
-bool AllowAllAccess(const std::string&) { return false; }
-bool Deltree(const std::string&) { return false; }
-bool MakeWritable(const std::string&) { return false; }
+bool CheckFor98Mill()
+{
+    return false;
+}
+bool CheckForVista()
+{
+    return false;
+}
+bool LaunchWebBrowser(const std::string&)
+{
+    return false;
+}
+bool AllowAllAccess(const std::string&)
+{
+    return false;
+}
+bool Deltree(const std::string&)
+{
+    return false;
+}
+bool MakeWritable(const std::string&)
+{
+    return false;
+}
 
 } // namespace Plix

@@ -7,8 +7,7 @@
 
 namespace Plix {
 
-class DataElement
-{
+class DataElement {
 public:
     bool mIsList;
 
@@ -19,8 +18,7 @@ public:
     virtual DataElement* Duplicate() const = 0;
 };
 
-class SingleDataElement : public DataElement
-{
+class SingleDataElement : public DataElement {
 public:
     // The token text exactly as written (quotes and backslashes included).
     std::string mString;
@@ -33,8 +31,7 @@ public:
 
 typedef std::vector<DataElement*> ElementVector;
 
-class ListDataElement : public DataElement
-{
+class ListDataElement : public DataElement {
 public:
     // Owned children, in order.
     ElementVector mElementVector;

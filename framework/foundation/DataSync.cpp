@@ -17,13 +17,9 @@ const size_t kMaxShortLength = 0xFFFF;
 
 // ---- DataReader -------------------------------------------------------------
 
-DataReader::DataReader() : mData(nullptr), mDataLen(0), mPos(0), mBitPos(8), mBitByte(0)
-{
-}
+DataReader::DataReader() : mData(nullptr), mDataLen(0), mPos(0), mBitPos(8), mBitByte(0) {}
 
-DataReader::~DataReader()
-{
-}
+DataReader::~DataReader() {}
 
 void DataReader::Open(const void* data, int len)
 {
@@ -76,8 +72,7 @@ int32_t DataReader::ReadLong()
 {
     uint8_t b[4];
     ReadBytes(b, 4);
-    return (int32_t)((uint32_t)b[0] | ((uint32_t)b[1] << 8) | ((uint32_t)b[2] << 16) |
-                     ((uint32_t)b[3] << 24));
+    return (int32_t)((uint32_t)b[0] | ((uint32_t)b[1] << 8) | ((uint32_t)b[2] << 16) | ((uint32_t)b[3] << 24));
 }
 
 float DataReader::ReadFloat()
@@ -99,8 +94,7 @@ void DataReader::ReadString(std::string& s)
 
 bool DataReader::ReadBoolBit()
 {
-    if (mBitPos >= 8)
-    {
+    if (mBitPos >= 8) {
         mBitByte = ReadByte();
         mBitPos = 0;
     }
@@ -114,19 +108,14 @@ void DataReader::EndBit()
 
 // ---- DataWriter -------------------------------------------------------------
 
-DataWriter::DataWriter() : mDataLen(0), mCapacity(0), mBitPos(0), mBitByte(0)
-{
-}
+DataWriter::DataWriter() : mDataLen(0), mCapacity(0), mBitPos(0), mBitByte(0) {}
 
-DataWriter::~DataWriter()
-{
-}
+DataWriter::~DataWriter() {}
 
 void DataWriter::Open(int capacity)
 {
     Close();
-    if (capacity > 0)
-    {
+    if (capacity > 0) {
         mData.reset(new uint8_t[(size_t)capacity]);
         mCapacity = capacity;
     }
@@ -172,8 +161,7 @@ void DataWriter::Append(const void* data, int count)
 // Any byte-level write first emits a partly filled bit byte.
 void DataWriter::FlushBits()
 {
-    if (mBitPos > 0)
-    {
+    if (mBitPos > 0) {
         uint8_t b = mBitByte;
         mBitPos = 0;
         mBitByte = 0;
@@ -223,8 +211,7 @@ void DataWriter::WriteBoolBit(bool b)
 {
     if (b)
         mBitByte |= (uint8_t)(1 << mBitPos);
-    if (++mBitPos == 8)
-    {
+    if (++mBitPos == 8) {
         uint8_t full = mBitByte;
         mBitPos = 0;
         mBitByte = 0;
@@ -239,10 +226,7 @@ void DataWriter::EndBit()
 
 // ---- DataSync ---------------------------------------------------------------
 
-DataSync::DataSync()
-    : mReader(nullptr), mWriter(nullptr), mVersion(0), mOwnsStreams(false), mReadDepth(0)
-{
-}
+DataSync::DataSync() : mReader(nullptr), mWriter(nullptr), mVersion(0), mOwnsStreams(false), mReadDepth(0) {}
 
 DataSync::~DataSync()
 {
@@ -251,13 +235,10 @@ DataSync::~DataSync()
 
 void DataSync::Close()
 {
-    if (mOwnsStreams)
-    {
+    if (mOwnsStreams) {
         delete mReader;
         delete mWriter;
-    }
-    else
-    {
+    } else {
         if (mReader != nullptr)
             mReader->Close();
         if (mWriter != nullptr)
@@ -309,8 +290,7 @@ void DataSync::OpenReader(const Buffer& buffer)
 
 void DataSync::RewindWriter()
 {
-    if (mWriter != nullptr)
-    {
+    if (mWriter != nullptr) {
         mWriter->mDataLen = 0;
         mWriter->mBitPos = 0;
         mWriter->mBitByte = 0;
@@ -374,12 +354,10 @@ void DataSync::EndBit()
 
 // Stores the low `bytes` bytes of `v`; reading extends the stored field by
 // the signedness of the variable.
-template <class T>
-void DataSync::SyncInteger(T& v, int bytes)
+template <class T> void DataSync::SyncInteger(T& v, int bytes)
 {
     const int bits = bytes * 8;
-    if (mReader != nullptr)
-    {
+    if (mReader != nullptr) {
         uint32_t raw;
         if (bytes == 1)
             raw = mReader->ReadByte();
@@ -387,18 +365,13 @@ void DataSync::SyncInteger(T& v, int bytes)
             raw = mReader->ReadShort();
         else
             raw = (uint32_t)mReader->ReadLong();
-        if (std::is_signed<T>::value)
-        {
+        if (std::is_signed<T>::value) {
             const int64_t sign = (int64_t)1 << (bits - 1);
             v = (T)(((int64_t)raw ^ sign) - sign);
-        }
-        else
-        {
+        } else {
             v = (T)raw;
         }
-    }
-    else if (mWriter != nullptr)
-    {
+    } else if (mWriter != nullptr) {
         uint32_t raw = (uint32_t)v;
         if (bytes == 1)
             mWriter->WriteByte((uint8_t)raw);
@@ -409,30 +382,102 @@ void DataSync::SyncInteger(T& v, int bytes)
     }
 }
 
-void DataSync::SyncByte(unsigned char& v) { SyncInteger(v, 1); }
-void DataSync::SyncByte(char& v) { SyncInteger(v, 1); }
-void DataSync::SyncByte(short& v) { SyncInteger(v, 1); }
-void DataSync::SyncByte(unsigned short& v) { SyncInteger(v, 1); }
-void DataSync::SyncByte(int& v) { SyncInteger(v, 1); }
-void DataSync::SyncByte(unsigned int& v) { SyncInteger(v, 1); }
-void DataSync::SyncByte(long& v) { SyncInteger(v, 1); }
-void DataSync::SyncByte(unsigned long& v) { SyncInteger(v, 1); }
-void DataSync::SyncShort(unsigned char& v) { SyncInteger(v, 2); }
-void DataSync::SyncShort(char& v) { SyncInteger(v, 2); }
-void DataSync::SyncShort(short& v) { SyncInteger(v, 2); }
-void DataSync::SyncShort(unsigned short& v) { SyncInteger(v, 2); }
-void DataSync::SyncShort(int& v) { SyncInteger(v, 2); }
-void DataSync::SyncShort(unsigned int& v) { SyncInteger(v, 2); }
-void DataSync::SyncShort(long& v) { SyncInteger(v, 2); }
-void DataSync::SyncShort(unsigned long& v) { SyncInteger(v, 2); }
-void DataSync::SyncLong(unsigned char& v) { SyncInteger(v, 4); }
-void DataSync::SyncLong(char& v) { SyncInteger(v, 4); }
-void DataSync::SyncLong(short& v) { SyncInteger(v, 4); }
-void DataSync::SyncLong(unsigned short& v) { SyncInteger(v, 4); }
-void DataSync::SyncLong(int& v) { SyncInteger(v, 4); }
-void DataSync::SyncLong(unsigned int& v) { SyncInteger(v, 4); }
-void DataSync::SyncLong(long& v) { SyncInteger(v, 4); }
-void DataSync::SyncLong(unsigned long& v) { SyncInteger(v, 4); }
+void DataSync::SyncByte(unsigned char& v)
+{
+    SyncInteger(v, 1);
+}
+void DataSync::SyncByte(char& v)
+{
+    SyncInteger(v, 1);
+}
+void DataSync::SyncByte(short& v)
+{
+    SyncInteger(v, 1);
+}
+void DataSync::SyncByte(unsigned short& v)
+{
+    SyncInteger(v, 1);
+}
+void DataSync::SyncByte(int& v)
+{
+    SyncInteger(v, 1);
+}
+void DataSync::SyncByte(unsigned int& v)
+{
+    SyncInteger(v, 1);
+}
+void DataSync::SyncByte(long& v)
+{
+    SyncInteger(v, 1);
+}
+void DataSync::SyncByte(unsigned long& v)
+{
+    SyncInteger(v, 1);
+}
+void DataSync::SyncShort(unsigned char& v)
+{
+    SyncInteger(v, 2);
+}
+void DataSync::SyncShort(char& v)
+{
+    SyncInteger(v, 2);
+}
+void DataSync::SyncShort(short& v)
+{
+    SyncInteger(v, 2);
+}
+void DataSync::SyncShort(unsigned short& v)
+{
+    SyncInteger(v, 2);
+}
+void DataSync::SyncShort(int& v)
+{
+    SyncInteger(v, 2);
+}
+void DataSync::SyncShort(unsigned int& v)
+{
+    SyncInteger(v, 2);
+}
+void DataSync::SyncShort(long& v)
+{
+    SyncInteger(v, 2);
+}
+void DataSync::SyncShort(unsigned long& v)
+{
+    SyncInteger(v, 2);
+}
+void DataSync::SyncLong(unsigned char& v)
+{
+    SyncInteger(v, 4);
+}
+void DataSync::SyncLong(char& v)
+{
+    SyncInteger(v, 4);
+}
+void DataSync::SyncLong(short& v)
+{
+    SyncInteger(v, 4);
+}
+void DataSync::SyncLong(unsigned short& v)
+{
+    SyncInteger(v, 4);
+}
+void DataSync::SyncLong(int& v)
+{
+    SyncInteger(v, 4);
+}
+void DataSync::SyncLong(unsigned int& v)
+{
+    SyncInteger(v, 4);
+}
+void DataSync::SyncLong(long& v)
+{
+    SyncInteger(v, 4);
+}
+void DataSync::SyncLong(unsigned long& v)
+{
+    SyncInteger(v, 4);
+}
 
 bool DataSync::SyncVersion(int version, int minVersion, int maxVersion)
 {
@@ -523,8 +568,7 @@ std::string Base64Encode(const void* data, int count)
     if (count <= 0)
         return text;
     text.reserve(((size_t)count + 2) / 3 * 4);
-    for (int i = 0; i < count; i += 3)
-    {
+    for (int i = 0; i < count; i += 3) {
         char chunk[4];
         Base64EncodeChunk(bytes + i, std::min(3, count - i), chunk);
         text.append(chunk, 4);
@@ -538,18 +582,15 @@ bool Base64Decode(const std::string& text, std::vector<uint8_t>* out)
     if (text.size() % 4 != 0)
         return false;
     out->reserve(text.size() / 4 * 3);
-    for (size_t i = 0; i < text.size(); i += 4)
-    {
+    for (size_t i = 0; i < text.size(); i += 4) {
         bool last = i + 4 == text.size();
         int pad = 0;
         if (last && text[i + 3] == '=')
             pad = text[i + 2] == '=' ? 2 : 1;
         uint32_t group = 0;
-        for (int k = 0; k < 4; ++k)
-        {
+        for (int k = 0; k < 4; ++k) {
             int value = k >= 4 - pad ? 0 : Base64Value(text[i + k]);
-            if (value < 0)
-            {
+            if (value < 0) {
                 out->clear();
                 return false;
             }

@@ -36,7 +36,7 @@ public:
     const uint8_t* mData;
     int32_t mDataLen;
     int32_t mPos;
-    int32_t mBitPos;   // bits taken from mBitByte; 8 = no bit byte loaded
+    int32_t mBitPos; // bits taken from mBitByte; 8 = no bit byte loaded
     uint8_t mBitByte;
 
 public:
@@ -66,7 +66,7 @@ public:
     std::unique_ptr<uint8_t[]> mData;
     int32_t mDataLen;
     int32_t mCapacity;
-    int32_t mBitPos;   // bits collected in mBitByte, 0..7
+    int32_t mBitPos; // bits collected in mBitByte, 0..7
     uint8_t mBitByte;
 
 public:
@@ -204,26 +204,20 @@ private:
     DataSync& operator=(const DataSync&) = delete;
 
     void OpenOwnedReader(const void* data, int len);
-    template <class T>
-    void SyncInteger(T& v, int bytes);
+    template <class T> void SyncInteger(T& v, int bytes);
 };
 
 // ---- Shared objects ----------------------------------------------------------
 
 // T is default-constructible, derives from RefCount and has SyncState(DataSync&).
-template <class T>
-void DataSync_SyncRefCount(DataSync& sync, T*& ptr)
+template <class T> void DataSync_SyncRefCount(DataSync& sync, T*& ptr)
 {
-    if (sync.IsReading())
-    {
+    if (sync.IsReading()) {
         int32_t id = 0;
         sync.SyncLong(id);
-        if (id == -2)
-        {
+        if (id == -2) {
             ptr = nullptr;
-        }
-        else if (id == -1)
-        {
+        } else if (id == -1) {
             DataSync::ReadNesting nesting(sync);
             T* object = new T();
             // Numbered (and held) before its state is read, so that the state
@@ -231,18 +225,14 @@ void DataSync_SyncRefCount(DataSync& sync, T*& ptr)
             sync.AddRefCountForRead(object);
             object->SyncState(sync);
             ptr = object;
-        }
-        else
-        {
+        } else {
             // An id naming an object of another class is as bad as an unknown one.
             T* object = dynamic_cast<T*>(sync.GetRefCountForRead(id));
             if (object == nullptr)
                 ThrowUvoException("DataSync: GetRefCountForRead id not found - %d", id);
             ptr = object;
         }
-    }
-    else if (sync.IsWriting())
-    {
+    } else if (sync.IsWriting()) {
         int32_t id = -2;
         if (ptr != nullptr)
             id = sync.AddRefCountForWrite(ptr);
@@ -252,8 +242,7 @@ void DataSync_SyncRefCount(DataSync& sync, T*& ptr)
     }
 }
 
-template <class T>
-void DataSync_SyncSmartPtr(DataSync& sync, SmartPtr<T>& ptr)
+template <class T> void DataSync_SyncSmartPtr(DataSync& sync, SmartPtr<T>& ptr)
 {
     T* raw = ptr.get();
     DataSync_SyncRefCount(sync, raw);
@@ -291,26 +280,22 @@ struct DataSyncFunc_SyncString {
     void operator()(DataSync& sync, std::string& v) const { sync.SyncString(v); }
 };
 
-template <class T>
-struct DataSyncFunc_SyncSmartPtr {
+template <class T> struct DataSyncFunc_SyncSmartPtr {
     void operator()(DataSync& sync, SmartPtr<T>& v) const { DataSync_SyncSmartPtr(sync, v); }
 };
 
 // ---- Containers -------------------------------------------------------------
 
-const int32_t kDataSyncVectorMarker = 0x56454354;  // "TCEV"
-const int32_t kDataSyncVectorMarkerAbove = 50;     // counts above this carry the marker
+const int32_t kDataSyncVectorMarker = 0x56454354; // "TCEV"
+const int32_t kDataSyncVectorMarkerAbove = 50;    // counts above this carry the marker
 
-template <class Container, class Func>
-void DataSync_SyncSTLVectorImpl(Container& container, DataSync& sync, Func func)
+template <class Container, class Func> void DataSync_SyncSTLVectorImpl(Container& container, DataSync& sync, Func func)
 {
-    if (sync.IsReading())
-    {
+    if (sync.IsReading()) {
         container.clear();
         int32_t count = 0;
         sync.SyncLong(count);
-        if (count > kDataSyncVectorMarkerAbove)
-        {
+        if (count > kDataSyncVectorMarkerAbove) {
             int32_t marker = 0;
             sync.SyncLong(marker);
             if (marker != kDataSyncVectorMarker)
@@ -322,18 +307,14 @@ void DataSync_SyncSTLVectorImpl(Container& container, DataSync& sync, Func func)
         // could fill; a longer vector fails when the data runs out.
         int32_t left = sync.mReader->mDataLen - sync.mReader->mPos;
         container.reserve((size_t)std::min(count, std::max(left, 0)));
-        for (int32_t i = 0; i < count; ++i)
-        {
+        for (int32_t i = 0; i < count; ++i) {
             container.push_back(typename Container::value_type());
             func(sync, container.back());
         }
-    }
-    else if (sync.IsWriting())
-    {
+    } else if (sync.IsWriting()) {
         int32_t count = (int32_t)container.size();
         sync.SyncLong(count);
-        if (count > kDataSyncVectorMarkerAbove)
-        {
+        if (count > kDataSyncVectorMarkerAbove) {
             int32_t marker = kDataSyncVectorMarker;
             sync.SyncLong(marker);
         }
@@ -345,13 +326,11 @@ void DataSync_SyncSTLVectorImpl(Container& container, DataSync& sync, Func func)
 template <class Map, class KeyFunc, class ValueFunc>
 void DataSync_SyncSTLMapImpl(Map& map, DataSync& sync, KeyFunc keyFunc, ValueFunc valueFunc)
 {
-    if (sync.IsReading())
-    {
+    if (sync.IsReading()) {
         map.clear();
         int32_t count = 0;
         sync.SyncLong(count);
-        for (int32_t i = 0; i < count; ++i)
-        {
+        for (int32_t i = 0; i < count; ++i) {
             typename Map::key_type key = typename Map::key_type();
             keyFunc(sync, key);
             // A key that compares equal to one already read reuses its entry.
@@ -360,13 +339,10 @@ void DataSync_SyncSTLMapImpl(Map& map, DataSync& sync, KeyFunc keyFunc, ValueFun
                 it = map.insert(typename Map::value_type(key, typename Map::mapped_type())).first;
             valueFunc(sync, it->second);
         }
-    }
-    else if (sync.IsWriting())
-    {
+    } else if (sync.IsWriting()) {
         int32_t count = (int32_t)map.size();
         sync.SyncLong(count);
-        for (auto& entry : map)
-        {
+        for (auto& entry : map) {
             typename Map::key_type key = entry.first;
             keyFunc(sync, key);
             valueFunc(sync, entry.second);

@@ -7,9 +7,7 @@
 
 namespace Plix {
 
-DescParser::DescParser() : mCmdSep(CMDSEP_SEMICOLON), mCurrentLineNum(0)
-{
-}
+DescParser::DescParser() : mCmdSep(CMDSEP_SEMICOLON), mCurrentLineNum(0) {}
 
 DescParser::~DescParser()
 {
@@ -51,12 +49,10 @@ std::string DescParser::Unquote(const std::string& text) const
     result.reserve(text.size());
     // The opening quote and every lone quote are dropped; a doubled quote
     // gives one quote ('it''s' is it's, '' is empty).
-    for (size_t i = 1; i < text.size(); i++)
-    {
+    for (size_t i = 1; i < text.size(); i++) {
         if (text[i] != quote)
             result += text[i];
-        else if (i + 1 < text.size() && text[i + 1] == quote)
-        {
+        else if (i + 1 < text.size() && text[i + 1] == quote) {
             result += quote;
             i++;
         }
@@ -67,10 +63,8 @@ std::string DescParser::Unquote(const std::string& text) const
 bool DescParser::GetValues(const ListDataElement* source, ListDataElement* dest)
 {
     dest->Clear();
-    for (const DataElement* child : source->mElementVector)
-    {
-        if (child->mIsList)
-        {
+    for (const DataElement* child : source->mElementVector) {
+        if (child->mIsList) {
             std::unique_ptr<ListDataElement> sub(new ListDataElement());
             if (!GetValues(static_cast<const ListDataElement*>(child), sub.get()))
                 return false;
@@ -84,8 +78,7 @@ bool DescParser::GetValues(const ListDataElement* source, ListDataElement* dest)
             dest->mElementVector.push_back(new SingleDataElement(Unquote(text)));
         else if (IsImmediate(text))
             dest->mElementVector.push_back(new SingleDataElement(text));
-        else
-        {
+        else {
             DataElement* defined = Dereference(text);
             if (defined == nullptr)
                 return Error(DereferenceError(text));
@@ -101,8 +94,7 @@ std::string DescParser::DataElementToString(const DataElement* element) const
         return static_cast<const SingleDataElement*>(element)->mString;
     const ListDataElement* list = static_cast<const ListDataElement*>(element);
     std::string result = "(";
-    for (size_t i = 0; i < list->mElementVector.size(); i++)
-    {
+    for (size_t i = 0; i < list->mElementVector.size(); i++) {
         if (i > 0)
             result += ", ";
         result += DataElementToString(list->mElementVector[i]);
@@ -117,8 +109,7 @@ bool DescParser::DataToString(const DataElement* element, std::string* out)
         return false;
     const SingleDataElement* single = static_cast<const SingleDataElement*>(element);
     DataElement* defined = Dereference(single->mString);
-    if (defined != nullptr)
-    {
+    if (defined != nullptr) {
         if (defined->mIsList)
             return false;
         single = static_cast<const SingleDataElement*>(defined);
@@ -152,13 +143,10 @@ bool DescParser::DataToStringVector(const DataElement* element, std::vector<std:
     out->clear();
     ListDataElement resolved;
     const ListDataElement* list = &resolved;
-    if (element->mIsList)
-    {
+    if (element->mIsList) {
         if (!GetValues(static_cast<const ListDataElement*>(element), &resolved))
             return false;
-    }
-    else
-    {
+    } else {
         const std::string& name = static_cast<const SingleDataElement*>(element)->mString;
         DataElement* defined = Dereference(name);
         if (defined == nullptr)
@@ -167,10 +155,8 @@ bool DescParser::DataToStringVector(const DataElement* element, std::vector<std:
             return false;
         list = static_cast<const ListDataElement*>(defined);
     }
-    for (const DataElement* child : list->mElementVector)
-    {
-        if (child->mIsList)
-        {
+    for (const DataElement* child : list->mElementVector) {
+        if (child->mIsList) {
             out->clear();
             return false;
         }
@@ -185,8 +171,7 @@ template <class T>
 static bool ConvertTexts(const std::vector<std::string>& texts, bool (*convert)(const std::string&, T*),
                          std::vector<T>* out)
 {
-    for (const std::string& text : texts)
-    {
+    for (const std::string& text : texts) {
         T value;
         if (!convert(text, &value))
             return false;
@@ -228,53 +213,44 @@ bool DescParser::ParseToList(const std::string& text, ListDataElement* list, boo
     bool escaped = false;
 
     auto appendChar = [&](char c) {
-        if (token == nullptr)
-        {
+        if (token == nullptr) {
             token = new SingleDataElement();
             list->mElementVector.push_back(token);
         }
         token->mString += c;
     };
 
-    while (*position < text.size())
-    {
+    while (*position < text.size()) {
         char c = text[(*position)++];
-        if (escaped)
-        {
+        if (escaped) {
             appendChar(c);
             escaped = false;
             continue;
         }
-        if (c == '\\')
-        {
+        if (c == '\\') {
             appendChar(c);
             escaped = true;
             continue;
         }
-        if (c == '\'' && !inDoubleQuotes)
-        {
+        if (c == '\'' && !inDoubleQuotes) {
             inSingleQuotes = !inSingleQuotes;
             appendChar(c);
             continue;
         }
-        if (c == '"' && !inSingleQuotes)
-        {
+        if (c == '"' && !inSingleQuotes) {
             inDoubleQuotes = !inDoubleQuotes;
             appendChar(c);
             continue;
         }
-        if (inSingleQuotes || inDoubleQuotes)
-        {
+        if (inSingleQuotes || inDoubleQuotes) {
             appendChar(c);
             continue;
         }
-        if (c == ' ' || c == '\t' || c == '\n' || c == ',')
-        {
+        if (c == ' ' || c == '\t' || c == '\n' || c == ',') {
             token = nullptr;
             continue;
         }
-        if (c == '(')
-        {
+        if (c == '(') {
             if (token != nullptr)
                 return Error("Unexpected List Start");
             ListDataElement* sub = new ListDataElement();
@@ -283,8 +259,7 @@ bool DescParser::ParseToList(const std::string& text, ListDataElement* list, boo
                 return false;
             continue;
         }
-        if (c == ')')
-        {
+        if (c == ')') {
             if (expectListEnd)
                 return true;
             return Error("Unexpected List End");
@@ -348,17 +323,13 @@ bool DescParser::LoadDescriptor(const std::string& fileName)
 
     char chunk[4096];
     size_t count;
-    while ((count = fread(chunk, 1, sizeof(chunk), file.get())) > 0)
-    {
-        for (size_t i = 0; i < count; i++)
-        {
+    while ((count = fread(chunk, 1, sizeof(chunk), file.get())) > 0) {
+        for (size_t i = 0; i < count; i++) {
             char c = chunk[i];
             if (c == '\r')
                 continue;
-            if (inComment)
-            {
-                if (c == '\n')
-                {
+            if (inComment) {
+                if (c == '\n') {
                     inComment = false;
                     atLineStart = true;
                     indented = false;
@@ -366,22 +337,18 @@ bool DescParser::LoadDescriptor(const std::string& fileName)
                 }
                 continue;
             }
-            if (atLineStart)
-            {
-                if (c == ' ' || c == '\t')
-                {
+            if (atLineStart) {
+                if (c == ' ' || c == '\t') {
                     indented = true;
                     continue;
                 }
-                if (c == '\n')
-                {
+                if (c == '\n') {
                     indented = false; // empty line
                     lineNum++;
                     continue;
                 }
                 atLineStart = false;
-                if (c == '#')
-                {
+                if (c == '#') {
                     inComment = true;
                     continue;
                 }
@@ -399,22 +366,19 @@ bool DescParser::LoadDescriptor(const std::string& fileName)
                 inSingleQuotes = !inSingleQuotes;
             else if (c == '"' && !inSingleQuotes)
                 inDoubleQuotes = !inDoubleQuotes;
-            else if (c == ';' && !quoted && (mCmdSep & CMDSEP_SEMICOLON) != 0)
-            {
+            else if (c == ';' && !quoted && (mCmdSep & CMDSEP_SEMICOLON) != 0) {
                 if (!endStatement())
                     return false;
                 continue;
             }
 
-            if (c == '\n')
-            {
+            if (c == '\n') {
                 atLineStart = true;
                 indented = false;
             }
             // A statement begins at its first character that is not a separator,
             // so that its line number is the line of its command word.
-            if (mCurrentLine.empty() && (c == ' ' || c == '\t' || c == '\n'))
-            {
+            if (mCurrentLine.empty() && (c == ' ' || c == '\t' || c == '\n')) {
                 if (c == '\n')
                     lineNum++;
                 continue;

@@ -16,11 +16,9 @@ namespace Plix {
 // Defined names (upper-cased) to owned elements.
 typedef std::map<std::string, DataElement*> DataElementMap;
 
-class DescParser
-{
+class DescParser {
 public:
-    enum
-    {
+    enum {
         CMDSEP_SEMICOLON = 1, // ";" outside quotes ends a statement
         CMDSEP_NO_INDENT = 2  // a line starting in column 0 starts a new statement
     };
@@ -69,8 +67,7 @@ public:
     bool LoadDescriptor(const std::string& fileName);
 
 private:
-    bool ParseToList(const std::string& text, ListDataElement* list, bool expectListEnd, size_t* position,
-                     int depth);
+    bool ParseToList(const std::string& text, ListDataElement* list, bool expectListEnd, size_t* position, int depth);
     std::string DereferenceError(const std::string& name);
     bool ExecuteCurrentLine();
 };

@@ -37,13 +37,9 @@ int32_t TextToInt(const std::string& text)
 
 } // namespace
 
-Localizer::Localizer()
-{
-}
+Localizer::Localizer() {}
 
-Localizer::~Localizer()
-{
-}
+Localizer::~Localizer() {}
 
 void Localizer::DoParse()
 {
@@ -198,8 +194,8 @@ const std::string& Localizer::GetStrParamByName(unsigned int id, const std::stri
 // ---------------------------------------------------------------------------
 // Substitution
 
-void Localizer::GetStringSub(std::string& out, const std::string& text, const std::string& s1,
-                             const std::string& s2, const std::string& s3, const std::string& s4)
+void Localizer::GetStringSub(std::string& out, const std::string& text, const std::string& s1, const std::string& s2,
+                             const std::string& s3, const std::string& s4)
 {
     const std::string* args[4] = {&s1, &s2, &s3, &s4};
     // Built aside: `out` may be the text or one of the arguments.
@@ -215,10 +211,10 @@ void Localizer::GetStringSub(std::string& out, const std::string& text, const st
             result += '%';
             break;
         } else if (text[i + 1] != 's') {
-            result += '%';  // "%%" and "%" with any other character give one "%"
+            result += '%'; // "%%" and "%" with any other character give one "%"
             i += 2;
         } else if (i + 2 >= n) {
-            break;  // "%s" at the end gives nothing
+            break; // "%s" at the end gives nothing
         } else {
             char digit = text[i + 2];
             if (digit >= '1' && digit <= '4')
@@ -250,8 +246,7 @@ const std::string& StrLookup(int id)
     return gLocalizer.GetString((unsigned int)id);
 }
 
-std::string StrSub(int id, const std::string& s1, const std::string& s2, const std::string& s3,
-                   const std::string& s4)
+std::string StrSub(int id, const std::string& s1, const std::string& s2, const std::string& s3, const std::string& s4)
 {
     std::string out;
     gLocalizer.GetStringSub(out, (unsigned int)id, s1, s2, s3, s4);

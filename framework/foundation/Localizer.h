@@ -24,9 +24,9 @@ namespace Plix {
 class Localizer : public UvoParser {
 public:
     struct IntInfo {
-        std::string mName;  // the attribute's name as written
-        std::string mStr;   // its value text
-        int32_t mInt;       // the value text read as a decimal number (0 without digits)
+        std::string mName; // the attribute's name as written
+        std::string mStr;  // its value text
+        int32_t mInt;      // the value text read as a decimal number (0 without digits)
     };
 
     class StrInfo : public RefCount {
@@ -38,7 +38,7 @@ public:
 
         std::string mString;
         std::string mName;
-        std::vector<IntInfo>* mInts;  // null when the element had only "id"
+        std::vector<IntInfo>* mInts; // null when the element had only "id"
     };
 
     Localizer();

@@ -26,8 +26,7 @@ MTRand::MTRand(uint32_t seed)
     SRand(seed);
 }
 
-MTRand::MTRand(const std::string& state)
-    : mti(N)
+MTRand::MTRand(const std::string& state) : mti(N)
 {
     SRand(state);
     mti = N + 1;

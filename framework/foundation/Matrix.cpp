@@ -20,14 +20,12 @@ void PlixMatrix3::LoadIdentity()
 
 PlixVector2 PlixMatrix3::operator*(const PlixVector2& v) const
 {
-    return PlixVector2(m[0][0] * v.x + m[0][1] * v.y + m[0][2],
-                       m[1][0] * v.x + m[1][1] * v.y + m[1][2]);
+    return PlixVector2(m[0][0] * v.x + m[0][1] * v.y + m[0][2], m[1][0] * v.x + m[1][1] * v.y + m[1][2]);
 }
 
 PlixVector3 PlixMatrix3::operator*(const PlixVector3& v) const
 {
-    return PlixVector3(m[0][0] * v.x + m[0][1] * v.y + m[0][2] * v.z,
-                       m[1][0] * v.x + m[1][1] * v.y + m[1][2] * v.z,
+    return PlixVector3(m[0][0] * v.x + m[0][1] * v.y + m[0][2] * v.z, m[1][0] * v.x + m[1][1] * v.y + m[1][2] * v.z,
                        m[2][0] * v.x + m[2][1] * v.y + m[2][2] * v.z);
 }
 

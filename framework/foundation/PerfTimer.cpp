@@ -23,9 +23,7 @@ int64_t (*gPerfTickSource)() = SteadyTicks;
 
 const int64_t DEFAULT_CPU_SPEED = 100000;
 
-PerfTimer::PerfTimer() : mDuration(0), mRunning(false)
-{
-}
+PerfTimer::PerfTimer() : mDuration(0), mRunning(false) {}
 
 void PerfTimer::Start()
 {
@@ -84,14 +82,11 @@ static void PushRecord(const char* name, bool start)
 static void CollatePerfRecords()
 {
     int64_t collateStart = gPerfTickSource();
-    for (int i = 0; i < gPerfRecordTop; i++)
-    {
+    for (int i = 0; i < gPerfRecordTop; i++) {
         const PerfRecord& record = gPerfRecordVector[i];
-        if (record.mStart)
-        {
+        if (record.mStart) {
             auto it = gPerfInfoSet.find(record.mName);
-            if (it == gPerfInfoSet.end())
-            {
+            if (it == gPerfInfoSet.end()) {
                 it = gPerfInfoSet.emplace(record.mName, PerfInfo()).first;
                 it->second.mName = record.mName;
             }
@@ -99,15 +94,12 @@ static void CollatePerfRecords()
             info.mCallCount++;
             if (++info.mStartCount == 1)
                 info.mStartTime = record.mTime;
-        }
-        else
-        {
+        } else {
             auto it = gPerfInfoSet.find(record.mName);
             if (it == gPerfInfoSet.end())
                 continue; // a stop without a start
             PerfInfo& info = it->second;
-            if (--info.mStartCount == 0)
-            {
+            if (--info.mStartCount == 0) {
                 int64_t elapsed = record.mTime - info.mStartTime;
                 info.mTotalTime += elapsed;
                 if (static_cast<double>(elapsed) > info.mLongestCall)
@@ -139,8 +131,7 @@ void PlixPerf::EndPerf()
     int64_t speed = PerfTimer::GetCPUSpeed();
     int64_t now = gPerfTickSource();
     gDuration = static_cast<double>(now - gStartTime - gCollateTime) * 1000.0 / speed;
-    for (auto& entry : gPerfInfoSet)
-    {
+    for (auto& entry : gPerfInfoSet) {
         PerfInfo& info = entry.second;
         info.mDuration = static_cast<double>(info.mTotalTime) * 1000.0 / speed;
         info.mLongestCall = info.mLongestCall * 1000.0 / speed;
@@ -167,8 +158,7 @@ void PlixPerf::StopTiming(const char* name)
     PushRecord(name, false);
     // A stray stop must not leave the depth below 0, or nothing would be
     // collated until EndPerf.
-    if (--gStartCount <= 0)
-    {
+    if (--gStartCount <= 0) {
         gStartCount = 0;
         CollatePerfRecords();
     }
@@ -177,8 +167,7 @@ void PlixPerf::StopTiming(const char* name)
 std::string PlixPerf::GetResults()
 {
     std::string result = StrFormat("Total Time: %.2f\n", gDuration);
-    for (const auto& entry : gPerfInfoSet)
-    {
+    for (const auto& entry : gPerfInfoSet) {
         const PerfInfo& info = entry.second;
         result += StrFormat("%s (%d calls, %%%.2f time): %.2f (%.2f avg, %.2f longest)\n", info.mName.c_str(),
                             info.mCallCount, info.mDuration / gDuration * 100, info.mDuration,

@@ -13,8 +13,7 @@
 
 namespace Plix {
 
-class PerfTimer
-{
+class PerfTimer {
 public:
     double mDuration; // milliseconds between Start and Stop (or now, while running)
     bool mRunning;
@@ -35,15 +34,13 @@ private:
     std::chrono::steady_clock::time_point mStartTime;
 };
 
-struct PerfRecord
-{
+struct PerfRecord {
     const char* mName; // the caller's text, not copied
     int64_t mTime;     // ticks
     bool mStart;       // start record (true) or stop record (false)
 };
 
-struct PerfInfo
-{
+struct PerfInfo {
     std::string mName;
     int64_t mStartTime = 0;
     int64_t mTotalTime = 0;
@@ -54,8 +51,7 @@ struct PerfInfo
 };
 
 // Orders section names without regard to case.
-struct PerfNameLess
-{
+struct PerfNameLess {
     bool operator()(const std::string& a, const std::string& b) const;
 };
 
@@ -66,13 +62,12 @@ extern int gStartCount;    // nesting depth of started sections
 extern std::map<std::string, PerfInfo, PerfNameLess> gPerfInfoSet;
 extern int64_t gStartTime;
 extern int64_t gCollateTime;
-extern double gDuration; // milliseconds
+extern double gDuration;  // milliseconds
 extern int64_t gCPUSpeed; // ticks per second
 // The profiler's clock (ticks); tests may replace it.
 extern int64_t (*gPerfTickSource)();
 
-class PlixPerf
-{
+class PlixPerf {
 public:
     static void BeginPerf(bool measurePerfOverhead = false);
     static void EndPerf();

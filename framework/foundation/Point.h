@@ -3,8 +3,7 @@
 
 namespace Plix {
 
-template <class T>
-class TPoint {
+template <class T> class TPoint {
 public:
     T mX;
     T mY;

@@ -6,13 +6,9 @@
 
 namespace Plix {
 
-PropertiesParser::PropertiesParser(AppProperties* app) : mApp(app), mHasFailed(false)
-{
-}
+PropertiesParser::PropertiesParser(AppProperties* app) : mApp(app), mHasFailed(false) {}
 
-PropertiesParser::~PropertiesParser()
-{
-}
+PropertiesParser::~PropertiesParser() {}
 
 bool PropertiesParser::Fail(const std::string& text)
 {
@@ -49,19 +45,15 @@ bool PropertiesParser::ParsePropertiesBuffer(const Buffer& buffer)
 bool PropertiesParser::DoParseProperties()
 {
     // A reader that failed already could not open its file.
-    if (!mXMLParser->HasFailed())
-    {
+    if (!mXMLParser->HasFailed()) {
         XMLElement element;
-        while (!mHasFailed && !mXMLParser->HasFailed() && mXMLParser->NextElement(&element))
-        {
-            if (element.mType == XMLElement::TYPE_START)
-            {
+        while (!mHasFailed && !mXMLParser->HasFailed() && mXMLParser->NextElement(&element)) {
+            if (element.mType == XMLElement::TYPE_START) {
                 if (element.mValue == "Properties")
                     ParseProperties();
                 else
                     Fail("Invalid Section '" + element.mValue + "'");
-            }
-            else if (element.mType == XMLElement::TYPE_ELEMENT)
+            } else if (element.mType == XMLElement::TYPE_ELEMENT)
                 Fail("Element Not Expected '" + element.mValue + "'");
         }
     }
@@ -83,13 +75,11 @@ bool PropertiesParser::NextElementInside(XMLElement* element)
 
 bool PropertiesParser::StoreValue(const std::string& section, const std::string& id, const std::string& value)
 {
-    if (section == "String")
-    {
+    if (section == "String") {
         mApp->SetString(id, StringToWString(value));
         return true;
     }
-    if (section == "Boolean")
-    {
+    if (section == "Boolean") {
         std::string upper = StringToUpper(value);
         if (upper == "1" || upper == "YES" || upper == "ON" || upper == "TRUE")
             mApp->SetBoolean(id, true);
@@ -99,8 +89,7 @@ bool PropertiesParser::StoreValue(const std::string& section, const std::string&
             return Fail("Invalid Boolean Value: '" + value + "'");
         return true;
     }
-    if (section == "Integer")
-    {
+    if (section == "Integer") {
         int number;
         if (!StringToInt(value, &number))
             return Fail("Invalid Integer Value: '" + value + "'");
@@ -117,31 +106,24 @@ bool PropertiesParser::StoreValue(const std::string& section, const std::string&
 bool PropertiesParser::ParseProperties()
 {
     XMLElement element;
-    while (mXMLParser->NextElement(&element))
-    {
-        if (element.mType == XMLElement::TYPE_START)
-        {
+    while (mXMLParser->NextElement(&element)) {
+        if (element.mType == XMLElement::TYPE_START) {
             const std::string& section = element.mValue;
             auto idIt = element.mAttributes.find("id");
             std::string id = idIt == element.mAttributes.end() ? std::string() : idIt->second;
-            if (section == "StringArray")
-            {
+            if (section == "StringArray") {
                 std::vector<std::string> array;
                 if (!ParseStringArray(&array))
                     return false;
                 // The first array of a name wins.
                 mApp->mStringVectorProperties.insert(std::make_pair(id, array));
-            }
-            else if (section == "String" || section == "Boolean" || section == "Integer" || section == "Double")
-            {
+            } else if (section == "String" || section == "Boolean" || section == "Integer" || section == "Double") {
                 std::string value;
                 if (!ParseSingleElement(&value) || !StoreValue(section, id, value))
                     return false;
-            }
-            else
+            } else
                 return Fail("Invalid Section '" + section + "'");
-        }
-        else if (element.mType == XMLElement::TYPE_ELEMENT)
+        } else if (element.mType == XMLElement::TYPE_ELEMENT)
             return Fail("Element Not Expected '" + element.mValue + "'");
         else if (element.mType == XMLElement::TYPE_END)
             return true; // the end tag of "Properties"
@@ -153,8 +135,7 @@ bool PropertiesParser::ParseSingleElement(std::string* value)
 {
     *value = "";
     XMLElement element;
-    while (NextElementInside(&element))
-    {
+    while (NextElementInside(&element)) {
         if (element.mType == XMLElement::TYPE_ELEMENT)
             *value = element.mValue; // the last run of text counts
         else if (element.mType == XMLElement::TYPE_START)
@@ -169,18 +150,15 @@ bool PropertiesParser::ParseStringArray(std::vector<std::string>* array)
 {
     array->clear();
     XMLElement element;
-    while (NextElementInside(&element))
-    {
-        if (element.mType == XMLElement::TYPE_START)
-        {
+    while (NextElementInside(&element)) {
+        if (element.mType == XMLElement::TYPE_START) {
             if (element.mValue != "String")
                 return Fail("Invalid Section '" + element.mValue + "'");
             std::string value;
             if (!ParseSingleElement(&value))
                 return false;
             array->push_back(value);
-        }
-        else if (element.mType == XMLElement::TYPE_ELEMENT)
+        } else if (element.mType == XMLElement::TYPE_ELEMENT)
             return Fail("Element Not Expected '" + element.mValue + "'");
         else if (element.mType == XMLElement::TYPE_END)
             return true;

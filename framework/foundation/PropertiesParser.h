@@ -16,8 +16,7 @@ namespace Plix {
 class AppProperties;
 class Buffer;
 
-class PropertiesParser
-{
+class PropertiesParser {
 public:
     AppProperties* mApp;
     // The XML reader of the parse under way (none between parses).

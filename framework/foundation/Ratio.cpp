@@ -2,9 +2,7 @@
 
 namespace Plix {
 
-Ratio::Ratio() : mNumerator(1), mDenominator(1)
-{
-}
+Ratio::Ratio() : mNumerator(1), mDenominator(1) {}
 
 Ratio::Ratio(int32_t numerator, int32_t denominator) : mNumerator(1), mDenominator(1)
 {

@@ -5,8 +5,7 @@
 
 namespace Plix {
 
-template <class T>
-class TRect {
+template <class T> class TRect {
 public:
     T mX;
     T mY;

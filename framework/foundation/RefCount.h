@@ -32,8 +32,7 @@ public:
     mutable int32_t mRefCount;
 };
 
-template <class T>
-class ConstSmartPtr {
+template <class T> class ConstSmartPtr {
 public:
     ConstSmartPtr() : mPtr(nullptr) {}
     ConstSmartPtr(const T* p) : mPtr(const_cast<T*>(p)) { AddRef(mPtr); }
@@ -75,8 +74,7 @@ protected:
     T* mPtr;
 };
 
-template <class T>
-class SmartPtr : public ConstSmartPtr<T> {
+template <class T> class SmartPtr : public ConstSmartPtr<T> {
 public:
     SmartPtr() {}
     SmartPtr(T* p) : ConstSmartPtr<T>(p) {}
@@ -100,8 +98,7 @@ public:
 };
 
 // Lets an object without its own count (a software image) be shared.
-template <class T>
-class RefCountWrap : public RefCount {
+template <class T> class RefCountWrap : public RefCount {
 public:
     RefCountWrap(T* object, bool ownsObject) : mObject(object), mOwnsObject(ownsObject) {}
     ~RefCountWrap() override
@@ -114,8 +111,7 @@ public:
     bool mOwnsObject;
 };
 
-template <class T>
-class SmartPtrWrap {
+template <class T> class SmartPtrWrap {
 public:
     void Assign(T* object, bool owns)
     {
@@ -134,8 +130,7 @@ public:
 };
 
 // A vector used as an unordered set; erasing swaps the last element in.
-template <class T>
-class VectorSet : public std::vector<T> {
+template <class T> class VectorSet : public std::vector<T> {
 public:
     VectorSet() {}
     VectorSet(const std::vector<T>& v) : std::vector<T>(v) {}
@@ -158,25 +153,16 @@ public:
         return true;
     }
 
-    bool Contains(const T& value) const
-    {
-        return std::find(this->begin(), this->end(), value) != this->end();
-    }
+    bool Contains(const T& value) const { return std::find(this->begin(), this->end(), value) != this->end(); }
 };
 
 // Case-insensitive ordering and equality of narrow strings.
 struct StringLessNoCase {
-    bool operator()(const std::string& a, const std::string& b) const
-    {
-        return stricmp(a.c_str(), b.c_str()) < 0;
-    }
+    bool operator()(const std::string& a, const std::string& b) const { return stricmp(a.c_str(), b.c_str()) < 0; }
 };
 
 struct StrNoCase {
-    bool operator()(const std::string& a, const std::string& b) const
-    {
-        return stricmp(a.c_str(), b.c_str()) == 0;
-    }
+    bool operator()(const std::string& a, const std::string& b) const { return stricmp(a.c_str(), b.c_str()) == 0; }
 };
 
 // Removes the trailing characters of s that occur in chars.

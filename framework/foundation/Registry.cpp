@@ -37,8 +37,7 @@ public:
         bool ok = std::fseek(f, 0, SEEK_END) == 0;
         long size = ok ? std::ftell(f) : -1;
         ok = size >= 0 && (size_t)size <= kRegMaxFileBytes && std::fseek(f, 0, SEEK_SET) == 0;
-        if (ok)
-        {
+        if (ok) {
             bytes->resize((size_t)size);
             ok = size == 0 || std::fread(bytes->data(), 1, (size_t)size, f) == (size_t)size;
         }
@@ -82,11 +81,9 @@ bool IsSoundTree(FRegKey* root)
 
     state[root] = kInProgress;
     stack.push_back(Frame{root, root->mSubKeys.begin(), 0});
-    while (!stack.empty())
-    {
+    while (!stack.empty()) {
         Frame& top = stack.back();
-        if (top.next == top.key->mSubKeys.end())
-        {
+        if (top.next == top.key->mSubKeys.end()) {
             // The key's height (its longest path down) is final now.
             int done = top.height;
             if (done > kRegMaxKeyDepth)
@@ -104,8 +101,7 @@ bool IsSoundTree(FRegKey* root)
         if (child == nullptr)
             continue;
         auto found = state.find(child);
-        if (found != state.end())
-        {
+        if (found != state.end()) {
             if (found->second == kInProgress)
                 return false;
             top.height = std::max(top.height, height[child] + 1);
@@ -123,11 +119,9 @@ bool IsSoundTree(FRegKey* root)
 // once the stream lets them go.
 void UnlinkReadKeys(DataSync& sync, FRegKey* root)
 {
-    for (SmartPtr<RefCount>& object : sync.mReadObjects)
-    {
+    for (SmartPtr<RefCount>& object : sync.mReadObjects) {
         FRegKey* key = dynamic_cast<FRegKey*>(object.get());
-        if (key != nullptr)
-        {
+        if (key != nullptr) {
             key->mSubKeys.clear();
             key->mValues.clear();
         }
@@ -143,8 +137,7 @@ bool NamesFit(const std::string& keyPath, const std::string& valueName)
     if (valueName.size() > kRegMaxBytes)
         return false;
     size_t start = 0;
-    for (int depth = 1; depth <= kRegMaxKeyDepth; ++depth)
-    {
+    for (int depth = 1; depth <= kRegMaxKeyDepth; ++depth) {
         size_t sep = keyPath.find('\\', start);
         size_t end = sep == std::string::npos ? keyPath.size() : sep;
         if (end - start > kRegMaxBytes)
@@ -160,9 +153,7 @@ bool NamesFit(const std::string& keyPath, const std::string& valueName)
 
 // ---- FRegVal ----------------------------------------------------------------
 
-FRegVal::FRegVal() : mType(REGTYPE_NONE), mNumber(0)
-{
-}
+FRegVal::FRegVal() : mType(REGTYPE_NONE), mNumber(0) {}
 
 bool FRegVal::GetVal(uint32_t* type, uint8_t* data, uint32_t* len) const
 {
@@ -185,12 +176,9 @@ bool FRegVal::GetVal(uint32_t* type, uint8_t* data, uint32_t* len) const
         return true;
 
     uint32_t count = std::min(size, capacity);
-    if (mType == REGTYPE_NUMBER)
-    {
+    if (mType == REGTYPE_NUMBER) {
         std::memcpy(data, &mNumber, count);
-    }
-    else if (mType == REGTYPE_STRING || mType == REGTYPE_BINARY)
-    {
+    } else if (mType == REGTYPE_STRING || mType == REGTYPE_BINARY) {
         // A string is copied with its terminating zero.
         uint32_t bytes = std::min(count, (uint32_t)mData.size());
         std::memcpy(data, mData.data(), bytes);
@@ -204,23 +192,18 @@ bool FRegVal::SetVal(uint32_t type, const uint8_t* data, uint32_t len)
 {
     if (data == nullptr && len > 0)
         return false;
-    if (type == REGTYPE_NUMBER)
-    {
+    if (type == REGTYPE_NUMBER) {
         if (len != 4)
             return false;
         std::memcpy(&mNumber, data, 4);
         mData.clear();
-    }
-    else if (type == REGTYPE_STRING || type == REGTYPE_BINARY)
-    {
+    } else if (type == REGTYPE_STRING || type == REGTYPE_BINARY) {
         // The file's 16-bit length cannot describe a longer value.
         if (len > kRegMaxBytes)
             return false;
         mNumber = 0;
         mData.assign((const char*)data, len);
-    }
-    else
-    {
+    } else {
         return false;
     }
     mType = type;
@@ -229,8 +212,7 @@ bool FRegVal::SetVal(uint32_t type, const uint8_t* data, uint32_t len)
 
 void FRegVal::SyncState(DataSync& sync)
 {
-    if (sync.IsReading())
-    {
+    if (sync.IsReading()) {
         mNumber = 0;
         mData.clear();
     }
@@ -260,11 +242,9 @@ FRegKey* FRegKey::GetKey(const std::string& path, bool create)
 {
     FRegKey* key = this;
     size_t start = 0;
-    for (;;)
-    {
+    for (;;) {
         size_t sep = path.find('\\', start);
-        key = key->GetKeyNoPath(path.substr(start, sep == std::string::npos ? std::string::npos : sep - start),
-                                create);
+        key = key->GetKeyNoPath(path.substr(start, sep == std::string::npos ? std::string::npos : sep - start), create);
         if (key == nullptr || sep == std::string::npos)
             return key;
         start = sep + 1;
@@ -276,8 +256,7 @@ bool FRegKey::EraseKey(const std::string& path)
     FRegKey* parent = this;
     std::string last = path;
     size_t sep = path.rfind('\\');
-    if (sep != std::string::npos)
-    {
+    if (sep != std::string::npos) {
         parent = GetKey(path.substr(0, sep), false);
         last = path.substr(sep + 1);
     }
@@ -307,8 +286,7 @@ bool FRegKey::EraseVal(const std::string& name)
 
 void FRegKey::GetSubKeys(std::vector<std::string>* names) const
 {
-    for (const auto& entry : mSubKeys)
-    {
+    for (const auto& entry : mSubKeys) {
         if (entry.second.get() != nullptr)
             names->push_back(entry.first);
     }
@@ -316,8 +294,7 @@ void FRegKey::GetSubKeys(std::vector<std::string>* names) const
 
 void FRegKey::SyncState(DataSync& sync)
 {
-    if (sync.IsReading())
-    {
+    if (sync.IsReading()) {
         mSubKeys.clear();
         mValues.clear();
     }
@@ -369,7 +346,7 @@ void SyncRegistry(DataSync& sync)
 {
     if (gRegRoot.get() == nullptr)
         gRegRoot = new FRegKey();
-    sync.SyncVersion(1);  // the version is not consulted
+    sync.SyncVersion(1); // the version is not consulted
     gRegRoot->SyncState(sync);
 }
 
@@ -398,16 +375,11 @@ void RegistryFileOpen(const std::string& path)
     DataSync sync;
     sync.OpenReader((const char*)bytes.data(), (int)bytes.size());
     bool sound = false;
-    try
-    {
+    try {
         SyncRegistry(sync);
         sound = IsSoundTree(gRegRoot.get());
-    }
-    catch (const UvoException&)
-    {
-    }
-    if (!sound)
-    {
+    } catch (const UvoException&) {}
+    if (!sound) {
         UnlinkReadKeys(sync, gRegRoot.get());
         gRegRoot = new FRegKey();
     }
@@ -421,12 +393,11 @@ bool RegistryFileClose()
     DataSync sync;
     sync.OpenWriter(1024);
     SyncRegistry(sync);
-    return FileServices()->WriteRegistryFile(gRegFilePath, sync.mWriter->mData.get(),
-                                             (size_t)sync.mWriter->mDataLen);
+    return FileServices()->WriteRegistryFile(gRegFilePath, sync.mWriter->mData.get(), (size_t)sync.mWriter->mDataLen);
 }
 
-bool PlixRegistryRead(const std::string& keyPath, const std::string& valueName, uint32_t* type,
-                      uint8_t* data, uint32_t* len, bool)
+bool PlixRegistryRead(const std::string& keyPath, const std::string& valueName, uint32_t* type, uint8_t* data,
+                      uint32_t* len, bool)
 {
     RegLock lock;
     if (gRegRoot.get() == nullptr)
@@ -435,8 +406,8 @@ bool PlixRegistryRead(const std::string& keyPath, const std::string& valueName, 
     return key != nullptr && key->GetVal(valueName, type, data, len);
 }
 
-bool PlixRegistryWrite(const std::string& keyPath, const std::string& valueName, uint32_t type,
-                       const uint8_t* data, uint32_t len, bool)
+bool PlixRegistryWrite(const std::string& keyPath, const std::string& valueName, uint32_t type, const uint8_t* data,
+                       uint32_t len, bool)
 {
     RegLock lock;
     if (gRegRoot.get() == nullptr || !NamesFit(keyPath, valueName))
@@ -483,13 +454,12 @@ std::string RegistryBasePath(const std::string& regKey)
 
 } // namespace
 
-void GetRegistryValuePath(const std::string& regKey, const std::string& name,
-                          std::string* keyPath, std::string* valueName)
+void GetRegistryValuePath(const std::string& regKey, const std::string& name, std::string* keyPath,
+                          std::string* valueName)
 {
     *keyPath = RegistryBasePath(regKey);
     size_t sep = name.rfind('\\');
-    if (sep == std::string::npos)
-    {
+    if (sep == std::string::npos) {
         *valueName = name;
         return;
     }

@@ -43,9 +43,9 @@ const size_t kRegMaxBytes = 0xFFFF;
 // One named value.
 class FRegVal : public RefCount {
 public:
-    uint32_t mType;      // REGTYPE_*
-    uint32_t mNumber;    // a number's value
-    std::string mData;   // a string's (without terminating zero) or binary bytes
+    uint32_t mType;    // REGTYPE_*
+    uint32_t mNumber;  // a number's value
+    std::string mData; // a string's (without terminating zero) or binary bytes
 
 public:
     FRegVal();
@@ -133,25 +133,23 @@ void RegSyncState(DataSync& sync);
 
 // The trailing flag of these operations is accepted and not used. All of them
 // answer false while there is no root.
-bool PlixRegistryRead(const std::string& keyPath, const std::string& valueName, uint32_t* type,
-                      uint8_t* data, uint32_t* len, bool flag = false);
+bool PlixRegistryRead(const std::string& keyPath, const std::string& valueName, uint32_t* type, uint8_t* data,
+                      uint32_t* len, bool flag = false);
 // Finds or creates the key path and stores the value; false when the store
 // was refused (a name or value too long, a path deeper than kRegMaxKeyDepth,
 // a wrong length or an unknown type).
-bool PlixRegistryWrite(const std::string& keyPath, const std::string& valueName, uint32_t type,
-                       const uint8_t* data, uint32_t len, bool flag = false);
-bool PlixRegistryEraseVal(const std::string& keyPath, const std::string& valueName,
-                          bool flag = false);
+bool PlixRegistryWrite(const std::string& keyPath, const std::string& valueName, uint32_t type, const uint8_t* data,
+                       uint32_t len, bool flag = false);
+bool PlixRegistryEraseVal(const std::string& keyPath, const std::string& valueName, bool flag = false);
 bool PlixRegistryEraseKey(const std::string& keyPath, bool flag = false);
 // Clears `names`, then fills it with the key's subkey names in name order.
-bool PlixRegistryGetSubKeys(const std::string& keyPath, std::vector<std::string>* names,
-                            bool flag = false);
+bool PlixRegistryGetSubKeys(const std::string& keyPath, std::vector<std::string>* names, bool flag = false);
 
 // Paths of the application's registry accessors, under "SOFTWARE\" and the
 // application's key (a trailing slash or backslash removed). A value name is
 // split at its last backslash: the part before it names a subkey.
-void GetRegistryValuePath(const std::string& regKey, const std::string& name,
-                          std::string* keyPath, std::string* valueName);
+void GetRegistryValuePath(const std::string& regKey, const std::string& name, std::string* keyPath,
+                          std::string* valueName);
 // The key named by `name` under the application's key.
 std::string GetRegistryKeyPath(const std::string& regKey, const std::string& name);
 

@@ -15,8 +15,7 @@ int32_t gTraceFileLen = 0;
 // opening the next file first when none is open.
 static void TraceWrite(const std::string& text, bool addLineFeed)
 {
-    if (gTraceFile == nullptr)
-    {
+    if (gTraceFile == nullptr) {
         gTraceFileNum = (gTraceFileNum + 1) % 2;
         std::string name = StrFormat("trace%d.txt", static_cast<int>(gTraceFileNum + 1));
         gTraceFile = fopen(name.c_str(), "w");
@@ -30,13 +29,11 @@ static void TraceWrite(const std::string& text, bool addLineFeed)
 
     // Counted without the line feed, in 64 bits so a huge text cannot wrap.
     int64_t total = static_cast<int64_t>(gTraceFileLen) + static_cast<int64_t>(text.size());
-    if (total > TRACE_FILE_MAX_LEN)
-    {
+    if (total > TRACE_FILE_MAX_LEN) {
         fclose(gTraceFile);
         gTraceFile = nullptr;
         gTraceFileLen = 0;
-    }
-    else
+    } else
         gTraceFileLen = static_cast<int32_t>(total);
 }
 

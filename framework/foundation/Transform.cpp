@@ -65,8 +65,7 @@ void Transform::Scale(float sx, float sy)
     }
     // The parameter form holds a scale only about the origin, without a
     // rotation, and with no negative factor except a pure horizontal mirror.
-    bool simple = !mHaveRot && mTransX1 == 0 && mTransY1 == 0 && sy >= 0 &&
-                  (sx >= 0 || sx * mScaleX == -1);
+    bool simple = !mHaveRot && mTransX1 == 0 && mTransY1 == 0 && sy >= 0 && (sx >= 0 || sx * mScaleX == -1);
     if (simple) {
         mNeedCalcMatrix = true;
         mHaveScale = true;

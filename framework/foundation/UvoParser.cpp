@@ -7,12 +7,9 @@ namespace Plix {
 
 UvoParser::UvoParser()
     : mParser(nullptr), mIfDefDepth(0), mHasFailed(false), mSubstitutionCount(0), mSubstitutedChars(0)
-{
-}
+{}
 
-UvoParser::~UvoParser()
-{
-}
+UvoParser::~UvoParser() {}
 
 void UvoParser::Reset()
 {
@@ -87,7 +84,7 @@ bool UvoParser::UnwindIncludeStack()
 bool UvoParser::ReadElement()
 {
     if (!mPushedElements.empty()) {
-        mElement = mPushedElements.back();  // with its own mThrowOnError
+        mElement = mPushedElements.back(); // with its own mThrowOnError
         mPushedElements.pop_back();
         return true;
     }
@@ -180,7 +177,7 @@ void UvoParser::DoIfDef()
     std::string name = mElement.GetStringReq("val");
     int32_t depth = ++mIfDefDepth;
     if (mDefines.find(name) != mDefines.end())
-        return;  // the block is read; NextElement absorbs its end
+        return; // the block is read; NextElement absorbs its end
 
     // Skip the block: its end lowers the depth, and the element read in its
     // place belongs to the caller. Inner "IfDef" starts are not counted.

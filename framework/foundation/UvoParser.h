@@ -68,12 +68,12 @@ public:
     bool OpenFile(const std::string& fileName);
     bool UnwindIncludeStack();
 
-    std::list<XMLParser> mIncludeStack;  // outermost file first
-    XMLParser* mParser;                  // the innermost file's reader
+    std::list<XMLParser> mIncludeStack; // outermost file first
+    XMLParser* mParser;                 // the innermost file's reader
     std::list<XMLElementEx> mPushedElements;
     std::map<std::string, std::string> mSubstitutions;
     std::set<std::string> mIncludedFiles;
-    std::set<std::string, StringLessNoCase> mDefines;  // kept across parses
+    std::set<std::string, StringLessNoCase> mDefines; // kept across parses
     int32_t mIfDefDepth;
     XMLElementEx mElement;
     bool mHasFailed;

@@ -16,8 +16,18 @@ public:
     PlixVector2 operator-(const PlixVector2& v) const { return PlixVector2(x - v.x, y - v.y); }
     PlixVector2 operator*(float f) const { return PlixVector2(x * f, y * f); }
     PlixVector2 operator/(float f) const { return PlixVector2(x / f, y / f); }
-    PlixVector2& operator+=(const PlixVector2& v) { x += v.x; y += v.y; return *this; }
-    PlixVector2& operator-=(const PlixVector2& v) { x -= v.x; y -= v.y; return *this; }
+    PlixVector2& operator+=(const PlixVector2& v)
+    {
+        x += v.x;
+        y += v.y;
+        return *this;
+    }
+    PlixVector2& operator-=(const PlixVector2& v)
+    {
+        x -= v.x;
+        y -= v.y;
+        return *this;
+    }
     bool operator==(const PlixVector2& v) const { return x == v.x && y == v.y; }
     bool operator!=(const PlixVector2& v) const { return !(*this == v); }
 

@@ -3,10 +3,7 @@
 namespace Plix {
 
 XMLElement::XMLElement(const XMLElement& other)
-    : mType(other.mType),
-      mSection(other.mSection),
-      mValue(other.mValue),
-      mInstruction(other.mInstruction),
+    : mType(other.mType), mSection(other.mSection), mValue(other.mValue), mInstruction(other.mInstruction),
       mAttributes(other.mAttributes)
 {
     CopyAttributeOrder(other);

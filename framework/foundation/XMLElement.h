@@ -22,8 +22,8 @@ public:
         TYPE_NONE = 0,
         TYPE_START = 1,
         TYPE_END = 2,
-        TYPE_ELEMENT = 3,      // text content
-        TYPE_INSTRUCTION = 4,  // processing instruction
+        TYPE_ELEMENT = 3,     // text content
+        TYPE_INSTRUCTION = 4, // processing instruction
         TYPE_COMMENT = 5
     };
 
@@ -33,11 +33,11 @@ public:
     XMLElement& operator=(const XMLElement& other);
 
     int mType;
-    std::string mSection;      // path of the open start elements, names joined by "/"
-    std::string mValue;        // tag name, instruction target or text
-    std::string mInstruction;  // body of a processing instruction
+    std::string mSection;     // path of the open start elements, names joined by "/"
+    std::string mValue;       // tag name, instruction target or text
+    std::string mInstruction; // body of a processing instruction
     XMLParamMap mAttributes;
-    XMLParamMapIteratorList mAttributeIteratorList;  // attributes in order of first appearance
+    XMLParamMapIteratorList mAttributeIteratorList; // attributes in order of first appearance
 
 private:
     void CopyAttributeOrder(const XMLElement& other);

@@ -11,7 +11,7 @@ namespace Plix {
 namespace {
 
 const size_t READ_CHUNK = 65536;
-const size_t MAX_UTF8_LENGTH = 5;  // longest sequence the decoder accepts
+const size_t MAX_UTF8_LENGTH = 5; // longest sequence the decoder accepts
 
 inline bool IsWhite(uint32_t c)
 {
@@ -41,7 +41,7 @@ __attribute__((noinline)) void AppendUTF8(std::string& s, uint32_t c)
         s += (char)(0x80 | ((c >> 12) & 0x3F));
         s += (char)(0x80 | ((c >> 6) & 0x3F));
     } else {
-        s += '?';  // no narrow form
+        s += '?'; // no narrow form
         return;
     }
     s += (char)(0x80 | (c & 0x3F));
@@ -76,8 +76,7 @@ inline void DecodeInPlace(std::string& s)
         s = XMLDecodeString(s);
 }
 
-template <class C>
-bool IsName(const C* name, size_t len, const char* literal)
+template <class C> bool IsName(const C* name, size_t len, const char* literal)
 {
     for (size_t i = 0; i < len; ++i) {
         if (literal[i] == 0 || name[i] != (C)(unsigned char)literal[i])
@@ -86,8 +85,7 @@ bool IsName(const C* name, size_t len, const char* literal)
     return literal[len] == 0;
 }
 
-template <class S>
-S DecodeString(const S& text)
+template <class S> S DecodeString(const S& text)
 {
     typedef typename S::value_type C;
     size_t amp = text.find((C)'&');
@@ -106,7 +104,7 @@ S DecodeString(const S& text)
         }
         const C* name = text.data() + amp + 1;
         size_t len = semi - amp - 1;
-        C rep = '&';  // an unknown reference leaves a single "&"
+        C rep = '&'; // an unknown reference leaves a single "&"
         if (IsName(name, len, "lt"))
             rep = '<';
         else if (IsName(name, len, "amp"))
@@ -131,15 +129,13 @@ S DecodeString(const S& text)
     }
 }
 
-template <class S>
-void AppendLiteral(S& s, const char* literal)
+template <class S> void AppendLiteral(S& s, const char* literal)
 {
     while (*literal)
-        s += (typename S::value_type)*literal++;
+        s += (typename S::value_type) * literal++;
 }
 
-template <class S>
-S EncodeString(const S& text)
+template <class S> S EncodeString(const S& text)
 {
     S out;
     out.reserve(text.size());
@@ -193,19 +189,9 @@ std::wstring XMLEncodeString(const std::wstring& text)
 // ---------------------------------------------------------------------------
 
 XMLParser::XMLParser()
-    : mLineNum(0),
-      mFile(nullptr),
-      mHasFailed(false),
-      mAllowComments(false),
-      mGetCharFunc(&XMLParser::GetCharUTF8),
-      mForcedEncodingType(false),
-      mFirstChar(true),
-      mByteSwap(false),
-      mPreserveSpaces(false),
-      mReadPos(0),
-      mReadEnd(0)
-{
-}
+    : mLineNum(0), mFile(nullptr), mHasFailed(false), mAllowComments(false), mGetCharFunc(&XMLParser::GetCharUTF8),
+      mForcedEncodingType(false), mFirstChar(true), mByteSwap(false), mPreserveSpaces(false), mReadPos(0), mReadEnd(0)
+{}
 
 XMLParser::~XMLParser()
 {
@@ -400,8 +386,8 @@ inline int XMLParser::GetChar(uint32_t* ch)
     // Plain ASCII from the read buffer needs no decoder call.
     if (mReadPos < mReadEnd) {
         uint8_t b = mReadBuf[mReadPos];
-        if (b < 0x80 && (mGetCharFunc == &XMLParser::GetCharASCII ||
-                         (mGetCharFunc == &XMLParser::GetCharUTF8 && !mFirstChar))) {
+        if (b < 0x80 &&
+            (mGetCharFunc == &XMLParser::GetCharASCII || (mGetCharFunc == &XMLParser::GetCharUTF8 && !mFirstChar))) {
             ++mReadPos;
             *ch = b;
             return GETCHAR_OK;
@@ -451,7 +437,7 @@ bool XMLParser::ReadUTF16Unit(bool swap, uint32_t* unit)
         return false;
     int b1 = ReadByte();
     if (b1 < 0)
-        return false;  // an odd trailing byte ends the input
+        return false; // an odd trailing byte ends the input
     *unit = swap ? (uint32_t)((b0 << 8) | b1) : (uint32_t)(b0 | (b1 << 8));
     return true;
 }
@@ -525,18 +511,18 @@ bool XMLParser::NextElement(XMLElement* element)
     std::string& value = e.mValue;
 
     int type = XMLElement::TYPE_NONE;
-    bool pendingSpace = false;    // white space seen since the last character kept
-    int spaceCount = 0;           // plain spaces of that run (kept spaces in text)
+    bool pendingSpace = false; // white space seen since the last character kept
+    int spaceCount = 0;        // plain spaces of that run (kept spaces in text)
     bool inQuotes = false;
-    bool hadQuotedValue = false;  // the attribute being read had a quoted value
-    bool afterName = false;       // white space came after the tag name: attributes follow
+    bool hadQuotedValue = false; // the attribute being read had a quoted value
+    bool afterName = false;      // white space came after the tag name: attributes follow
     std::string attrName, attrValue;
     bool attrStarted = false;
-    bool inValue = false;         // "=" was read: characters go to the value
+    bool inValue = false; // "=" was read: characters go to the value
     bool haveLastAttr = false;
     bool lastAttrIsSlash = false;
     XMLParamMapIterator lastAttr;
-    bool valueHasAmp = false;     // the value is entity-decoded only when an "&" was read
+    bool valueHasAmp = false; // the value is entity-decoded only when an "&" was read
 
     auto completeAttribute = [&]() {
         DecodeInPlace(attrName);
@@ -641,8 +627,7 @@ bool XMLParser::NextElement(XMLElement* element)
                 return true;
             }
             if (type == XMLElement::TYPE_START) {
-                if (!mSection.empty() &&
-                    std::count(mSection.begin(), mSection.end(), '/') + 1 >= MAX_DEPTH) {
+                if (!mSection.empty() && std::count(mSection.begin(), mSection.end(), '/') + 1 >= MAX_DEPTH) {
                     Fail("Elements nested too deeply");
                     return false;
                 }
@@ -667,7 +652,7 @@ bool XMLParser::NextElement(XMLElement* element)
                     selfClosing = true;
                 }
                 if (selfClosing)
-                    PushText("</" + value + ">");  // the matching end element comes next
+                    PushText("</" + value + ">"); // the matching end element comes next
                 if (valueHasAmp)
                     DecodeInPlace(value);
                 if (!mSection.empty())

@@ -65,11 +65,11 @@ public:
     int mLineNum;
     FILE* mFile;
     bool mHasFailed;
-    bool mAllowComments;                 // nothing sets it: comments are never returned
+    bool mAllowComments; // nothing sets it: comments are never returned
     // Pending input, a stack: the next character is the last. A deque, as
     // buffered text goes in at the other end.
     std::deque<wchar_t> mBufferedText;
-    std::string mSection;                // the current element path
+    std::string mSection; // the current element path
     GetCharFunc mGetCharFunc;
     bool mForcedEncodingType;
     bool mFirstChar;

@@ -6,7 +6,8 @@ namespace Plix {
 
 AnimInfo::AnimInfo() : mAnimType(AnimType_None), mFrameDelay(1), mNumCels(1), mTotalAnimTime(0) {}
 
-void AnimInfo::SetPerFrameDelay(int frame, int delay) {
+void AnimInfo::SetPerFrameDelay(int frame, int delay)
+{
     if (frame < 0)
         return;
     if (static_cast<int>(mPerFrameDelay.size()) <= frame)
@@ -14,7 +15,8 @@ void AnimInfo::SetPerFrameDelay(int frame, int delay) {
     mPerFrameDelay[static_cast<size_t>(frame)] = delay;
 }
 
-void AnimInfo::Compute(int numCels, int beginFrameTime, int endFrameTime) {
+void AnimInfo::Compute(int numCels, int beginFrameTime, int endFrameTime)
+{
     mNumCels = numCels < 1 ? 1 : numCels;
     if (mFrameDelay < 1)
         mFrameDelay = 1;
@@ -51,7 +53,8 @@ void AnimInfo::Compute(int numCels, int beginFrameTime, int endFrameTime) {
         mFrameMap.resize(static_cast<size_t>(mNumCels), 0);
 }
 
-int AnimInfo::GetPerFrameCel(int time) const {
+int AnimInfo::GetPerFrameCel(int time) const
+{
     int sum = 0;
     for (size_t i = 0; i < mPerFrameDelay.size(); ++i) {
         sum += mPerFrameDelay[i];
@@ -61,7 +64,8 @@ int AnimInfo::GetPerFrameCel(int time) const {
     return mNumCels - 1;
 }
 
-int AnimInfo::GetCel(int time) const {
+int AnimInfo::GetCel(int time) const
+{
     if (mAnimType == AnimType_Once && time >= mTotalAnimTime) {
         if (!mFrameMap.empty())
             return mFrameMap.back();

@@ -5,21 +5,16 @@
 
 namespace Plix {
 
-enum AnimType {
-    AnimType_None = 0,
-    AnimType_Once = 1,
-    AnimType_PingPong = 2,
-    AnimType_Loop = 3
-};
+enum AnimType { AnimType_None = 0, AnimType_Once = 1, AnimType_PingPong = 2, AnimType_Loop = 3 };
 
 class AnimInfo {
 public:
     int mAnimType;
-    int mFrameDelay;                  // ticks per cel when no per-frame delays are given
-    int mNumCels;                     // number of frames of the animation
-    std::vector<int> mPerFrameDelay;  // delay of each frame; empty when all use mFrameDelay
-    std::vector<int> mFrameMap;       // frame number to cel number; empty when frame n shows cel n
-    int mTotalAnimTime;               // length of one pass in ticks
+    int mFrameDelay;                 // ticks per cel when no per-frame delays are given
+    int mNumCels;                    // number of frames of the animation
+    std::vector<int> mPerFrameDelay; // delay of each frame; empty when all use mFrameDelay
+    std::vector<int> mFrameMap;      // frame number to cel number; empty when frame n shows cel n
+    int mTotalAnimTime;              // length of one pass in ticks
 
 public:
     AnimInfo();

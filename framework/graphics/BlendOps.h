@@ -19,7 +19,8 @@ namespace BlendOps {
 // truncated result equals integer division.
 struct ReciprocalTable {
     uint64_t mValue[256];
-    constexpr ReciprocalTable() : mValue() {
+    constexpr ReciprocalTable() : mValue()
+    {
         mValue[0] = 0;
         for (uint64_t d = 1; d < 256; ++d)
             mValue[d] = ((uint64_t(1) << 32) + d - 1) / d;
@@ -27,18 +28,21 @@ struct ReciprocalTable {
 };
 extern const ReciprocalTable gReciprocal;
 
-inline uint32_t Div(uint32_t n, uint32_t d) {
+inline uint32_t Div(uint32_t n, uint32_t d)
+{
     return static_cast<uint32_t>((static_cast<uint64_t>(n) * gReciprocal.mValue[d]) >> 32);
 }
 
-inline uint32_t Div255(uint32_t n) {
+inline uint32_t Div255(uint32_t n)
+{
     return Div(n, 255);
 }
 
 // Result alpha and colour weight of "over" compositing with alpha ea onto a
 // pixel of alpha da: outA = da + (255 - da) ea / 255, w = 255 ea / outA.
 // Returns false when outA is 0 (nothing to weigh: the pixel stays as it was).
-inline bool OverWeights(uint32_t da, uint32_t ea, uint32_t& outA, uint32_t& w) {
+inline bool OverWeights(uint32_t da, uint32_t ea, uint32_t& outA, uint32_t& w)
+{
     if (da == 255) {
         outA = 255;
         w = ea;
@@ -52,7 +56,8 @@ inline bool OverWeights(uint32_t da, uint32_t ea, uint32_t& outA, uint32_t& w) {
 }
 
 // The blit blend: each product is shifted before the two terms are added.
-inline uint32_t MixShiftEach(uint32_t d, uint32_t s, uint32_t w) {
+inline uint32_t MixShiftEach(uint32_t d, uint32_t s, uint32_t w)
+{
     uint32_t iw = 256 - w;
     uint32_t rb = ((((d & 0x00FF00FF) * iw) >> 8) + (((s & 0x00FF00FF) * w) >> 8)) & 0x00FF00FF;
     uint32_t g = ((((d & 0x0000FF00) * iw) >> 8) + (((s & 0x0000FF00) * w) >> 8)) & 0x0000FF00;
@@ -60,7 +65,8 @@ inline uint32_t MixShiftEach(uint32_t d, uint32_t s, uint32_t w) {
 }
 
 // The fill blend: the sum is shifted.
-inline uint32_t MixShiftSum(uint32_t d, uint32_t q, uint32_t w) {
+inline uint32_t MixShiftSum(uint32_t d, uint32_t q, uint32_t w)
+{
     uint32_t iw = 256 - w;
     uint32_t rb = (((d & 0x00FF00FF) * iw + (q & 0x00FF00FF) * w) >> 8) & 0x00FF00FF;
     uint32_t g = (((d & 0x0000FF00) * iw + (q & 0x0000FF00) * w) >> 8) & 0x0000FF00;
@@ -68,7 +74,8 @@ inline uint32_t MixShiftSum(uint32_t d, uint32_t q, uint32_t w) {
 }
 
 // Composites the colour part of s over d with alpha ea (0 keeps d).
-inline uint32_t BlendOver(uint32_t d, uint32_t s, uint32_t ea) {
+inline uint32_t BlendOver(uint32_t d, uint32_t s, uint32_t ea)
+{
     uint32_t outA, w;
     if (ea == 0 || !OverWeights(d >> 24, ea, outA, w))
         return d;
@@ -77,7 +84,8 @@ inline uint32_t BlendOver(uint32_t d, uint32_t s, uint32_t ea) {
 
 // As BlendOver, but an opaque source replaces the pixel exactly (used by the
 // resampling blitters, whose weights come from filtering).
-inline uint32_t BlendOverExact(uint32_t d, uint32_t s, uint32_t ea) {
+inline uint32_t BlendOverExact(uint32_t d, uint32_t s, uint32_t ea)
+{
     if (ea == 255)
         return s | 0xFF000000;
     return BlendOver(d, s, ea);
@@ -87,7 +95,8 @@ inline uint32_t BlendOverExact(uint32_t d, uint32_t s, uint32_t ea) {
 // (ea + 1) / 256 and saturates at 255; alpha gains ea and saturates too.
 // Red and blue are summed side by side in one word: a 9th bit set in either
 // half marks the channel that overflowed and turns it into 255.
-inline uint32_t BlendAdd(uint32_t d, uint32_t s, uint32_t ea) {
+inline uint32_t BlendAdd(uint32_t d, uint32_t s, uint32_t ea)
+{
     if (ea == 0)
         return d;
     uint32_t m = ea + 1;
@@ -101,7 +110,8 @@ inline uint32_t BlendAdd(uint32_t d, uint32_t s, uint32_t ea) {
     return (a << 24) | rb | g;
 }
 
-inline int ClampByte(int v) {
+inline int ClampByte(int v)
+{
     return v < 0 ? 0 : (v > 255 ? 255 : v);
 }
 
@@ -115,17 +125,20 @@ struct Tint {
     explicit Tint(const Color& color)
         : mWhite(color == Color::White), mRed(static_cast<uint32_t>(ClampByte(color.mRed))),
           mGreen(static_cast<uint32_t>(ClampByte(color.mGreen))), mBlue(static_cast<uint32_t>(ClampByte(color.mBlue))),
-          mAlpha(static_cast<uint32_t>(ClampByte(color.mAlpha))) {}
+          mAlpha(static_cast<uint32_t>(ClampByte(color.mAlpha)))
+    {}
     // From a packed ARGB colour.
     explicit Tint(uint32_t argb)
         : mWhite(argb == 0xFFFFFFFF), mRed((argb >> 16) & 0xFF), mGreen((argb >> 8) & 0xFF), mBlue(argb & 0xFF),
-          mAlpha(argb >> 24) {}
+          mAlpha(argb >> 24)
+    {}
 
     // The effective alpha of a source alpha under this tint.
     inline uint32_t Alpha(uint32_t sa) const { return mWhite ? sa : Div255(sa * mAlpha); }
 
     // The tinted pixel's colour (alpha byte cleared) and its effective alpha.
-    inline uint32_t Apply(uint32_t s, uint32_t& ea) const {
+    inline uint32_t Apply(uint32_t s, uint32_t& ea) const
+    {
         uint32_t sa = s >> 24;
         if (mWhite) {
             ea = sa;
@@ -143,7 +156,8 @@ struct Tint {
 // rectangle at (x, y) to the destination's. With mirror the source's left
 // column lands at the right end (x + width - 1). False when nothing is left.
 inline bool ClipBlit(int& x, int& y, TRect<int>& r, int srcWidth, int srcHeight, int destWidth, int destHeight,
-                     bool mirror) {
+                     bool mirror)
+{
     if (r.mY < 0) {
         y -= r.mY;
         r.mHeight += r.mY;
@@ -199,14 +213,15 @@ inline bool ClipBlit(int& x, int& y, TRect<int>& r, int srcWidth, int srcHeight,
 }
 
 // Truncation toward zero of line coordinates.
-inline int LineTrunc(double v) {
+inline int LineTrunc(double v)
+{
     return static_cast<int>(v);
 }
 
 // Walks the pixels of a line by Bresenham's rule over the truncated
 // coordinates and hands each in-bounds pixel to plot.
-template <class Plot>
-void WalkLine(double x1, double y1, double x2, double y2, int width, int height, Plot plot) {
+template <class Plot> void WalkLine(double x1, double y1, double x2, double y2, int width, int height, Plot plot)
+{
     bool yMajor = std::abs(LineTrunc(y2 - y1)) >= std::abs(LineTrunc(x2 - x1));
     // Start at the end point with the smaller major coordinate.
     if ((yMajor && y1 > y2) || (!yMajor && x1 > x2)) {

@@ -11,7 +11,8 @@ namespace {
 int aJunk = 0;
 } // namespace
 
-int& Color::operator[](int index) {
+int& Color::operator[](int index)
+{
     switch (index) {
     case 0: return mRed;
     case 1: return mGreen;
@@ -21,7 +22,8 @@ int& Color::operator[](int index) {
     }
 }
 
-int Color::operator[](int index) const {
+int Color::operator[](int index) const
+{
     switch (index) {
     case 0: return mRed;
     case 1: return mGreen;

@@ -7,12 +7,9 @@ namespace Plix {
 Font::Font()
     : mAscent(0), mAscentPadding(0), mHeight(0), mLineSpacingOffset(0), mFloatDraw(false), mFloatDrawX(0.0f),
       mFloatDrawY(0.0f)
-{
-}
+{}
 
-Font::~Font()
-{
-}
+Font::~Font() {}
 
 int Font::GetAscent()
 {
@@ -61,16 +58,11 @@ int Font::CharWidthKern(char theChar, char /*thePrevChar*/)
 
 void Font::DrawString(Graphics* /*g*/, int /*x*/, int /*y*/, const std::string& /*text*/, const Color& /*color*/,
                       const TRect<int>& /*clipRect*/)
-{
-}
+{}
 
-void Font::SetLayerColor(const char* /*layerName*/, const Color& /*color*/)
-{
-}
+void Font::SetLayerColor(const char* /*layerName*/, const Color& /*color*/) {}
 
-void Font::SetLayerColorMult(const char* /*layerName*/, const Color& /*color*/)
-{
-}
+void Font::SetLayerColorMult(const char* /*layerName*/, const Color& /*color*/) {}
 
 void Font::BeginFloatDraw(float x, float y)
 {

@@ -24,8 +24,7 @@ size_t CountElements(const DataElement* element, size_t limit)
     if (!element->mIsList)
         return 1;
     size_t count = 1;
-    for (const DataElement* child : static_cast<const ListDataElement*>(element)->mElementVector)
-    {
+    for (const DataElement* child : static_cast<const ListDataElement*>(element)->mElementVector) {
         count += CountElements(child, limit);
         if (count > limit)
             break;
@@ -56,10 +55,9 @@ CharData::CharData() : mWidth(0), mOrder(0)
 
 FontLayer::FontLayer(FontData* fontData)
     : mFontData(fontData), mColorMult(Color::White), mColorAdd(0, 0, 0, 0), mDrawMode(-1), mSpacing(0),
-      mMinPointSize(-1), mMaxPointSize(-1), mPointSize(0), mAscent(0), mAscentPadding(0), mHeight(0),
-      mDefaultHeight(0), mLineSpacingOffset(0), mBaseOrder(0)
-{
-}
+      mMinPointSize(-1), mMaxPointSize(-1), mPointSize(0), mAscent(0), mAscentPadding(0), mHeight(0), mDefaultHeight(0),
+      mLineSpacingOffset(0), mBaseOrder(0)
+{}
 
 // ---------------------------------------------------------------------------
 
@@ -118,15 +116,13 @@ bool FontData::LoadLegacy(Image* image, const std::string& path)
         return false;
     mSourceFile = path;
 
-    if (fscanf(file.get(), "%d%d", &layer->mCharData[(unsigned char)' '].mWidth, &layer->mAscent) == 2)
-    {
+    if (fscanf(file.get(), "%d%d", &layer->mCharData[(unsigned char)' '].mWidth, &layer->mAscent) == 2) {
         // The glyphs lie side by side from x = 0. A glyph that would reach past
         // the image's right edge ends the list like a missing one.
         int x = 0;
         char glyph[2];
         int width;
-        while (fscanf(file.get(), "%1s%d", glyph, &width) == 2)
-        {
+        while (fscanf(file.get(), "%1s%d", glyph, &width) == 2) {
             if (width < 0 || (int64_t)x + width > imageWidth)
                 break;
             CharData& charData = layer->mCharData[(unsigned char)glyph[0]];
@@ -137,14 +133,12 @@ bool FontData::LoadLegacy(Image* image, const std::string& path)
     }
 
     // Letters that exist in one case only stand in for the other case.
-    for (int c = 'a'; c <= 'z'; c++)
-    {
+    for (int c = 'a'; c <= 'z'; c++) {
         int upper = toupper(c);
         if (layer->mCharData[upper].mWidth == 0 && layer->mCharData[c].mWidth != 0)
             mCharMap[upper] = (unsigned char)c;
     }
-    for (int c = 'A'; c <= 'Z'; c++)
-    {
+    for (int c = 'A'; c <= 'Z'; c++) {
         int lower = tolower(c);
         if (layer->mCharData[lower].mWidth == 0 && layer->mCharData[c].mWidth != 0)
             mCharMap[lower] = (unsigned char)c;
@@ -188,8 +182,7 @@ bool FontData::DataToLayer(const DataElement* element, FontLayer** layer)
 
 bool FontData::GetColorFromDataElement(const DataElement* element, Color* color)
 {
-    if (element->mIsList)
-    {
+    if (element->mIsList) {
         std::vector<double> values;
         if (!DataToDoubleVector(element, &values) || values.size() != 4)
             return false;
@@ -216,17 +209,14 @@ bool FontData::DataToIntLists(const DataElement* element, std::vector<std::vecto
     ListDataElement resolved;
     if (!DataToList(element, &resolved))
         return false;
-    for (const DataElement* child : resolved.mElementVector)
-    {
+    for (const DataElement* child : resolved.mElementVector) {
         lists->emplace_back();
         if (!child->mIsList)
             continue;
         std::vector<int>& values = lists->back();
-        for (const DataElement* item : static_cast<const ListDataElement*>(child)->mElementVector)
-        {
+        for (const DataElement* item : static_cast<const ListDataElement*>(child)->mElementVector) {
             int value;
-            if (item->mIsList || !StringToInt(static_cast<const SingleDataElement*>(item)->mString, &value))
-            {
+            if (item->mIsList || !StringToInt(static_cast<const SingleDataElement*>(item)->mString, &value)) {
                 values.clear(); // a badly shaped entry
                 break;
             }
@@ -238,15 +228,13 @@ bool FontData::DataToIntLists(const DataElement* element, std::vector<std::vecto
 
 size_t FontData::ExpandedSize(const DataElement* element, size_t limit)
 {
-    if (!element->mIsList)
-    {
+    if (!element->mIsList) {
         const std::string& text = static_cast<const SingleDataElement*>(element)->mString;
         DataElement* defined = text.empty() || IsImmediate(text) ? nullptr : Dereference(text);
         return defined != nullptr ? CountElements(defined, limit) : 1;
     }
     size_t count = 1;
-    for (const DataElement* child : static_cast<const ListDataElement*>(element)->mElementVector)
-    {
+    for (const DataElement* child : static_cast<const ListDataElement*>(element)->mElementVector) {
         count += ExpandedSize(child, limit);
         if (count > limit)
             break;
@@ -256,8 +244,7 @@ size_t FontData::ExpandedSize(const DataElement* element, size_t limit)
 
 FontLayer* FontData::AddLayer(const FontLayer& layer)
 {
-    if (mFontLayerList.size() >= MAX_LAYERS)
-    {
+    if (mFontLayerList.size() >= MAX_LAYERS) {
         Error("Too Many Layers");
         return nullptr;
     }
@@ -313,8 +300,7 @@ bool FontData::HandleCommand(const ListDataElement& params)
     const SingleDataElement* command = AsSingle(params.mElementVector[0]);
     if (command == nullptr)
         return Error("Unknown Command");
-    for (const CommandInfo* info = sCommands; info->mName != nullptr; info++)
-    {
+    for (const CommandInfo* info = sCommands; info->mName != nullptr; info++) {
         if (stricmp(command->mString.c_str(), info->mName) != 0)
             continue;
         if ((int)params.mElementVector.size() != info->mNumElements)
@@ -334,23 +320,19 @@ bool FontData::CmdDefine(const ListDataElement& params)
         return InvalidType();
     std::string name = StringToUpper(nameElement->mString);
     DataElementMap::iterator old = mDefineMap.find(name);
-    if (old != mDefineMap.end())
-    {
+    if (old != mDefineMap.end()) {
         delete old->second;
         mDefineMap.erase(old);
     }
 
     const DataElement* value = params.mElementVector[2];
     DataElement* stored;
-    if (value->mIsList)
-    {
+    if (value->mIsList) {
         std::unique_ptr<ListDataElement> list(new ListDataElement());
         if (!GetValues(static_cast<const ListDataElement*>(value), list.get()))
             return false;
         stored = list.release();
-    }
-    else
-    {
+    } else {
         DataElement* defined = Dereference(static_cast<const SingleDataElement*>(value)->mString);
         stored = defined != nullptr ? defined->Duplicate() : value->Duplicate();
     }
@@ -371,8 +353,7 @@ bool FontData::CmdCreateHorzSpanRectList(const ListDataElement& params)
         return Error("Value Too Large");
     std::unique_ptr<ListDataElement> rects(new ListDataElement());
     uint32_t x = (uint32_t)rect[0];
-    for (int width : widths)
-    {
+    for (int width : widths) {
         ListDataElement* one = new ListDataElement();
         rects->mElementVector.push_back(one);
         one->mElementVector.push_back(new SingleDataElement(IntToString((int32_t)x)));
@@ -384,8 +365,7 @@ bool FontData::CmdCreateHorzSpanRectList(const ListDataElement& params)
 
     std::string name = StringToUpper(nameElement->mString);
     DataElementMap::iterator old = mDefineMap.find(name);
-    if (old != mDefineMap.end())
-    {
+    if (old != mDefineMap.end()) {
         delete old->second;
         mDefineMap.erase(old);
     }
@@ -411,10 +391,8 @@ bool FontData::CmdSetCharMap(const ListDataElement& params)
     if (from.size() != to.size())
         return Error("List Size Mismatch");
     bool badEntry = false;
-    for (size_t i = 0; i < from.size(); i++)
-    {
-        if (from[i].size() != 1 || to[i].size() != 1)
-        {
+    for (size_t i = 0; i < from.size(); i++) {
+        if (from[i].size() != 1 || to[i].size() != 1) {
             badEntry = true;
             continue;
         }
@@ -585,10 +563,8 @@ bool FontData::SetCharInts(const ListDataElement& params, int CharData::*field)
     if (chars.size() != values.size())
         return Error("List Size Mismatch");
     bool badEntry = false;
-    for (size_t i = 0; i < chars.size(); i++)
-    {
-        if (chars[i].size() != 1)
-        {
+    for (size_t i = 0; i < chars.size(); i++) {
+        if (chars[i].size() != 1) {
             badEntry = true;
             continue;
         }
@@ -644,11 +620,9 @@ bool FontData::CmdLayerSetImageMap(const ListDataElement& params)
         return Error("Layer image not set");
 
     bool badEntry = false;
-    for (size_t i = 0; i < chars.size(); i++)
-    {
+    for (size_t i = 0; i < chars.size(); i++) {
         const std::vector<int>& r = rects[i];
-        if (chars[i].size() != 1 || r.size() != 4)
-        {
+        if (chars[i].size() != 1 || r.size() != 4) {
             badEntry = true;
             continue;
         }
@@ -677,10 +651,8 @@ bool FontData::CmdLayerSetCharOffsets(const ListDataElement& params)
     if (chars.size() != offsets.size())
         return Error("List Size Mismatch");
     bool badEntry = false;
-    for (size_t i = 0; i < chars.size(); i++)
-    {
-        if (chars[i].size() != 1 || offsets[i].size() != 2)
-        {
+    for (size_t i = 0; i < chars.size(); i++) {
+        if (chars[i].size() != 1 || offsets[i].size() != 2) {
             badEntry = true;
             continue;
         }
@@ -700,10 +672,8 @@ bool FontData::CmdLayerSetKerningPairs(const ListDataElement& params)
     if (pairs.size() != values.size())
         return Error("List Size Mismatch");
     bool badEntry = false;
-    for (size_t i = 0; i < pairs.size(); i++)
-    {
-        if (pairs[i].size() != 2)
-        {
+    for (size_t i = 0; i < pairs.size(); i++) {
+        if (pairs[i].size() != 2) {
             badEntry = true;
             continue;
         }

@@ -24,11 +24,11 @@ class PlixAppBase;
 
 class CharData {
 public:
-    TRect<int> mImageRect;              // the glyph's rectangle in the layer image
-    TPoint<int> mOffset;                // drawing offset of the glyph
-    signed char mKerningOffsets[256];   // extra advance when followed by the indexed character
-    int mWidth;                         // advance width
-    int mOrder;                         // drawing order added to the layer's base order
+    TRect<int> mImageRect;            // the glyph's rectangle in the layer image
+    TPoint<int> mOffset;              // drawing offset of the glyph
+    signed char mKerningOffsets[256]; // extra advance when followed by the indexed character
+    int mWidth;                       // advance width
+    int mOrder;                       // drawing order added to the layer's base order
 
 public:
     CharData();
@@ -36,20 +36,20 @@ public:
 
 class FontLayer {
 public:
-    FontData* mFontData;  // the owner
-    std::string mLayerName;  // upper-cased
-    std::vector<std::string> mRequiredTags;  // upper-cased
-    std::vector<std::string> mExcludedTags;  // upper-cased
-    CharData mCharData[256];  // indexed by mapped character code
+    FontData* mFontData;                    // the owner
+    std::string mLayerName;                 // upper-cased
+    std::vector<std::string> mRequiredTags; // upper-cased
+    std::vector<std::string> mExcludedTags; // upper-cased
+    CharData mCharData[256];                // indexed by mapped character code
     Color mColorMult;
     Color mColorAdd;
     SharedImageHandle mImage;
-    int mDrawMode;       // -1 keeps the context's mode; 0 normal, 1 additive
+    int mDrawMode; // -1 keeps the context's mode; 0 normal, 1 additive
     TPoint<int> mOffset;
-    int mSpacing;        // added to every kerning value
-    int mMinPointSize;   // -1 = no bound
-    int mMaxPointSize;   // -1 = no bound
-    int mPointSize;      // 0 = not tied to a point size
+    int mSpacing;      // added to every kerning value
+    int mMinPointSize; // -1 = no bound
+    int mMaxPointSize; // -1 = no bound
+    int mPointSize;    // 0 = not tied to a point size
     int mAscent;
     int mAscentPadding;
     int mHeight;
@@ -74,11 +74,11 @@ class FontData : public DescParser {
 public:
     bool mInitialized;
     int32_t mRefCount;
-    PlixAppBase* mApp;  // set by Load; null for fonts built from an image
+    PlixAppBase* mApp; // set by Load; null for fonts built from an image
     int mDefaultPointSize;
     unsigned char mCharMap[256];  // character code to the code of its glyph
-    FontLayerList mFontLayerList;  // in creation order
-    FontLayerMap mFontLayerMap;    // upper-cased name to the first layer of that name
+    FontLayerList mFontLayerList; // in creation order
+    FontLayerMap mFontLayerMap;   // upper-cased name to the first layer of that name
     std::string mSourceFile;
     std::string mFontErrorHeader;
 
@@ -110,7 +110,7 @@ private:
     typedef bool (FontData::*CommandFunc)(const ListDataElement& params);
     struct CommandInfo {
         const char* mName;
-        int mNumElements;  // the command name included
+        int mNumElements; // the command name included
         CommandFunc mFunc;
     };
     static const CommandInfo sCommands[];

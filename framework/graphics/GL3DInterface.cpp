@@ -38,9 +38,13 @@ Uint32 gGLThreadId = 0;
 // next present; under the image mutex.
 std::vector<unsigned int> gPendingTextureDeletes;
 
-bool OnGLThread() { return gGLThreadId == 0 || SDL_ThreadID() == gGLThreadId; }
+bool OnGLThread()
+{
+    return gGLThreadId == 0 || SDL_ThreadID() == gGLThreadId;
+}
 
-void DeletePendingGLTextures() {
+void DeletePendingGLTextures()
+{
     std::vector<unsigned int> names;
     {
         ImageCritLock lock;
@@ -51,7 +55,8 @@ void DeletePendingGLTextures() {
 }
 
 // The point through the matrix.
-void Apply(const PlixMatrix3& m, float& x, float& y) {
+void Apply(const PlixMatrix3& m, float& x, float& y)
+{
     PlixVector2 p = m * PlixVector2(x, y);
     x = p.x;
     y = p.y;
@@ -61,7 +66,8 @@ void Apply(const PlixMatrix3& m, float& x, float& y) {
 
 // ---- Free helpers ----
 
-void SetGLTexture(unsigned int name) {
+void SetGLTexture(unsigned int name)
+{
     if (name == gCurTexture)
         return;
     if (gCurTexture == 0)
@@ -72,7 +78,8 @@ void SetGLTexture(unsigned int name) {
     gCurTexture = name;
 }
 
-void SetGLTextureData(GLTextureDataPiece& piece) {
+void SetGLTextureData(GLTextureDataPiece& piece)
+{
     SetGLTexture(piece.mTexture);
     if (piece.mLinearFilter != gLinearFilter) {
         const GLint filter = gLinearFilter ? GL_LINEAR : GL_NEAREST;
@@ -82,29 +89,34 @@ void SetGLTextureData(GLTextureDataPiece& piece) {
     }
 }
 
-void SetGLColor(const TriVertex& vertex, const Color& color) {
+void SetGLColor(const TriVertex& vertex, const Color& color)
+{
     if (vertex.color != 0)
         SetGLColor(vertex.color);
     else
         SetGLColor(color);
 }
 
-void SetGLColor(const Color& color) {
+void SetGLColor(const Color& color)
+{
     auto byte = [](int c) { return static_cast<GLubyte>(std::min(255, std::max(0, c))); };
     glColor4ub(byte(color.mRed), byte(color.mGreen), byte(color.mBlue), byte(color.mAlpha));
 }
 
-void SetGLColor(uint32_t packedColor) {
+void SetGLColor(uint32_t packedColor)
+{
     glColor4ub(static_cast<GLubyte>((packedColor >> 16) & 0xFF), static_cast<GLubyte>((packedColor >> 8) & 0xFF),
                static_cast<GLubyte>(packedColor & 0xFF), static_cast<GLubyte>(packedColor >> 24));
 }
 
-uint32_t PackGLColor(const Color& color) {
+uint32_t PackGLColor(const Color& color)
+{
     auto byte = [](int c) { return static_cast<uint32_t>(std::min(255, std::max(0, c))); };
     return (byte(color.mAlpha) << 24) | (byte(color.mRed) << 16) | (byte(color.mGreen) << 8) | byte(color.mBlue);
 }
 
-bool CheckExtension(const char* extensions, const char* name) {
+bool CheckExtension(const char* extensions, const char* name)
+{
     if (!extensions || !name || !*name)
         return false;
     const size_t length = std::strlen(name);
@@ -118,7 +130,8 @@ bool CheckExtension(const char* extensions, const char* name) {
     return false;
 }
 
-void DrawPolyClipped(const TRect<int>* clip, const VertexList& list) {
+void DrawPolyClipped(const TRect<int>* clip, const VertexList& list)
+{
     VertexList poly = list;
     if (clip)
         ClipPolyToRect(*clip, poly);
@@ -134,14 +147,16 @@ void DrawPolyClipped(const TRect<int>* clip, const VertexList& list) {
     glEnd();
 }
 
-bool HasGLContext() {
+bool HasGLContext()
+{
     if (!SDL_WasInit(SDL_INIT_VIDEO))
         return false;
     SDL_Surface* surface = SDL_GetVideoSurface();
     return surface && (surface->flags & SDL_OPENGL);
 }
 
-bool ReportOpenGLUnavailable(const std::string& reason) {
+bool ReportOpenGLUnavailable(const std::string& reason)
+{
     static std::atomic<bool> reported(false);
     if (reported.exchange(true))
         return false;
@@ -150,7 +165,8 @@ bool ReportOpenGLUnavailable(const std::string& reason) {
     return true;
 }
 
-void DeleteGLTexture(unsigned int name) {
+void DeleteGLTexture(unsigned int name)
+{
     if (name == 0)
         return;
     if (!HasGLContext()) {
@@ -169,7 +185,8 @@ void DeleteGLTexture(unsigned int name) {
     glDeleteTextures(1, &glName);
 }
 
-void SetGLExtensionsOverride(const char* extensions) {
+void SetGLExtensionsOverride(const char* extensions)
+{
     gExtensionsOverridden = extensions != nullptr;
     gExtensionsOverride = extensions ? extensions : "";
 }
@@ -177,18 +194,24 @@ void SetGLExtensionsOverride(const char* extensions) {
 // ---- GL3DInterface ----
 
 GL3DInterface::GL3DInterface(NativeDisplay* display)
-    : X3DInterface(display), mWidth(0), mHeight(0), mSceneBegun(false), mIsWindowed(true) {}
+    : X3DInterface(display), mWidth(0), mHeight(0), mSceneBegun(false), mIsWindowed(true)
+{}
 
-GL3DInterface::~GL3DInterface() { Cleanup(); }
+GL3DInterface::~GL3DInterface()
+{
+    Cleanup();
+}
 
-bool GL3DInterface::Init() {
+bool GL3DInterface::Init()
+{
     SDLDisplay* display = dynamic_cast<SDLDisplay*>(mDisplay);
     if (!display)
         return false;
     return InitFromSDLDisplay(display);
 }
 
-bool GL3DInterface::InitFromSDLDisplay(SDLDisplay* display) {
+bool GL3DInterface::InitFromSDLDisplay(SDLDisplay* display)
+{
     mErrorString.clear();
     SDL_Surface* surface = display->mSurface;
     // Without an OpenGL video mode there is no context to draw with.
@@ -208,14 +231,15 @@ bool GL3DInterface::InitFromSDLDisplay(SDLDisplay* display) {
     return true;
 }
 
-void GL3DInterface::Init3D() {
+void GL3DInterface::Init3D()
+{
     UpdateViewport();
 
-    const char* extensions = gExtensionsOverridden ? gExtensionsOverride.c_str()
-                                                   : reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
+    const char* extensions =
+        gExtensionsOverridden ? gExtensionsOverride.c_str() : reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
     gHasBGRExtension = CheckExtension(extensions, "GL_EXT_bgra");
-    gHasEdgeClampExtension =
-        CheckExtension(extensions, "GL_EXT_texture_edge_clamp") || CheckExtension(extensions, "GL_SGIS_texture_edge_clamp");
+    gHasEdgeClampExtension = CheckExtension(extensions, "GL_EXT_texture_edge_clamp") ||
+                             CheckExtension(extensions, "GL_SGIS_texture_edge_clamp");
 
     // A new context has nothing bound, and names of an old one are gone.
     gCurTexture = 0;
@@ -235,7 +259,8 @@ void GL3DInterface::Init3D() {
         app->mFullScreen3D = true;
 }
 
-void GL3DInterface::SetTextureLimits(int driverMaxTextureSize) {
+void GL3DInterface::SetTextureLimits(int driverMaxTextureSize)
+{
     TextureData::mTextureSizeMustBePow2 = true;
     if (driverMaxTextureSize > 0) {
         TextureData::mMinTextureWidth = 1;
@@ -254,7 +279,8 @@ void GL3DInterface::SetTextureLimits(int driverMaxTextureSize) {
     TextureData::mSupportedPixelFormats = 5;
 }
 
-void GL3DInterface::UpdateViewport() {
+void GL3DInterface::UpdateViewport()
+{
     glMatrixMode(GL_PROJECTION);
     glLoadIdentity();
     gluOrtho2D(0, mWidth, mHeight, 0);
@@ -266,7 +292,8 @@ void GL3DInterface::UpdateViewport() {
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
 }
 
-bool GL3DInterface::PreDraw() {
+bool GL3DInterface::PreDraw()
+{
     PlixAppBase* app = mDisplay ? mDisplay->mApp : nullptr;
     if (app && app->mDeactivated)
         return false;
@@ -279,7 +306,8 @@ bool GL3DInterface::PreDraw() {
     return true;
 }
 
-bool GL3DInterface::SetupDrawMode(int drawMode, const Color& /*color*/, Image* /*image*/) {
+bool GL3DInterface::SetupDrawMode(int drawMode, const Color& /*color*/, Image* /*image*/)
+{
     if (drawMode == 0)
         glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     else if (drawMode == 1)
@@ -289,12 +317,14 @@ bool GL3DInterface::SetupDrawMode(int drawMode, const Color& /*color*/, Image* /
     return true;
 }
 
-void GL3DInterface::Transform(float& x, float& y) const {
+void GL3DInterface::Transform(float& x, float& y) const
+{
     if (!mTransformStack.empty())
         Apply(mTransformStack.back(), x, y);
 }
 
-void GL3DInterface::Flush(bool force) {
+void GL3DInterface::Flush(bool force)
+{
     if (!mSceneBegun && !force)
         return;
     mSceneBegun = false;
@@ -308,7 +338,8 @@ void GL3DInterface::Flush(bool force) {
 
 // ---- Textured images ----
 
-bool GL3DInterface::CreateImageTexture(MemoryImage* image) {
+bool GL3DInterface::CreateImageTexture(MemoryImage* image)
+{
     if (!image)
         return false;
     if (!image->mTextureData) {
@@ -326,7 +357,8 @@ bool GL3DInterface::CreateImageTexture(MemoryImage* image) {
     return data->mCreated != 0;
 }
 
-void GL3DInterface::SetCurTexture(MemoryImage* image) {
+void GL3DInterface::SetCurTexture(MemoryImage* image)
+{
     if (!image) {
         SetGLTexture(0);
         return;
@@ -338,7 +370,8 @@ void GL3DInterface::SetCurTexture(MemoryImage* image) {
         SetGLTextureData(data->mTextures[0]);
 }
 
-void GL3DInterface::RemoveMemoryImage(MemoryImage* image) {
+void GL3DInterface::RemoveMemoryImage(MemoryImage* image)
+{
     if (!image)
         return;
     ImageCritLock lock;
@@ -347,7 +380,8 @@ void GL3DInterface::RemoveMemoryImage(MemoryImage* image) {
     mImageSet.erase(image);
 }
 
-bool GL3DInterface::RecoverBits(MemoryImage* image) {
+bool GL3DInterface::RecoverBits(MemoryImage* image)
+{
     if (!image || !image->mTextureData || !image->mBits || !HasGLContext())
         return false;
     GLTextureData* data = static_cast<GLTextureData*>(image->mTextureData);
@@ -356,7 +390,8 @@ bool GL3DInterface::RecoverBits(MemoryImage* image) {
     return data->ReadPixels(image->mBits, image->mWidth, image->mHeight);
 }
 
-void GL3DInterface::Cleanup() {
+void GL3DInterface::Cleanup()
+{
     ImageCritLock lock;
     const bool haveContext = HasGLContext();
     // Taken out first: nothing done to an image below may change the set under the loop.
@@ -384,7 +419,8 @@ void GL3DInterface::Cleanup() {
 // ---- Blits ----
 
 void GL3DInterface::Blt(Image* image, float x, float y, const TRect<int>& src, const Color& color, int drawMode,
-                        bool linearFilter) {
+                        bool linearFilter)
+{
     if (!mTransformStack.empty()) {
         BltClipF(image, x, y, src, nullptr, color, drawMode);
         return;
@@ -399,14 +435,16 @@ void GL3DInterface::Blt(Image* image, float x, float y, const TRect<int>& src, c
 }
 
 void GL3DInterface::BltClipF(Image* image, float x, float y, const TRect<int>& src, const TRect<int>* clip,
-                             const Color& color, int drawMode) {
+                             const Color& color, int drawMode)
+{
     PlixTransform2D transform;
     transform.Translate(x, y);
     BltTransformed(image, clip, color, drawMode, src, transform, true, 0, 0, false);
 }
 
 void GL3DInterface::BltMirror(Image* image, float x, float y, const TRect<int>& src, const Color& color, int drawMode,
-                              bool linearFilter) {
+                              bool linearFilter)
+{
     PlixTransform2D transform;
     transform.Translate(static_cast<float>(-src.mWidth), 0);
     transform.Scale(-1, 1);
@@ -415,7 +453,8 @@ void GL3DInterface::BltMirror(Image* image, float x, float y, const TRect<int>& 
 }
 
 void GL3DInterface::StretchBlt(Image* image, const TRect<int>& dest, const TRect<int>& src, const TRect<int>* clip,
-                               const Color& color, int drawMode, bool fastStretch, bool mirror) {
+                               const Color& color, int drawMode, bool fastStretch, bool mirror)
+{
     if (src.mWidth <= 0 || src.mHeight <= 0)
         return;
     float sx = static_cast<float>(dest.mWidth) / static_cast<float>(src.mWidth);
@@ -430,8 +469,9 @@ void GL3DInterface::StretchBlt(Image* image, const TRect<int>& dest, const TRect
     BltTransformed(image, clip, color, drawMode, src, transform, !fastStretch, 0, 0, false);
 }
 
-void GL3DInterface::BltRotated(Image* image, float x, float y, const TRect<int>* clip, const Color& color,
-                               int drawMode, double angle, float centerX, float centerY, const TRect<int>& src) {
+void GL3DInterface::BltRotated(Image* image, float x, float y, const TRect<int>* clip, const Color& color, int drawMode,
+                               double angle, float centerX, float centerY, const TRect<int>& src)
+{
     PlixTransform2D transform;
     transform.Translate(-centerX, -centerY);
     transform.RotateRad(static_cast<float>(angle));
@@ -441,7 +481,8 @@ void GL3DInterface::BltRotated(Image* image, float x, float y, const TRect<int>*
 
 void GL3DInterface::BltTransformed(Image* image, const TRect<int>* clip, const Color& color, int drawMode,
                                    const TRect<int>& src, const PlixMatrix3& transform, bool linearFilter, float x,
-                                   float y, bool center) {
+                                   float y, bool center)
+{
     MemoryImage* memoryImage = dynamic_cast<MemoryImage*>(image);
     if (!memoryImage || !PreDraw())
         return;
@@ -461,7 +502,8 @@ void GL3DInterface::BltTransformed(Image* image, const TRect<int>* clip, const C
 
 // ---- Lines, fills and triangles ----
 
-void GL3DInterface::DrawLine(double x1, double y1, double x2, double y2, const Color& color, int drawMode) {
+void GL3DInterface::DrawLine(double x1, double y1, double x2, double y2, const Color& color, int drawMode)
+{
     if (!PreDraw() || !SetupDrawMode(drawMode, color, nullptr))
         return;
     float ax = static_cast<float>(x1), ay = static_cast<float>(y1);
@@ -478,7 +520,8 @@ void GL3DInterface::DrawLine(double x1, double y1, double x2, double y2, const C
     glEnd();
 }
 
-void GL3DInterface::FillRect(const TRect<int>& rect, const Color& color, int drawMode) {
+void GL3DInterface::FillRect(const TRect<int>& rect, const Color& color, int drawMode)
+{
     if (!PreDraw() || !SetupDrawMode(drawMode, color, nullptr))
         return;
     float xs[4] = {static_cast<float>(rect.mX), static_cast<float>(rect.mX + rect.mWidth),
@@ -496,7 +539,8 @@ void GL3DInterface::FillRect(const TRect<int>& rect, const Color& color, int dra
 }
 
 void GL3DInterface::DrawTriangle(const TriVertex& v1, const TriVertex& v2, const TriVertex& v3, const Color& color,
-                                 int drawMode) {
+                                 int drawMode)
+{
     if (!PreDraw() || !SetupDrawMode(drawMode, color, nullptr))
         return;
     SetGLTexture(0);
@@ -510,14 +554,16 @@ void GL3DInterface::DrawTriangle(const TriVertex& v1, const TriVertex& v2, const
     glEnd();
 }
 
-void GL3DInterface::DrawTriangleTex(const TriVertex& v1, const TriVertex& v2, const TriVertex& v3,
-                                    const Color& color, int drawMode, Image* texture, bool blend) {
+void GL3DInterface::DrawTriangleTex(const TriVertex& v1, const TriVertex& v2, const TriVertex& v3, const Color& color,
+                                    int drawMode, Image* texture, bool blend)
+{
     TriVertex triangle[1][3] = {{v1, v2, v3}};
     DrawTrianglesTex(triangle, 1, color, drawMode, texture, 0, 0, blend);
 }
 
 void GL3DInterface::DrawTrianglesTex(const TriVertex (*vertices)[3], int count, const Color& color, int drawMode,
-                                     Image* texture, float tx, float ty, bool blend) {
+                                     Image* texture, float tx, float ty, bool blend)
+{
     MemoryImage* memoryImage = dynamic_cast<MemoryImage*>(texture);
     if (!memoryImage || !vertices || count <= 0 || !PreDraw())
         return;
@@ -528,7 +574,8 @@ void GL3DInterface::DrawTrianglesTex(const TriVertex (*vertices)[3], int count, 
 }
 
 void GL3DInterface::DrawTrianglesTexStrip(const TriVertex* vertices, int count, const Color& color, int drawMode,
-                                          Image* texture, float tx, float ty, bool blend) {
+                                          Image* texture, float tx, float ty, bool blend)
+{
     const int kBatch = 100;
     TriVertex batch[kBatch][3];
     int done = 0;
@@ -546,7 +593,8 @@ void GL3DInterface::DrawTrianglesTexStrip(const TriVertex* vertices, int count, 
 }
 
 void GL3DInterface::FillPoly(const TPoint<int>* points, int count, const TRect<int>* clip, const Color& color,
-                             int drawMode, int tx, int ty) {
+                             int drawMode, int tx, int ty)
+{
     if (!points || count < 3)
         return;
     if (!PreDraw() || !SetupDrawMode(drawMode, color, nullptr))

@@ -16,10 +16,10 @@ class SDLDisplay;
 struct GLTextureDataPiece;
 
 // Renderer state (one renderer per process).
-extern unsigned int gCurTexture;     // the bound texture name; 0 = texturing off
-extern bool gHasBGRExtension;        // GL_EXT_bgra: upload in the pixels' own byte order
-extern bool gHasEdgeClampExtension;  // GL_EXT_texture_edge_clamp or GL_SGIS_texture_edge_clamp
-extern bool gLinearFilter;           // the filtering the blit in progress asks for
+extern unsigned int gCurTexture;    // the bound texture name; 0 = texturing off
+extern bool gHasBGRExtension;       // GL_EXT_bgra: upload in the pixels' own byte order
+extern bool gHasEdgeClampExtension; // GL_EXT_texture_edge_clamp or GL_SGIS_texture_edge_clamp
+extern bool gLinearFilter;          // the filtering the blit in progress asks for
 
 // Binds the texture (nothing when already bound), switching texturing on when
 // going from none to a texture and off when going to none.
@@ -58,7 +58,7 @@ void SetGLExtensionsOverride(const char* extensions);
 
 class GL3DInterface : public X3DInterface {
 public:
-    int mWidth;                       // the display's size, taken at initialisation
+    int mWidth; // the display's size, taken at initialisation
     int mHeight;
     bool mSceneBegun;                 // blending state set up since the last present
     bool mIsWindowed;                 // the application's windowed flag at initialisation
@@ -95,21 +95,20 @@ public:
                     const Color& color, int drawMode, bool fastStretch, bool mirror) override;
     void BltRotated(Image* image, float x, float y, const TRect<int>* clip, const Color& color, int drawMode,
                     double angle, float centerX, float centerY, const TRect<int>& src) override;
-    void BltTransformed(Image* image, const TRect<int>* clip, const Color& color, int drawMode,
-                        const TRect<int>& src, const PlixMatrix3& transform, bool linearFilter, float x, float y,
-                        bool center) override;
+    void BltTransformed(Image* image, const TRect<int>* clip, const Color& color, int drawMode, const TRect<int>& src,
+                        const PlixMatrix3& transform, bool linearFilter, float x, float y, bool center) override;
     void DrawLine(double x1, double y1, double x2, double y2, const Color& color, int drawMode) override;
     void FillRect(const TRect<int>& rect, const Color& color, int drawMode) override;
     void DrawTriangle(const TriVertex& v1, const TriVertex& v2, const TriVertex& v3, const Color& color,
                       int drawMode) override;
     void DrawTriangleTex(const TriVertex& v1, const TriVertex& v2, const TriVertex& v3, const Color& color,
                          int drawMode, Image* texture, bool blend) override;
-    void DrawTrianglesTex(const TriVertex (*vertices)[3], int count, const Color& color, int drawMode,
-                          Image* texture, float tx, float ty, bool blend) override;
+    void DrawTrianglesTex(const TriVertex (*vertices)[3], int count, const Color& color, int drawMode, Image* texture,
+                          float tx, float ty, bool blend) override;
     // Triangle k is made of vertices k, k + 1 and k + 2; sent on in batches of
     // at most 100 triangles.
-    void DrawTrianglesTexStrip(const TriVertex* vertices, int count, const Color& color, int drawMode,
-                               Image* texture, float tx, float ty, bool blend) override;
+    void DrawTrianglesTexStrip(const TriVertex* vertices, int count, const Color& color, int drawMode, Image* texture,
+                               float tx, float ty, bool blend) override;
     void FillPoly(const TPoint<int>* points, int count, const TRect<int>* clip, const Color& color, int drawMode,
                   int tx, int ty) override;
 

@@ -23,7 +23,8 @@ namespace Plix {
 namespace {
 
 // 0xAARRGGBB words become R, G, B, A bytes in memory (little-endian) and back.
-void SwapRedBlue(uint32_t* pixels, size_t count) {
+void SwapRedBlue(uint32_t* pixels, size_t count)
+{
     for (size_t i = 0; i < count; ++i) {
         uint32_t p = pixels[i];
         pixels[i] = (p & 0xFF00FF00) | ((p & 0xFF) << 16) | ((p >> 16) & 0xFF);
@@ -31,7 +32,8 @@ void SwapRedBlue(uint32_t* pixels, size_t count) {
 }
 
 // Where a point lands: through the matrix, then offset.
-void Place(const PlixMatrix3& matrix, float lx, float ly, float x, float y, float& outX, float& outY) {
+void Place(const PlixMatrix3& matrix, float lx, float ly, float x, float y, float& outX, float& outY)
+{
     PlixVector2 p = matrix * PlixVector2(lx, ly);
     outX = p.x + x;
     outY = p.y + y;
@@ -39,9 +41,13 @@ void Place(const PlixMatrix3& matrix, float lx, float ly, float x, float y, floa
 
 } // namespace
 
-GLTextureData::~GLTextureData() { ReleaseTextures(); }
+GLTextureData::~GLTextureData()
+{
+    ReleaseTextures();
+}
 
-void GLTextureData::CreateTextureDimensions(MemoryImage* image) {
+void GLTextureData::CreateTextureDimensions(MemoryImage* image)
+{
     const int width = image->mWidth > 0 ? image->mWidth : 0;
     const int height = image->mHeight > 0 ? image->mHeight : 0;
     const int flags = image->mTextureFlags;
@@ -98,7 +104,8 @@ void GLTextureData::CreateTextureDimensions(MemoryImage* image) {
 }
 
 void GLTextureData::FillPieceBuffer(MemoryImage* image, int left, int top, int visibleWidth, int visibleHeight,
-                                    int pieceWidth, int pieceHeight, std::vector<uint32_t>& buffer) {
+                                    int pieceWidth, int pieceHeight, std::vector<uint32_t>& buffer)
+{
     buffer.assign(static_cast<size_t>(pieceWidth) * static_cast<size_t>(pieceHeight), 0);
     const bool palette = image->mColorTable && image->mColorIndices;
     const uint32_t* bits = palette ? nullptr : image->GetBits();
@@ -126,7 +133,8 @@ void GLTextureData::FillPieceBuffer(MemoryImage* image, int left, int top, int v
     }
 }
 
-void GLTextureData::CreateTextures(MemoryImage* image) {
+void GLTextureData::CreateTextures(MemoryImage* image)
+{
     image->DeleteSWBuffers();
     image->CommitBits();
 
@@ -180,14 +188,16 @@ void GLTextureData::CreateTextures(MemoryImage* image) {
     mCreated = 1;
 }
 
-void GLTextureData::CheckCreateTextures(MemoryImage* image) {
+void GLTextureData::CheckCreateTextures(MemoryImage* image)
+{
     if (!mTextures.empty() && image->mWidth == mWidth && image->mHeight == mHeight &&
         image->mBitsChangedCount == mBitsChangedCount && image->mTextureFlags == mImageFlags)
         return;
     CreateTextures(image);
 }
 
-void GLTextureData::ReleaseTextures() {
+void GLTextureData::ReleaseTextures()
+{
     for (GLTextureDataPiece& piece : mTextures)
         DeleteGLTexture(piece.mTexture);
     mTextures.clear();
@@ -196,7 +206,8 @@ void GLTextureData::ReleaseTextures() {
 }
 
 GLTextureDataPiece& GLTextureData::GetTexture(int x, int y, int& width, int& height, float& uLeft, float& vTop,
-                                              float& uRight, float& vBottom) {
+                                              float& uRight, float& vBottom)
+{
     const int col = x / mTexPieceWidth;
     const int row = y / mTexPieceHeight;
     GLTextureDataPiece& piece = mTextures[col + row * mTexVecWidth];
@@ -216,7 +227,8 @@ GLTextureDataPiece& GLTextureData::GetTexture(int x, int y, int& width, int& hei
 namespace {
 
 // The part of src that lies inside a width x height image; false when none.
-bool ClipToImage(const TRect<int>& src, int width, int height, TRect<int>& inside) {
+bool ClipToImage(const TRect<int>& src, int width, int height, TRect<int>& inside)
+{
     if (src.mWidth <= 0 || src.mHeight <= 0)
         return false;
     inside = src.Intersection(TRect<int>(0, 0, width, height));
@@ -225,8 +237,8 @@ bool ClipToImage(const TRect<int>& src, int width, int height, TRect<int>& insid
 
 } // namespace
 
-template <class Fn>
-void GLTextureData::ForEachPiece(const TRect<int>& part, Fn fn) {
+template <class Fn> void GLTextureData::ForEachPiece(const TRect<int>& part, Fn fn)
+{
     const int right = part.mX + part.mWidth;
     const int bottom = part.mY + part.mHeight;
     for (int srcY = part.mY; srcY < bottom;) {
@@ -247,15 +259,16 @@ void GLTextureData::ForEachPiece(const TRect<int>& part, Fn fn) {
     }
 }
 
-void GLTextureData::Blt(float x, float y, const TRect<int>& src, const Color& color) {
+void GLTextureData::Blt(float x, float y, const TRect<int>& src, const Color& color)
+{
     TRect<int> part;
     if (mTextures.empty() || !ClipToImage(src, mWidth, mHeight, part))
         return;
     SetGLColor(color);
     const float left = x + static_cast<float>(part.mX - src.mX);
     const float top = y + static_cast<float>(part.mY - src.mY);
-    ForEachPiece(part, [&](GLTextureDataPiece& piece, float dx, float dy, float width, float height, float u1,
-                           float v1, float u2, float v2) {
+    ForEachPiece(part, [&](GLTextureDataPiece& piece, float dx, float dy, float width, float height, float u1, float v1,
+                           float u2, float v2) {
         SetGLTextureData(piece);
         const float x1 = left + dx, y1 = top + dy;
         const float x2 = x1 + width, y2 = y1 + height;
@@ -273,7 +286,8 @@ void GLTextureData::Blt(float x, float y, const TRect<int>& src, const Color& co
 }
 
 void GLTextureData::BltTransformed(const PlixMatrix3& matrix, const TRect<int>& src, const Color& color,
-                                   const TRect<int>* clip, float x, float y, bool center) {
+                                   const TRect<int>* clip, float x, float y, bool center)
+{
     TRect<int> part;
     if (mTextures.empty() || !ClipToImage(src, mWidth, mHeight, part))
         return;
@@ -281,8 +295,8 @@ void GLTextureData::BltTransformed(const PlixMatrix3& matrix, const TRect<int>& 
     const uint32_t packed = PackGLColor(color);
     const float left = (center ? -static_cast<float>(src.mWidth) / 2.0f : 0.0f) + static_cast<float>(part.mX - src.mX);
     const float top = (center ? -static_cast<float>(src.mHeight) / 2.0f : 0.0f) + static_cast<float>(part.mY - src.mY);
-    ForEachPiece(part, [&](GLTextureDataPiece& piece, float dx, float dy, float width, float height, float u1,
-                           float v1, float u2, float v2) {
+    ForEachPiece(part, [&](GLTextureDataPiece& piece, float dx, float dy, float width, float height, float u1, float v1,
+                           float u2, float v2) {
         const float lx1 = left + dx, ly1 = top + dy;
         const float lx2 = lx1 + width, ly2 = ly1 + height;
         float px[4], py[4];
@@ -318,7 +332,8 @@ void GLTextureData::BltTransformed(const PlixMatrix3& matrix, const TRect<int>& 
     });
 }
 
-void GLTextureData::BltTriangles(const TriVertex (*triangles)[3], int count, uint32_t color, float tx, float ty) {
+void GLTextureData::BltTriangles(const TriVertex (*triangles)[3], int count, uint32_t color, float tx, float ty)
+{
     if (!triangles || count <= 0 || mTextures.empty())
         return;
 
@@ -344,7 +359,8 @@ void GLTextureData::BltTriangles(const TriVertex (*triangles)[3], int count, uin
         bool finite = true;
         for (int i = 0; i < 3; ++i) {
             const TriVertex& v = triangles[t][i];
-            corner[i] = GLVertex(v.x + tx, v.y + ty, v.u * mMaxTotalU, v.v * mMaxTotalV, v.color != 0 ? v.color : color);
+            corner[i] =
+                GLVertex(v.x + tx, v.y + ty, v.u * mMaxTotalU, v.v * mMaxTotalV, v.color != 0 ? v.color : color);
             finite = finite && std::isfinite(corner[i].u) && std::isfinite(corner[i].v);
             minU = i == 0 ? corner[i].u : std::min(minU, corner[i].u);
             maxU = i == 0 ? corner[i].u : std::max(maxU, corner[i].u);
@@ -391,7 +407,8 @@ void GLTextureData::BltTriangles(const TriVertex (*triangles)[3], int count, uin
     }
 }
 
-bool GLTextureData::ReadPixels(uint32_t* dest, int width, int height) {
+bool GLTextureData::ReadPixels(uint32_t* dest, int width, int height)
+{
     if (!dest || mTextures.empty() || width != mWidth || height != mHeight)
         return false;
     const GLenum format = gHasBGRExtension ? GL_BGRA_EXT : GL_RGBA;

@@ -17,8 +17,8 @@ class PlixMatrix3;
 struct TriVertex;
 
 struct GLTextureDataPiece {
-    unsigned int mTexture = 0;  // the GL texture name; 0 = none yet
-    int mWidth = 0;             // size in texels
+    unsigned int mTexture = 0; // the GL texture name; 0 = none yet
+    int mWidth = 0;            // size in texels
     int mHeight = 0;
     bool mLinearFilter = false; // the filter last set on the texture
 };
@@ -54,8 +54,8 @@ public:
     // Draws the source rectangle through the matrix, then offset by (x, y);
     // with center the rectangle's centre is at the origin. Parts not wholly
     // inside the clip rectangle are clipped to it.
-    void BltTransformed(const PlixMatrix3& matrix, const TRect<int>& src, const Color& color,
-                        const TRect<int>* clip, float x, float y, bool center);
+    void BltTransformed(const PlixMatrix3& matrix, const TRect<int>& src, const Color& color, const TRect<int>* clip,
+                        float x, float y, bool center);
     // Draws textured triangles (u, v as fractions of the whole image),
     // offset by (tx, ty); a vertex colour of 0 takes the packed colour given.
     void BltTriangles(const TriVertex (*triangles)[3], int count, uint32_t color, float tx, float ty);
@@ -68,8 +68,7 @@ private:
     // Walks the part of the image (inside its bounds) row by row and piece by
     // piece: fn(piece, dx, dy, width, height, uLeft, vTop, uRight, vBottom)
     // for each rectangle that one piece holds, (dx, dy) relative to the part.
-    template <class Fn>
-    void ForEachPiece(const TRect<int>& part, Fn fn);
+    template <class Fn> void ForEachPiece(const TRect<int>& part, Fn fn);
     // Fills a piece-sized buffer from the image, repeating the last column and
     // row once into the padding.
     static void FillPieceBuffer(MemoryImage* image, int left, int top, int visibleWidth, int visibleHeight,

@@ -4,11 +4,13 @@
 
 namespace Plix {
 
-VertexList::VertexList(const VertexList& other) : mData(mInPlace), mSize(0), mCapacity(kInPlace) {
+VertexList::VertexList(const VertexList& other) : mData(mInPlace), mSize(0), mCapacity(kInPlace)
+{
     *this = other;
 }
 
-VertexList& VertexList::operator=(const VertexList& other) {
+VertexList& VertexList::operator=(const VertexList& other)
+{
     if (this == &other)
         return *this;
     mSize = 0;
@@ -18,7 +20,8 @@ VertexList& VertexList::operator=(const VertexList& other) {
     return *this;
 }
 
-void VertexList::reserve(int capacity) {
+void VertexList::reserve(int capacity)
+{
     if (capacity <= mCapacity)
         return;
     std::vector<GLVertex> grown(static_cast<size_t>(capacity));
@@ -28,13 +31,15 @@ void VertexList::reserve(int capacity) {
     mCapacity = capacity;
 }
 
-void VertexList::push_back(const GLVertex& vertex) {
+void VertexList::push_back(const GLVertex& vertex)
+{
     if (mSize == mCapacity)
         reserve(mCapacity * 2);
     mData[mSize++] = vertex;
 }
 
-GLVertex Interpolate(const GLVertex& a, const GLVertex& b, float t) {
+GLVertex Interpolate(const GLVertex& a, const GLVertex& b, float t)
+{
     GLVertex r;
     r.x = a.x + (b.x - a.x) * t;
     r.y = a.y + (b.y - a.y) * t;
@@ -61,8 +66,8 @@ namespace {
 // One Sutherland-Hodgman pass: keeps the vertices for which inside() holds
 // and puts a new vertex where an edge crosses the boundary; param(a, b) is
 // where along a -> b the boundary lies.
-template <class Inside, class Param>
-void ClipSide(VertexList& poly, VertexList& scratch, Inside inside, Param param) {
+template <class Inside, class Param> void ClipSide(VertexList& poly, VertexList& scratch, Inside inside, Param param)
+{
     scratch.clear();
     const int count = poly.size();
     if (count == 0)
@@ -85,7 +90,8 @@ void ClipSide(VertexList& poly, VertexList& scratch, Inside inside, Param param)
 
 } // namespace
 
-void ClipPolyToRect(const TRect<int>& clip, VertexList& poly) {
+void ClipPolyToRect(const TRect<int>& clip, VertexList& poly)
+{
     const float left = static_cast<float>(clip.mX);
     const float top = static_cast<float>(clip.mY);
     const float right = static_cast<float>(clip.mX + clip.mWidth);
@@ -97,13 +103,18 @@ void ClipPolyToRect(const TRect<int>& clip, VertexList& poly) {
     auto atY = [](float bound) {
         return [bound](const GLVertex& a, const GLVertex& b) { return (bound - a.y) / (b.y - a.y); };
     };
-    ClipSide(poly, scratch, [left](const GLVertex& p) { return p.x >= left; }, atX(left));
-    ClipSide(poly, scratch, [top](const GLVertex& p) { return p.y >= top; }, atY(top));
-    ClipSide(poly, scratch, [right](const GLVertex& p) { return p.x < right; }, atX(right));
-    ClipSide(poly, scratch, [bottom](const GLVertex& p) { return p.y < bottom; }, atY(bottom));
+    ClipSide(
+        poly, scratch, [left](const GLVertex& p) { return p.x >= left; }, atX(left));
+    ClipSide(
+        poly, scratch, [top](const GLVertex& p) { return p.y >= top; }, atY(top));
+    ClipSide(
+        poly, scratch, [right](const GLVertex& p) { return p.x < right; }, atX(right));
+    ClipSide(
+        poly, scratch, [bottom](const GLVertex& p) { return p.y < bottom; }, atY(bottom));
 }
 
-void ClipPolyToUnitSquare(VertexList& poly) {
+void ClipPolyToUnitSquare(VertexList& poly)
+{
     VertexList scratch;
     auto atU = [](float bound) {
         return [bound](const GLVertex& a, const GLVertex& b) { return (bound - a.u) / (b.u - a.u); };
@@ -111,10 +122,14 @@ void ClipPolyToUnitSquare(VertexList& poly) {
     auto atV = [](float bound) {
         return [bound](const GLVertex& a, const GLVertex& b) { return (bound - a.v) / (b.v - a.v); };
     };
-    ClipSide(poly, scratch, [](const GLVertex& p) { return p.u >= 0.0f; }, atU(0.0f));
-    ClipSide(poly, scratch, [](const GLVertex& p) { return p.v >= 0.0f; }, atV(0.0f));
-    ClipSide(poly, scratch, [](const GLVertex& p) { return p.u < 1.0f; }, atU(1.0f));
-    ClipSide(poly, scratch, [](const GLVertex& p) { return p.v < 1.0f; }, atV(1.0f));
+    ClipSide(
+        poly, scratch, [](const GLVertex& p) { return p.u >= 0.0f; }, atU(0.0f));
+    ClipSide(
+        poly, scratch, [](const GLVertex& p) { return p.v >= 0.0f; }, atV(0.0f));
+    ClipSide(
+        poly, scratch, [](const GLVertex& p) { return p.u < 1.0f; }, atU(1.0f));
+    ClipSide(
+        poly, scratch, [](const GLVertex& p) { return p.v < 1.0f; }, atV(1.0f));
 }
 
 } // namespace Plix

@@ -35,7 +35,7 @@ public:
 
 private:
     GLVertex mInPlace[kInPlace];
-    std::vector<GLVertex> mHeap;  // storage once more than kInPlace are held
+    std::vector<GLVertex> mHeap; // storage once more than kInPlace are held
     GLVertex* mData;
     int mSize;
     int mCapacity;

@@ -12,15 +12,14 @@ namespace ImageLib {
 
 namespace {
 
-constexpr int kMaxCodes = 4096;         // 12-bit codes
+constexpr int kMaxCodes = 4096;          // 12-bit codes
 constexpr int kMaxStack = kMaxCodes + 1; // longest string plus the repeated first byte
 // Each code takes at least 3 bits and yields at most kMaxStack pixels.
 constexpr uint64_t kMaxPixelsPerByte = 3 * kMaxStack;
 
 // Reads the LZW codes out of the data sub-blocks (a length byte and that
 // many bytes each, ended by a zero length), least significant bit first.
-class CodeReader
-{
+class CodeReader {
 public:
     explicit CodeReader(FILE* fp) : mFile(fp) {}
 
@@ -73,8 +72,7 @@ private:
 };
 
 // Places decoded pixels row by row, in the four interlace passes when asked.
-class PixelSink
-{
+class PixelSink {
 public:
     PixelSink(Image* image, const uint32_t* palette, int transparent, bool interlaced)
         : mImage(image), mPalette(palette), mTransparent(transparent), mInterlaced(interlaced)
@@ -203,7 +201,10 @@ bool ReadColorTable(FILE* fp, int entries, uint32_t* palette)
     return true;
 }
 
-uint32_t Read16(const uint8_t* p) { return uint32_t(p[0]) | (uint32_t(p[1]) << 8); }
+uint32_t Read16(const uint8_t* p)
+{
+    return uint32_t(p[0]) | (uint32_t(p[1]) << 8);
+}
 
 } // namespace
 

@@ -45,20 +45,17 @@ bool SourceInside(const Image* image, const TRect<int>& srcRect)
 // wholly before low or at or past high.
 bool ClipLineAxis(double& a1, double& b1, double& a2, double& b2, double low, double high)
 {
-    if (a1 > a2)
-    {
+    if (a1 > a2) {
         std::swap(a1, a2);
         std::swap(b1, b2);
     }
-    if (low > a1)
-    {
+    if (low > a1) {
         if (low > a2)
             return false;
         b1 += (b2 - b1) / (a2 - a1) * (low - a1);
         a1 = low;
     }
-    if (a2 >= high)
-    {
+    if (a2 >= high) {
         if (a1 >= high)
             return false;
         b2 += (b2 - b1) / (a2 - a1) * (high - 1 - a2);
@@ -77,8 +74,7 @@ void GraphicsState::CopyStateFrom(const GraphicsState* state)
     *this = *state;
 }
 
-Graphics::Graphics(Image* destImage)
-    : mPFActiveEdgeList(nullptr), mPFNumActiveEdges(0), mPFNumVertices(0)
+Graphics::Graphics(Image* destImage) : mPFActiveEdgeList(nullptr), mPFNumActiveEdges(0), mPFNumVertices(0)
 {
     InitState(destImage);
 }
@@ -105,13 +101,11 @@ void Graphics::InitState(Image* destImage)
 
 Graphics::Graphics(const Graphics& other)
     : GraphicsState(other), mPFActiveEdgeList(nullptr), mPFNumActiveEdges(0), mPFNumVertices(0)
-{
-}
+{}
 
 Graphics& Graphics::operator=(const Graphics& other)
 {
-    if (this != &other)
-    {
+    if (this != &other) {
         CopyStateFrom(&other);
         mStateStack = other.mStateStack;
     }
@@ -236,8 +230,7 @@ void Graphics::DrawRect(int x, int y, int width, int height)
     bool inside = destX >= mClipRect.mX && destY >= mClipRect.mY &&
                   (int64_t)destX + width + 1 <= (int64_t)mClipRect.mX + mClipRect.mWidth &&
                   (int64_t)destY + height + 1 <= (int64_t)mClipRect.mY + mClipRect.mHeight;
-    if (inside)
-    {
+    if (inside) {
         mDestImage->DrawRect(TRect<int>(destX, destY, width, height), mColor, mDrawMode);
         return;
     }
@@ -328,10 +321,8 @@ struct PolyFillScan {
     // Removes edge i (vertex i to the next) when it is active.
     void Delete(int i)
     {
-        for (int j = 0; j < *mNumEdges; j++)
-        {
-            if (mEdges[j].mI == i)
-            {
+        for (int j = 0; j < *mNumEdges; j++) {
+            if (mEdges[j].mI == i) {
                 (*mNumEdges)--;
                 memmove(&mEdges[j], &mEdges[j + 1], (*mNumEdges - j) * sizeof(PolyEdge));
                 return;
@@ -358,8 +349,8 @@ void Graphics::PolyFill(const TPoint<int>* vertices, int count, bool convex)
 {
     if (vertices == nullptr || count <= 0)
         return;
-    if (convex && mDestImage->PolyFill3D(vertices, count, &mClipRect, mColor, mDrawMode, (int)mTransX,
-                                         (int)mTransY, convex))
+    if (convex &&
+        mDestImage->PolyFill3D(vertices, count, &mClipRect, mColor, mDrawMode, (int)mTransX, (int)mTransY, convex))
         return;
 
     mPFPoints = vertices;
@@ -379,14 +370,11 @@ void Graphics::PolyFill(const TPoint<int>* vertices, int count, bool convex)
                              std::floor(vertices[order[count - 1]].mY - 0.5 + mTransY));
     int numSpans = 0;
     int k = 0;
-    if (top <= bottom)
-    {
-        for (int y = (int)top; y <= (int)bottom; y++)
-        {
+    if (top <= bottom) {
+        for (int y = (int)top; y <= (int)bottom; y++) {
             double sample = y + 0.5;
             // Vertices passed since the last scan line: update their edges.
-            for (; k < count && vertices[order[k]].mY + (double)mTransY <= sample; k++)
-            {
+            for (; k < count && vertices[order[k]].mY + (double)mTransY <= sample; k++) {
                 int i = order[k];
                 int prev = i > 0 ? i - 1 : count - 1;
                 double prevY = vertices[prev].mY + (double)mTransY;
@@ -404,13 +392,11 @@ void Graphics::PolyFill(const TPoint<int>* vertices, int count, bool convex)
 
             std::sort(mPFActiveEdgeList, mPFActiveEdgeList + mPFNumActiveEdges,
                       [](const PolyEdge& a, const PolyEdge& b) { return a.mX < b.mX; });
-            for (int j = 0; j + 1 < mPFNumActiveEdges; j += 2)
-            {
+            for (int j = 0; j + 1 < mPFNumActiveEdges; j += 2) {
                 double left = std::max((double)mClipRect.mX, std::ceil(mPFActiveEdgeList[j].mX - 0.5));
                 double right = std::min((double)mClipRect.mX + mClipRect.mWidth - 1,
                                         std::floor(mPFActiveEdgeList[j + 1].mX - 0.5));
-                if (left <= right && numSpans < MAX_SPANS)
-                {
+                if (left <= right && numSpans < MAX_SPANS) {
                     Span& span = gSpans[numSpans++];
                     span.mY = y;
                     span.mX = (int)left;
@@ -433,16 +419,15 @@ void Graphics::PolyFillAA(const TPoint<int>* vertices, int count, bool convex)
 {
     if (vertices == nullptr || count <= 0)
         return;
-    if (convex && mDestImage->PolyFill3D(vertices, count, &mClipRect, mColor, mDrawMode, (int)mTransX,
-                                         (int)mTransY, convex))
+    if (convex &&
+        mDestImage->PolyFill3D(vertices, count, &mClipRect, mColor, mDrawMode, (int)mTransX, (int)mTransY, convex))
         return;
 
     mPFPoints = vertices;
     mPFNumVertices = count;
     double minX = vertices[0].mX, maxX = vertices[0].mX;
     double minY = vertices[0].mY, maxY = vertices[0].mY;
-    for (int i = 1; i < count; i++)
-    {
+    for (int i = 1; i < count; i++) {
         minX = std::min(minX, (double)vertices[i].mX);
         maxX = std::max(maxX, (double)vertices[i].mX);
         minY = std::min(minY, (double)vertices[i].mY);
@@ -454,8 +439,7 @@ void Graphics::PolyFillAA(const TPoint<int>* vertices, int count, bool convex)
     double boxTop = std::max((double)mClipRect.mY, std::floor(minY + mTransY));
     double boxRight = std::min((double)mClipRect.mX + mClipRect.mWidth, std::ceil(maxX + mTransX));
     double boxBottom = std::min((double)mClipRect.mY + mClipRect.mHeight, std::ceil(maxY + mTransY));
-    if (boxRight <= boxLeft || boxBottom <= boxTop)
-    {
+    if (boxRight <= boxLeft || boxBottom <= boxTop) {
         mPFPoints = nullptr;
         return;
     }
@@ -466,8 +450,7 @@ void Graphics::PolyFillAA(const TPoint<int>* vertices, int count, bool convex)
 
     std::vector<unsigned char> allocated;
     unsigned char* coverage = gCoverage;
-    if (coverWidth > STATIC_COVERAGE_SIDE || coverHeight > STATIC_COVERAGE_SIDE)
-    {
+    if (coverWidth > STATIC_COVERAGE_SIDE || coverHeight > STATIC_COVERAGE_SIDE) {
         allocated.resize((size_t)coverWidth * coverHeight);
         coverage = allocated.data();
     }
@@ -476,36 +459,30 @@ void Graphics::PolyFillAA(const TPoint<int>* vertices, int count, bool convex)
     std::vector<double> crossings;
     crossings.reserve(count);
     int numSpans = 0;
-    for (int row = 0; row < coverHeight; row++)
-    {
+    for (int row = 0; row < coverHeight; row++) {
         unsigned char* maskRow = coverage + (size_t)row * coverWidth;
         int y = coverY + row;
         // Each sub-scanline adds its exact horizontal coverage, up to 64 per pixel.
-        for (int sub = 0; sub < AA_SUBLINES; sub++)
-        {
+        for (int sub = 0; sub < AA_SUBLINES; sub++) {
             double sampleY = y + (sub + 0.5) / AA_SUBLINES;
             crossings.clear();
-            for (int i = 0; i < count; i++)
-            {
+            for (int i = 0; i < count; i++) {
                 int j = i < count - 1 ? i + 1 : 0;
                 double y0 = vertices[i].mY + (double)mTransY;
                 double y1 = vertices[j].mY + (double)mTransY;
-                if ((y0 <= sampleY && sampleY < y1) || (y1 <= sampleY && sampleY < y0))
-                {
+                if ((y0 <= sampleY && sampleY < y1) || (y1 <= sampleY && sampleY < y0)) {
                     double x0 = vertices[i].mX + (double)mTransX;
                     double x1 = vertices[j].mX + (double)mTransX;
                     crossings.push_back(x0 + (sampleY - y0) * (x1 - x0) / (y1 - y0));
                 }
             }
             std::sort(crossings.begin(), crossings.end());
-            for (size_t c = 0; c + 1 < crossings.size(); c += 2)
-            {
+            for (size_t c = 0; c + 1 < crossings.size(); c += 2) {
                 double left = std::max(crossings[c], (double)coverX);
                 double right = std::min(crossings[c + 1], (double)coverX + coverWidth);
                 if (right <= left)
                     continue;
-                for (int px = (int)std::floor(left); px < (int)std::ceil(right); px++)
-                {
+                for (int px = (int)std::floor(left); px < (int)std::ceil(right); px++) {
                     double covered = std::min(right, px + 1.0) - std::max(left, (double)px);
                     int add = (int)(covered * (256 / AA_SUBLINES) + 0.5);
                     unsigned char& cell = maskRow[px - coverX];
@@ -514,18 +491,15 @@ void Graphics::PolyFillAA(const TPoint<int>* vertices, int count, bool convex)
             }
         }
         // Spans are the runs of covered pixels of the row.
-        for (int px = 0; px < coverWidth;)
-        {
-            if (maskRow[px] == 0)
-            {
+        for (int px = 0; px < coverWidth;) {
+            if (maskRow[px] == 0) {
                 px++;
                 continue;
             }
             int start = px;
             while (px < coverWidth && maskRow[px] != 0)
                 px++;
-            if (numSpans < MAX_SPANS)
-            {
+            if (numSpans < MAX_SPANS) {
                 Span& span = gSpans[numSpans++];
                 span.mY = y;
                 span.mX = coverX + start;
@@ -535,8 +509,8 @@ void Graphics::PolyFillAA(const TPoint<int>* vertices, int count, bool convex)
     }
 
     mPFPoints = nullptr;
-    mDestImage->FillScanLinesWithCoverage(gSpans, numSpans, mColor, mDrawMode, coverage, coverX, coverY,
-                                          coverWidth, coverHeight);
+    mDestImage->FillScanLinesWithCoverage(gSpans, numSpans, mColor, mDrawMode, coverage, coverX, coverY, coverWidth,
+                                          coverHeight);
 }
 
 // ---------------------------------------------------------------------------
@@ -544,8 +518,7 @@ void Graphics::PolyFillAA(const TPoint<int>* vertices, int count, bool convex)
 
 void Graphics::DrawImage(Image* image, int x, int y)
 {
-    if (mScaleX != 1.0f || mScaleY != 1.0f)
-    {
+    if (mScaleX != 1.0f || mScaleY != 1.0f) {
         DrawImage(image, x, y, TRect<int>(0, 0, image->mWidth, image->mHeight));
         return;
     }
@@ -561,8 +534,7 @@ void Graphics::DrawImage(Image* image, int x, int y, const TRect<int>& srcRect)
 {
     if (!SourceInside(image, srcRect))
         return;
-    if (mScaleX != 1.0f || mScaleY != 1.0f)
-    {
+    if (mScaleX != 1.0f || mScaleY != 1.0f) {
         int destX = DestX(x);
         int destY = DestY(y);
         TRect<int> dest(TruncToInt(std::floor((destX - mScaleOrigX) * (double)mScaleX) + mScaleOrigX),
@@ -617,8 +589,7 @@ void Graphics::DrawImageMirror(Image* image, int x, int y, bool mirror)
 
 void Graphics::DrawImageMirror(Image* image, int x, int y, const TRect<int>& srcRect, bool mirror)
 {
-    if (!mirror)
-    {
+    if (!mirror) {
         DrawImage(image, x, y, srcRect);
         return;
     }
@@ -636,8 +607,7 @@ void Graphics::DrawImageMirror(Image* image, int x, int y, const TRect<int>& src
 
 void Graphics::DrawImageMirror(Image* image, const TRect<int>& destRect, const TRect<int>& srcRect, bool mirror)
 {
-    if (!mirror)
-    {
+    if (!mirror) {
         DrawImage(image, destRect, srcRect);
         return;
     }
@@ -653,8 +623,8 @@ void Graphics::DrawImageRotatedF(Image* image, float x, float y, double angle, f
     TRect<int> src = srcRect != nullptr ? *srcRect : TRect<int>(0, 0, image->mWidth, image->mHeight);
     if (!SourceInside(image, src))
         return;
-    mDestImage->BltRotated(image, x + mTransX, y + mTransY, src, mClipRect, ImageColor(), mDrawMode, angle,
-                           centerX, centerY);
+    mDestImage->BltRotated(image, x + mTransX, y + mTransY, src, mClipRect, ImageColor(), mDrawMode, angle, centerX,
+                           centerY);
 }
 
 void Graphics::DrawImageRotatedF(Image* image, float x, float y, double angle, const TRect<int>* srcRect)
@@ -680,8 +650,7 @@ void Graphics::DrawImageMatrix(Image* image, const PlixMatrix3& matrix, float x,
     DrawImageMatrix(image, matrix, TRect<int>(0, 0, image->mWidth, image->mHeight), x, y);
 }
 
-void Graphics::DrawImageMatrix(Image* image, const PlixMatrix3& matrix, const TRect<int>& srcRect, float x,
-                               float y)
+void Graphics::DrawImageMatrix(Image* image, const PlixMatrix3& matrix, const TRect<int>& srcRect, float x, float y)
 {
     if (!SourceInside(image, srcRect))
         return;
@@ -694,8 +663,7 @@ void Graphics::DrawImageTransform(Image* image, const Transform& transform, floa
     DrawImageTransformHelper(image, transform, TRect<int>(0, 0, image->mWidth, image->mHeight), x, y, false);
 }
 
-void Graphics::DrawImageTransform(Image* image, const Transform& transform, const TRect<int>& srcRect, float x,
-                                  float y)
+void Graphics::DrawImageTransform(Image* image, const Transform& transform, const TRect<int>& srcRect, float x, float y)
 {
     DrawImageTransformHelper(image, transform, srcRect, x, y, false);
 }
@@ -711,19 +679,17 @@ void Graphics::DrawImageTransformF(Image* image, const Transform& transform, con
     DrawImageTransformHelper(image, transform, srcRect, x, y, true);
 }
 
-void Graphics::DrawImageTransformHelper(Image* image, const Transform& transform, const TRect<int>& srcRect,
-                                        float x, float y, bool useFloat)
+void Graphics::DrawImageTransformHelper(Image* image, const Transform& transform, const TRect<int>& srcRect, float x,
+                                        float y, bool useFloat)
 {
-    if (transform.mComplex || (mIs3D && useFloat))
-    {
+    if (transform.mComplex || (mIs3D && useFloat)) {
         DrawImageMatrix(image, transform.GetMatrix(), srcRect, x, y);
         return;
     }
 
     float halfWidth = srcRect.mWidth * 0.5f;
     float halfHeight = srcRect.mHeight * 0.5f;
-    if (!transform.mHaveRot && !transform.mHaveScale)
-    {
+    if (!transform.mHaveRot && !transform.mHaveScale) {
         float px = x + transform.mTransX1 + transform.mTransX2 - halfWidth + 0.5f;
         float py = y + transform.mTransY1 + transform.mTransY2 - halfHeight + 0.5f;
         if (useFloat)
@@ -732,10 +698,8 @@ void Graphics::DrawImageTransformHelper(Image* image, const Transform& transform
             DrawImage(image, TruncToInt(px), TruncToInt(py), srcRect);
         return;
     }
-    if (transform.mHaveScale)
-    {
-        if (transform.mScaleX == -1.0f && transform.mScaleY == 1.0f)
-        {
+    if (transform.mHaveScale) {
+        if (transform.mScaleX == -1.0f && transform.mScaleY == 1.0f) {
             float px = x + transform.mTransX1 + transform.mTransX2 - halfWidth + 0.5f;
             float py = y + transform.mTransY1 + transform.mTransY2 - halfHeight + 0.5f;
             DrawImageMirror(image, TruncToInt(px), TruncToInt(py), srcRect, true);
@@ -753,8 +717,7 @@ void Graphics::DrawImageTransformHelper(Image* image, const Transform& transform
     float centerY = halfHeight - transform.mTransY1;
     float px = x + transform.mTransX2 - centerX + 0.5f;
     float py = y + transform.mTransY2 - centerY + 0.5f;
-    if (!useFloat)
-    {
+    if (!useFloat) {
         px = (float)TruncToInt(px);
         py = (float)TruncToInt(py);
         centerX = (float)TruncToInt(centerX);
@@ -854,8 +817,7 @@ void Graphics::DrawImageBoxPatches(const TRect<int>& destRect, const TRect<int>&
     TileImage(image, TRect<int>(s.mX + left, s.mY, stripWidth, top), TRect<int>(d.mX + left, d.mY, innerWidth, top));
     TileImage(image, TRect<int>(s.mX + left, s.mY + s.mHeight - bottom, stripWidth, bottom),
               TRect<int>(d.mX + left, d.mY + d.mHeight - bottom, innerWidth, bottom));
-    TileImage(image, TRect<int>(s.mX, s.mY + top, left, stripHeight),
-              TRect<int>(d.mX, d.mY + top, left, innerHeight));
+    TileImage(image, TRect<int>(s.mX, s.mY + top, left, stripHeight), TRect<int>(d.mX, d.mY + top, left, innerHeight));
     TileImage(image, TRect<int>(s.mX + s.mWidth - right, s.mY + top, right, stripHeight),
               TRect<int>(d.mX + d.mWidth - right, d.mY + top, right, innerHeight));
 
@@ -892,13 +854,11 @@ void Graphics::DrawImageBoxSkin(const TRect<int>& destRect, Image* image, int le
     right = std::max(right, 0);
     top = std::max(top, 0);
     bottom = std::max(bottom, 0);
-    if ((int64_t)destRect.mWidth < (int64_t)left + right)
-    {
+    if ((int64_t)destRect.mWidth < (int64_t)left + right) {
         left = std::min(left, destRect.mWidth / 2);
         right = std::min(right, destRect.mWidth / 2);
     }
-    if ((int64_t)destRect.mHeight < (int64_t)top + bottom)
-    {
+    if ((int64_t)destRect.mHeight < (int64_t)top + bottom) {
         top = std::min(top, destRect.mHeight / 2);
         bottom = std::min(bottom, destRect.mHeight / 2);
     }
@@ -927,8 +887,7 @@ int Graphics::WriteString(const std::string& text, int x, int y, int width, int 
     if (oldColor == -1)
         oldColor = (int)mColor.ToInt();
 
-    if (drawString && (justification == 0 || justification == 1))
-    {
+    if (drawString && (justification == 0 || justification == 1)) {
         int measured = WriteString(text, x, y, width, -1, false, offset, length, oldColor);
         if (justification == 0)
             x += (width - measured) / 2;
@@ -940,16 +899,13 @@ int Graphics::WriteString(const std::string& text, int x, int y, int width, int 
     int end = length < 0 ? size : (int)std::min<int64_t>((int64_t)offset + length, size);
     std::string run;
     int total = 0;
-    for (int i = std::max(offset, 0); i < end; i++)
-    {
+    for (int i = std::max(offset, 0); i < end; i++) {
         char c = text[i];
-        if (c != '^' || !mWriteColoredString)
-        {
+        if (c != '^' || !mWriteColoredString) {
             run += c;
             continue;
         }
-        if (i + 1 < end && text[i + 1] == '^')
-        {
+        if (i + 1 < end && text[i + 1] == '^') {
             run += '^';
             i++;
             continue;
@@ -963,15 +919,13 @@ int Graphics::WriteString(const std::string& text, int x, int y, int width, int 
             packed = oldColor;
         else if (text[i + 1] == 'o')
             packed = 0;
-        else
-        {
+        else {
             packed = 0;
             for (int d = 1; d <= 6; d++)
-                packed = (packed << 4) | std::max(HexDigitValue(text[i + d]), 0);  // a non-hex digit counts as 0
+                packed = (packed << 4) | std::max(HexDigitValue(text[i + d]), 0); // a non-hex digit counts as 0
         }
 
-        if (drawString)
-        {
+        if (drawString) {
             if (!run.empty())
                 mFont->DrawString(this, x + total, y, run, mColor, mClipRect);
             mColor = Color((packed >> 16) & 0xFF, (packed >> 8) & 0xFF, packed & 0xFF, mColor.mAlpha);
@@ -1004,8 +958,7 @@ int Graphics::GetColorStringWidth(const std::string& text)
 int Graphics::WriteWordWrappedHelper(const std::string& text, int x, int y, int width, int justification,
                                      bool drawString, int offset, int length, int oldColor, int maxChars)
 {
-    if ((int64_t)offset + length > maxChars)
-    {
+    if ((int64_t)offset + length > maxChars) {
         length = maxChars - offset;
         if (length < 1)
             return -1;
@@ -1013,8 +966,8 @@ int Graphics::WriteWordWrappedHelper(const std::string& text, int x, int y, int 
     return WriteString(text, x, y, width, justification, drawString, offset, length, oldColor);
 }
 
-int Graphics::WriteWordWrapped(const TRect<int>& rect, const std::string& text, int lineSpacing,
-                               int justification, int* maxWidth, int maxChars, int* lastWidth)
+int Graphics::WriteWordWrapped(const TRect<int>& rect, const std::string& text, int lineSpacing, int justification,
+                               int* maxWidth, int maxChars, int* lastWidth)
 {
     if (mFont == nullptr)
         return 0;
@@ -1032,8 +985,7 @@ int Graphics::WriteWordWrapped(const TRect<int>& rect, const std::string& text, 
     int yOffset = mFont->GetAscent() - mFont->GetAscentPadding();
     int xOffset = 0;
     int curWidth = 0;
-    if (lastWidth != nullptr)
-    {
+    if (lastWidth != nullptr) {
         // The text continues a line begun earlier.
         xOffset = *lastWidth;
         curWidth = xOffset;
@@ -1045,48 +997,39 @@ int Graphics::WriteWordWrapped(const TRect<int>& rect, const std::string& text, 
     int breakPos = -1;
     char prevChar = 0;
     bool stopped = false;
-    while (pos < length)
-    {
+    while (pos < length) {
         char c = text[pos];
         int next = pos + 1;
         bool forced = false;
-        if (c == '^' && mWriteColoredString && pos + 1 < length)
-        {
-            if (text[pos + 1] != '^')
-            {
+        if (c == '^' && mWriteColoredString && pos + 1 < length) {
+            if (text[pos + 1] != '^') {
                 pos += 8; // a colour code takes no room
                 continue;
             }
             next = pos + 2; // two carets are one caret
-        }
-        else if (c == ' ')
+        } else if (c == ' ')
             breakPos = pos;
-        else if (c == '\n')
-        {
+        else if (c == '\n') {
             breakPos = pos;
             forced = true;
         }
         curWidth += mFont->CharWidthKern(c, prevChar);
         prevChar = c;
 
-        if (curWidth <= rect.mWidth && !forced)
-        {
+        if (curWidth <= rect.mWidth && !forced) {
             pos = next;
             continue;
         }
 
         int lineWidth;
-        if (breakPos >= 0)
-        {
+        if (breakPos >= 0) {
             // Lines outside the clip are only measured.
             int physY = TruncToInt(rect.mY + yOffset + (double)mTransY);
-            bool visible = physY >= mClipRect.mY &&
-                           (int64_t)physY < (int64_t)mClipRect.mY + mClipRect.mHeight + lineSpacing;
-            lineWidth = WriteWordWrappedHelper(text, rect.mX + xOffset, rect.mY + yOffset, rect.mWidth,
-                                               justification, visible, lineStart, breakPos - lineStart, oldColor,
-                                               maxChars);
-            if (lineWidth < 0)
-            {
+            bool visible =
+                physY >= mClipRect.mY && (int64_t)physY < (int64_t)mClipRect.mY + mClipRect.mHeight + lineSpacing;
+            lineWidth = WriteWordWrappedHelper(text, rect.mX + xOffset, rect.mY + yOffset, rect.mWidth, justification,
+                                               visible, lineStart, breakPos - lineStart, oldColor, maxChars);
+            if (lineWidth < 0) {
                 stopped = true;
                 break;
             }
@@ -1095,17 +1038,14 @@ int Graphics::WriteWordWrapped(const TRect<int>& rect, const std::string& text, 
             if (!wasNewline)
                 while (pos < length && text[pos] == ' ')
                     pos++;
-        }
-        else
-        {
+        } else {
             // A word longer than the line is broken inside, at least one character per line.
             int count = pos - lineStart;
             if (count < 1)
                 count = next - lineStart;
-            lineWidth = WriteWordWrappedHelper(text, rect.mX + xOffset, rect.mY + yOffset, rect.mWidth,
-                                               justification, true, lineStart, count, oldColor, maxChars);
-            if (lineWidth < 0)
-            {
+            lineWidth = WriteWordWrappedHelper(text, rect.mX + xOffset, rect.mY + yOffset, rect.mWidth, justification,
+                                               true, lineStart, count, oldColor, maxChars);
+            if (lineWidth < 0) {
                 stopped = true;
                 break;
             }
@@ -1124,21 +1064,16 @@ int Graphics::WriteWordWrapped(const TRect<int>& rect, const std::string& text, 
         yOffset += lineSpacing;
     }
 
-    if (!stopped && lineStart < length)
-    {
-        int lineWidth = WriteWordWrappedHelper(text, rect.mX + xOffset, rect.mY + yOffset, rect.mWidth,
-                                               justification, true, lineStart, length - lineStart, oldColor,
-                                               maxChars);
-        if (lineWidth >= 0)
-        {
+    if (!stopped && lineStart < length) {
+        int lineWidth = WriteWordWrappedHelper(text, rect.mX + xOffset, rect.mY + yOffset, rect.mWidth, justification,
+                                               true, lineStart, length - lineStart, oldColor, maxChars);
+        if (lineWidth >= 0) {
             widest = std::max(widest, lineWidth);
             if (lastWidth != nullptr)
                 *lastWidth = lineWidth;
             yOffset += lineSpacing;
         }
-    }
-    else if (!stopped && length > 0 && text[length - 1] == '\n')
-    {
+    } else if (!stopped && length > 0 && text[length - 1] == '\n') {
         yOffset += lineSpacing;
         if (lastWidth != nullptr)
             *lastWidth = 0;
@@ -1156,8 +1091,7 @@ int Graphics::DrawStringWordWrapped(const std::string& text, int x, int y, int w
     if (mFont == nullptr)
         return 0;
     int top = y - (mFont->GetAscent() - mFont->GetAscentPadding());
-    return WriteWordWrapped(TRect<int>(x, top, wrapWidth, 0), text, lineSpacing, justification, maxWidth, -1,
-                            nullptr);
+    return WriteWordWrapped(TRect<int>(x, top, wrapWidth, 0), text, lineSpacing, justification, maxWidth, -1, nullptr);
 }
 
 int Graphics::GetWordWrappedHeight(int width, const std::string& text, int lineSpacing, int* maxWidth)

@@ -27,16 +27,16 @@ public:
     // What a context without an image draws on (0 x 0): drawing there has no effect.
     static Image mStaticImage;
 
-    Image* mDestImage;  // not owned
+    Image* mDestImage; // not owned
     float mTransX;
     float mTransY;
     float mScaleX;
     float mScaleY;
     float mScaleOrigX;
     float mScaleOrigY;
-    TRect<int> mClipRect;  // in destination coordinates
+    TRect<int> mClipRect; // in destination coordinates
     Color mColor;
-    Font* mFont;  // not owned
+    Font* mFont; // not owned
     int mDrawMode;
     bool mColorizeImages;     // images are tinted by mColor, else drawn with white
     bool mFastStretch;        // stretching blits use the fast, unfiltered stretch
@@ -50,9 +50,9 @@ public:
 
 // One edge of the polygon fill's active list.
 struct PolyEdge {
-    double mX;   // x at the current sample line
-    double mDX;  // change of x per scan line
-    int mI;      // the edge runs from vertex mI to the next vertex
+    double mX;  // x at the current sample line
+    double mDX; // change of x per scan line
+    int mI;     // the edge runs from vertex mI to the next vertex
 };
 
 class Graphics : public GraphicsState {
@@ -60,7 +60,7 @@ public:
     // Vertices of the fill in progress (fills are not re-entrant).
     static const TPoint<int>* mPFPoints;
 
-    PolyEdge* mPFActiveEdgeList;  // owned during a fill
+    PolyEdge* mPFActiveEdgeList; // owned during a fill
     int mPFNumActiveEdges;
     int mPFNumVertices;
     std::list<GraphicsState> mStateStack;
@@ -144,11 +144,9 @@ public:
     void DrawImageMatrix(Image* image, const PlixMatrix3& matrix, float x, float y);
     void DrawImageMatrix(Image* image, const PlixMatrix3& matrix, const TRect<int>& srcRect, float x, float y);
     void DrawImageTransform(Image* image, const Transform& transform, float x, float y);
-    void DrawImageTransform(Image* image, const Transform& transform, const TRect<int>& srcRect, float x,
-                            float y);
+    void DrawImageTransform(Image* image, const Transform& transform, const TRect<int>& srcRect, float x, float y);
     void DrawImageTransformF(Image* image, const Transform& transform, float x, float y);
-    void DrawImageTransformF(Image* image, const Transform& transform, const TRect<int>& srcRect, float x,
-                             float y);
+    void DrawImageTransformF(Image* image, const Transform& transform, const TRect<int>& srcRect, float x, float y);
     void DrawTriangleTex(Image* texture, const TriVertex& v1, const TriVertex& v2, const TriVertex& v3);
     void DrawTrianglesTex(Image* texture, const TriVertex (*triangles)[3], int count);
     void DrawImageCel(Image* image, int x, int y, int column, int row);
@@ -175,9 +173,8 @@ public:
     int DrawStringColor(const std::string& text, int x, int y, int oldColor = -1);
     int GetColorStringWidth(const std::string& text);
     // Writes text wrapped at the rectangle's width; returns the height used.
-    int WriteWordWrapped(const TRect<int>& rect, const std::string& text, int lineSpacing = -1,
-                         int justification = -1, int* maxWidth = nullptr, int maxChars = -1,
-                         int* lastWidth = nullptr);
+    int WriteWordWrapped(const TRect<int>& rect, const std::string& text, int lineSpacing = -1, int justification = -1,
+                         int* maxWidth = nullptr, int maxChars = -1, int* lastWidth = nullptr);
     int DrawStringWordWrapped(const std::string& text, int x, int y, int wrapWidth, int lineSpacing = -1,
                               int justification = -1, int* maxWidth = nullptr);
     int GetWordWrappedHeight(int width, const std::string& text, int lineSpacing = -1, int* maxWidth = nullptr);
@@ -190,15 +187,15 @@ private:
     int DestX(int x) const;
     int DestY(int y) const;
     void DrawClippedLine(int startX, int startY, int endX, int endY, bool antiAlias);
-    void DrawImageTransformHelper(Image* image, const Transform& transform, const TRect<int>& srcRect, float x,
-                                  float y, bool useFloat);
-    void DrawImageBoxPatches(const TRect<int>& destRect, const TRect<int>& srcRect, Image* image, int left,
-                             int right, int top, int bottom);
+    void DrawImageTransformHelper(Image* image, const Transform& transform, const TRect<int>& srcRect, float x, float y,
+                                  bool useFloat);
+    void DrawImageBoxPatches(const TRect<int>& destRect, const TRect<int>& srcRect, Image* image, int left, int right,
+                             int top, int bottom);
     // Draws srcRect repeatedly from (x, y) across the band (right and down),
     // clipped to the band.
     void TileImage(Image* image, const TRect<int>& srcRect, const TRect<int>& band);
-    int WriteWordWrappedHelper(const std::string& text, int x, int y, int width, int justification,
-                               bool drawString, int offset, int length, int oldColor, int maxChars);
+    int WriteWordWrappedHelper(const std::string& text, int x, int y, int width, int justification, bool drawString,
+                               int offset, int length, int oldColor, int maxChars);
 };
 
 } // namespace Plix

@@ -29,8 +29,8 @@ public:
     // The image shared under (file name, variant), loaded on first use; empty
     // when the file could not be read. isNew (when given) tells whether this
     // call loaded it.
-    virtual SharedImageHandle GetSharedImage(PlixAppBase* app, const std::string& fileName,
-                                             const std::string& variant, bool* isNew);
+    virtual SharedImageHandle GetSharedImage(PlixAppBase* app, const std::string& fileName, const std::string& variant,
+                                             bool* isNew);
     // A new, empty image of the kind the display makes for loaded images.
     virtual MemoryImage* CreateNativeImage(PlixAppBase* app);
 };

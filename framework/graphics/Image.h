@@ -25,13 +25,13 @@ struct Span {
 
 class Image {
 public:
-    std::string mFilePath;  // the path the image was loaded from, empty otherwise
+    std::string mFilePath; // the path the image was loaded from, empty otherwise
     int mWidth;
     int mHeight;
-    int mNumRows;           // the cel grid: rows or columns of equal cels
+    int mNumRows; // the cel grid: rows or columns of equal cels
     int mNumCols;
-    AnimInfo* mAnimInfo;    // owned; null when the image is not animated
-    bool mDrawn;            // set on a source image by every blit that draws it
+    AnimInfo* mAnimInfo; // owned; null when the image is not animated
+    bool mDrawn;         // set on a source image by every blit that draws it
 
 public:
     Image();
@@ -63,8 +63,7 @@ public:
     virtual void DrawRect(const TRect<int>& rect, const Color& color, int drawMode);
     virtual void ClearRect(const TRect<int>& rect);
     virtual void DrawLine(double startX, double startY, double endX, double endY, const Color& color, int drawMode);
-    virtual void DrawLineAA(double startX, double startY, double endX, double endY, const Color& color,
-                            int drawMode);
+    virtual void DrawLineAA(double startX, double startY, double endX, double endY, const Color& color, int drawMode);
     // One FillRect of (x, y, width, 1) per span.
     virtual void FillScanLines(Span* spans, int count, const Color& color, int drawMode);
     virtual void FillScanLinesWithCoverage(Span* spans, int count, const Color& color, int drawMode,
@@ -79,11 +78,9 @@ public:
                             const TRect<int>& clipRect, const Color& color, int drawMode, bool fastStretch);
     virtual void BltMatrix(Image* source, float x, float y, const PlixMatrix3& matrix, const TRect<int>& clipRect,
                            const Color& color, int drawMode, const TRect<int>& srcRect, bool blend);
-    virtual void BltTrianglesTex(Image* texture, const TriVertex (*triangles)[3], int count,
-                                 const TRect<int>& clipRect, const Color& color, int drawMode, float tx, float ty,
-                                 bool blend);
-    virtual void BltMirror(Image* source, int x, int y, const TRect<int>& srcRect, const Color& color,
-                           int drawMode);
+    virtual void BltTrianglesTex(Image* texture, const TriVertex (*triangles)[3], int count, const TRect<int>& clipRect,
+                                 const Color& color, int drawMode, float tx, float ty, bool blend);
+    virtual void BltMirror(Image* source, int x, int y, const TRect<int>& srcRect, const Color& color, int drawMode);
     virtual void StretchBltMirror(Image* source, const TRect<int>& destRect, const TRect<int>& srcRect,
                                   const TRect<int>& clipRect, const Color& color, int drawMode, bool fastStretch);
     // True for an image drawn through the 3D renderer.

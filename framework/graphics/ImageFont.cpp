@@ -42,9 +42,9 @@ struct RenderCommand {
     int mDestX;
     int mDestY;
     TRect<int> mSrcRect;
-    int mDrawMode;  // -1 keeps the context's mode
+    int mDrawMode; // -1 keeps the context's mode
     Color mColor;
-    RenderCommand* mNext;  // next item of the same order bucket
+    RenderCommand* mNext; // next item of the same order bucket
 };
 
 RenderCommand gRenderCommandPool[RENDER_COMMAND_POOL_SIZE];
@@ -83,14 +83,9 @@ private:
 
 } // namespace
 
-ActiveFontLayer::ActiveFontLayer()
-    : mBaseFontLayer(nullptr), mColorMult(0, 0, 0, -1), mColorAdd(0, 0, 0, -1)
-{
-}
+ActiveFontLayer::ActiveFontLayer() : mBaseFontLayer(nullptr), mColorMult(0, 0, 0, -1), mColorAdd(0, 0, 0, -1) {}
 
-ActiveFontLayer::~ActiveFontLayer()
-{
-}
+ActiveFontLayer::~ActiveFontLayer() {}
 
 // ---------------------------------------------------------------------------
 // Construction
@@ -213,8 +208,7 @@ std::string ImageFont::GetDefine(const std::string& name)
 
 void ImageFont::Prepare()
 {
-    if (!mActiveListValid)
-    {
+    if (!mActiveListValid) {
         GenerateActiveFontLayers();
         mActiveListValid = true;
     }
@@ -222,10 +216,8 @@ void ImageFont::Prepare()
 
 void ImageFont::SetLayerColorMult(const char* layerName, const Color& color)
 {
-    for (ActiveFontLayer& active : mActiveLayerList)
-    {
-        if (stricmp(active.mBaseFontLayer->mLayerName.c_str(), layerName) == 0)
-        {
+    for (ActiveFontLayer& active : mActiveLayerList) {
+        if (stricmp(active.mBaseFontLayer->mLayerName.c_str(), layerName) == 0) {
             active.mColorMult = color;
             return;
         }
@@ -234,10 +226,8 @@ void ImageFont::SetLayerColorMult(const char* layerName, const Color& color)
 
 void ImageFont::SetLayerColor(const char* layerName, const Color& color)
 {
-    for (ActiveFontLayer& active : mActiveLayerList)
-    {
-        if (stricmp(active.mBaseFontLayer->mLayerName.c_str(), layerName) == 0)
-        {
+    for (ActiveFontLayer& active : mActiveLayerList) {
+        if (stricmp(active.mBaseFontLayer->mLayerName.c_str(), layerName) == 0) {
             active.mColorAdd = color;
             return;
         }
@@ -259,8 +249,7 @@ void ImageFont::GenerateActiveFontLayers()
 
     bool first = true;
     int64_t pixelBudget = MAX_SCALED_IMAGE_PIXELS;
-    for (FontLayer& layer : mFontData->mFontLayerList)
-    {
+    for (FontLayer& layer : mFontData->mFontLayerList) {
         if (mPointSize < layer.mMinPointSize)
             continue;
         if (layer.mMaxPointSize != -1 && mPointSize > layer.mMaxPointSize)
@@ -280,20 +269,16 @@ void ImageFont::GenerateActiveFontLayers()
         active.mBaseFontLayer = &layer;
 
         double ratio = 1.0;
-        if (mScale == 1.0 && (layer.mPointSize == 0 || layer.mPointSize == mPointSize))
-        {
+        if (mScale == 1.0 && (layer.mPointSize == 0 || layer.mPointSize == mPointSize)) {
             // Drawn at its own size: the layer's image serves as it is.
             active.mScaledImage.Assign(layer.GetImage(), false);
             for (int i = 0; i < 256; i++)
                 active.mScaledCharImageRects[i] = layer.mCharData[i].mImageRect;
-        }
-        else
-        {
+        } else {
             ratio = layer.mPointSize == 0 ? mScale : mPointSize * mScale / layer.mPointSize;
             int64_t totalWidth = 0;
             int maxHeight = 0;
-            for (int i = 0; i < 256; i++)
-            {
+            for (int i = 0; i < 256; i++) {
                 const TRect<int>& rect = layer.mCharData[i].mImageRect;
                 int width = std::max(0, TruncToInt(rect.mWidth * ratio));
                 int height = std::max(0, TruncToInt(rect.mHeight * ratio));
@@ -301,21 +286,17 @@ void ImageFont::GenerateActiveFontLayers()
                 totalWidth += width;
                 maxHeight = std::max(maxHeight, height);
             }
-            if (totalWidth <= pixelBudget && maxHeight <= pixelBudget && totalWidth * maxHeight <= pixelBudget)
-            {
+            if (totalWidth <= pixelBudget && maxHeight <= pixelBudget && totalWidth * maxHeight <= pixelBudget) {
                 pixelBudget -= totalWidth * maxHeight;
-                MemoryImage* scaled = mFontData->mApp != nullptr ? new MemoryImage(mFontData->mApp)
-                                                                 : new MemoryImage();
+                MemoryImage* scaled = mFontData->mApp != nullptr ? new MemoryImage(mFontData->mApp) : new MemoryImage();
                 scaled->Create((int)totalWidth, maxHeight);
                 MemoryImage* source = layer.GetImage();
-                if (source != nullptr)
-                {
+                if (source != nullptr) {
                     Graphics g(scaled);
                     for (int i = 0; i < 256; i++)
                         g.DrawImage(source, active.mScaledCharImageRects[i], layer.mCharData[i].mImageRect);
                 }
-                if (mForceScaledImagesWhite)
-                {
+                if (mForceScaledImagesWhite) {
                     uint32_t* bits = scaled->GetBits();
                     for (int64_t i = 0; i < totalWidth * maxHeight; i++)
                         bits[i] |= 0x00FFFFFF;
@@ -332,14 +313,11 @@ void ImageFont::GenerateActiveFontLayers()
         int lineSpacingOffset = TruncToInt(layer.mLineSpacingOffset * ratio);
         mAscent = std::max(mAscent, ascent);
         mHeight = std::max(mHeight, height);
-        if (first)
-        {
+        if (first) {
             mAscentPadding = ascentPadding;
             mLineSpacingOffset = lineSpacingOffset;
             first = false;
-        }
-        else
-        {
+        } else {
             mAscentPadding = std::min(mAscentPadding, ascentPadding);
             mLineSpacingOffset = std::max(mLineSpacingOffset, lineSpacingOffset);
         }
@@ -357,19 +335,15 @@ int ImageFont::CharWidthKern(char theChar, char thePrevChar)
     unsigned char cur = charMap[(unsigned char)theChar];
     unsigned char prev = charMap[(unsigned char)thePrevChar];
     int64_t best = 0;
-    for (const ActiveFontLayer& active : mActiveLayerList)
-    {
+    for (const ActiveFontLayer& active : mActiveLayerList) {
         const FontLayer* layer = active.mBaseFontLayer;
         int64_t kerning = thePrevChar != 0 ? layer->mCharData[prev].mKerningOffsets[cur] + (int64_t)layer->mSpacing : 0;
         int width;
         int kern;
-        if (layer->mPointSize != 0)
-        {
+        if (layer->mPointSize != 0) {
             width = TruncToInt(layer->mCharData[cur].mWidth * sizeFactor / layer->mPointSize);
             kern = TruncToInt(kerning * sizeFactor / layer->mPointSize);
-        }
-        else
-        {
+        } else {
             width = TruncToInt(layer->mCharData[cur].mWidth * mScale);
             kern = TruncToInt(kerning * mScale);
         }
@@ -387,8 +361,7 @@ int ImageFont::StringWidth(const std::string& text)
 {
     int64_t width = 0;
     char prev = 0;
-    for (char c : text)
-    {
+    for (char c : text) {
         width += CharWidthKern(c, prev);
         prev = c;
     }
@@ -408,15 +381,13 @@ void ImageFont::DrawStringEx(Graphics* g, int x, int y, const std::string& text,
                              const TRect<int>* /*clipRect*/, std::list<TRect<int>>* drawnRects, int* width)
 {
     RenderLock lock;
-    for (int i = 0; i < 256; i++)
-    {
+    for (int i = 0; i < 256; i++) {
         gRenderHead[i] = nullptr;
         gRenderTail[i] = nullptr;
     }
     if (drawnRects != nullptr)
         drawnRects->clear();
-    if (!mFontData->mInitialized)
-    {
+    if (!mFontData->mInitialized) {
         if (width != nullptr)
             *width = 0;
         return;
@@ -424,8 +395,7 @@ void ImageFont::DrawStringEx(Graphics* g, int x, int y, const std::string& text,
 
     Prepare();
     std::unique_ptr<ContextColorGuard> colorGuard;
-    if (g != nullptr)
-    {
+    if (g != nullptr) {
         colorGuard.reset(new ContextColorGuard(g));
         g->mColorizeImages = true; // glyphs are multiplied by the context colour
     }
@@ -434,13 +404,11 @@ void ImageFont::DrawStringEx(Graphics* g, int x, int y, const std::string& text,
     const unsigned char* charMap = mFontData->mCharMap;
     int poolUsed = 0;
     int64_t curX = x;
-    for (size_t i = 0; i < text.size(); i++)
-    {
+    for (size_t i = 0; i < text.size(); i++) {
         unsigned char cur = charMap[(unsigned char)text[i]];
         unsigned char next = i + 1 < text.size() ? charMap[(unsigned char)text[i + 1]] : 0;
         int64_t maxX = curX;
-        for (ActiveFontLayer& active : mActiveLayerList)
-        {
+        for (ActiveFontLayer& active : mActiveLayerList) {
             const FontLayer* layer = active.mBaseFontLayer;
             const CharData& charData = layer->mCharData[cur];
             double scale = layer->mPointSize != 0 ? mScale * ((double)mPointSize / layer->mPointSize) : mScale;
@@ -451,15 +419,12 @@ void ImageFont::DrawStringEx(Graphics* g, int x, int y, const std::string& text,
             int64_t destY;
             int64_t advance;
             int64_t kern;
-            if (scale == 1.0)
-            {
+            if (scale == 1.0) {
                 destX = curX + offsetX;
                 destY = y - rise;
                 advance = charData.mWidth;
                 kern = kerning;
-            }
-            else
-            {
+            } else {
                 destX = curX + TruncToInt(offsetX * scale);
                 destY = y - (int64_t)TruncToInt(rise * scale);
                 advance = TruncToInt(charData.mWidth * scale);
@@ -468,15 +433,13 @@ void ImageFont::DrawStringEx(Graphics* g, int x, int y, const std::string& text,
 
             const Color& mult = active.mColorMult.mAlpha >= 0 ? active.mColorMult : layer->mColorMult;
             const Color& add = active.mColorAdd.mAlpha >= 0 ? active.mColorAdd : layer->mColorAdd;
-            Color itemColor(MixChannel(color.mRed, mult.mRed, add.mRed),
-                            MixChannel(color.mGreen, mult.mGreen, add.mGreen),
-                            MixChannel(color.mBlue, mult.mBlue, add.mBlue),
-                            MixChannel(color.mAlpha, mult.mAlpha, add.mAlpha));
+            Color itemColor(
+                MixChannel(color.mRed, mult.mRed, add.mRed), MixChannel(color.mGreen, mult.mGreen, add.mGreen),
+                MixChannel(color.mBlue, mult.mBlue, add.mBlue), MixChannel(color.mAlpha, mult.mAlpha, add.mAlpha));
             int64_t order = (int64_t)layer->mBaseOrder + charData.mOrder;
             int bucket = (int)std::max<int64_t>(0, std::min<int64_t>(255, order + 128));
 
-            if (poolUsed < RENDER_COMMAND_POOL_SIZE)
-            {
+            if (poolUsed < RENDER_COMMAND_POOL_SIZE) {
                 RenderCommand* item = &gRenderCommandPool[poolUsed++];
                 item->mImage = active.mScaledImage.get();
                 item->mDestX = ClampToInt(destX);
@@ -491,8 +454,8 @@ void ImageFont::DrawStringEx(Graphics* g, int x, int y, const std::string& text,
                     gRenderHead[bucket] = item;
                 gRenderTail[bucket] = item;
                 if (drawnRects != nullptr)
-                    drawnRects->push_back(TRect<int>(item->mDestX, item->mDestY, item->mSrcRect.mWidth,
-                                                     item->mSrcRect.mHeight));
+                    drawnRects->push_back(
+                        TRect<int>(item->mDestX, item->mDestY, item->mSrcRect.mWidth, item->mSrcRect.mHeight));
             }
             maxX = std::max(maxX, curX + advance + kern);
         }
@@ -504,19 +467,15 @@ void ImageFont::DrawStringEx(Graphics* g, int x, int y, const std::string& text,
         return;
 
     // Draw the buckets in order, each in the order its items were added.
-    for (int bucket = 0; bucket < 256; bucket++)
-    {
-        for (RenderCommand* item = gRenderHead[bucket]; item != nullptr; item = item->mNext)
-        {
+    for (int bucket = 0; bucket < 256; bucket++) {
+        for (RenderCommand* item = gRenderHead[bucket]; item != nullptr; item = item->mNext) {
             int savedMode = g->mDrawMode;
             if (item->mDrawMode != -1)
                 g->mDrawMode = item->mDrawMode;
             g->mColor = item->mColor;
-            if (item->mImage != nullptr && item->mColor.mAlpha > 0)
-            {
+            if (item->mImage != nullptr && item->mColor.mAlpha > 0) {
                 if (mFloatDraw)
-                    g->DrawImageF(item->mImage, item->mDestX + mFloatDrawX, item->mDestY + mFloatDrawY,
-                                  item->mSrcRect);
+                    g->DrawImageF(item->mImage, item->mDestX + mFloatDrawX, item->mDestY + mFloatDrawY, item->mSrcRect);
                 else
                     g->DrawImage(item->mImage, item->mDestX, item->mDestY, item->mSrcRect);
             }

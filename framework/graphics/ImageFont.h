@@ -50,9 +50,9 @@ typedef std::list<ActiveFontLayer> ActiveFontLayerList;
 
 class ImageFont : public Font {
 public:
-    FontData* mFontData;  // counted reference
+    FontData* mFontData; // counted reference
     int mPointSize;
-    std::vector<std::string> mTags;  // upper-cased
+    std::vector<std::string> mTags; // upper-cased
     bool mActiveListValid;
     ActiveFontLayerList mActiveLayerList;
     double mScale;

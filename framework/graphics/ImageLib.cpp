@@ -38,24 +38,57 @@ void EnableAllDecoders()
     EnableJP2Decoder();
 }
 
-void EnableJPGDecoder() { gJPEGDecoder = GetJPEGImage; }
-void EnableJPGSmallDecoder() { gJPEGDecoder = GetJPEGSmallImage; }
-void EnableGIFDecoder() { gGIFDecoder = GetGIFImage; }
-void EnablePNGDecoder() { gPNGDecoder = GetPNGImage; }
-void EnableJP2Decoder() { gJPEG2000Decoder = GetJPEG2000Image; }
-void EnableTGADecoder() { gTGADecoder = GetTGAImage; }
+void EnableJPGDecoder()
+{
+    gJPEGDecoder = GetJPEGImage;
+}
+void EnableJPGSmallDecoder()
+{
+    gJPEGDecoder = GetJPEGSmallImage;
+}
+void EnableGIFDecoder()
+{
+    gGIFDecoder = GetGIFImage;
+}
+void EnablePNGDecoder()
+{
+    gPNGDecoder = GetPNGImage;
+}
+void EnableJP2Decoder()
+{
+    gJPEG2000Decoder = GetJPEG2000Image;
+}
+void EnableTGADecoder()
+{
+    gTGADecoder = GetTGAImage;
+}
 
 // JPEG 2000 is not supported: nothing to set up or tear down.
 void InitJPEG2000() {}
 void CloseJPEG2000() {}
 
-Image* GetJPEG2000Image(const std::string&) { return nullptr; }
-Image* GetJPEGSmallImage(const std::string&) { return nullptr; }
+Image* GetJPEG2000Image(const std::string&)
+{
+    return nullptr;
+}
+Image* GetJPEGSmallImage(const std::string&)
+{
+    return nullptr;
+}
 
-bool WriteBMPImage(const std::string&, Image*) { return false; }
+bool WriteBMPImage(const std::string&, Image*)
+{
+    return false;
+}
 
-std::string GetLastError() { return tLastError; }
-void ClearLastError() { tLastError.clear(); }
+std::string GetLastError()
+{
+    return tLastError;
+}
+void ClearLastError()
+{
+    tLastError.clear();
+}
 
 void SetLastError(const std::string& name, const std::string& text)
 {
@@ -88,8 +121,8 @@ bool CheckImageSize(const std::string& name, int64_t width, int64_t height, int6
         return false;
     }
     if (bytesLeft >= 0 && pixels > uint64_t(bytesLeft) * maxPixelsPerByte) {
-        SetLastError(name, StrFormat("Image size %lldx%lld needs more data than the file holds",
-                                     (long long)width, (long long)height));
+        SetLastError(name, StrFormat("Image size %lldx%lld needs more data than the file holds", (long long)width,
+                                     (long long)height));
         return false;
     }
     return true;
@@ -124,8 +157,7 @@ Image* ReadImageFile(const std::string& fileName, Image* (*reader)(FILE*, const 
 
 namespace {
 
-struct FormatEntry
-{
+struct FormatEntry {
     const char* extension;
     DecoderFunc* decoder;
 };

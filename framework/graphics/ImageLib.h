@@ -12,8 +12,7 @@ namespace ImageLib {
 
 // A decoded image: mWidth x mHeight pixels 0xAARRGGBB (straight alpha, host
 // order), rows from the top. The pixel array is owned and freed with the image.
-class Image
-{
+class Image {
 public:
     int mWidth = 0;
     int mHeight = 0;
@@ -67,7 +66,7 @@ Image* GetPNGImage(const std::string& fileName);
 Image* GetJPEGImage(const std::string& fileName);
 Image* GetGIFImage(const std::string& fileName);
 Image* GetTGAImage(const std::string& fileName);
-Image* GetJPEG2000Image(const std::string& fileName); // always null
+Image* GetJPEG2000Image(const std::string& fileName);  // always null
 Image* GetJPEGSmallImage(const std::string& fileName); // always null
 
 // The same readers over a file already open for reading from its current
@@ -119,8 +118,17 @@ Image* ReadImageFile(const std::string& fileName, Image* (*reader)(FILE*, const 
 
 // The start-up and shutdown calls of the application object under their
 // flat names.
-inline void ImageLib_InitJPEG2000() { ImageLib::InitJPEG2000(); }
-inline void ImageLib_CloseJPEG2000() { ImageLib::CloseJPEG2000(); }
-inline void ImageLib_EnableAllDecoders() { ImageLib::EnableAllDecoders(); }
+inline void ImageLib_InitJPEG2000()
+{
+    ImageLib::InitJPEG2000();
+}
+inline void ImageLib_CloseJPEG2000()
+{
+    ImageLib::CloseJPEG2000();
+}
+inline void ImageLib_EnableAllDecoders()
+{
+    ImageLib::EnableAllDecoders();
+}
 
 } // namespace Plix

@@ -8,11 +8,13 @@ namespace {
 ImageAppServices* gImageAppServices = nullptr;
 } // namespace
 
-void SetImageAppServices(ImageAppServices* services) {
+void SetImageAppServices(ImageAppServices* services)
+{
     gImageAppServices = services;
 }
 
-ImageAppServices& GetImageAppServices() {
+ImageAppServices& GetImageAppServices()
+{
     if (gImageAppServices)
         return *gImageAppServices;
     static ImageAppServices defaultServices;

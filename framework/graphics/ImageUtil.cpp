@@ -24,8 +24,7 @@ uint32_t TintPixel(uint32_t pixel, const Color& color, bool overBright)
     int64_t channels[4] = {pixel >> 24, (pixel >> 16) & 0xFF, (pixel >> 8) & 0xFF, pixel & 0xFF};
     int64_t components[4] = {color.mAlpha, color.mRed, color.mGreen, color.mBlue};
     uint32_t result = 0;
-    for (int i = 0; i < 4; i++)
-    {
+    for (int i = 0; i < 4; i++) {
         int64_t value = overBright ? channels[i] * components[i] / 255 : (channels[i] * components[i]) >> 8;
         result = (result << 8) | (uint32_t)Clamp255(value);
     }
@@ -45,8 +44,7 @@ void RGBToHSLParts(int r, int g, int b, int* h, int* s, int* l)
     int minC = std::min(r, std::min(g, b));
     *l = (maxC + minC) / 2;
     int delta = maxC - minC;
-    if (delta == 0)
-    {
+    if (delta == 0) {
         *h = 0;
         *s = 0;
         return;
@@ -72,14 +70,37 @@ void HSLToRGBParts(int h, int s, int l, int* r, int* g, int* b)
     double d = (double)(v - m) * t;
     int rising = std::min(255, m + (int)(d / 255));
     int falling = std::max(0, v - (int)(d / 255));
-    switch (sextant)
-    {
-    case 0: *r = v; *g = rising; *b = m; break;
-    case 1: *r = falling; *g = v; *b = m; break;
-    case 2: *r = m; *g = v; *b = rising; break;
-    case 3: *r = m; *g = falling; *b = v; break;
-    case 4: *r = rising; *g = m; *b = v; break;
-    default: *r = v; *g = m; *b = falling; break;
+    switch (sextant) {
+    case 0:
+        *r = v;
+        *g = rising;
+        *b = m;
+        break;
+    case 1:
+        *r = falling;
+        *g = v;
+        *b = m;
+        break;
+    case 2:
+        *r = m;
+        *g = v;
+        *b = rising;
+        break;
+    case 3:
+        *r = m;
+        *g = falling;
+        *b = v;
+        break;
+    case 4:
+        *r = rising;
+        *g = m;
+        *b = v;
+        break;
+    default:
+        *r = v;
+        *g = m;
+        *b = falling;
+        break;
     }
 }
 
@@ -108,14 +129,11 @@ void ColorizeImage(Image* image, const Color& color)
     if (memoryImage == nullptr)
         return;
     bool overBright = IsOverBright(color);
-    if (memoryImage->mColorTable != nullptr)
-    {
+    if (memoryImage->mColorTable != nullptr) {
         // A palette image: the table is tinted, the index bytes stay.
         for (int i = 0; i < 256; i++)
             memoryImage->mColorTable[i] = TintPixel(memoryImage->mColorTable[i], color, overBright);
-    }
-    else
-    {
+    } else {
         uint32_t* bits = memoryImage->GetBits();
         size_t count = (size_t)memoryImage->mWidth * memoryImage->mHeight;
         for (size_t i = 0; bits != nullptr && i < count; i++)
@@ -141,8 +159,7 @@ void MirrorImage(Image* image)
         return;
     uint32_t* bits = memoryImage->GetBits();
     int width = memoryImage->mWidth;
-    for (int y = 0; bits != nullptr && y < memoryImage->mHeight; y++)
-    {
+    for (int y = 0; bits != nullptr && y < memoryImage->mHeight; y++) {
         uint32_t* row = bits + (size_t)y * width;
         for (int i = 0; i < width / 2; i++)
             std::swap(row[i], row[width - 1 - i]);
@@ -173,8 +190,7 @@ void RotateImageHue(MemoryImage* image, int delta)
         delta += 256;
     uint32_t* bits = image->GetBits();
     size_t count = (size_t)image->mWidth * image->mHeight;
-    for (size_t i = 0; bits != nullptr && i < count; i++)
-    {
+    for (size_t i = 0; bits != nullptr && i < count; i++) {
         uint32_t pixel = bits[i];
         int h, s, l;
         RGBToHSLParts((pixel >> 16) & 0xFF, (pixel >> 8) & 0xFF, pixel & 0xFF, &h, &s, &l);
@@ -202,8 +218,7 @@ uint32_t RGBToHSL(int r, int g, int b)
 
 void HSLToRGB(const uint32_t* source, uint32_t* dest, int count)
 {
-    for (int i = 0; i < count; i++)
-    {
+    for (int i = 0; i < count; i++) {
         uint32_t pixel = source[i];
         int r, g, b;
         HSLToRGBParts(pixel & 0xFF, (pixel >> 8) & 0xFF, (pixel >> 16) & 0xFF, &r, &g, &b);
@@ -213,8 +228,7 @@ void HSLToRGB(const uint32_t* source, uint32_t* dest, int count)
 
 void RGBToHSL(const uint32_t* source, uint32_t* dest, int count)
 {
-    for (int i = 0; i < count; i++)
-    {
+    for (int i = 0; i < count; i++) {
         uint32_t pixel = source[i];
         int h, s, l;
         RGBToHSLParts((pixel >> 16) & 0xFF, (pixel >> 8) & 0xFF, pixel & 0xFF, &h, &s, &l);
@@ -240,8 +254,7 @@ void PrecacheNative(MemoryImage* image)
         image->GetNativeAlphaData(GetImageAppServices().GetDisplay(image->mApp));
 }
 
-MemoryImage* CreateCrossfadeImage(Image* a, const TRect<int>& rectA, Image* b, const TRect<int>& rectB,
-                                  double fraction)
+MemoryImage* CreateCrossfadeImage(Image* a, const TRect<int>& rectA, Image* b, const TRect<int>& rectB, double fraction)
 {
     MemoryImage* imageA = dynamic_cast<MemoryImage*>(a);
     MemoryImage* imageB = dynamic_cast<MemoryImage*>(b);
@@ -259,16 +272,13 @@ MemoryImage* CreateCrossfadeImage(Image* a, const TRect<int>& rectA, Image* b, c
     MemoryImage* result = new MemoryImage(imageA->mApp);
     result->Create(rectA.mWidth, rectA.mHeight);
     uint32_t* dest = result->GetBits();
-    for (int y = 0; y < rectA.mHeight; y++)
-    {
+    for (int y = 0; y < rectA.mHeight; y++) {
         const uint32_t* rowA = bitsA + (size_t)(rectA.mY + y) * imageA->mWidth + rectA.mX;
         const uint32_t* rowB = bitsB + (size_t)(rectB.mY + y) * imageB->mWidth + rectB.mX;
         uint32_t* rowDest = dest + (size_t)y * rectA.mWidth;
-        for (int x = 0; x < rectA.mWidth; x++)
-        {
+        for (int x = 0; x < rectA.mWidth; x++) {
             uint32_t mixed = 0;
-            for (int shift = 24; shift >= 0; shift -= 8)
-            {
+            for (int shift = 24; shift >= 0; shift -= 8) {
                 uint32_t channelA = (rowA[x] >> shift) & 0xFF;
                 uint32_t channelB = (rowB[x] >> shift) & 0xFF;
                 mixed |= ((channelA * (256 - f) + channelB * f) >> 8) << shift;

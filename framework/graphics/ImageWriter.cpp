@@ -42,8 +42,7 @@ bool CloseWritten(FILE* fp, const std::string& fileName, bool ok, const char* er
     return ok;
 }
 
-struct PngWriteState
-{
+struct PngWriteState {
     FILE* file = nullptr;
     png_structp png = nullptr;
     png_infop info = nullptr;
@@ -60,8 +59,7 @@ bool WritePngRows(PngWriteState* state)
     Image* image = state->image;
     png_init_io(state->png, state->file);
     png_set_IHDR(state->png, state->info, png_uint_32(image->mWidth), png_uint_32(image->mHeight), 8,
-                 PNG_COLOR_TYPE_RGB_ALPHA, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
-                 PNG_FILTER_TYPE_DEFAULT);
+                 PNG_COLOR_TYPE_RGB_ALPHA, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
     png_write_info(state->png, state->info);
     // The pixels are 0xAARRGGBB words: BGRA bytes on a little-endian host,
     // ARGB on a big-endian one.
@@ -76,8 +74,7 @@ bool WritePngRows(PngWriteState* state)
     return true;
 }
 
-struct JpegWriteState
-{
+struct JpegWriteState {
     jpeg_compress_struct cinfo;
     JpegErrorManager err;
     FILE* file;

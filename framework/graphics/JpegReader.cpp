@@ -27,8 +27,7 @@ void JpegErrorExit(j_common_ptr cinfo)
 }
 
 // Source manager over the open file.
-struct JpegSource
-{
+struct JpegSource {
     jpeg_source_mgr pub;
     FILE* file;
     bool startOfFile;
@@ -77,8 +76,7 @@ void JpegTermSource(j_decompress_ptr) {}
 
 // Everything the long-jumping part of the reader touches lives here, outside
 // the functions that call setjmp, so that it keeps its values after a jump.
-struct JpegReadState
-{
+struct JpegReadState {
     jpeg_decompress_struct cinfo;
     JpegErrorManager err;
     JpegSource src;
@@ -112,8 +110,8 @@ bool ReadJpegHeader(JpegReadState* state)
     } else if (cinfo->num_components == 3) {
         cinfo->out_color_space = JCS_RGB;
     } else {
-        snprintf(state->err.message, sizeof(state->err.message),
-                 "Unsupported JPEG image with %d colour components", cinfo->num_components);
+        snprintf(state->err.message, sizeof(state->err.message), "Unsupported JPEG image with %d colour components",
+                 cinfo->num_components);
         return false;
     }
     return true;
@@ -175,8 +173,8 @@ Image* ReadJPEGImage(FILE* fp, const std::string& name)
 
     bool ok = ReadJpegHeader(state);
     bool sizeRefused = false;
-    if (ok && !CheckImageSize(name, state->cinfo.image_width, state->cinfo.image_height, bytesLeft,
-                              kMaxPixelsPerByte)) {
+    if (ok &&
+        !CheckImageSize(name, state->cinfo.image_width, state->cinfo.image_height, bytesLeft, kMaxPixelsPerByte)) {
         sizeRefused = true;
         ok = false;
     }

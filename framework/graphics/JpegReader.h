@@ -12,8 +12,7 @@ namespace ImageLib {
 
 // libjpeg's standard error manager with an error exit that keeps the message
 // and long-jumps to `jump` instead of ending the program.
-struct JpegErrorManager
-{
+struct JpegErrorManager {
     jpeg_error_mgr pub;
     jmp_buf jump;
     char message[JMSG_LENGTH_MAX];

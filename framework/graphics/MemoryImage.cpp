@@ -13,7 +13,8 @@ MemoryImage::MemoryImage(PlixAppBase* app)
     : mBits(nullptr), mBitsChangedCount(0), mTextureData(nullptr), mTextureFlags(0), mColorTable(nullptr),
       mColorIndices(nullptr), mForcedMode(false), mHasTrans(false), mHasAlpha(false), mIsVolatile(false),
       mPurgeBits(false), mWantPal(false), mMinAlpha(0), mNativeAlphaData(nullptr), mRLAlphaData(nullptr),
-      mRLAdditiveData(nullptr), mBitsChanged(false), mApp(app) {
+      mRLAdditiveData(nullptr), mBitsChanged(false), mApp(app)
+{
     GetImageAppServices().AddMemoryImage(mApp, this);
 }
 
@@ -21,11 +22,11 @@ MemoryImage::MemoryImage() : MemoryImage(GetImageAppServices().GetDefaultApp()) 
 
 MemoryImage::MemoryImage(const MemoryImage& other)
     : Image(other), mBits(nullptr), mBitsChangedCount(other.mBitsChangedCount), mTextureData(nullptr),
-      mTextureFlags(other.mTextureFlags), mColorTable(nullptr), mColorIndices(nullptr),
-      mForcedMode(other.mForcedMode), mHasTrans(other.mHasTrans), mHasAlpha(other.mHasAlpha),
-      mIsVolatile(other.mIsVolatile), mPurgeBits(other.mPurgeBits), mWantPal(other.mWantPal),
-      mMinAlpha(other.mMinAlpha), mNativeAlphaData(nullptr), mRLAlphaData(nullptr), mRLAdditiveData(nullptr),
-      mBitsChanged(other.mBitsChanged), mApp(other.mApp) {
+      mTextureFlags(other.mTextureFlags), mColorTable(nullptr), mColorIndices(nullptr), mForcedMode(other.mForcedMode),
+      mHasTrans(other.mHasTrans), mHasAlpha(other.mHasAlpha), mIsVolatile(other.mIsVolatile),
+      mPurgeBits(other.mPurgeBits), mWantPal(other.mWantPal), mMinAlpha(other.mMinAlpha), mNativeAlphaData(nullptr),
+      mRLAlphaData(nullptr), mRLAdditiveData(nullptr), mBitsChanged(other.mBitsChanged), mApp(other.mApp)
+{
     size_t count = PixelCount();
     if (other.mBits) {
         mBits = AllocBits();
@@ -65,7 +66,8 @@ MemoryImage::MemoryImage(const MemoryImage& other)
     GetImageAppServices().AddMemoryImage(mApp, this);
 }
 
-MemoryImage::~MemoryImage() {
+MemoryImage::~MemoryImage()
+{
     GetImageAppServices().RemoveMemoryImage(mApp, this);
     FreeArray(mBits);
     FreeArray(mNativeAlphaData);
@@ -75,37 +77,43 @@ MemoryImage::~MemoryImage() {
     FreeArray(mColorTable);
 }
 
-void MemoryImage::FreeArray(uint32_t*& array) {
+void MemoryImage::FreeArray(uint32_t*& array)
+{
     delete[] array;
     array = nullptr;
 }
 
-void MemoryImage::FreeArray(unsigned char*& array) {
+void MemoryImage::FreeArray(unsigned char*& array)
+{
     delete[] array;
     array = nullptr;
 }
 
-size_t MemoryImage::PixelCount() const {
+size_t MemoryImage::PixelCount() const
+{
     if (mWidth <= 0 || mHeight <= 0)
         return 0;
     return static_cast<size_t>(mWidth) * static_cast<size_t>(mHeight);
 }
 
-uint32_t* MemoryImage::AllocBits() const {
+uint32_t* MemoryImage::AllocBits() const
+{
     size_t count = PixelCount();
     uint32_t* bits = new uint32_t[count + 1];
     bits[count] = MEMORYIMAGE_GUARD;
     return bits;
 }
 
-DisplayFormat MemoryImage::FormatOf(NativeDisplay* display) const {
+DisplayFormat MemoryImage::FormatOf(NativeDisplay* display) const
+{
     ImageAppServices& services = GetImageAppServices();
     if (!display)
         display = services.GetDisplay(mApp);
     return services.GetDisplayFormat(display);
 }
 
-bool MemoryImage::Recover3DBits() {
+bool MemoryImage::Recover3DBits()
+{
     ImageAppServices& services = GetImageAppServices();
     if (mTextureData && services.Has3DInterface(mApp))
         return services.RecoverBits(mApp, this);
@@ -118,7 +126,8 @@ namespace {
 
 // Premultiplies one ARGB pixel by (m / 256) and moves each channel's top bits
 // to the display's position; alpha goes to the top byte.
-inline uint32_t ConvertToNative(uint32_t p, uint32_t m, uint32_t alpha, const DisplayFormat& f) {
+inline uint32_t ConvertToNative(uint32_t p, uint32_t m, uint32_t alpha, const DisplayFormat& f)
+{
     uint32_t red = ((((p & 0xFF0000) * m) >> 8) >> (24 - f.mRedBits) << f.mRedShift) & f.mRedMask;
     uint32_t green = ((((p & 0xFF00) * m) >> 8) >> (16 - f.mGreenBits) << f.mGreenShift) & f.mGreenMask;
     uint32_t blue = ((((p & 0xFF) * m) >> 8) >> (8 - f.mBlueBits) << f.mBlueShift) & f.mBlueMask;
@@ -127,14 +136,15 @@ inline uint32_t ConvertToNative(uint32_t p, uint32_t m, uint32_t alpha, const Di
 
 // Undoes the premultiplication of one channel of a native value (channel's
 // 8-bit value, low bits zero for narrower channels).
-inline uint32_t UnpremultiplyChannel(uint32_t v, uint32_t a, uint32_t mask, int shift, int bits) {
+inline uint32_t UnpremultiplyChannel(uint32_t v, uint32_t a, uint32_t mask, int shift, int bits)
+{
     return (((((v & mask) << 8) / (a + 1)) & mask) << 8) >> (shift + bits);
 }
 
 // One run-length byte per pixel: the number of pixels from it to the end of
 // its run of equal class within the row, capped at 255.
-template <class ClassOf>
-void BuildRuns(unsigned char* runs, int width, int height, ClassOf classOf) {
+template <class ClassOf> void BuildRuns(unsigned char* runs, int width, int height, ClassOf classOf)
+{
     for (int y = 0; y < height; ++y) {
         size_t row = static_cast<size_t>(y) * static_cast<size_t>(width);
         int run = 0;
@@ -148,7 +158,8 @@ void BuildRuns(unsigned char* runs, int width, int height, ClassOf classOf) {
     }
 }
 
-inline int AlphaClass(uint32_t alpha) {
+inline int AlphaClass(uint32_t alpha)
+{
     return alpha == 0 ? 0 : (alpha == 255 ? 1 : 2);
 }
 
@@ -157,8 +168,8 @@ inline int AlphaClass(uint32_t alpha) {
 namespace {
 
 // Converts the 256 table entries in palette form, else every pixel.
-template <class Convert>
-uint32_t* ConvertAll(MemoryImage* image, size_t pixelCount, Convert convert) {
+template <class Convert> uint32_t* ConvertAll(MemoryImage* image, size_t pixelCount, Convert convert)
+{
     if (image->mColorTable) {
         uint32_t* native = new uint32_t[256];
         for (int i = 0; i < 256; ++i)
@@ -175,7 +186,8 @@ uint32_t* ConvertAll(MemoryImage* image, size_t pixelCount, Convert convert) {
 
 } // namespace
 
-uint32_t* MemoryImage::GetNativeAlphaData(NativeDisplay* display) {
+uint32_t* MemoryImage::GetNativeAlphaData(NativeDisplay* display)
+{
     if (mNativeAlphaData)
         return mNativeAlphaData;
     DisplayFormat format = FormatOf(display);
@@ -200,7 +212,8 @@ uint32_t* MemoryImage::GetNativeAlphaData(NativeDisplay* display) {
     return mNativeAlphaData;
 }
 
-uint32_t* MemoryImage::GetNativeAlphaDataMinAlpha(NativeDisplay* display) {
+uint32_t* MemoryImage::GetNativeAlphaDataMinAlpha(NativeDisplay* display)
+{
     if (mNativeAlphaData)
         return mNativeAlphaData;
     DisplayFormat format = FormatOf(display);
@@ -216,7 +229,8 @@ uint32_t* MemoryImage::GetNativeAlphaDataMinAlpha(NativeDisplay* display) {
     return mNativeAlphaData;
 }
 
-unsigned char* MemoryImage::GetRLAlphaData() {
+unsigned char* MemoryImage::GetRLAlphaData()
+{
     CommitBits();
     if (mRLAlphaData)
         return mRLAlphaData;
@@ -235,7 +249,8 @@ unsigned char* MemoryImage::GetRLAlphaData() {
     return mRLAlphaData;
 }
 
-unsigned char* MemoryImage::GetRLAdditiveData(NativeDisplay* display) {
+unsigned char* MemoryImage::GetRLAdditiveData(NativeDisplay* display)
+{
     if (mRLAdditiveData)
         return mRLAdditiveData;
     const uint32_t* native = GetNativeAlphaData(display);
@@ -254,7 +269,8 @@ unsigned char* MemoryImage::GetRLAdditiveData(NativeDisplay* display) {
 
 // ---- Lifecycle of the pixel forms ----
 
-void MemoryImage::PurgeBits() {
+void MemoryImage::PurgeBits()
+{
     mPurgeBits = true;
     if (GetImageAppServices().Is3DAccelerated(mApp)) {
         // The texture stands in for the pixels once it exists.
@@ -271,7 +287,8 @@ void MemoryImage::PurgeBits() {
     FreeArray(mBits);
 }
 
-void MemoryImage::DeleteSWBuffers() {
+void MemoryImage::DeleteSWBuffers()
+{
     if (!mBits && !mColorIndices)
         GetBits();
     FreeArray(mNativeAlphaData);
@@ -279,23 +296,27 @@ void MemoryImage::DeleteSWBuffers() {
     FreeArray(mRLAdditiveData);
 }
 
-void MemoryImage::Delete3DBuffers() {
+void MemoryImage::Delete3DBuffers()
+{
     GetImageAppServices().Remove3DData(mApp, this);
 }
 
-void MemoryImage::DeleteExtraBuffers() {
+void MemoryImage::DeleteExtraBuffers()
+{
     DeleteSWBuffers();
     Delete3DBuffers();
 }
 
-void MemoryImage::ReInit() {
+void MemoryImage::ReInit()
+{
     if (mWantPal)
         Palletize();
     if (mPurgeBits)
         PurgeBits();
 }
 
-void MemoryImage::BitsChanged() {
+void MemoryImage::BitsChanged()
+{
     mBitsChanged = true;
     ++mBitsChangedCount;
     FreeArray(mNativeAlphaData);
@@ -303,7 +324,8 @@ void MemoryImage::BitsChanged() {
     FreeArray(mRLAdditiveData);
 }
 
-void MemoryImage::CommitBits() {
+void MemoryImage::CommitBits()
+{
     if (!mBitsChanged || mForcedMode)
         return;
     mHasTrans = false;
@@ -333,14 +355,16 @@ void MemoryImage::CommitBits() {
     mBitsChanged = false;
 }
 
-void MemoryImage::DeleteNativeData() {
+void MemoryImage::DeleteNativeData()
+{
     if (!mBits && !mColorIndices)
         GetBits();
     FreeArray(mNativeAlphaData);
     FreeArray(mRLAdditiveData);
 }
 
-void MemoryImage::Clear() {
+void MemoryImage::Clear()
+{
     uint32_t* bits = GetBits();
     if (!bits)
         return;
@@ -348,7 +372,8 @@ void MemoryImage::Clear() {
     BitsChanged();
 }
 
-void MemoryImage::SetBits(const uint32_t* bits, int width, int height, bool commitBits) {
+void MemoryImage::SetBits(const uint32_t* bits, int width, int height, bool commitBits)
+{
     if (bits != nullptr && bits == mBits)
         return;
     FreeArray(mColorIndices);
@@ -374,7 +399,8 @@ void MemoryImage::SetBits(const uint32_t* bits, int width, int height, bool comm
         CommitBits();
 }
 
-void MemoryImage::Create(int width, int height) {
+void MemoryImage::Create(int width, int height)
+{
     FreeArray(mBits);
     // The palette form belongs to the old size: drop it too, or GetBits would
     // expand old indices into the new array.
@@ -387,7 +413,8 @@ void MemoryImage::Create(int width, int height) {
     BitsChanged();
 }
 
-uint32_t* MemoryImage::GetBits() {
+uint32_t* MemoryImage::GetBits()
+{
     if (mBits)
         return mBits;
     size_t count = PixelCount();
@@ -424,17 +451,20 @@ uint32_t* MemoryImage::GetBits() {
     return mBits;
 }
 
-void MemoryImage::SetImageMode(bool hasTrans, bool hasAlpha) {
+void MemoryImage::SetImageMode(bool hasTrans, bool hasAlpha)
+{
     mForcedMode = true;
     mHasTrans = hasTrans;
     mHasAlpha = hasAlpha;
 }
 
-void MemoryImage::SetVolatile(bool isVolatile) {
+void MemoryImage::SetVolatile(bool isVolatile)
+{
     mIsVolatile = isVolatile;
 }
 
-bool MemoryImage::Palletize() {
+bool MemoryImage::Palletize()
+{
     CommitBits();
     if (mColorTable)
         return true;

@@ -32,24 +32,24 @@ enum BltPixelFormat {
 
 class MemoryImage : public Image {
 public:
-    uint32_t* mBits;                 // width x height pixels + guard word, or null
-    int mBitsChangedCount;           // raised at every change of the pixels
-    TextureData* mTextureData;       // the renderer's texture data; owned by the 3D interface
+    uint32_t* mBits;           // width x height pixels + guard word, or null
+    int mBitsChangedCount;     // raised at every change of the pixels
+    TextureData* mTextureData; // the renderer's texture data; owned by the 3D interface
     int mTextureFlags;
-    uint32_t* mColorTable;           // 256 ARGB entries in palette form, else null
-    unsigned char* mColorIndices;    // width x height indexes in palette form, else null
-    bool mForcedMode;                // CommitBits keeps the flags SetImageMode gave
-    bool mHasTrans;                  // some pixel has alpha 0
-    bool mHasAlpha;                  // some pixel has alpha strictly between 0 and 255
+    uint32_t* mColorTable;        // 256 ARGB entries in palette form, else null
+    unsigned char* mColorIndices; // width x height indexes in palette form, else null
+    bool mForcedMode;             // CommitBits keeps the flags SetImageMode gave
+    bool mHasTrans;               // some pixel has alpha 0
+    bool mHasAlpha;               // some pixel has alpha strictly between 0 and 255
     bool mIsVolatile;
-    bool mPurgeBits;                 // the pixel array may go once derived data exists
-    bool mWantPal;                   // the image is (to be) kept in palette form
-    int mMinAlpha;                   // alpha threshold on 16-bit displays; 0 disables it
-    uint32_t* mNativeAlphaData;      // premultiplied pixels in the display's format
-    unsigned char* mRLAlphaData;     // runs of equal alpha class
-    unsigned char* mRLAdditiveData;  // runs of black versus non-black native pixels
-    bool mBitsChanged;               // pixels changed since CommitBits last ran
-    PlixAppBase* mApp;               // the application the image registered with
+    bool mPurgeBits;                // the pixel array may go once derived data exists
+    bool mWantPal;                  // the image is (to be) kept in palette form
+    int mMinAlpha;                  // alpha threshold on 16-bit displays; 0 disables it
+    uint32_t* mNativeAlphaData;     // premultiplied pixels in the display's format
+    unsigned char* mRLAlphaData;    // runs of equal alpha class
+    unsigned char* mRLAdditiveData; // runs of black versus non-black native pixels
+    bool mBitsChanged;              // pixels changed since CommitBits last ran
+    PlixAppBase* mApp;              // the application the image registered with
 
 public:
     explicit MemoryImage(PlixAppBase* app);
@@ -103,8 +103,8 @@ public:
               const Color& color, int drawMode) override;
     void BltRotated(Image* source, float x, float y, const TRect<int>& srcRect, const TRect<int>& clipRect,
                     const Color& color, int drawMode, double angle, float centerX, float centerY) override;
-    void StretchBlt(Image* source, const TRect<int>& destRect, const TRect<int>& srcRect,
-                    const TRect<int>& clipRect, const Color& color, int drawMode, bool fastStretch) override;
+    void StretchBlt(Image* source, const TRect<int>& destRect, const TRect<int>& srcRect, const TRect<int>& clipRect,
+                    const Color& color, int drawMode, bool fastStretch) override;
     void BltMatrix(Image* source, float x, float y, const PlixMatrix3& matrix, const TRect<int>& clipRect,
                    const Color& color, int drawMode, const TRect<int>& srcRect, bool blend) override;
     void BltTrianglesTex(Image* texture, const TriVertex (*triangles)[3], int count, const TRect<int>& clipRect,
@@ -122,9 +122,8 @@ public:
     // ---- Clip and geometry routines shared with the display-format image ----
     // The visible part of destRect inside clipRect, and the matching source
     // rectangle in doubles; false when nothing is visible.
-    static bool StretchBltClipHelper(const TRect<int>& srcRect, const TRect<int>& clipRect,
-                                     const TRect<int>& destRect, TRect<double>& srcRectD,
-                                     TRect<int>& clippedDestRect);
+    static bool StretchBltClipHelper(const TRect<int>& srcRect, const TRect<int>& clipRect, const TRect<int>& destRect,
+                                     TRect<double>& srcRectD, TRect<int>& clippedDestRect);
     // The same for a horizontally mirrored stretch: what the clip cuts off the
     // destination's right side comes off the source's left side.
     static bool StretchBltMirrorClipHelper(const TRect<int>& srcRect, const TRect<int>& clipRect,
@@ -138,10 +137,9 @@ public:
     // Draws srcRect of source through the matrix (the source rectangle's centre
     // at the origin, then the matrix, then the offset (x, y)) into a pixel
     // buffer of the given format, size and pitch (bytes per row), inside clipRect.
-    static void BltMatrixHelper(Image* source, float x, float y, const PlixMatrix3& matrix,
-                                const TRect<int>& clipRect, const Color& color, int drawMode,
-                                const TRect<int>& srcRect, void* pixels, int pitch, int width, int height,
-                                int pixelFormat, bool blend);
+    static void BltMatrixHelper(Image* source, float x, float y, const PlixMatrix3& matrix, const TRect<int>& clipRect,
+                                const Color& color, int drawMode, const TRect<int>& srcRect, void* pixels, int pitch,
+                                int width, int height, int pixelFormat, bool blend);
     // Draws textured triangles (u, v as fractions of the whole texture image,
     // positions offset by (tx, ty)) into a pixel buffer like BltMatrixHelper.
     static void BltTrianglesTexHelper(Image* texture, const TriVertex (*triangles)[3], int count,

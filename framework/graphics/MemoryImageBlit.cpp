@@ -16,7 +16,8 @@ namespace {
 struct BitsRow {
     const uint32_t* mPixels;
     inline uint32_t operator[](int i) const { return mPixels[i]; }
-    inline void CopyTo(uint32_t* dest, int start, int n) const {
+    inline void CopyTo(uint32_t* dest, int start, int n) const
+    {
         std::memmove(dest, mPixels + start, static_cast<size_t>(n) * sizeof(uint32_t));
     }
 };
@@ -25,7 +26,8 @@ struct PaletteRow {
     const unsigned char* mIndices;
     const uint32_t* mTable;
     inline uint32_t operator[](int i) const { return mTable[mIndices[i]]; }
-    inline void CopyTo(uint32_t* dest, int start, int n) const {
+    inline void CopyTo(uint32_t* dest, int start, int n) const
+    {
         for (int i = 0; i < n; ++i)
             dest[i] = mTable[mIndices[start + i]];
     }
@@ -36,7 +38,8 @@ struct PaletteRow {
 // blend(index) pixel by pixel; transparent runs are skipped whole (they leave
 // the destination unchanged).
 template <class Row, class OpaqueRun, class Blend>
-inline void WalkRuns(const Row& s, const unsigned char* runs, int width, OpaqueRun opaqueRun, Blend blend) {
+inline void WalkRuns(const Row& s, const unsigned char* runs, int width, OpaqueRun opaqueRun, Blend blend)
+{
     int i = 0;
     while (i < width) {
         int n = runs[i];
@@ -60,11 +63,13 @@ struct BlitTint {
     Tint mTint;
     unsigned char mAlpha[256];
 
-    explicit BlitTint(const Color& color) : mTint(color) {
+    explicit BlitTint(const Color& color) : mTint(color)
+    {
         for (uint32_t a = 0; a < 256; ++a)
             mAlpha[a] = static_cast<unsigned char>(mTint.Alpha(a));
     }
-    inline uint32_t Apply(uint32_t s, uint32_t& ea) const {
+    inline uint32_t Apply(uint32_t s, uint32_t& ea) const
+    {
         ea = mAlpha[s >> 24];
         if (mTint.mWhite)
             return s & 0x00FFFFFF;
@@ -77,8 +82,8 @@ struct BlitTint {
 
 // One row onto an opaque destination with a white colour: opaque runs are
 // copied, the rest blended with each pixel's own alpha (the result is opaque).
-template <class Row>
-inline void OpaqueDestRow(uint32_t* d, const Row& s, const unsigned char* runs, int width) {
+template <class Row> inline void OpaqueDestRow(uint32_t* d, const Row& s, const unsigned char* runs, int width)
+{
     WalkRuns(
         s, runs, width, [&](int start, int n) { s.CopyTo(d + start, start, n); },
         [&](int j) {
@@ -89,20 +94,33 @@ inline void OpaqueDestRow(uint32_t* d, const Row& s, const unsigned char* runs, 
 
 // One row mixed pixel by pixel through mix(destination, colour, effective alpha).
 template <class Row, class Mix>
-inline void MixRow(uint32_t* d, const Row& s, const unsigned char* runs, int width, const BlitTint& tint, Mix mix) {
+inline void MixRow(uint32_t* d, const Row& s, const unsigned char* runs, int width, const BlitTint& tint, Mix mix)
+{
     if (tint.mTint.mWhite) {
         auto each = [&](int j) {
             uint32_t p = s[j];
             d[j] = mix(d[j], p, p >> 24);
         };
-        WalkRuns(s, runs, width, [&](int start, int n) { for (int j = start; j < start + n; ++j) each(j); }, each);
+        WalkRuns(
+            s, runs, width,
+            [&](int start, int n) {
+                for (int j = start; j < start + n; ++j)
+                    each(j);
+            },
+            each);
     } else {
         auto each = [&](int j) {
             uint32_t ea;
             uint32_t p = tint.Apply(s[j], ea);
             d[j] = mix(d[j], p, ea);
         };
-        WalkRuns(s, runs, width, [&](int start, int n) { for (int j = start; j < start + n; ++j) each(j); }, each);
+        WalkRuns(
+            s, runs, width,
+            [&](int start, int n) {
+                for (int j = start; j < start + n; ++j)
+                    each(j);
+            },
+            each);
     }
 }
 
@@ -111,7 +129,8 @@ enum class RowKind { OpaqueDest, Blend, Add };
 // Runs the row body of the given kind over the clipped rectangle.
 template <RowKind Kind, class MakeRow>
 void BlitRows(uint32_t* dest, int destWidth, int x, int y, const TRect<int>& src, int srcWidth,
-              const unsigned char* runs, const BlitTint& tint, MakeRow makeRow) {
+              const unsigned char* runs, const BlitTint& tint, MakeRow makeRow)
+{
     for (int row = 0; row < src.mHeight; ++row) {
         size_t srcStart = static_cast<size_t>(src.mY + row) * static_cast<size_t>(srcWidth) + src.mX;
         uint32_t* d = dest + static_cast<size_t>(y + row) * static_cast<size_t>(destWidth) + x;
@@ -120,21 +139,25 @@ void BlitRows(uint32_t* dest, int destWidth, int x, int y, const TRect<int>& src
         if (Kind == RowKind::OpaqueDest)
             OpaqueDestRow(d, s, r, src.mWidth);
         else if (Kind == RowKind::Blend)
-            MixRow(d, s, r, src.mWidth, tint, [](uint32_t dp, uint32_t sp, uint32_t ea) { return BlendOver(dp, sp, ea); });
+            MixRow(d, s, r, src.mWidth, tint,
+                   [](uint32_t dp, uint32_t sp, uint32_t ea) { return BlendOver(dp, sp, ea); });
         else
-            MixRow(d, s, r, src.mWidth, tint, [](uint32_t dp, uint32_t sp, uint32_t ea) { return BlendAdd(dp, sp, ea); });
+            MixRow(d, s, r, src.mWidth, tint,
+                   [](uint32_t dp, uint32_t sp, uint32_t ea) { return BlendAdd(dp, sp, ea); });
     }
 }
 
 template <RowKind Kind>
 void BlitAnyForm(MemoryImage* destImage, MemoryImage* srcImage, int x, int y, const TRect<int>& src,
-                 const BlitTint& tint) {
+                 const BlitTint& tint)
+{
     const unsigned char* runs = srcImage->GetRLAlphaData();
     SourceView view(srcImage);
     uint32_t* dest = destImage->GetBits();
     if (view.IsPalette()) {
-        BlitRows<Kind>(dest, destImage->mWidth, x, y, src, view.mWidth, runs, tint,
-                       [&](size_t start) { return PaletteRow{view.mIndices + start, view.mTable}; });
+        BlitRows<Kind>(dest, destImage->mWidth, x, y, src, view.mWidth, runs, tint, [&](size_t start) {
+            return PaletteRow{view.mIndices + start, view.mTable};
+        });
     } else {
         BlitRows<Kind>(dest, destImage->mWidth, x, y, src, view.mWidth, runs, tint,
                        [&](size_t start) { return BitsRow{view.mBits + start}; });
@@ -143,7 +166,8 @@ void BlitAnyForm(MemoryImage* destImage, MemoryImage* srcImage, int x, int y, co
 
 } // namespace
 
-void MemoryImage::Blt(Image* source, int x, int y, const TRect<int>& srcRect, const Color& color, int drawMode) {
+void MemoryImage::Blt(Image* source, int x, int y, const TRect<int>& srcRect, const Color& color, int drawMode)
+{
     if (!source)
         return;
     source->mDrawn = true;
@@ -153,7 +177,8 @@ void MemoryImage::Blt(Image* source, int x, int y, const TRect<int>& srcRect, co
         AdditiveBlt(source, x, y, srcRect, color);
 }
 
-void MemoryImage::NormalBlt(Image* source, int x, int y, const TRect<int>& srcRect, const Color& color) {
+void MemoryImage::NormalBlt(Image* source, int x, int y, const TRect<int>& srcRect, const Color& color)
+{
     MemoryImage* src = dynamic_cast<MemoryImage*>(source);
     if (!src)
         return;
@@ -168,7 +193,8 @@ void MemoryImage::NormalBlt(Image* source, int x, int y, const TRect<int>& srcRe
     BitsChanged();
 }
 
-void MemoryImage::AdditiveBlt(Image* source, int x, int y, const TRect<int>& srcRect, const Color& color) {
+void MemoryImage::AdditiveBlt(Image* source, int x, int y, const TRect<int>& srcRect, const Color& color)
+{
     MemoryImage* src = dynamic_cast<MemoryImage*>(source);
     if (!src)
         return;
@@ -186,7 +212,8 @@ namespace {
 // onto it. Mirrored, the part cut off the destination's right side is taken
 // off the source's left side.
 bool StretchClip(const TRect<int>& srcRect, const TRect<int>& clipRect, const TRect<int>& destRect,
-                 TRect<double>& srcRectD, TRect<int>& clippedDestRect, bool mirror) {
+                 TRect<double>& srcRectD, TRect<int>& clippedDestRect, bool mirror)
+{
     clippedDestRect = destRect.Intersection(clipRect);
     if (destRect.mWidth <= 0 || destRect.mHeight <= 0)
         return false;
@@ -204,19 +231,21 @@ bool StretchClip(const TRect<int>& srcRect, const TRect<int>& clipRect, const TR
 } // namespace
 
 bool MemoryImage::StretchBltClipHelper(const TRect<int>& srcRect, const TRect<int>& clipRect,
-                                       const TRect<int>& destRect, TRect<double>& srcRectD,
-                                       TRect<int>& clippedDestRect) {
+                                       const TRect<int>& destRect, TRect<double>& srcRectD, TRect<int>& clippedDestRect)
+{
     return StretchClip(srcRect, clipRect, destRect, srcRectD, clippedDestRect, false);
 }
 
 bool MemoryImage::StretchBltMirrorClipHelper(const TRect<int>& srcRect, const TRect<int>& clipRect,
                                              const TRect<int>& destRect, TRect<double>& srcRectD,
-                                             TRect<int>& clippedDestRect) {
+                                             TRect<int>& clippedDestRect)
+{
     return StretchClip(srcRect, clipRect, destRect, srcRectD, clippedDestRect, true);
 }
 
 void MemoryImage::StretchBlt(Image* source, const TRect<int>& destRect, const TRect<int>& srcRect,
-                             const TRect<int>& clipRect, const Color& color, int drawMode, bool fastStretch) {
+                             const TRect<int>& clipRect, const Color& color, int drawMode, bool fastStretch)
+{
     if (!source)
         return;
     source->mDrawn = true;
@@ -233,7 +262,8 @@ void MemoryImage::StretchBlt(Image* source, const TRect<int>& destRect, const TR
 }
 
 void MemoryImage::FastStretchBlt(Image* source, const TRect<int>& clippedDestRect, const TRect<double>& srcRectD,
-                                 const Color& color, int /*drawMode*/) {
+                                 const Color& color, int /*drawMode*/)
+{
     if (!source)
         return;
     source->mDrawn = true;
@@ -277,7 +307,8 @@ void MemoryImage::FastStretchBlt(Image* source, const TRect<int>& clippedDestRec
 }
 
 void MemoryImage::SlowStretchBlt(Image* source, const TRect<int>& clippedDestRect, const TRect<double>& srcRectD,
-                                 const Color& color, int drawMode) {
+                                 const Color& color, int drawMode)
+{
     MemoryImage* src = ResamplingSource(source, drawMode);
     if (!src)
         return;

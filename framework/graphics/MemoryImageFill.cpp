@@ -17,7 +17,8 @@ namespace {
 // Fills n pixels with colour q of alpha a by the fill's "over" rule: outA,
 // w = 255 a / outA, and the channel sums shifted after adding. A pixel whose
 // outA would be 0 (alpha-0 colour over an alpha-0 pixel) stays unchanged.
-inline void FillPixels(uint32_t* p, int n, uint32_t q, uint32_t a) {
+inline void FillPixels(uint32_t* p, int n, uint32_t q, uint32_t a)
+{
     if (a == 255) {
         for (int i = 0; i < n; ++i)
             p[i] = q;
@@ -44,7 +45,8 @@ inline void FillPixels(uint32_t* p, int n, uint32_t q, uint32_t a) {
 }
 
 // The same rule for a single pixel with a coverage-scaled alpha.
-inline void FillPixelWeighted(uint32_t* p, uint32_t q, uint32_t weight) {
+inline void FillPixelWeighted(uint32_t* p, uint32_t q, uint32_t weight)
+{
     if (weight == 0)
         return;
     if (weight == 255) {
@@ -58,13 +60,15 @@ inline void FillPixelWeighted(uint32_t* p, uint32_t q, uint32_t weight) {
 }
 
 // Truncation toward zero of the line coordinates.
-inline int Trunc(double v) {
+inline int Trunc(double v)
+{
     return static_cast<int>(v);
 }
 
 } // namespace
 
-void MemoryImage::FillRect(const TRect<int>& rect, const Color& color, int /*drawMode*/) {
+void MemoryImage::FillRect(const TRect<int>& rect, const Color& color, int /*drawMode*/)
+{
     // The caller clips; the bounds check only keeps a stray rectangle inside the array.
     TRect<int> r = rect.Intersection(TRect<int>(0, 0, mWidth, mHeight));
     if (r.mWidth <= 0 || r.mHeight <= 0)
@@ -77,7 +81,8 @@ void MemoryImage::FillRect(const TRect<int>& rect, const Color& color, int /*dra
     BitsChanged();
 }
 
-void MemoryImage::ClearRect(const TRect<int>& rect) {
+void MemoryImage::ClearRect(const TRect<int>& rect)
+{
     TRect<int> r = rect.Intersection(TRect<int>(0, 0, mWidth, mHeight));
     if (r.mWidth <= 0 || r.mHeight <= 0)
         return;
@@ -90,7 +95,8 @@ void MemoryImage::ClearRect(const TRect<int>& rect) {
 
 void MemoryImage::FillScanLinesWithCoverage(Span* spans, int count, const Color& color, int /*drawMode*/,
                                             const unsigned char* coverage, int coverX, int coverY, int coverWidth,
-                                            int coverHeight) {
+                                            int coverHeight)
+{
     if (count <= 0 || !spans || !coverage)
         return;
     uint32_t* bits = GetBits();
@@ -128,8 +134,8 @@ namespace {
 
 // Horizontal and vertical lines are filled as rectangles that include both
 // truncated ends. Returns false for any other line.
-bool FillStraightLine(MemoryImage* image, double x1, double y1, double x2, double y2, const Color& color,
-                      int drawMode) {
+bool FillStraightLine(MemoryImage* image, double x1, double y1, double x2, double y2, const Color& color, int drawMode)
+{
     if (y1 == y2) {
         int left = Trunc(std::min(x1, x2));
         int right = Trunc(std::max(x1, x2));
@@ -147,7 +153,8 @@ bool FillStraightLine(MemoryImage* image, double x1, double y1, double x2, doubl
 
 } // namespace
 
-void MemoryImage::DrawLine(double x1, double y1, double x2, double y2, const Color& color, int drawMode) {
+void MemoryImage::DrawLine(double x1, double y1, double x2, double y2, const Color& color, int drawMode)
+{
     if (FillStraightLine(this, x1, y1, x2, y2, color, drawMode))
         return;
     if (drawMode == 0)
@@ -157,7 +164,8 @@ void MemoryImage::DrawLine(double x1, double y1, double x2, double y2, const Col
     BitsChanged();
 }
 
-void MemoryImage::DrawLineAA(double x1, double y1, double x2, double y2, const Color& color, int drawMode) {
+void MemoryImage::DrawLineAA(double x1, double y1, double x2, double y2, const Color& color, int drawMode)
+{
     if (FillStraightLine(this, x1, y1, x2, y2, color, drawMode))
         return;
     if (drawMode == 0)
@@ -165,7 +173,8 @@ void MemoryImage::DrawLineAA(double x1, double y1, double x2, double y2, const C
     BitsChanged();
 }
 
-void MemoryImage::NormalDrawLine(double x1, double y1, double x2, double y2, const Color& color) {
+void MemoryImage::NormalDrawLine(double x1, double y1, double x2, double y2, const Color& color)
+{
     uint32_t* bits = GetBits();
     int width = mWidth;
     uint32_t a = static_cast<uint32_t>(ClampByte(color.mAlpha));
@@ -193,7 +202,8 @@ void MemoryImage::NormalDrawLine(double x1, double y1, double x2, double y2, con
     });
 }
 
-void MemoryImage::AdditiveDrawLine(double x1, double y1, double x2, double y2, const Color& color) {
+void MemoryImage::AdditiveDrawLine(double x1, double y1, double x2, double y2, const Color& color)
+{
     uint32_t* bits = GetBits();
     int width = mWidth;
     uint32_t a = static_cast<uint32_t>(ClampByte(color.mAlpha));
@@ -209,7 +219,8 @@ void MemoryImage::AdditiveDrawLine(double x1, double y1, double x2, double y2, c
     });
 }
 
-void MemoryImage::NormalDrawLineAA(double x1, double y1, double x2, double y2, const Color& color) {
+void MemoryImage::NormalDrawLineAA(double x1, double y1, double x2, double y2, const Color& color)
+{
     uint32_t* bits = GetBits();
     uint32_t q = color.ToInt();
     uint32_t a = static_cast<uint32_t>(ClampByte(color.mAlpha));

@@ -18,43 +18,43 @@ using namespace BlendOps;
 namespace {
 
 // Reading and writing one pixel of a destination buffer as opaque-or-not ARGB.
-template <int Format>
-struct PixelIO;
+template <int Format> struct PixelIO;
 
-template <>
-struct PixelIO<BLT_FORMAT_ARGB8888> {
+template <> struct PixelIO<BLT_FORMAT_ARGB8888> {
     static inline uint32_t Read(const unsigned char* row, int x) { return reinterpret_cast<const uint32_t*>(row)[x]; }
     static inline void Write(unsigned char* row, int x, uint32_t p) { reinterpret_cast<uint32_t*>(row)[x] = p; }
 };
 
 // Display surfaces have no alpha: they read as opaque.
-template <>
-struct PixelIO<BLT_FORMAT_RGB888> {
-    static inline uint32_t Read(const unsigned char* row, int x) {
+template <> struct PixelIO<BLT_FORMAT_RGB888> {
+    static inline uint32_t Read(const unsigned char* row, int x)
+    {
         return reinterpret_cast<const uint32_t*>(row)[x] | 0xFF000000;
     }
     static inline void Write(unsigned char* row, int x, uint32_t p) { reinterpret_cast<uint32_t*>(row)[x] = p; }
 };
 
-template <>
-struct PixelIO<BLT_FORMAT_RGB565> {
-    static inline uint32_t Read(const unsigned char* row, int x) {
+template <> struct PixelIO<BLT_FORMAT_RGB565> {
+    static inline uint32_t Read(const unsigned char* row, int x)
+    {
         uint32_t v = reinterpret_cast<const uint16_t*>(row)[x];
         return 0xFF000000 | (((v >> 11) & 31) << 19) | (((v >> 5) & 63) << 10) | ((v & 31) << 3);
     }
-    static inline void Write(unsigned char* row, int x, uint32_t p) {
+    static inline void Write(unsigned char* row, int x, uint32_t p)
+    {
         reinterpret_cast<uint16_t*>(row)[x] =
             static_cast<uint16_t>((((p >> 19) & 31) << 11) | (((p >> 10) & 63) << 5) | ((p >> 3) & 31));
     }
 };
 
-template <>
-struct PixelIO<BLT_FORMAT_RGB555> {
-    static inline uint32_t Read(const unsigned char* row, int x) {
+template <> struct PixelIO<BLT_FORMAT_RGB555> {
+    static inline uint32_t Read(const unsigned char* row, int x)
+    {
         uint32_t v = reinterpret_cast<const uint16_t*>(row)[x];
         return 0xFF000000 | (((v >> 10) & 31) << 19) | (((v >> 5) & 31) << 11) | ((v & 31) << 3);
     }
-    static inline void Write(unsigned char* row, int x, uint32_t p) {
+    static inline void Write(unsigned char* row, int x, uint32_t p)
+    {
         reinterpret_cast<uint16_t*>(row)[x] =
             static_cast<uint16_t>((((p >> 19) & 31) << 10) | (((p >> 11) & 31) << 5) | ((p >> 3) & 31));
     }
@@ -73,7 +73,8 @@ struct Target {
 // returns the tinted straight source colour with its effective alpha in the
 // top byte (0: nothing to draw there).
 template <int Format, class Sample>
-void RasterWith(const Target& t, const TRect<int>& rect, int drawMode, Sample& sample) {
+void RasterWith(const Target& t, const TRect<int>& rect, int drawMode, Sample& sample)
+{
     for (int py = rect.mY; py < rect.mY + rect.mHeight; ++py) {
         unsigned char* row = t.mPixels + static_cast<ptrdiff_t>(py) * t.mPitch;
         for (int px = rect.mX; px < rect.mX + rect.mWidth; ++px) {
@@ -88,8 +89,8 @@ void RasterWith(const Target& t, const TRect<int>& rect, int drawMode, Sample& s
     }
 }
 
-template <class Sample>
-void Raster(const Target& t, const TRect<int>& rect, int drawMode, Sample& sample) {
+template <class Sample> void Raster(const Target& t, const TRect<int>& rect, int drawMode, Sample& sample)
+{
     TRect<int> r = rect.Intersection(TRect<int>(0, 0, t.mWidth, t.mHeight));
     if (r.mWidth <= 0 || r.mHeight <= 0 || !t.mPixels || (drawMode != 0 && drawMode != 1))
         return;
@@ -102,12 +103,14 @@ void Raster(const Target& t, const TRect<int>& rect, int drawMode, Sample& sampl
     }
 }
 
-inline uint32_t WithAlpha(uint32_t rgb, uint32_t ea) {
+inline uint32_t WithAlpha(uint32_t rgb, uint32_t ea)
+{
     return (ea << 24) | (rgb & 0x00FFFFFF);
 }
 
 // The integer rectangle covering the points (xs[i], ys[i]).
-TRect<int> BoundingRect(const double* xs, const double* ys, int count) {
+TRect<int> BoundingRect(const double* xs, const double* ys, int count)
+{
     double minX = xs[0], maxX = xs[0], minY = ys[0], maxY = ys[0];
     for (int i = 1; i < count; ++i) {
         minX = std::min(minX, xs[i]);
@@ -129,7 +132,8 @@ TRect<int> BoundingRect(const double* xs, const double* ys, int count) {
 } // namespace
 
 void MemoryImage::BltF(Image* source, float x, float y, const TRect<int>& srcRect, const TRect<int>& clipRect,
-                       const Color& color, int drawMode) {
+                       const Color& color, int drawMode)
+{
     if (!source)
         return;
     source->mDrawn = true;
@@ -137,7 +141,8 @@ void MemoryImage::BltF(Image* source, float x, float y, const TRect<int>& srcRec
 }
 
 bool MemoryImage::BltRotatedClipHelper(TRect<int>& destRect, const TRect<int>& clipRect, const TRect<int>& srcRect,
-                                       double x, double y, double rot, double rotCenterX, double rotCenterY) {
+                                       double x, double y, double rot, double rotCenterX, double rotCenterY)
+{
     double c = std::cos(rot), s = std::sin(rot);
     double cornersX[4] = {0.0, static_cast<double>(srcRect.mWidth), 0.0, static_cast<double>(srcRect.mWidth)};
     double cornersY[4] = {0.0, 0.0, static_cast<double>(srcRect.mHeight), static_cast<double>(srcRect.mHeight)};
@@ -152,7 +157,8 @@ bool MemoryImage::BltRotatedClipHelper(TRect<int>& destRect, const TRect<int>& c
 }
 
 void MemoryImage::BltRotated(Image* source, float x, float y, const TRect<int>& srcRect, const TRect<int>& clipRect,
-                             const Color& color, int drawMode, double angle, float centerX, float centerY) {
+                             const Color& color, int drawMode, double angle, float centerX, float centerY)
+{
     MemoryImage* src = ResamplingSource(source, drawMode);
     if (!src)
         return;
@@ -180,7 +186,8 @@ void MemoryImage::BltRotated(Image* source, float x, float y, const TRect<int>& 
 }
 
 void MemoryImage::BltMatrix(Image* source, float x, float y, const PlixMatrix3& matrix, const TRect<int>& clipRect,
-                            const Color& color, int drawMode, const TRect<int>& srcRect, bool blend) {
+                            const Color& color, int drawMode, const TRect<int>& srcRect, bool blend)
+{
     if (!source)
         return;
     source->mDrawn = true;
@@ -193,14 +200,15 @@ void MemoryImage::BltMatrix(Image* source, float x, float y, const PlixMatrix3& 
 void MemoryImage::BltMatrixHelper(Image* source, float x, float y, const PlixMatrix3& matrix,
                                   const TRect<int>& clipRect, const Color& color, int drawMode,
                                   const TRect<int>& srcRect, void* pixels, int pitch, int width, int height,
-                                  int pixelFormat, bool blend) {
+                                  int pixelFormat, bool blend)
+{
     if (!source)
         return;
     source->mDrawn = true;
     MemoryImage* src = dynamic_cast<MemoryImage*>(source);
     if (!src || !pixels)
         return;
-    const float (*m)[3] = matrix.m;
+    const float(*m)[3] = matrix.m;
     double a = m[0][0], b = m[0][1], c = m[1][0], d = m[1][1];
     double det = a * d - b * c;
     if (!(std::fabs(det) > 1e-12))
@@ -239,7 +247,8 @@ void MemoryImage::BltMatrixHelper(Image* source, float x, float y, const PlixMat
 
 void MemoryImage::BltTrianglesTex(Image* texture, const TriVertex (*triangles)[3], int count,
                                   const TRect<int>& clipRect, const Color& color, int drawMode, float tx, float ty,
-                                  bool blend) {
+                                  bool blend)
+{
     if (!texture)
         return;
     texture->mDrawn = true;
@@ -250,9 +259,10 @@ void MemoryImage::BltTrianglesTex(Image* texture, const TriVertex (*triangles)[3
 }
 
 void MemoryImage::BltTrianglesTexHelper(Image* texture, const TriVertex (*triangles)[3], int count,
-                                        const TRect<int>& clipRect, const Color& color, int drawMode,
-                                        void* pixels, int pitch, int width, int height, int pixelFormat, float tx,
-                                        float ty, bool blend) {
+                                        const TRect<int>& clipRect, const Color& color, int drawMode, void* pixels,
+                                        int pitch, int width, int height, int pixelFormat, float tx, float ty,
+                                        bool blend)
+{
     if (!texture)
         return;
     texture->mDrawn = true;
@@ -262,10 +272,9 @@ void MemoryImage::BltTrianglesTexHelper(Image* texture, const TriVertex (*triang
     SourceView view(src);
     SampleBounds bounds = SourceBounds(TRect<int>(0, 0, src->mWidth, src->mHeight), src, true);
     Target target{static_cast<unsigned char*>(pixels), pitch, width, height, pixelFormat};
-    uint32_t callColor = (static_cast<uint32_t>(ClampByte(color.mAlpha)) << 24) |
-                         (static_cast<uint32_t>(ClampByte(color.mRed)) << 16) |
-                         (static_cast<uint32_t>(ClampByte(color.mGreen)) << 8) |
-                         static_cast<uint32_t>(ClampByte(color.mBlue));
+    uint32_t callColor =
+        (static_cast<uint32_t>(ClampByte(color.mAlpha)) << 24) | (static_cast<uint32_t>(ClampByte(color.mRed)) << 16) |
+        (static_cast<uint32_t>(ClampByte(color.mGreen)) << 8) | static_cast<uint32_t>(ClampByte(color.mBlue));
 
     for (int t = 0; t < count; ++t) {
         const TriVertex* tri = triangles[t];

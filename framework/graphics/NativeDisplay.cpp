@@ -6,18 +6,20 @@ namespace Plix {
 
 NativeDisplay::NativeDisplay(PlixAppBase* app)
     : mApp(app), m3DInterface(nullptr), mIs3D(false), mRGBBits(0), mRedMask(0), mGreenMask(0), mBlueMask(0),
-      mRedBits(0), mGreenBits(0), mBlueBits(0), mRedShift(0), mGreenShift(0), mBlueShift(0),
-      mRedAddTable(nullptr), mGreenAddTable(nullptr), mBlueAddTable(nullptr), mRefreshRate(0),
-      mMillisecondsPerFrame(0), mVSyncBroken(false) {}
+      mRedBits(0), mGreenBits(0), mBlueBits(0), mRedShift(0), mGreenShift(0), mBlueShift(0), mRedAddTable(nullptr),
+      mGreenAddTable(nullptr), mBlueAddTable(nullptr), mRefreshRate(0), mMillisecondsPerFrame(0), mVSyncBroken(false)
+{}
 
-NativeDisplay::~NativeDisplay() {
+NativeDisplay::~NativeDisplay()
+{
     delete[] mRedAddTable;
     delete[] mGreenAddTable;
     delete[] mBlueAddTable;
     delete m3DInterface;
 }
 
-int NativeDisplay::ChannelBits(uint32_t mask, int shift) {
+int NativeDisplay::ChannelBits(uint32_t mask, int shift)
+{
     int bits = 0;
     for (int i = 0; i < 32; ++i) {
         int total = shift + i;
@@ -29,8 +31,9 @@ int NativeDisplay::ChannelBits(uint32_t mask, int shift) {
     return bits;
 }
 
-void NativeDisplay::SetPixelFormat(int rgbBits, uint32_t redMask, uint32_t greenMask, uint32_t blueMask,
-                                   int redShift, int greenShift, int blueShift) {
+void NativeDisplay::SetPixelFormat(int rgbBits, uint32_t redMask, uint32_t greenMask, uint32_t blueMask, int redShift,
+                                   int greenShift, int blueShift)
+{
     mRGBBits = rgbBits;
     mRedMask = redMask;
     mGreenMask = greenMask;
@@ -47,7 +50,8 @@ namespace {
 
 // A table of 2 x max + 1 entries, entry i = min(i, max), for a channel of
 // the given width (widths outside 0..16 are treated as 0).
-int* MakeAddTable(int bits) {
+int* MakeAddTable(int bits)
+{
     int max = (bits > 0 && bits <= 16) ? (1 << bits) - 1 : 0;
     int* table = new int[2 * max + 1];
     for (int i = 0; i <= 2 * max; ++i)
@@ -57,7 +61,8 @@ int* MakeAddTable(int bits) {
 
 } // namespace
 
-void NativeDisplay::PostInit() {
+void NativeDisplay::PostInit()
+{
     delete[] mRedAddTable;
     delete[] mGreenAddTable;
     delete[] mBlueAddTable;
@@ -77,12 +82,14 @@ void NativeDisplay::PostInit() {
     mMillisecondsPerFrame = 1000 / mRefreshRate;
 }
 
-void NativeDisplay::Remove3DData(MemoryImage* image) {
+void NativeDisplay::Remove3DData(MemoryImage* image)
+{
     if (m3DInterface)
         m3DInterface->RemoveMemoryImage(image);
 }
 
-DisplayFormat NativeDisplay::GetDisplayFormat() const {
+DisplayFormat NativeDisplay::GetDisplayFormat() const
+{
     DisplayFormat format;
     format.mRGBBits = mRGBBits;
     format.mRedMask = mRedMask;
@@ -97,24 +104,17 @@ DisplayFormat NativeDisplay::GetDisplayFormat() const {
     return format;
 }
 
-std::string NativeDisplay::ResultToString(int result) {
+std::string NativeDisplay::ResultToString(int result)
+{
     switch (result) {
-    case RESULT_OK:
-        return "RESULT_OK";
-    case RESULT_FAIL:
-        return "RESULT_FAIL";
-    case RESULT_DD_CREATE_FAIL:
-        return "RESULT_DD_CREATE_FAIL";
-    case RESULT_SURFACE_FAIL:
-        return "RESULT_SURFACE_FAIL";
-    case RESULT_EXCLUSIVE_FAIL:
-        return "RESULT_EXCLUSIVE_FAIL";
-    case RESULT_DISPCHANGE_FAIL:
-        return "RESULT_DISPCHANGE_FAIL";
-    case RESULT_INVALID_COLORDEPTH:
-        return "RESULT_INVALID_COLORDEPTH";
-    default:
-        return "RESULT_UNKNOWN";
+    case RESULT_OK: return "RESULT_OK";
+    case RESULT_FAIL: return "RESULT_FAIL";
+    case RESULT_DD_CREATE_FAIL: return "RESULT_DD_CREATE_FAIL";
+    case RESULT_SURFACE_FAIL: return "RESULT_SURFACE_FAIL";
+    case RESULT_EXCLUSIVE_FAIL: return "RESULT_EXCLUSIVE_FAIL";
+    case RESULT_DISPCHANGE_FAIL: return "RESULT_DISPCHANGE_FAIL";
+    case RESULT_INVALID_COLORDEPTH: return "RESULT_INVALID_COLORDEPTH";
+    default: return "RESULT_UNKNOWN";
     }
 }
 

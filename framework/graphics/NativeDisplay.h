@@ -27,13 +27,13 @@ public:
         RESULT_EXCLUSIVE_FAIL = 4,
         RESULT_DISPCHANGE_FAIL = 5,
         RESULT_INVALID_COLORDEPTH = 6,
-        RESULT_3D_FAIL = 7   // a failed 3D start; it has no name of its own
+        RESULT_3D_FAIL = 7 // a failed 3D start; it has no name of its own
     };
 
     PlixAppBase* mApp;
-    X3DInterface* m3DInterface;  // owned
-    bool mIs3D;                  // drawing goes through the 3D interface
-    int mRGBBits;                // bits per pixel of the screen
+    X3DInterface* m3DInterface; // owned
+    bool mIs3D;                 // drawing goes through the 3D interface
+    int mRGBBits;               // bits per pixel of the screen
     uint32_t mRedMask;
     uint32_t mGreenMask;
     uint32_t mBlueMask;

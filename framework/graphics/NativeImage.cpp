@@ -18,7 +18,8 @@ namespace {
 // Surface values from ARGB pixels: the top bits of each 8-bit channel moved
 // to the display's position; alpha is dropped.
 template <class P>
-void ToSurface(const uint32_t* src, void* bits, int pitch, int width, int height, const NativeOps::Layout& l) {
+void ToSurface(const uint32_t* src, void* bits, int pitch, int width, int height, const NativeOps::Layout& l)
+{
     const int rDown = 24 - l.mRBits, gDown = 16 - l.mGBits, bDown = 8 - l.mBBits;
     for (int y = 0; y < height; ++y) {
         P* d = NativeOps::SurfaceRow<P>(bits, pitch, y);
@@ -33,7 +34,8 @@ void ToSurface(const uint32_t* src, void* bits, int pitch, int width, int height
 // ARGB pixels from surface values: each channel's bits at the top of its
 // byte, the low bits zero, alpha 255.
 template <class P>
-void FromSurface(uint32_t* out, void* bits, int pitch, int width, int height, const NativeOps::Layout& l) {
+void FromSurface(uint32_t* out, void* bits, int pitch, int width, int height, const NativeOps::Layout& l)
+{
     const int rUp = 8 - l.mRBits, gUp = 8 - l.mGBits, bUp = 8 - l.mBBits;
     for (int y = 0; y < height; ++y) {
         const P* s = NativeOps::SurfaceRow<P>(bits, pitch, y);
@@ -48,13 +50,15 @@ void FromSurface(uint32_t* out, void* bits, int pitch, int width, int height, co
 } // namespace
 
 NativeImage::NativeImage(NativeDisplay* display)
-    : MemoryImage(display ? display->mApp : GetImageAppServices().GetDefaultApp()), mDisplay(display) {
+    : MemoryImage(display ? display->mApp : GetImageAppServices().GetDefaultApp()), mDisplay(display)
+{
     Init();
 }
 
 NativeImage::~NativeImage() {}
 
-void NativeImage::Init() {
+void NativeImage::Init()
+{
     mSurfaceIsExternal = false;
     mVideoMemory = false;
     mWantDDSurface = false;
@@ -64,19 +68,23 @@ void NativeImage::Init() {
     mLockedPitch = 0;
 }
 
-X3DInterface* NativeImage::Get3DInterface() const {
+X3DInterface* NativeImage::Get3DInterface() const
+{
     return mDisplay ? mDisplay->m3DInterface : nullptr;
 }
 
-bool NativeImage::DisplayIs3D() const {
+bool NativeImage::DisplayIs3D() const
+{
     return mDisplay && mDisplay->mIs3D;
 }
 
-bool NativeImage::AppIs3DAccelerated() const {
+bool NativeImage::AppIs3DAccelerated() const
+{
     return GetImageAppServices().Is3DAccelerated(mApp);
 }
 
-int NativeImage::SurfaceFormatCode() const {
+int NativeImage::SurfaceFormatCode() const
+{
     if (!mDisplay)
         return BLT_FORMAT_NONE;
     if (mDisplay->mRGBBits == 32)
@@ -92,7 +100,8 @@ int NativeImage::SurfaceFormatCode() const {
 
 // ---- Counted locking ----
 
-bool NativeImage::LockSurface() {
+bool NativeImage::LockSurface()
+{
     if (Is3D())
         return false;
     if (mLockCount > 0) {
@@ -105,7 +114,8 @@ bool NativeImage::LockSurface() {
     return true;
 }
 
-bool NativeImage::UnlockSurface() {
+bool NativeImage::UnlockSurface()
+{
     if (Is3D())
         return false;
     // An unlock without a lock would leave the count below zero and
@@ -119,7 +129,8 @@ bool NativeImage::UnlockSurface() {
 
 // ---- Surface lifecycle ----
 
-bool NativeImage::GenerateDDSurface() {
+bool NativeImage::GenerateDDSurface()
+{
     if (HasSurface())
         return true;
     CommitBits();
@@ -155,7 +166,8 @@ bool NativeImage::GenerateDDSurface() {
     return true;
 }
 
-void NativeImage::DeleteDDSurface() {
+void NativeImage::DeleteDDSurface()
+{
     if (!HasSurface())
         return;
     if (!mColorTable && !mBits && !mTextureData)
@@ -163,7 +175,8 @@ void NativeImage::DeleteDDSurface() {
     ReleaseSurface();
 }
 
-void NativeImage::SetVideoMemory(bool videoMemory) {
+void NativeImage::SetVideoMemory(bool videoMemory)
+{
     if (videoMemory == mVideoMemory)
         return;
     mVideoMemory = videoMemory;
@@ -173,7 +186,8 @@ void NativeImage::SetVideoMemory(bool videoMemory) {
 
 void NativeImage::RehupFirstPixelTrans() {}
 
-void NativeImage::DeleteAllNonSurfaceData() {
+void NativeImage::DeleteAllNonSurfaceData()
+{
     if (!HasSurface())
         return;
     FreeArray(mBits);
@@ -184,7 +198,8 @@ void NativeImage::DeleteAllNonSurfaceData() {
     FreeArray(mColorIndices);
 }
 
-bool NativeImage::SurfaceDrawable() {
+bool NativeImage::SurfaceDrawable()
+{
     CommitBits();
     if (mHasAlpha || mHasTrans || (DisplayIs3D() && !HasSurface()))
         return false;
@@ -193,18 +208,21 @@ bool NativeImage::SurfaceDrawable() {
 
 // ---- Software image operations ----
 
-void NativeImage::CommitBits() {
+void NativeImage::CommitBits()
+{
     if (HasSurface())
         return;
     MemoryImage::CommitBits();
 }
 
-void NativeImage::BitsChanged() {
+void NativeImage::BitsChanged()
+{
     MemoryImage::BitsChanged();
     ReleaseSurface();
 }
 
-void NativeImage::Create(int width, int height) {
+void NativeImage::Create(int width, int height)
+{
     FreeArray(mBits);
     // Indices of the old size must not be expanded into the new array.
     FreeArray(mColorIndices);
@@ -214,7 +232,8 @@ void NativeImage::Create(int width, int height) {
     BitsChanged();
 }
 
-uint32_t* NativeImage::GetBits() {
+uint32_t* NativeImage::GetBits()
+{
     if (mBits)
         return mBits;
     if (!HasSurface())
@@ -238,7 +257,8 @@ uint32_t* NativeImage::GetBits() {
     return mBits;
 }
 
-void NativeImage::PurgeBits() {
+void NativeImage::PurgeBits()
+{
     if (mSurfaceIsExternal)
         return;
     mPurgeBits = true;
@@ -261,27 +281,31 @@ void NativeImage::PurgeBits() {
     MemoryImage::PurgeBits();
 }
 
-void NativeImage::ReInit() {
+void NativeImage::ReInit()
+{
     MemoryImage::ReInit();
     if (mWantDDSurface && !AppIs3DAccelerated())
         GenerateDDSurface();
 }
 
-void NativeImage::DeleteNativeData() {
+void NativeImage::DeleteNativeData()
+{
     if (mSurfaceIsExternal)
         return;
     MemoryImage::DeleteNativeData();
     DeleteDDSurface();
 }
 
-void NativeImage::DeleteExtraBuffers() {
+void NativeImage::DeleteExtraBuffers()
+{
     if (mSurfaceIsExternal)
         return;
     MemoryImage::DeleteExtraBuffers();
     DeleteDDSurface();
 }
 
-bool NativeImage::Palletize() {
+bool NativeImage::Palletize()
+{
     if (!MemoryImage::Palletize())
         return false;
     DeleteDDSurface();
@@ -291,7 +315,8 @@ bool NativeImage::Palletize() {
 // ---- Routing ----
 
 bool NativeImage::PolyFill3D(const TPoint<int>* vertices, int count, const TRect<int>* clipRect, const Color& color,
-                             int drawMode, int tx, int ty, bool /*convex*/) {
+                             int drawMode, int tx, int ty, bool /*convex*/)
+{
     if (!Is3D())
         return false;
     if (X3DInterface* gl = Get3DInterface())
@@ -299,7 +324,8 @@ bool NativeImage::PolyFill3D(const TPoint<int>* vertices, int count, const TRect
     return true;
 }
 
-void NativeImage::Blt(Image* src, int x, int y, const TRect<int>& srcRect, const Color& color, int drawMode) {
+void NativeImage::Blt(Image* src, int x, int y, const TRect<int>& srcRect, const Color& color, int drawMode)
+{
     src->mDrawn = true;
     CommitBits();
 

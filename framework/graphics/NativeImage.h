@@ -22,14 +22,14 @@ extern bool gOptimizeSoftwareDrawing;
 
 class NativeImage : public MemoryImage {
 public:
-    NativeDisplay* mDisplay;    // the display whose format the surface takes (not owned)
-    bool mSurfaceIsExternal;    // the surface was handed in: never freed, purged or read back here
-    bool mVideoMemory;          // ask for the surface in video memory
-    bool mWantDDSurface;        // the pixels are wanted as a display-format surface
-    bool mSurfaceBltIn3D;       // allows the surface-to-surface shortcut on a 3D screen
-    int mLockCount;             // nesting depth of LockSurface
-    void* mLockedBits;          // first byte of the locked surface's pixels
-    int mLockedPitch;           // bytes per row of the locked surface
+    NativeDisplay* mDisplay; // the display whose format the surface takes (not owned)
+    bool mSurfaceIsExternal; // the surface was handed in: never freed, purged or read back here
+    bool mVideoMemory;       // ask for the surface in video memory
+    bool mWantDDSurface;     // the pixels are wanted as a display-format surface
+    bool mSurfaceBltIn3D;    // allows the surface-to-surface shortcut on a 3D screen
+    int mLockCount;          // nesting depth of LockSurface
+    void* mLockedBits;       // first byte of the locked surface's pixels
+    int mLockedPitch;        // bytes per row of the locked surface
 
 public:
     explicit NativeImage(NativeDisplay* display);
@@ -81,16 +81,14 @@ public:
     bool PolyFill3D(const TPoint<int>* vertices, int count, const TRect<int>* clipRect, const Color& color,
                     int drawMode, int tx, int ty, bool convex) override;
     void FillRect(const TRect<int>& rect, const Color& color, int drawMode) override;
-    void DrawLine(double startX, double startY, double endX, double endY, const Color& color,
-                  int drawMode) override;
-    void DrawLineAA(double startX, double startY, double endX, double endY, const Color& color,
-                    int drawMode) override;
+    void DrawLine(double startX, double startY, double endX, double endY, const Color& color, int drawMode) override;
+    void DrawLineAA(double startX, double startY, double endX, double endY, const Color& color, int drawMode) override;
     void FillScanLinesWithCoverage(Span* spans, int count, const Color& color, int drawMode,
                                    const unsigned char* coverage, int coverX, int coverY, int coverWidth,
                                    int coverHeight) override;
     void Blt(Image* src, int x, int y, const TRect<int>& srcRect, const Color& color, int drawMode) override;
-    void BltF(Image* src, float x, float y, const TRect<int>& srcRect, const TRect<int>& clipRect,
-              const Color& color, int drawMode) override;
+    void BltF(Image* src, float x, float y, const TRect<int>& srcRect, const TRect<int>& clipRect, const Color& color,
+              int drawMode) override;
     void BltRotated(Image* src, float x, float y, const TRect<int>& srcRect, const TRect<int>& clipRect,
                     const Color& color, int drawMode, double rot, float rotCenterX, float rotCenterY) override;
     void StretchBlt(Image* src, const TRect<int>& destRect, const TRect<int>& srcRect, const TRect<int>& clipRect,
@@ -99,10 +97,9 @@ public:
                    const Color& color, int drawMode, const TRect<int>& srcRect, bool blend) override;
     void BltTrianglesTex(Image* src, const TriVertex (*vertices)[3], int numTriangles, const TRect<int>& clipRect,
                          const Color& color, int drawMode, float tx, float ty, bool blend) override;
-    void BltMirror(Image* src, int x, int y, const TRect<int>& srcRect, const Color& color,
-                   int drawMode) override;
-    void StretchBltMirror(Image* src, const TRect<int>& destRect, const TRect<int>& srcRect,
-                          const TRect<int>& clipRect, const Color& color, int drawMode, bool fastStretch) override;
+    void BltMirror(Image* src, int x, int y, const TRect<int>& srcRect, const Color& color, int drawMode) override;
+    void StretchBltMirror(Image* src, const TRect<int>& destRect, const TRect<int>& srcRect, const TRect<int>& clipRect,
+                          const Color& color, int drawMode, bool fastStretch) override;
 
     // ---- Software image operations ----
     void PurgeBits() override;
@@ -130,9 +127,8 @@ protected:
     void DrawLineBody(double startX, double startY, double endX, double endY, const Color& color, int drawMode,
                       bool antiAliased);
     // The shared body of the stretched blits (mirror: destination columns reversed).
-    void StretchBltBody(Image* src, const TRect<int>& destRect, const TRect<int>& srcRect,
-                        const TRect<int>& clipRect, const Color& color, int drawMode, bool fastStretch,
-                        bool mirror);
+    void StretchBltBody(Image* src, const TRect<int>& destRect, const TRect<int>& srcRect, const TRect<int>& clipRect,
+                        const Color& color, int drawMode, bool fastStretch, bool mirror);
     // The body of NormalBlt, NormalBltMirror, AdditiveBlt and AdditiveBltMirror.
     void NormalBltBody(Image* src, int x, int y, const TRect<int>& srcRect, const Color& color, bool mirror);
     void AdditiveBltBody(Image* src, int x, int y, const TRect<int>& srcRect, const Color& color, bool mirror);

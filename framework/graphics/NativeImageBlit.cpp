@@ -22,7 +22,8 @@ namespace {
 // Asks for the cache line at p. Written as an instruction the compiler must
 // keep: loops of nothing but prefetch hints are otherwise removed as doing
 // nothing.
-inline void Prefetch(const void* p) {
+inline void Prefetch(const void* p)
+{
 #if defined(__x86_64__) || defined(__i386__)
     __asm__ __volatile__("prefetcht0 %0" : : "m"(*static_cast<const char*>(p)));
 #else
@@ -42,11 +43,12 @@ struct Target {
     int mSrcWidth;
     bool mMirror;
 
-    template <class P>
-    P* RowStart(int row) const {
+    template <class P> P* RowStart(int row) const
+    {
         return SurfaceRow<P>(mBits, mPitch, mY + row) + (mMirror ? mX + mRect.mWidth - 1 : mX);
     }
-    size_t SrcIndex(int row) const {
+    size_t SrcIndex(int row) const
+    {
         return static_cast<size_t>(mRect.mY + row) * static_cast<size_t>(mSrcWidth) + static_cast<size_t>(mRect.mX);
     }
     ptrdiff_t Step() const { return mMirror ? -1 : 1; }
@@ -56,8 +58,8 @@ struct Target {
     // too): rows lie a whole pitch apart, which the hardware does not
     // foresee, and blending would stall on each row's first read.
     static const int kPrefetchRows = 4;
-    template <class P>
-    void PrefetchRow(int row) const {
+    template <class P> void PrefetchRow(int row) const
+    {
         for (int r = row == 0 ? 0 : row + kPrefetchRows; r <= row + kPrefetchRows && r < mRect.mHeight; ++r) {
             const char* start = reinterpret_cast<const char*>(SurfaceRow<P>(mBits, mPitch, mY + r) + mX);
             const size_t bytes = static_cast<size_t>(mRect.mWidth) * sizeof(P);
@@ -69,7 +71,8 @@ struct Target {
 
     // The drawn position and source rectangle, cut to both images; false when nothing is left.
     bool Place(int x, int y, const TRect<int>& srcRect, const MemoryImage* source, int destWidth, int destHeight,
-               bool mirror) {
+               bool mirror)
+    {
         mBits = nullptr;
         mPitch = 0;
         mX = x;
@@ -91,7 +94,8 @@ struct NoTint16 {
     bool mOpaqueRuns = true;
     uint32_t mRm, mGm, mBm;
     uint32_t Opaque(uint32_t n) const { return n; }
-    uint32_t Blend(uint32_t d, uint32_t n) const {
+    uint32_t Blend(uint32_t d, uint32_t n) const
+    {
         uint32_t ia = 256 - (n >> 24);
         return ((((d & mRm) * ia) >> 8) & mRm) + ((((d & mGm) * ia) >> 8) & mGm) + ((((d & mBm) * ia) >> 8) & mBm) + n;
     }
@@ -102,7 +106,8 @@ struct NoTint16Spread {
     bool mOpaqueRuns = true;
     uint32_t mMask;
     uint32_t Opaque(uint32_t n) const { return n; }
-    uint32_t Blend(uint32_t d, uint32_t n) const {
+    uint32_t Blend(uint32_t d, uint32_t n) const
+    {
         uint32_t ia = 256 - (n >> 24);
         return Fold((((ia >> 3) * Spread(d, mMask)) >> 5) & mMask) + n;
     }
@@ -115,7 +120,8 @@ struct GreyTint16Spread {
     uint32_t mMask;
     uint32_t mK5;
     uint32_t Opaque(uint32_t n) const { return Fold(((Spread(n & 0xFFFF, mMask) * mK5) >> 5) & mMask); }
-    uint32_t Blend(uint32_t d, uint32_t n) const {
+    uint32_t Blend(uint32_t d, uint32_t n) const
+    {
         uint32_t ia5 = (256 - (n >> 24)) >> 3;
         return Fold(((Spread(d, mMask) * ia5 + Spread(n & 0xFFFF, mMask) * mK5) >> 5) & mMask);
     }
@@ -126,10 +132,12 @@ struct GreyTint32 {
     bool mOpaqueRuns;
     uint32_t mK;
     uint32_t mCa;
-    uint32_t Opaque(uint32_t n) const {
+    uint32_t Opaque(uint32_t n) const
+    {
         return ((((n & 0xFF00FF) * mK) >> 8) & 0xFF00FF) + ((((n & 0xFF00) * mK) >> 8) & 0xFF00);
     }
-    uint32_t Blend(uint32_t d, uint32_t n) const {
+    uint32_t Blend(uint32_t d, uint32_t n) const
+    {
         uint32_t iat = 256 - (n >> 24) * mCa / 255;
         return ((((d & 0xFF00FF) * iat + (n & 0xFF00FF) * mK) >> 8) & 0xFF00FF) +
                (((iat * (d & 0xFF00) + (n & 0xFF00) * mK) >> 8) & 0xFF00);
@@ -141,10 +149,12 @@ struct TintGeneric {
     bool mOpaqueRuns;
     uint32_t mRm, mGm, mBm;
     uint32_t mCr, mCg, mCb, mCa;
-    uint32_t Opaque(uint32_t n) const {
+    uint32_t Opaque(uint32_t n) const
+    {
         return ((((n & mRm) * mCr) >> 8) & mRm) + ((((n & mGm) * mCg) >> 8) & mGm) + ((((n & mBm) * mCb) >> 8) & mBm);
     }
-    uint32_t Blend(uint32_t d, uint32_t n) const {
+    uint32_t Blend(uint32_t d, uint32_t n) const
+    {
         uint32_t iat = 256 - (n >> 24) * mCa / 255;
         return (((((d & mRm) * iat) + (n & mRm) * mCr) >> 8) & mRm) +
                (((((d & mGm) * iat) + (n & mGm) * mCg) >> 8) & mGm) +
@@ -154,13 +164,11 @@ struct TintGeneric {
 
 // Ops with four-pixel forms (kSpans) take whole runs of directly read
 // values at once when rows run left to right.
-template <class Op, class = void>
-struct HasSpans : std::false_type {};
-template <class Op>
-struct HasSpans<Op, std::void_t<decltype(Op::kSpans)>> : std::true_type {};
+template <class Op, class = void> struct HasSpans : std::false_type {};
+template <class Op> struct HasSpans<Op, std::void_t<decltype(Op::kSpans)>> : std::true_type {};
 
-template <class P, class Values, class Op>
-constexpr bool UseSpans(int step) {
+template <class P, class Values, class Op> constexpr bool UseSpans(int step)
+{
     return step == 1 && std::is_same<P, uint32_t>::value && std::is_same<Values, DirectValues>::value &&
            HasSpans<Op>::value;
 }
@@ -168,7 +176,8 @@ constexpr bool UseSpans(int step) {
 // Step is +1, or -1 for mirrored rows; a constant, so that plain runs become
 // straight loops the compiler can widen.
 template <class P, int Step, class Values, class Op>
-void BlendRowsByRuns(const Target& t, const unsigned char* runs, const Values& values, const Op& op) {
+void BlendRowsByRuns(const Target& t, const unsigned char* runs, const Values& values, const Op& op)
+{
     for (int row = 0; row < t.mRect.mHeight; ++row) {
         t.PrefetchRow<P>(row);
         P* d = t.RowStart<P>(row);
@@ -204,7 +213,8 @@ void BlendRowsByRuns(const Target& t, const unsigned char* runs, const Values& v
 }
 
 template <class P, class Values, class Op>
-void BlendByRuns(const Target& t, const unsigned char* runs, const Values& values, const Op& op) {
+void BlendByRuns(const Target& t, const unsigned char* runs, const Values& values, const Op& op)
+{
     if (t.mMirror)
         BlendRowsByRuns<P, -1>(t, runs, values, op);
     else
@@ -212,8 +222,8 @@ void BlendByRuns(const Target& t, const unsigned char* runs, const Values& value
 }
 
 // Copy of the native values; with skipTransparent, values of alpha 0 are skipped.
-template <class P, bool skipTransparent, class Values>
-void CopyNative(const Target& t, const Values& values) {
+template <class P, bool skipTransparent, class Values> void CopyNative(const Target& t, const Values& values)
+{
     const ptrdiff_t step = t.Step();
     for (int row = 0; row < t.mRect.mHeight; ++row) {
         P* d = t.RowStart<P>(row);
@@ -235,17 +245,20 @@ struct AddPlain {
 };
 
 // The layout has 8-bit channels at bits 16, 8 and 0 of a 32-bit pixel.
-bool IsByteLayout32(const Layout& l) {
+bool IsByteLayout32(const Layout& l)
+{
     return l.mDepth == 32 && l.mRm == 0xFF0000 && l.mGm == 0xFF00 && l.mBm == 0xFF && l.mRs == 16 && l.mGs == 8 &&
            l.mBs == 0;
 }
 
 // The layout's saturation tables clamp each channel's sum at 255 (compared
 // whole with such a table: the tables are the display's to make).
-bool TablesClamp(const Layout& l) {
+bool TablesClamp(const Layout& l)
+{
     struct ClampTable {
         int mValue[511];
-        ClampTable() {
+        ClampTable()
+        {
             for (int i = 0; i < 511; ++i)
                 mValue[i] = i < 255 ? i : 255;
         }
@@ -266,7 +279,8 @@ struct AddTinted {
 };
 
 template <class P, int Step, class Values, class Op>
-void AddRowsByRuns(const Target& t, const unsigned char* runs, const Values& values, const Op& op) {
+void AddRowsByRuns(const Target& t, const unsigned char* runs, const Values& values, const Op& op)
+{
     for (int row = 0; row < t.mRect.mHeight; ++row) {
         t.PrefetchRow<P>(row);
         P* d = t.RowStart<P>(row);
@@ -294,7 +308,8 @@ void AddRowsByRuns(const Target& t, const unsigned char* runs, const Values& val
 }
 
 template <class P, class Values, class Op>
-void AddByRuns(const Target& t, const unsigned char* runs, const Values& values, const Op& op) {
+void AddByRuns(const Target& t, const unsigned char* runs, const Values& values, const Op& op)
+{
     if (t.mMirror)
         AddRowsByRuns<P, -1>(t, runs, values, op);
     else
@@ -305,10 +320,12 @@ void AddByRuns(const Target& t, const unsigned char* runs, const Values& values,
 
 struct Straight32 {
     uint32_t mRm, mGm, mBm;
-    static uint32_t Channel(uint32_t d, uint32_t m, uint32_t sch, uint32_t a, uint32_t ia) {
+    static uint32_t Channel(uint32_t d, uint32_t m, uint32_t sch, uint32_t a, uint32_t ia)
+    {
         return ((((d & m) * ia) + ((sch * a) >> 8) * m + (m >> 1)) >> 8) & m;
     }
-    uint32_t Blend(uint32_t d, uint32_t s) const {
+    uint32_t Blend(uint32_t d, uint32_t s) const
+    {
         uint32_t a = s >> 24, ia = 256 - a;
         return Channel(d, mRm, (s >> 16) & 255, a, ia) + Channel(d, mGm, (s >> 8) & 255, a, ia) +
                Channel(d, mBm, s & 255, a, ia);
@@ -317,10 +334,12 @@ struct Straight32 {
 
 struct Straight16 {
     uint32_t mRm, mGm, mBm;
-    static uint32_t Channel(uint32_t d, uint32_t m, uint32_t sch, uint32_t a, uint32_t ia) {
+    static uint32_t Channel(uint32_t d, uint32_t m, uint32_t sch, uint32_t a, uint32_t ia)
+    {
         return ((((d & m) * ia) + ((sch * a * m) >> 8) + (m >> 1)) >> 8) & m;
     }
-    uint32_t Blend(uint32_t d, uint32_t s) const {
+    uint32_t Blend(uint32_t d, uint32_t s) const
+    {
         uint32_t a = s >> 24, ia = 256 - a;
         return Channel(d, mRm, (s >> 16) & 255, a, ia) + Channel(d, mGm, (s >> 8) & 255, a, ia) +
                Channel(d, mBm, s & 255, a, ia);
@@ -329,7 +348,8 @@ struct Straight16 {
 
 // gOptimizeSoftwareDrawing, 32-bit: two channel pairs at once.
 struct Straight32Pair {
-    uint32_t Blend(uint32_t d, uint32_t s) const {
+    uint32_t Blend(uint32_t d, uint32_t s) const
+    {
         uint32_t a = s >> 24;
         return (((d & 0xFF00FF) + ((((s & 0xFF00FF) - (d & 0xFF00FF)) * a) >> 8)) & 0xFF00FF) |
                (((d & 0xFF00) + ((a * ((s & 0xFF00) - (d & 0xFF00))) >> 8)) & 0xFF00);
@@ -338,7 +358,8 @@ struct Straight32Pair {
 
 // gOptimizeSoftwareDrawing, 16-bit 565.
 struct Straight565 {
-    uint32_t Blend(uint32_t d, uint32_t s) const {
+    uint32_t Blend(uint32_t d, uint32_t s) const
+    {
         uint32_t S = ((s >> 8) & 0xF800) + ((s & 0xFC00) << 11) + ((s >> 3) & 31);
         uint32_t D = Spread(d, kSpread565);
         return Fold((D + (((S - D) * (s >> 27)) >> 5)) & kSpread565);
@@ -347,15 +368,16 @@ struct Straight565 {
 
 // gOptimizeSoftwareDrawing, 16-bit 555.
 struct Straight555 {
-    uint32_t Blend(uint32_t d, uint32_t s) const {
+    uint32_t Blend(uint32_t d, uint32_t s) const
+    {
         uint32_t S = ((s & 0xF800) << 10) + ((s >> 9) & 0x7C00) + ((s >> 3) & 31);
         uint32_t D = Spread(d, kSpread555);
         return Fold((D + (((S - D) * (s >> 27)) >> 5)) & kSpread555);
     }
 };
 
-template <class P, class Values, class Op>
-void BlendStraight(const Target& t, const Values& values, const Op& op) {
+template <class P, class Values, class Op> void BlendStraight(const Target& t, const Values& values, const Op& op)
+{
     for (int row = 0; row < t.mRect.mHeight; ++row) {
         P* d = t.RowStart<P>(row);
         size_t i = t.SrcIndex(row);
@@ -371,7 +393,8 @@ struct SourceValues {
 };
 
 template <class P, class Op>
-void RunsAnyForm(const Target& t, const unsigned char* runs, const SourceValues& sv, const Op& op) {
+void RunsAnyForm(const Target& t, const unsigned char* runs, const SourceValues& sv, const Op& op)
+{
     if (sv.mIndices)
         BlendByRuns<P>(t, runs, PaletteValues{sv.mValues, sv.mIndices}, op);
     else
@@ -379,23 +402,24 @@ void RunsAnyForm(const Target& t, const unsigned char* runs, const SourceValues&
 }
 
 template <class P, class Op>
-void AddAnyForm(const Target& t, const unsigned char* runs, const SourceValues& sv, const Op& op) {
+void AddAnyForm(const Target& t, const unsigned char* runs, const SourceValues& sv, const Op& op)
+{
     if (sv.mIndices)
         AddByRuns<P>(t, runs, PaletteValues{sv.mValues, sv.mIndices}, op);
     else
         AddByRuns<P>(t, runs, DirectValues{sv.mValues}, op);
 }
 
-template <class P, class Op>
-void StraightAnyForm(const Target& t, const SourceValues& sv, const Op& op) {
+template <class P, class Op> void StraightAnyForm(const Target& t, const SourceValues& sv, const Op& op)
+{
     if (sv.mIndices)
         BlendStraight<P>(t, PaletteValues{sv.mValues, sv.mIndices}, op);
     else
         BlendStraight<P>(t, DirectValues{sv.mValues}, op);
 }
 
-template <class P>
-void CopyAnyForm(const Target& t, const SourceValues& sv, bool skipTransparent) {
+template <class P> void CopyAnyForm(const Target& t, const SourceValues& sv, bool skipTransparent)
+{
     if (sv.mIndices) {
         PaletteValues v{sv.mValues, sv.mIndices};
         if (skipTransparent)
@@ -413,7 +437,8 @@ void CopyAnyForm(const Target& t, const SourceValues& sv, bool skipTransparent) 
 
 // The premultiplied native values of a source for the display, and whether
 // they are the 256-entry table of its palette form.
-SourceValues NativeValuesOf(MemoryImage* src, NativeDisplay* display) {
+SourceValues NativeValuesOf(MemoryImage* src, NativeDisplay* display)
+{
     SourceValues sv;
     sv.mValues = src->GetNativeAlphaData(display);
     if (src->mColorTable && src->mColorIndices && !src->mBits)
@@ -425,16 +450,18 @@ SourceValues NativeValuesOf(MemoryImage* src, NativeDisplay* display) {
 
 // ---- NormalBlt and its mirror twin ----
 
-void NativeImage::NormalBlt(Image* src, int x, int y, const TRect<int>& srcRect, const Color& color) {
+void NativeImage::NormalBlt(Image* src, int x, int y, const TRect<int>& srcRect, const Color& color)
+{
     NormalBltBody(src, x, y, srcRect, color, false);
 }
 
-void NativeImage::NormalBltMirror(Image* src, int x, int y, const TRect<int>& srcRect, const Color& color) {
+void NativeImage::NormalBltMirror(Image* src, int x, int y, const TRect<int>& srcRect, const Color& color)
+{
     NormalBltBody(src, x, y, srcRect, color, true);
 }
 
-void NativeImage::NormalBltBody(Image* src, int x, int y, const TRect<int>& srcRect, const Color& color,
-                                bool mirror) {
+void NativeImage::NormalBltBody(Image* src, int x, int y, const TRect<int>& srcRect, const Color& color, bool mirror)
+{
     MemoryImage* source = dynamic_cast<MemoryImage*>(src);
     if (!source)
         return;
@@ -547,16 +574,18 @@ void NativeImage::NormalBltBody(Image* src, int x, int y, const TRect<int>& srcR
 
 // ---- AdditiveBlt and its mirror twin ----
 
-void NativeImage::AdditiveBlt(Image* src, int x, int y, const TRect<int>& srcRect, const Color& color) {
+void NativeImage::AdditiveBlt(Image* src, int x, int y, const TRect<int>& srcRect, const Color& color)
+{
     AdditiveBltBody(src, x, y, srcRect, color, false);
 }
 
-void NativeImage::AdditiveBltMirror(Image* src, int x, int y, const TRect<int>& srcRect, const Color& color) {
+void NativeImage::AdditiveBltMirror(Image* src, int x, int y, const TRect<int>& srcRect, const Color& color)
+{
     AdditiveBltBody(src, x, y, srcRect, color, true);
 }
 
-void NativeImage::AdditiveBltBody(Image* src, int x, int y, const TRect<int>& srcRect, const Color& color,
-                                  bool mirror) {
+void NativeImage::AdditiveBltBody(Image* src, int x, int y, const TRect<int>& srcRect, const Color& color, bool mirror)
+{
     MemoryImage* source = dynamic_cast<MemoryImage*>(src);
     if (!source)
         return;
@@ -600,7 +629,8 @@ void NativeImage::AdditiveBltBody(Image* src, int x, int y, const TRect<int>& sr
 
 // ---- BltMirror ----
 
-void NativeImage::BltMirror(Image* src, int x, int y, const TRect<int>& srcRect, const Color& color, int drawMode) {
+void NativeImage::BltMirror(Image* src, int x, int y, const TRect<int>& srcRect, const Color& color, int drawMode)
+{
     src->mDrawn = true;
     CommitBits();
     if (Is3D()) {

@@ -19,18 +19,20 @@ namespace {
 // The colour of a normal fill in the surface's format: the value written by
 // an opaque fill, or the colour term added to the kept part of a translucent one.
 struct FillColour {
-    uint32_t mAlpha;        // 0..255
-    uint32_t mOpaque;       // the pixel of an opaque fill
-    uint32_t mTerm;         // the colour term of a translucent fill
-    uint32_t mKeep;         // 256 - alpha
-    uint32_t mRound;        // 16-bit surfaces round the kept part by adding the mask
+    uint32_t mAlpha;  // 0..255
+    uint32_t mOpaque; // the pixel of an opaque fill
+    uint32_t mTerm;   // the colour term of a translucent fill
+    uint32_t mKeep;   // 256 - alpha
+    uint32_t mRound;  // 16-bit surfaces round the kept part by adding the mask
 };
 
-inline uint32_t ChannelTerm(uint32_t mask, uint32_t c1) {
+inline uint32_t ChannelTerm(uint32_t mask, uint32_t c1)
+{
     return ((mask * (c1 + 1)) >> 8) & mask;
 }
 
-FillColour MakeFillColour(const Layout& l, uint32_t r, uint32_t g, uint32_t b, uint32_t a) {
+FillColour MakeFillColour(const Layout& l, uint32_t r, uint32_t g, uint32_t b, uint32_t a)
+{
     FillColour f;
     f.mAlpha = a;
     f.mKeep = 256 - a;
@@ -49,7 +51,8 @@ FillColour MakeFillColour(const Layout& l, uint32_t r, uint32_t g, uint32_t b, u
 }
 
 // One pixel of a normal fill.
-inline uint32_t FillPixel(const Layout& l, const FillColour& f, uint32_t d) {
+inline uint32_t FillPixel(const Layout& l, const FillColour& f, uint32_t d)
+{
     if (f.mAlpha == 255)
         return f.mOpaque;
     uint32_t k = f.mKeep;
@@ -58,8 +61,8 @@ inline uint32_t FillPixel(const Layout& l, const FillColour& f, uint32_t d) {
            (((((d & l.mBm) * k) + rb) >> 8) & l.mBm) + f.mTerm;
 }
 
-template <class P>
-void FillRows(void* bits, int pitch, const TRect<int>& r, const Layout& l, const FillColour& f) {
+template <class P> void FillRows(void* bits, int pitch, const TRect<int>& r, const Layout& l, const FillColour& f)
+{
     for (int y = r.mY; y < r.mY + r.mHeight; ++y) {
         P* d = SurfaceRow<P>(bits, pitch, y) + r.mX;
         if (f.mAlpha == 255) {
@@ -76,7 +79,8 @@ void FillRows(void* bits, int pitch, const TRect<int>& r, const Layout& l, const
 // The additive fill's per-channel addends: (a x k) / 255 shifted down to the channel's width.
 struct Addends {
     uint32_t mR, mG, mB;
-    Addends(const Layout& l, const Color& color) {
+    Addends(const Layout& l, const Color& color)
+    {
         const uint32_t a = TintFactors::Clamp(color.mAlpha);
         mR = (a * TintFactors::Clamp(color.mRed) / 255) >> (8 - l.mRBits);
         mG = (a * TintFactors::Clamp(color.mGreen) / 255) >> (8 - l.mGBits);
@@ -85,14 +89,15 @@ struct Addends {
 };
 
 // One pixel of an additive fill: each channel plus its addend, through the saturation table.
-inline uint32_t AddPixel(const Layout& l, uint32_t v, const Addends& add) {
+inline uint32_t AddPixel(const Layout& l, uint32_t v, const Addends& add)
+{
     return (static_cast<uint32_t>(l.mSatR[((v & l.mRm) >> l.mRs) + add.mR]) << l.mRs) |
            (static_cast<uint32_t>(l.mSatG[((v & l.mGm) >> l.mGs) + add.mG]) << l.mGs) |
            (static_cast<uint32_t>(l.mSatB[((v & l.mBm) >> l.mBs) + add.mB]) << l.mBs);
 }
 
-template <class P>
-void AddRows(void* bits, int pitch, const TRect<int>& r, const Layout& l, const Addends& add) {
+template <class P> void AddRows(void* bits, int pitch, const TRect<int>& r, const Layout& l, const Addends& add)
+{
     for (int y = r.mY; y < r.mY + r.mHeight; ++y) {
         P* d = SurfaceRow<P>(bits, pitch, y) + r.mX;
         for (int x = 0; x < r.mWidth; ++x)
@@ -101,9 +106,10 @@ void AddRows(void* bits, int pitch, const TRect<int>& r, const Layout& l, const 
 }
 
 template <class P>
-void FillSpans(void* bits, int pitch, int width, int height, const Span* spans, int count, const Layout& l,
-               uint32_t r, uint32_t g, uint32_t b, uint32_t a, const unsigned char* coverage, int coverX, int coverY,
-               int coverWidth, int coverHeight) {
+void FillSpans(void* bits, int pitch, int width, int height, const Span* spans, int count, const Layout& l, uint32_t r,
+               uint32_t g, uint32_t b, uint32_t a, const unsigned char* coverage, int coverX, int coverY,
+               int coverWidth, int coverHeight)
+{
     for (int i = 0; i < count; ++i) {
         const Span& span = spans[i];
         int y = span.mY, cy = span.mY - coverY;
@@ -135,7 +141,8 @@ void FillSpans(void* bits, int pitch, int width, int height, const Span* spans, 
 // surface gets exactly the software image's pixels.
 template <class Visit>
 void VisitLinePixels(PlixAppBase* app, int width, int height, double x1, double y1, double x2, double y2,
-                     bool antiAliased, Visit visit) {
+                     bool antiAliased, Visit visit)
+{
     if (!antiAliased) {
         if (x1 > -1e9 && x1 < 1e9 && x2 > -1e9 && x2 < 1e9 && y1 > -1e9 && y1 < 1e9 && y2 > -1e9 && y2 < 1e9)
             BlendOps::WalkLine(x1, y1, x2, y2, width, height, [&](int x, int y) { visit(x, y, 255u); });
@@ -168,7 +175,8 @@ void VisitLinePixels(PlixAppBase* app, int width, int height, double x1, double 
 // Normal line pixels: the fill formulas with the colour's alpha scaled by the pixel's weight.
 template <class P>
 void NormalLinePixels(PlixAppBase* app, void* bits, int pitch, int width, int height, const Layout& l, double x1,
-                      double y1, double x2, double y2, const Color& color, bool antiAliased) {
+                      double y1, double x2, double y2, const Color& color, bool antiAliased)
+{
     const uint32_t r = TintFactors::Clamp(color.mRed), g = TintFactors::Clamp(color.mGreen),
                    b = TintFactors::Clamp(color.mBlue), a = TintFactors::Clamp(color.mAlpha);
     const FillColour full = MakeFillColour(l, r, g, b, a);
@@ -186,7 +194,8 @@ void NormalLinePixels(PlixAppBase* app, void* bits, int pitch, int width, int he
 
 // A normal line (plain or anti-aliased) into the image's locked surface.
 void NormalLineOnSurface(NativeImage& image, double x1, double y1, double x2, double y2, const Color& color,
-                         bool antiAliased) {
+                         bool antiAliased)
+{
     const Layout l(image.mDisplay);
     if (!l.Drawable() || !image.LockSurface())
         return;
@@ -201,7 +210,8 @@ void NormalLineOnSurface(NativeImage& image, double x1, double y1, double x2, do
 
 template <class P>
 void AdditiveLinePixels(PlixAppBase* app, void* bits, int pitch, int width, int height, const Layout& l, double x1,
-                        double y1, double x2, double y2, const Addends& add) {
+                        double y1, double x2, double y2, const Addends& add)
+{
     VisitLinePixels(app, width, height, x1, y1, x2, y2, false, [&](int x, int y, uint32_t) {
         P* d = SurfaceRow<P>(bits, pitch, y) + x;
         *d = static_cast<P>(AddPixel(l, *d, add));
@@ -210,7 +220,8 @@ void AdditiveLinePixels(PlixAppBase* app, void* bits, int pitch, int width, int 
 
 } // namespace
 
-void NativeImage::FillRect(const TRect<int>& rect, const Color& color, int drawMode) {
+void NativeImage::FillRect(const TRect<int>& rect, const Color& color, int drawMode)
+{
     if (Is3D()) {
         if (X3DInterface* gl = Get3DInterface())
             gl->FillRect(rect, color, drawMode);
@@ -229,18 +240,19 @@ void NativeImage::FillRect(const TRect<int>& rect, const Color& color, int drawM
     DeleteAllNonSurfaceData();
 }
 
-void NativeImage::DrawLine(double startX, double startY, double endX, double endY, const Color& color,
-                           int drawMode) {
+void NativeImage::DrawLine(double startX, double startY, double endX, double endY, const Color& color, int drawMode)
+{
     DrawLineBody(startX, startY, endX, endY, color, drawMode, false);
 }
 
-void NativeImage::DrawLineAA(double startX, double startY, double endX, double endY, const Color& color,
-                             int drawMode) {
+void NativeImage::DrawLineAA(double startX, double startY, double endX, double endY, const Color& color, int drawMode)
+{
     DrawLineBody(startX, startY, endX, endY, color, drawMode, true);
 }
 
-void NativeImage::DrawLineBody(double startX, double startY, double endX, double endY, const Color& color,
-                               int drawMode, bool antiAliased) {
+void NativeImage::DrawLineBody(double startX, double startY, double endX, double endY, const Color& color, int drawMode,
+                               bool antiAliased)
+{
     if (Is3D()) {
         if (X3DInterface* gl = Get3DInterface())
             gl->DrawLine(startX, startY, endX, endY, color, drawMode);
@@ -270,15 +282,18 @@ void NativeImage::DrawLineBody(double startX, double startY, double endX, double
     DeleteAllNonSurfaceData();
 }
 
-void NativeImage::NormalDrawLine(double startX, double startY, double endX, double endY, const Color& color) {
+void NativeImage::NormalDrawLine(double startX, double startY, double endX, double endY, const Color& color)
+{
     NormalLineOnSurface(*this, startX, startY, endX, endY, color, false);
 }
 
-void NativeImage::NormalDrawLineAA(double startX, double startY, double endX, double endY, const Color& color) {
+void NativeImage::NormalDrawLineAA(double startX, double startY, double endX, double endY, const Color& color)
+{
     NormalLineOnSurface(*this, startX, startY, endX, endY, color, true);
 }
 
-void NativeImage::AdditiveDrawLine(double startX, double startY, double endX, double endY, const Color& color) {
+void NativeImage::AdditiveDrawLine(double startX, double startY, double endX, double endY, const Color& color)
+{
     const Layout l(mDisplay);
     if (!l.Drawable() || !l.HasSatTables() || !LockSurface())
         return;
@@ -295,7 +310,8 @@ void NativeImage::AdditiveDrawLine(double startX, double startY, double endX, do
 // Additive anti-aliased lines draw nothing, on every image.
 void NativeImage::AdditiveDrawLineAA(double, double, double, double, const Color&) {}
 
-void NativeImage::NormalFillRect(const TRect<int>& rect, const Color& color) {
+void NativeImage::NormalFillRect(const TRect<int>& rect, const Color& color)
+{
     const Layout l(mDisplay);
     TRect<int> r = rect.Intersection(TRect<int>(0, 0, mWidth, mHeight));
     if (!l.Drawable() || r.mWidth <= 0 || r.mHeight <= 0 || !LockSurface())
@@ -310,7 +326,8 @@ void NativeImage::NormalFillRect(const TRect<int>& rect, const Color& color) {
     UnlockSurface();
 }
 
-void NativeImage::AdditiveFillRect(const TRect<int>& rect, const Color& color) {
+void NativeImage::AdditiveFillRect(const TRect<int>& rect, const Color& color)
+{
     const Layout l(mDisplay);
     TRect<int> r = rect.Intersection(TRect<int>(0, 0, mWidth, mHeight));
     if (!l.Drawable() || !l.HasSatTables() || r.mWidth <= 0 || r.mHeight <= 0 || !LockSurface())
@@ -325,7 +342,8 @@ void NativeImage::AdditiveFillRect(const TRect<int>& rect, const Color& color) {
 
 void NativeImage::FillScanLinesWithCoverage(Span* spans, int count, const Color& color, int drawMode,
                                             const unsigned char* coverage, int coverX, int coverY, int coverWidth,
-                                            int coverHeight) {
+                                            int coverHeight)
+{
     if (count <= 0 || !spans || !coverage)
         return;
     if (Is3D()) {

@@ -31,7 +31,8 @@ struct Layout {
     // 0x3E0) layout; 0 for any other layout or depth.
     uint32_t mSpread = 0;
 
-    explicit Layout(const NativeDisplay* display) {
+    explicit Layout(const NativeDisplay* display)
+    {
         if (!display)
             return;
         mDepth = display->mRGBBits;
@@ -55,18 +56,20 @@ struct Layout {
     bool HasSatTables() const { return mSatR && mSatG && mSatB; }
 };
 
-inline uint32_t Spread(uint32_t v, uint32_t mask) {
+inline uint32_t Spread(uint32_t v, uint32_t mask)
+{
     return (v | (v << 16)) & mask;
 }
 
-inline uint32_t Fold(uint32_t v) {
+inline uint32_t Fold(uint32_t v)
+{
     return ((v >> 16) | v) & 0xFFFF;
 }
 
 // Row y of a locked surface of pixel type P: rows advance by the pitch
 // rounded down to whole pixels.
-template <class P>
-inline P* SurfaceRow(void* bits, int pitch, int y) {
+template <class P> inline P* SurfaceRow(void* bits, int pitch, int y)
+{
     return static_cast<P*>(bits) + static_cast<ptrdiff_t>(y) * (pitch / static_cast<int>(sizeof(P)));
 }
 
@@ -85,7 +88,8 @@ struct PaletteValues {
 // Normal blend of a premultiplied native value n (alpha A in bits 24-31)
 // with the display's masks: out = n + sum over channels of
 // ((d & M) x (256 - A) >> 8 & M).
-inline uint32_t BlendNative(const Layout& l, uint32_t d, uint32_t n) {
+inline uint32_t BlendNative(const Layout& l, uint32_t d, uint32_t n)
+{
     uint32_t ia = 256 - (n >> 24);
     return n + ((((d & l.mRm) * ia) >> 8) & l.mRm) + ((((d & l.mGm) * ia) >> 8) & l.mGm) +
            ((((d & l.mBm) * ia) >> 8) & l.mBm);
@@ -94,7 +98,8 @@ inline uint32_t BlendNative(const Layout& l, uint32_t d, uint32_t n) {
 // Tinted blend with pixel alpha p and channel multipliers cr, cg, cb:
 // out_ch = (((d & M) x (256 - p) + (n & M) x t) >> 8) & M.
 inline uint32_t BlendNativeTint(const Layout& l, uint32_t d, uint32_t n, uint32_t p, uint32_t cr, uint32_t cg,
-                                uint32_t cb) {
+                                uint32_t cb)
+{
     uint32_t ip = 256 - p;
     return ((((d & l.mRm) * ip + (n & l.mRm) * cr) >> 8) & l.mRm) +
            ((((d & l.mGm) * ip + (n & l.mGm) * cg) >> 8) & l.mGm) +
@@ -102,14 +107,16 @@ inline uint32_t BlendNativeTint(const Layout& l, uint32_t d, uint32_t n, uint32_
 }
 
 // Additive mixing through the saturation tables: out_ch = Sat[((d & M) + (n & M)) >> sh] << sh.
-inline uint32_t AddNative(const Layout& l, uint32_t d, uint32_t n) {
+inline uint32_t AddNative(const Layout& l, uint32_t d, uint32_t n)
+{
     return (static_cast<uint32_t>(l.mSatR[((d & l.mRm) + (n & l.mRm)) >> l.mRs]) << l.mRs) |
            (static_cast<uint32_t>(l.mSatG[((d & l.mGm) + (n & l.mGm)) >> l.mGs]) << l.mGs) |
            (static_cast<uint32_t>(l.mSatB[((d & l.mBm) + (n & l.mBm)) >> l.mBs]) << l.mBs);
 }
 
 // Tinted additive mixing: out_ch = Sat[((d & M) >> sh) + ((((n & M) >> sh) x t) >> 8)] << sh.
-inline uint32_t AddNativeTint(const Layout& l, uint32_t d, uint32_t n, uint32_t cr, uint32_t cg, uint32_t cb) {
+inline uint32_t AddNativeTint(const Layout& l, uint32_t d, uint32_t n, uint32_t cr, uint32_t cg, uint32_t cb)
+{
     return (static_cast<uint32_t>(l.mSatR[((d & l.mRm) >> l.mRs) + ((((n & l.mRm) >> l.mRs) * cr) >> 8)]) << l.mRs) |
            (static_cast<uint32_t>(l.mSatG[((d & l.mGm) >> l.mGs) + ((((n & l.mGm) >> l.mGs) * cg) >> 8)]) << l.mGs) |
            (static_cast<uint32_t>(l.mSatB[((d & l.mBm) >> l.mBs) + ((((n & l.mBm) >> l.mBs) * cb) >> 8)]) << l.mBs);
@@ -119,10 +126,10 @@ inline uint32_t AddNativeTint(const Layout& l, uint32_t d, uint32_t n, uint32_t 
 struct TintFactors {
     uint32_t mCa, mCr, mCg, mCb;
     bool mWhite;
-    bool mGrey;   // cr = cg = cb
+    bool mGrey; // cr = cg = cb
 
-    template <class ColorT>
-    explicit TintFactors(const ColorT& color) {
+    template <class ColorT> explicit TintFactors(const ColorT& color)
+    {
         uint32_t ca = Clamp(color.mAlpha);
         mCa = ca;
         mCr = ca * Clamp(color.mRed) / 255;

@@ -19,31 +19,37 @@ namespace NativeOps {
 // Four 32-bit pixels.
 typedef __m128i Quad;
 
-inline Quad LoadQuad(const uint32_t* p) {
+inline Quad LoadQuad(const uint32_t* p)
+{
     return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
 }
 
-inline void StoreQuad(uint32_t* p, Quad v) {
+inline void StoreQuad(uint32_t* p, Quad v)
+{
     _mm_storeu_si128(reinterpret_cast<__m128i*>(p), v);
 }
 
 // The bytes of pixels 0-1 (Low16) or 2-3 (High16) widened to 16-bit lanes.
-inline __m128i Low16(Quad v) {
+inline __m128i Low16(Quad v)
+{
     return _mm_unpacklo_epi8(v, _mm_setzero_si128());
 }
 
-inline __m128i High16(Quad v) {
+inline __m128i High16(Quad v)
+{
     return _mm_unpackhi_epi8(v, _mm_setzero_si128());
 }
 
 // A value below 65536 in each pixel's lane, copied to all four 16-bit
 // channel lanes of its pixel: pixels 0-1 (LowLanes) or 2-3 (HighLanes).
-inline __m128i LowLanes(Quad v) {
+inline __m128i LowLanes(Quad v)
+{
     __m128i pairs = _mm_or_si128(v, _mm_slli_epi32(v, 16));
     return _mm_unpacklo_epi32(pairs, pairs);
 }
 
-inline __m128i HighLanes(Quad v) {
+inline __m128i HighLanes(Quad v)
+{
     __m128i pairs = _mm_or_si128(v, _mm_slli_epi32(v, 16));
     return _mm_unpackhi_epi32(pairs, pairs);
 }
@@ -57,14 +63,19 @@ inline __m128i HighLanes(Quad v) {
 struct NoTint32 {
     bool mOpaqueRuns = true;
     uint32_t Opaque(uint32_t n) const { return n; }
-    uint32_t Blend(uint32_t d, uint32_t n) const {
+    uint32_t Blend(uint32_t d, uint32_t n) const
+    {
         uint32_t ia = 256 - (n >> 24);
         return n + ((((d & 0xFF00FF) * ia) >> 8) & 0xFF00FF) + ((((d & 0xFF00) * ia) >> 8) & 0xFF00);
     }
 #if defined(__SSE2__)
     static constexpr bool kSpans = true;
-    Quad Opaque4(Quad n) const { return n; }
-    Quad Blend4(Quad d, Quad n) const {
+    Quad Opaque4(Quad n) const
+    {
+        return n;
+    }
+    Quad Blend4(Quad d, Quad n) const
+    {
         Quad ia = _mm_sub_epi32(_mm_set1_epi32(256), _mm_srli_epi32(n, 24));
         __m128i lo = _mm_srli_epi16(_mm_mullo_epi16(Low16(d), LowLanes(ia)), 8);
         __m128i hi = _mm_srli_epi16(_mm_mullo_epi16(High16(d), HighLanes(ia)), 8);
@@ -82,13 +93,16 @@ struct Tint32 {
     uint32_t mCr, mCg, mCb, mCa;
 
     Tint32(bool opaqueRuns, uint32_t cr, uint32_t cg, uint32_t cb, uint32_t ca)
-        : mOpaqueRuns(opaqueRuns), mCr(cr), mCg(cg), mCb(cb), mCa(ca) {}
+        : mOpaqueRuns(opaqueRuns), mCr(cr), mCg(cg), mCb(cb), mCa(ca)
+    {}
 
-    uint32_t Opaque(uint32_t n) const {
+    uint32_t Opaque(uint32_t n) const
+    {
         return ((((n & 0xFF0000) * mCr) >> 8) & 0xFF0000) + ((((n & 0xFF00) * mCg) >> 8) & 0xFF00) +
                ((((n & 0xFF) * mCb) >> 8) & 0xFF);
     }
-    uint32_t Blend(uint32_t d, uint32_t n) const {
+    uint32_t Blend(uint32_t d, uint32_t n) const
+    {
         uint32_t iat = 256 - (n >> 24) * mCa / 255;
         return (((((d & 0xFF0000) * iat) + (n & 0xFF0000) * mCr) >> 8) & 0xFF0000) +
                (((((d & 0xFF00) * iat) + (n & 0xFF00) * mCg) >> 8) & 0xFF00) +
@@ -97,17 +111,20 @@ struct Tint32 {
 #if defined(__SSE2__)
     static constexpr bool kSpans = true;
     // The multipliers of the blue, green, red and alpha lanes of two pixels (alpha's is 0).
-    __m128i Multipliers() const {
+    __m128i Multipliers() const
+    {
         short r = static_cast<short>(mCr), g = static_cast<short>(mCg), b = static_cast<short>(mCb);
         return _mm_set_epi16(0, r, g, b, 0, r, g, b);
     }
-    Quad Opaque4(Quad n) const {
+    Quad Opaque4(Quad n) const
+    {
         __m128i mult = Multipliers();
         __m128i lo = _mm_srli_epi16(_mm_mullo_epi16(Low16(n), mult), 8);
         __m128i hi = _mm_srli_epi16(_mm_mullo_epi16(High16(n), mult), 8);
         return _mm_packus_epi16(lo, hi);
     }
-    Quad Blend4(Quad d, Quad n) const {
+    Quad Blend4(Quad d, Quad n) const
+    {
         __m128i mult = Multipliers();
         // A x ca / 255 for A x ca below 65536 is (A x ca x 0x8081) >> 23.
         Quad x = _mm_mullo_epi16(_mm_srli_epi32(n, 24), _mm_set1_epi32(static_cast<int>(mCa)));
@@ -124,14 +141,16 @@ struct Tint32 {
 // Additive mixing without a tint through saturation tables that clamp at
 // 255: each colour byte is the saturated sum, the top byte becomes 0.
 struct AddSat32 {
-    static uint32_t Sat(uint32_t d, uint32_t n, int shift) {
+    static uint32_t Sat(uint32_t d, uint32_t n, int shift)
+    {
         uint32_t sum = ((d >> shift) & 0xFF) + ((n >> shift) & 0xFF);
         return (sum > 255 ? 255 : sum) << shift;
     }
     uint32_t Add(uint32_t d, uint32_t n) const { return Sat(d, n, 16) | Sat(d, n, 8) | Sat(d, n, 0); }
 #if defined(__SSE2__)
     static constexpr bool kSpans = true;
-    Quad Add4(Quad d, Quad n) const {
+    Quad Add4(Quad d, Quad n) const
+    {
         Quad colour = _mm_set1_epi32(0x00FFFFFF);
         return _mm_adds_epu8(_mm_and_si128(d, colour), _mm_and_si128(n, colour));
     }
@@ -142,8 +161,8 @@ struct AddSat32 {
 
 // ---- Runs of directly read values, four pixels at a time, the rest one by one ----
 
-template <class Op>
-void OpaqueSpan(const Op& op, uint32_t* d, const uint32_t* n, int count) {
+template <class Op> void OpaqueSpan(const Op& op, uint32_t* d, const uint32_t* n, int count)
+{
     int k = 0;
     for (; k + 4 <= count; k += 4)
         StoreQuad(d + k, op.Opaque4(LoadQuad(n + k)));
@@ -151,8 +170,8 @@ void OpaqueSpan(const Op& op, uint32_t* d, const uint32_t* n, int count) {
         d[k] = op.Opaque(n[k]);
 }
 
-template <class Op>
-void BlendSpan(const Op& op, uint32_t* d, const uint32_t* n, int count) {
+template <class Op> void BlendSpan(const Op& op, uint32_t* d, const uint32_t* n, int count)
+{
     int k = 0;
     for (; k + 4 <= count; k += 4)
         StoreQuad(d + k, op.Blend4(LoadQuad(d + k), LoadQuad(n + k)));
@@ -160,8 +179,8 @@ void BlendSpan(const Op& op, uint32_t* d, const uint32_t* n, int count) {
         d[k] = op.Blend(d[k], n[k]);
 }
 
-template <class Op>
-void AddSpan(const Op& op, uint32_t* d, const uint32_t* n, int count) {
+template <class Op> void AddSpan(const Op& op, uint32_t* d, const uint32_t* n, int count)
+{
     int k = 0;
     for (; k + 4 <= count; k += 4)
         StoreQuad(d + k, op.Add4(LoadQuad(d + k), LoadQuad(n + k)));

@@ -18,14 +18,15 @@ using namespace NativeOps;
 namespace {
 
 // Converts an 8-bit channel value (0..255) to its place in the display's layout.
-inline uint32_t ToNativeChannel(uint32_t v, int bits, int shift, uint32_t mask) {
+inline uint32_t ToNativeChannel(uint32_t v, int bits, int shift, uint32_t mask)
+{
     return ((v >> (8 - bits)) << shift) & mask;
 }
 
 // One destination pixel of the nearest-sample stretch: normal blend (with or
 // without tint) or additive mixing of the native value n.
-template <class P>
-inline void DrawSample(P* d, uint32_t n, const Layout& l, const TintFactors& tint, int drawMode) {
+template <class P> inline void DrawSample(P* d, uint32_t n, const Layout& l, const TintFactors& tint, int drawMode)
+{
     uint32_t a = n >> 24;
     if (a == 0)
         return;
@@ -51,9 +52,10 @@ inline void DrawSample(P* d, uint32_t n, const Layout& l, const TintFactors& tin
 // Nearest-sample stretch of srcRectD into dest (already inside the surface),
 // in 16.16 fixed point; with mirror the destination columns run right to left.
 template <class P>
-void StretchNearest(void* bits, int pitch, const TRect<int>& dest, const TRect<double>& srcRectD,
-                    MemoryImage* src, const uint32_t* native, const unsigned char* indices, const Layout& l,
-                    const TintFactors& tint, int drawMode, bool mirror) {
+void StretchNearest(void* bits, int pitch, const TRect<int>& dest, const TRect<double>& srcRectD, MemoryImage* src,
+                    const uint32_t* native, const unsigned char* indices, const Layout& l, const TintFactors& tint,
+                    int drawMode, bool mirror)
+{
     const int64_t startX = static_cast<int64_t>(srcRectD.mX * 65536.0);
     const int64_t startY = static_cast<int64_t>(srcRectD.mY * 65536.0);
     const int64_t stepX = static_cast<int64_t>(srcRectD.mWidth * 65536.0 / dest.mWidth);
@@ -83,9 +85,10 @@ void StretchNearest(void* bits, int pitch, const TRect<int>& dest, const TRect<d
 // (cos, sin). Only pixels whose sample and its right and lower neighbours lie
 // inside srcRect are drawn.
 template <class P>
-void RotateBilinear(void* bits, int pitch, const TRect<int>& box, MemoryImage* src, const TRect<int>& srcRect,
-                    double x, double y, double rot, double centerX, double centerY, const Layout& l,
-                    const TintFactors& tint, int drawMode) {
+void RotateBilinear(void* bits, int pitch, const TRect<int>& box, MemoryImage* src, const TRect<int>& srcRect, double x,
+                    double y, double rot, double centerX, double centerY, const Layout& l, const TintFactors& tint,
+                    int drawMode)
+{
     const uint32_t* pixels = nullptr;
     const uint32_t* table = nullptr;
     const unsigned char* indices = nullptr;
@@ -122,8 +125,8 @@ void RotateBilinear(void* bits, int pitch, const TRect<int>& box, MemoryImage* s
                 continue;
             uint32_t fx = (static_cast<uint32_t>(u) & 0xFFFE) + 1;
             uint32_t fy = (static_cast<uint32_t>(v) & 0xFFFE) + 1;
-            uint32_t w[4] = {((65536 - fx) * (65536 - fy)) >> 16, (fx * (65536 - fy)) >> 16,
-                             ((65536 - fx) * fy) >> 16, (fx * fy) >> 16};
+            uint32_t w[4] = {((65536 - fx) * (65536 - fy)) >> 16, (fx * (65536 - fy)) >> 16, ((65536 - fx) * fy) >> 16,
+                             (fx * fy) >> 16};
             size_t i0 = static_cast<size_t>(iy) * width + static_cast<size_t>(ix);
             size_t at[4] = {i0, i0 + 1, i0 + width, i0 + width + 1};
             uint32_t sumA = 0, sumR = 0, sumG = 0, sumB = 0;
@@ -151,18 +154,21 @@ void RotateBilinear(void* bits, int pitch, const TRect<int>& box, MemoryImage* s
 // ---- Stretched blits ----
 
 void NativeImage::StretchBlt(Image* src, const TRect<int>& destRect, const TRect<int>& srcRect,
-                             const TRect<int>& clipRect, const Color& color, int drawMode, bool fastStretch) {
+                             const TRect<int>& clipRect, const Color& color, int drawMode, bool fastStretch)
+{
     StretchBltBody(src, destRect, srcRect, clipRect, color, drawMode, fastStretch, false);
 }
 
 void NativeImage::StretchBltMirror(Image* src, const TRect<int>& destRect, const TRect<int>& srcRect,
-                                   const TRect<int>& clipRect, const Color& color, int drawMode, bool fastStretch) {
+                                   const TRect<int>& clipRect, const Color& color, int drawMode, bool fastStretch)
+{
     StretchBltBody(src, destRect, srcRect, clipRect, color, drawMode, fastStretch, true);
 }
 
 void NativeImage::StretchBltBody(Image* src, const TRect<int>& destRect, const TRect<int>& srcRect,
                                  const TRect<int>& clipRect, const Color& color, int drawMode, bool fastStretch,
-                                 bool mirror) {
+                                 bool mirror)
+{
     src->mDrawn = true;
     CommitBits();
     if (Is3D()) {
@@ -208,8 +214,8 @@ void NativeImage::StretchBltBody(Image* src, const TRect<int>& destRect, const T
     if (!source || source->mWidth <= 0 || source->mHeight <= 0)
         return;
     NativeImage* nativeSource = dynamic_cast<NativeImage*>(src);
-    TRect<int> srcInt(static_cast<int>(srcRectD.mX), static_cast<int>(srcRectD.mY),
-                      static_cast<int>(srcRectD.mWidth), static_cast<int>(srcRectD.mHeight));
+    TRect<int> srcInt(static_cast<int>(srcRectD.mX), static_cast<int>(srcRectD.mY), static_cast<int>(srcRectD.mWidth),
+                      static_cast<int>(srcRectD.mHeight));
     // The surface copy does not scale: it is taken only when nothing is
     // scaled, so that the whole destination rectangle is always covered.
     if (!mirror && nativeSource && nativeSource->HasSurface() && color == Color::White && drawMode == 0 &&
@@ -249,7 +255,8 @@ void NativeImage::StretchBltBody(Image* src, const TRect<int>& destRect, const T
 // ---- Fractional and rotated blits ----
 
 void NativeImage::BltF(Image* src, float x, float y, const TRect<int>& srcRect, const TRect<int>& clipRect,
-                       const Color& color, int drawMode) {
+                       const Color& color, int drawMode)
+{
     src->mDrawn = true;
     if (Is3D()) {
         X3DInterface* gl = Get3DInterface();
@@ -267,7 +274,8 @@ void NativeImage::BltF(Image* src, float x, float y, const TRect<int>& srcRect, 
 }
 
 void NativeImage::BltRotated(Image* src, float x, float y, const TRect<int>& srcRect, const TRect<int>& clipRect,
-                             const Color& color, int drawMode, double rot, float rotCenterX, float rotCenterY) {
+                             const Color& color, int drawMode, double rot, float rotCenterX, float rotCenterY)
+{
     src->mDrawn = true;
     CommitBits();
     if (Is3D()) {
@@ -284,7 +292,8 @@ void NativeImage::BltRotated(Image* src, float x, float y, const TRect<int>& src
     const Layout layout(mDisplay);
     TRect<int> clip = clipRect.Intersection(TRect<int>(0, 0, mWidth, mHeight));
     TRect<int> box;
-    TRect<int> inside = srcRect.Intersection(TRect<int>(0, 0, source ? source->mWidth : 0, source ? source->mHeight : 0));
+    TRect<int> inside =
+        srcRect.Intersection(TRect<int>(0, 0, source ? source->mWidth : 0, source ? source->mHeight : 0));
     if (source && layout.Drawable() && (drawMode == 0 || (drawMode == 1 && layout.HasSatTables())) &&
         inside == srcRect && BltRotatedClipHelper(box, clip, srcRect, x, y, rot, rotCenterX, rotCenterY)) {
         source->CommitBits();
@@ -305,7 +314,8 @@ void NativeImage::BltRotated(Image* src, float x, float y, const TRect<int>& src
 // ---- Matrix and triangle blits ----
 
 void NativeImage::BltMatrix(Image* src, float x, float y, const PlixMatrix3& matrix, const TRect<int>& clipRect,
-                            const Color& color, int drawMode, const TRect<int>& srcRect, bool blend) {
+                            const Color& color, int drawMode, const TRect<int>& srcRect, bool blend)
+{
     src->mDrawn = true;
     if (Is3D()) {
         if (X3DInterface* gl = Get3DInterface())
@@ -327,7 +337,8 @@ void NativeImage::BltMatrix(Image* src, float x, float y, const PlixMatrix3& mat
 
 void NativeImage::BltTrianglesTex(Image* src, const TriVertex (*vertices)[3], int numTriangles,
                                   const TRect<int>& clipRect, const Color& color, int drawMode, float tx, float ty,
-                                  bool blend) {
+                                  bool blend)
+{
     src->mDrawn = true;
     if (Is3D()) {
         if (X3DInterface* gl = Get3DInterface())

@@ -16,8 +16,7 @@ constexpr uint64_t kMaxPixelsPerByte = 1032 * 8;
 
 // Everything the long-jumping part of the reader touches lives here, outside
 // the functions that call setjmp, so that it keeps its values after a jump.
-struct PngReadState
-{
+struct PngReadState {
     FILE* file = nullptr;
     png_structp png = nullptr;
     png_infop info = nullptr;
@@ -51,8 +50,8 @@ bool ReadPngHeader(PngReadState* state)
     int bitDepth = 0;
     int colorType = 0;
     int interlace = 0;
-    png_get_IHDR(state->png, state->info, &state->width, &state->height, &bitDepth, &colorType, &interlace,
-                 nullptr, nullptr);
+    png_get_IHDR(state->png, state->info, &state->width, &state->height, &bitDepth, &colorType, &interlace, nullptr,
+                 nullptr);
     png_set_expand(state->png);
     png_set_palette_to_rgb(state->png);
     png_set_gray_to_rgb(state->png);

@@ -7,8 +7,7 @@ namespace Plix {
 namespace ImageLib {
 
 // The error pointer handed to libpng: PngError stores the message here.
-struct PngErrorText
-{
+struct PngErrorText {
     char text[256] = {};
 };
 

@@ -16,7 +16,10 @@ SDLDisplay::SDLDisplay(PlixAppBase* app)
     m3DInterface = Create3DInterface();
 }
 
-SDLDisplay::~SDLDisplay() { Cleanup(); }
+SDLDisplay::~SDLDisplay()
+{
+    Cleanup();
+}
 
 X3DInterface* SDLDisplay::Create3DInterface()
 {
@@ -25,7 +28,10 @@ X3DInterface* SDLDisplay::Create3DInterface()
     return new GL3DInterface(this);
 }
 
-NativeImage* SDLDisplay::GetScreenImage() { return mScreenImage; }
+NativeImage* SDLDisplay::GetScreenImage()
+{
+    return mScreenImage;
+}
 
 int SDLDisplay::Init()
 {
@@ -66,8 +72,8 @@ int SDLDisplay::Init()
     mScreenImage->mSurfaceBltIn3D = !mIs3D;
 
     const SDL_PixelFormat* format = surface->format;
-    SetPixelFormat(format->BitsPerPixel, format->Rmask, format->Gmask, format->Bmask, format->Rshift,
-                   format->Gshift, format->Bshift);
+    SetPixelFormat(format->BitsPerPixel, format->Rmask, format->Gmask, format->Bmask, format->Rshift, format->Gshift,
+                   format->Bshift);
 
     if (mRGBBits != 16 && mRGBBits != 32)
         return RESULT_INVALID_COLORDEPTH;

@@ -15,8 +15,8 @@ class SDLImage;
 
 class SDLDisplay : public NativeDisplay {
 public:
-    SDL_Surface* mSurface;     // the video mode's surface (not owned)
-    SDLImage* mScreenImage;    // owned
+    SDL_Surface* mSurface;  // the video mode's surface (not owned)
+    SDLImage* mScreenImage; // owned
     bool mInitialized;
 
 public:

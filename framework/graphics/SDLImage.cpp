@@ -9,13 +9,15 @@ namespace Plix {
 
 SDLImage::SDLImage(NativeDisplay* display) : NativeImage(display), mSurface(nullptr) {}
 
-SDLImage::~SDLImage() {
+SDLImage::~SDLImage()
+{
     if (mSurface && !mSurfaceIsExternal)
         SDL_FreeSurface(mSurface);
     mSurface = nullptr;
 }
 
-void SDLImage::SetSurface(SDL_Surface* surface) {
+void SDLImage::SetSurface(SDL_Surface* surface)
+{
     // A surface of our own that is being replaced would otherwise leak.
     if (mSurface && mSurface != surface && !mSurfaceIsExternal)
         SDL_FreeSurface(mSurface);
@@ -27,13 +29,15 @@ void SDLImage::SetSurface(SDL_Surface* surface) {
     }
 }
 
-SDL_Surface* SDLImage::GetSurface() {
+SDL_Surface* SDLImage::GetSurface()
+{
     if (!mSurface)
         GenerateDDSurface();
     return mSurface;
 }
 
-bool SDLImage::CreateSurface() {
+bool SDLImage::CreateSurface()
+{
     if (!mDisplay)
         return false;
     // The loading thread creates images too.
@@ -44,7 +48,8 @@ bool SDLImage::CreateSurface() {
     return mSurface != nullptr;
 }
 
-bool SDLImage::LockSurfaceInternal() {
+bool SDLImage::LockSurfaceInternal()
+{
     if (!mSurface || SDL_LockSurface(mSurface) != 0)
         return false;
     mLockedBits = mSurface->pixels;
@@ -52,24 +57,28 @@ bool SDLImage::LockSurfaceInternal() {
     return true;
 }
 
-bool SDLImage::UnlockSurfaceInternal() {
+bool SDLImage::UnlockSurfaceInternal()
+{
     if (!mSurface)
         return false;
     SDL_UnlockSurface(mSurface);
     return true;
 }
 
-bool SDLImage::HasSurface() {
+bool SDLImage::HasSurface()
+{
     return mSurface != nullptr;
 }
 
-void SDLImage::ReleaseSurface() {
+void SDLImage::ReleaseSurface()
+{
     if (mSurface && !mSurfaceIsExternal)
         SDL_FreeSurface(mSurface);
     mSurface = nullptr;
 }
 
-void SDLImage::SurfaceBlt(NativeImage* src, const TRect<int>& srcRect, const TRect<int>& destRect) {
+void SDLImage::SurfaceBlt(NativeImage* src, const TRect<int>& srcRect, const TRect<int>& destRect)
+{
     SDLImage* source = dynamic_cast<SDLImage*>(src);
     if (!source)
         return;
@@ -89,7 +98,8 @@ void SDLImage::SurfaceBlt(NativeImage* src, const TRect<int>& srcRect, const TRe
         SDL_UpperBlit(fromSurface, &from, toSurface, &to);
 }
 
-bool SDLImage::Is3D() {
+bool SDLImage::Is3D()
+{
     return mDisplay && mDisplay->mIs3D && mDisplay->GetScreenImage() == this;
 }
 

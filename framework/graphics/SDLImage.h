@@ -11,7 +11,7 @@ namespace Plix {
 
 class SDLImage : public NativeImage {
 public:
-    SDL_Surface* mSurface;   // owned unless mSurfaceIsExternal is set
+    SDL_Surface* mSurface; // owned unless mSurfaceIsExternal is set
 
 public:
     // The display is the SDL display the image belongs to (any NativeDisplay

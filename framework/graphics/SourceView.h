@@ -19,7 +19,8 @@ struct SourceView {
     int mHeight = 0;
 
     // Palette-form images are read through their table and stay in that form.
-    explicit SourceView(MemoryImage* image) : mWidth(image->mWidth), mHeight(image->mHeight) {
+    explicit SourceView(MemoryImage* image) : mWidth(image->mWidth), mHeight(image->mHeight)
+    {
         if (!image->mBits && image->mColorTable && image->mColorIndices) {
             mIndices = image->mColorIndices;
             mTable = image->mColorTable;
@@ -30,7 +31,8 @@ struct SourceView {
 
     bool IsPalette() const { return mBits == nullptr; }
 
-    inline uint32_t At(int x, int y) const {
+    inline uint32_t At(int x, int y) const
+    {
         size_t i = static_cast<size_t>(y) * static_cast<size_t>(mWidth) + static_cast<size_t>(x);
         return mBits ? mBits[i] : mTable[mIndices[i]];
     }
@@ -38,7 +40,8 @@ struct SourceView {
 
 // Marks the source drawn; the software image to read, or null when the
 // source is none or the draw mode is neither normal (0) nor additive (1).
-inline MemoryImage* ResamplingSource(Image* source, int drawMode) {
+inline MemoryImage* ResamplingSource(Image* source, int drawMode)
+{
     if (!source)
         return nullptr;
     source->mDrawn = true;
@@ -56,7 +59,8 @@ struct SampleBounds {
 };
 
 // The window of srcRect inside the source image.
-inline SampleBounds SourceBounds(const TRect<int>& srcRect, const MemoryImage* src, bool clampEdges) {
+inline SampleBounds SourceBounds(const TRect<int>& srcRect, const MemoryImage* src, bool clampEdges)
+{
     TRect<int> r = srcRect.Intersection(TRect<int>(0, 0, src->mWidth, src->mHeight));
     SampleBounds b;
     b.mLeft = r.mX;
@@ -71,7 +75,8 @@ inline SampleBounds SourceBounds(const TRect<int>& srcRect, const MemoryImage* s
 // in pixel units (pixel i covers [i, i + 1)). Colours are weighted by their
 // alphas, so transparent neighbours do not darken the result. A position on a
 // pixel centre returns that pixel exactly.
-inline uint32_t SampleBilinear(const SourceView& view, double u, double v, const SampleBounds& b) {
+inline uint32_t SampleBilinear(const SourceView& view, double u, double v, const SampleBounds& b)
+{
     double fu = u - 0.5, fv = v - 0.5;
     // Far-off or undefined positions (a degenerate transform) sample nothing.
     if (!(fu > -1e9 && fu < 1e9 && fv > -1e9 && fv < 1e9))
@@ -126,7 +131,8 @@ inline uint32_t SampleBilinear(const SourceView& view, double u, double v, const
 }
 
 // Nearest sample at (u, v); transparent outside the window.
-inline uint32_t SampleNearest(const SourceView& view, double u, double v, const SampleBounds& b) {
+inline uint32_t SampleNearest(const SourceView& view, double u, double v, const SampleBounds& b)
+{
     if (!(u > -1e9 && u < 1e9 && v > -1e9 && v < 1e9))
         return 0;
     double flU = std::floor(u + 1e-7), flV = std::floor(v + 1e-7);

@@ -10,8 +10,8 @@ SysFont::SysFont(const std::string& /*faceName*/, int /*pointSize*/, bool /*bold
     Init(GetImageAppServices().GetDefaultApp());
 }
 
-SysFont::SysFont(PlixAppBase* app, const std::string& /*faceName*/, int /*pointSize*/, int /*script*/,
-                 bool /*bold*/, bool /*italics*/, bool /*underline*/)
+SysFont::SysFont(PlixAppBase* app, const std::string& /*faceName*/, int /*pointSize*/, int /*script*/, bool /*bold*/,
+                 bool /*italics*/, bool /*underline*/)
 {
     Init(app);
 }
@@ -26,19 +26,16 @@ void SysFont::Init(PlixAppBase* app)
     mHeight = 20;
 }
 
-SysFont::~SysFont()
-{
-}
+SysFont::~SysFont() {}
 
 int SysFont::StringWidth(const std::string& /*text*/)
 {
     return 0;
 }
 
-void SysFont::DrawString(Graphics* /*g*/, int /*x*/, int /*y*/, const std::string& /*text*/,
-                         const Color& /*color*/, const TRect<int>& /*clipRect*/)
-{
-}
+void SysFont::DrawString(Graphics* /*g*/, int /*x*/, int /*y*/, const std::string& /*text*/, const Color& /*color*/,
+                         const TRect<int>& /*clipRect*/)
+{}
 
 Font* SysFont::Duplicate()
 {

@@ -13,14 +13,14 @@ class ImageFont;
 class SysFont : public Font {
 public:
     PlixAppBase* mApp;
-    void* mHFont;        // the native font handle; always null here
+    void* mHFont; // the native font handle; always null here
     bool mDrawShadow;
     bool mSimulateBold;
 
 public:
     // Face name, point size, script and styles are ignored.
-    SysFont(const std::string& faceName, int pointSize, bool bold = false, bool italics = false,
-            bool underline = false, bool useDevCaps = false);
+    SysFont(const std::string& faceName, int pointSize, bool bold = false, bool italics = false, bool underline = false,
+            bool useDevCaps = false);
     SysFont(PlixAppBase* app, const std::string& faceName, int pointSize, int script = 0, bool bold = false,
             bool italics = false, bool underline = false);
     SysFont(const SysFont& other) = default;

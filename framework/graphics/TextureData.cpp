@@ -14,19 +14,24 @@ namespace {
 
 const int kGoodSizeCount = 1024;
 
-int RoundUpPow2(int size) {
+int RoundUpPow2(int size)
+{
     int p = 1;
     while (p < size)
         p <<= 1;
     return p;
 }
 
-bool IsPow2(int value) { return value > 0 && (value & (value - 1)) == 0; }
+bool IsPow2(int value)
+{
+    return value > 0 && (value & (value - 1)) == 0;
+}
 
 struct GoodSizeTable {
     int mSizes[kGoodSizeCount];
 
-    GoodSizeTable() {
+    GoodSizeTable()
+    {
         for (int s = 0; s < kGoodSizeCount; ++s) {
             int p = RoundUpPow2(s);
             if (p - s <= 64) {
@@ -51,9 +56,11 @@ struct GoodSizeTable {
 
 TextureData::TextureData()
     : mWidth(0), mHeight(0), mTexVecWidth(0), mTexVecHeight(0), mTexPieceWidth(64), mTexPieceHeight(64),
-      mBitsChangedCount(0), mTexMemSize(0), mMaxTotalU(0.0f), mMaxTotalV(0.0f), mCreated(0), mImageFlags(0) {}
+      mBitsChangedCount(0), mTexMemSize(0), mMaxTotalU(0.0f), mMaxTotalV(0.0f), mCreated(0), mImageFlags(0)
+{}
 
-int TextureData::GetGoodTextureSize(int size) {
+int TextureData::GetGoodTextureSize(int size)
+{
     // Built once, on first use.
     static const GoodSizeTable table;
     if (size < 0)
@@ -63,7 +70,8 @@ int TextureData::GetGoodTextureSize(int size) {
     return table.mSizes[size];
 }
 
-void TextureData::ClampTextureSizes() {
+void TextureData::ClampTextureSizes()
+{
     if (mMaxTextureWidth > 1024)
         mMaxTextureWidth = 1024;
     if (mMaxTextureHeight > 1024)
@@ -74,7 +82,8 @@ void TextureData::ClampTextureSizes() {
         mMinTextureHeight = 1;
 }
 
-void TextureData::GetBestTextureDimensions(int& width, int& height, bool isEdge, bool usePow2, int imageFlags) {
+void TextureData::GetBestTextureDimensions(int& width, int& height, bool isEdge, bool usePow2, int imageFlags)
+{
     if (imageFlags & FLAG_FORCE_64) {
         width = 64;
         height = 64;

@@ -7,18 +7,18 @@ namespace Plix {
 
 class TextureData {
 public:
-    int mWidth;              // the image size the pieces were made for
+    int mWidth; // the image size the pieces were made for
     int mHeight;
-    int mTexVecWidth;        // pieces across
-    int mTexVecHeight;       // pieces down
-    int mTexPieceWidth;      // size of a full piece
+    int mTexVecWidth;   // pieces across
+    int mTexVecHeight;  // pieces down
+    int mTexPieceWidth; // size of a full piece
     int mTexPieceHeight;
-    int mBitsChangedCount;   // the image's change counter at the last upload
-    int mTexMemSize;         // bytes of texture memory made (4 per texel)
-    float mMaxTotalU;        // image width / piece width
-    float mMaxTotalV;        // image height / piece height
-    int mCreated;            // 1 once pieces exist
-    int mImageFlags;         // the image's texture flags at the last build
+    int mBitsChangedCount; // the image's change counter at the last upload
+    int mTexMemSize;       // bytes of texture memory made (4 per texel)
+    float mMaxTotalU;      // image width / piece width
+    float mMaxTotalV;      // image height / piece height
+    int mCreated;          // 1 once pieces exist
+    int mImageFlags;       // the image's texture flags at the last build
 
     // Texture limits of the driver, set when the renderer starts.
     static int mMinTextureWidth;
@@ -31,8 +31,8 @@ public:
 
     // Texture flags of an image that change how it is cut.
     enum {
-        FLAG_MIN_SUBDIVISIONS = 1,  // round pieces up to powers of two: fewer, larger pieces
-        FLAG_FORCE_64 = 2           // pieces of 64 x 64
+        FLAG_MIN_SUBDIVISIONS = 1, // round pieces up to powers of two: fewer, larger pieces
+        FLAG_FORCE_64 = 2          // pieces of 64 x 64
     };
 
 public:

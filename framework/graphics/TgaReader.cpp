@@ -11,7 +11,10 @@ namespace {
 constexpr int kTGAHeaderSize = 18;
 constexpr int kTGATrueColor = 2;
 
-uint32_t Read16(const uint8_t* p) { return uint32_t(p[0]) | (uint32_t(p[1]) << 8); }
+uint32_t Read16(const uint8_t* p)
+{
+    return uint32_t(p[0]) | (uint32_t(p[1]) << 8);
+}
 
 } // namespace
 

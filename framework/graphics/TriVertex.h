@@ -16,8 +16,8 @@ struct TriVertex {
     uint32_t color = 0;
 
     TriVertex() = default;
-    TriVertex(float x_, float y_, float u_, float v_, uint32_t color_ = 0)
-        : x(x_), y(y_), u(u_), v(v_), color(color_) {}
+    TriVertex(float x_, float y_, float u_, float v_, uint32_t color_ = 0) : x(x_), y(y_), u(u_), v(v_), color(color_)
+    {}
 };
 
 } // namespace Plix

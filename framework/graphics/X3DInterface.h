@@ -21,9 +21,9 @@ class NativeDisplay;
 
 class X3DInterface {
 public:
-    NativeDisplay* mDisplay;                 // the display served (not owned)
-    std::list<PlixMatrix3> mTransformStack;  // the top is the back
-    int mSceneFlags;                         // cleared at construction
+    NativeDisplay* mDisplay;                // the display served (not owned)
+    std::list<PlixMatrix3> mTransformStack; // the top is the back
+    int mSceneFlags;                        // cleared at construction
 
     // The last error of the renderer; emptied at initialisation and at each present.
     static std::string mErrorString;
@@ -45,35 +45,45 @@ public:
     virtual void UpdateViewport() {}
     virtual bool RecoverBits(MemoryImage* /*image*/) { return false; }
     virtual void Blt(Image* /*image*/, float /*x*/, float /*y*/, const TRect<int>& /*src*/, const Color& /*color*/,
-                     int /*drawMode*/, bool /*linearFilter*/) {}
+                     int /*drawMode*/, bool /*linearFilter*/)
+    {}
     virtual void BltClipF(Image* /*image*/, float /*x*/, float /*y*/, const TRect<int>& /*src*/,
-                          const TRect<int>* /*clip*/, const Color& /*color*/, int /*drawMode*/) {}
+                          const TRect<int>* /*clip*/, const Color& /*color*/, int /*drawMode*/)
+    {}
     virtual void BltMirror(Image* /*image*/, float /*x*/, float /*y*/, const TRect<int>& /*src*/,
-                           const Color& /*color*/, int /*drawMode*/, bool /*linearFilter*/) {}
+                           const Color& /*color*/, int /*drawMode*/, bool /*linearFilter*/)
+    {}
     virtual void StretchBlt(Image* /*image*/, const TRect<int>& /*dest*/, const TRect<int>& /*src*/,
-                            const TRect<int>* /*clip*/, const Color& /*color*/, int /*drawMode*/,
-                            bool /*fastStretch*/, bool /*mirror*/) {}
+                            const TRect<int>* /*clip*/, const Color& /*color*/, int /*drawMode*/, bool /*fastStretch*/,
+                            bool /*mirror*/)
+    {}
     virtual void BltRotated(Image* /*image*/, float /*x*/, float /*y*/, const TRect<int>* /*clip*/,
                             const Color& /*color*/, int /*drawMode*/, double /*angle*/, float /*centerX*/,
-                            float /*centerY*/, const TRect<int>& /*src*/) {}
-    virtual void BltTransformed(Image* /*image*/, const TRect<int>* /*clip*/, const Color& /*color*/,
-                                int /*drawMode*/, const TRect<int>& /*src*/, const PlixMatrix3& /*transform*/,
-                                bool /*linearFilter*/, float /*x*/, float /*y*/, bool /*center*/) {}
+                            float /*centerY*/, const TRect<int>& /*src*/)
+    {}
+    virtual void BltTransformed(Image* /*image*/, const TRect<int>* /*clip*/, const Color& /*color*/, int /*drawMode*/,
+                                const TRect<int>& /*src*/, const PlixMatrix3& /*transform*/, bool /*linearFilter*/,
+                                float /*x*/, float /*y*/, bool /*center*/)
+    {}
     virtual void DrawLine(double /*x1*/, double /*y1*/, double /*x2*/, double /*y2*/, const Color& /*color*/,
-                          int /*drawMode*/) {}
+                          int /*drawMode*/)
+    {}
     virtual void FillRect(const TRect<int>& /*rect*/, const Color& /*color*/, int /*drawMode*/) {}
     virtual void DrawTriangle(const TriVertex& /*v1*/, const TriVertex& /*v2*/, const TriVertex& /*v3*/,
-                              const Color& /*color*/, int /*drawMode*/) {}
+                              const Color& /*color*/, int /*drawMode*/)
+    {}
     virtual void DrawTriangleTex(const TriVertex& /*v1*/, const TriVertex& /*v2*/, const TriVertex& /*v3*/,
-                                 const Color& /*color*/, int /*drawMode*/, Image* /*texture*/, bool /*blend*/) {}
-    virtual void DrawTrianglesTex(const TriVertex (*/*vertices*/)[3], int /*count*/, const Color& /*color*/,
-                                  int /*drawMode*/, Image* /*texture*/, float /*tx*/, float /*ty*/,
-                                  bool /*blend*/) {}
+                                 const Color& /*color*/, int /*drawMode*/, Image* /*texture*/, bool /*blend*/)
+    {}
+    virtual void DrawTrianglesTex(const TriVertex (* /*vertices*/)[3], int /*count*/, const Color& /*color*/,
+                                  int /*drawMode*/, Image* /*texture*/, float /*tx*/, float /*ty*/, bool /*blend*/)
+    {}
     virtual void DrawTrianglesTexStrip(const TriVertex* /*vertices*/, int /*count*/, const Color& /*color*/,
-                                       int /*drawMode*/, Image* /*texture*/, float /*tx*/, float /*ty*/,
-                                       bool /*blend*/) {}
+                                       int /*drawMode*/, Image* /*texture*/, float /*tx*/, float /*ty*/, bool /*blend*/)
+    {}
     virtual void FillPoly(const TPoint<int>* /*points*/, int /*count*/, const TRect<int>* /*clip*/,
-                          const Color& /*color*/, int /*drawMode*/, int /*tx*/, int /*ty*/) {}
+                          const Color& /*color*/, int /*drawMode*/, int /*tx*/, int /*ty*/)
+    {}
 };
 
 } // namespace Plix

@@ -12,15 +12,14 @@ namespace {
 const int kBorder = 20;
 const int kLineHeight = 20;
 const int kButtonRowHeight = 40;
-}
+} // namespace
 
 Dialog::Dialog(Image* componentImage, Image* buttonComponentImage, int id, bool isModal, const std::string& header,
                const std::string& lines, const std::string& footer, int buttonMode)
     : mDialogListener(gPlixAppBase), mComponentImage(componentImage), mButtonComponentImage(buttonComponentImage),
       mId(id), mIsModal(isModal), mResult(RESULT_PENDING), mDialogHeader(header), mDialogLines(lines),
       mDialogFooter(footer), mButtonMode(buttonMode)
-{
-}
+{}
 
 Dialog::~Dialog()
 {
@@ -51,12 +50,12 @@ int Dialog::WaitForResult(bool autoKill)
     mWaitState = state;
     while (app && mResult == RESULT_PENDING && mParent) {
         if (!app->UpdateAppStep(nullptr))
-            break;  // the application is leaving its main loop
+            break; // the application is leaving its main loop
         if (!state->alive)
             break;
     }
     if (!state->alive)
-        return state->result;  // killed and deleted meanwhile: the result it had then
+        return state->result; // killed and deleted meanwhile: the result it had then
     mWaitState.reset();
     if (autoKill && app)
         app->KillDialog(mId);

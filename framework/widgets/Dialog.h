@@ -18,16 +18,11 @@ class Image;
 
 class Dialog : public Widget, public ButtonListener {
 public:
-    enum {
-        ID_YES = 1000,
-        ID_NO = 1001,
-        ID_FOOTER = 1002,
-        RESULT_PENDING = 0x7FFFFFFF
-    };
+    enum { ID_YES = 1000, ID_NO = 1001, ID_FOOTER = 1002, RESULT_PENDING = 0x7FFFFFFF };
 
-    DialogListener* mDialogListener;  // the application unless set otherwise
-    Image* mComponentImage;           // frame image (not owned; may be null)
-    Image* mButtonComponentImage;     // button image (not owned; may be null)
+    DialogListener* mDialogListener; // the application unless set otherwise
+    Image* mComponentImage;          // frame image (not owned; may be null)
+    Image* mButtonComponentImage;    // button image (not owned; may be null)
     int mId;
     bool mIsModal;
     int mResult;

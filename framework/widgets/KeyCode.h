@@ -6,20 +6,20 @@ namespace Plix {
 
 enum KeyCode : int {
     KEYCODE_UNKNOWN = 0x00,
-    KEYCODE_CANCEL = 0x03,  // Break
+    KEYCODE_CANCEL = 0x03, // Break
     KEYCODE_BACK = 0x08,
     KEYCODE_TAB = 0x09,
     KEYCODE_CLEAR = 0x0C,
     KEYCODE_RETURN = 0x0D,
     KEYCODE_SHIFT = 0x10,
     KEYCODE_CONTROL = 0x11,
-    KEYCODE_MENU = 0x12,   // Alt
+    KEYCODE_MENU = 0x12, // Alt
     KEYCODE_PAUSE = 0x13,
     KEYCODE_CAPITAL = 0x14,
     KEYCODE_ESCAPE = 0x1B,
     KEYCODE_SPACE = 0x20,
-    KEYCODE_PRIOR = 0x21,  // Page Up
-    KEYCODE_NEXT = 0x22,   // Page Down
+    KEYCODE_PRIOR = 0x21, // Page Up
+    KEYCODE_NEXT = 0x22,  // Page Down
     KEYCODE_END = 0x23,
     KEYCODE_HOME = 0x24,
     KEYCODE_LEFT = 0x25,
@@ -30,7 +30,7 @@ enum KeyCode : int {
     KEYCODE_INSERT = 0x2D,
     KEYCODE_DELETE = 0x2E,
     KEYCODE_HELP = 0x2F,
-    KEYCODE_0 = 0x30,      // digits 0x30-0x39 and letters 0x41-0x5A are their characters
+    KEYCODE_0 = 0x30, // digits 0x30-0x39 and letters 0x41-0x5A are their characters
     KEYCODE_9 = 0x39,
     KEYCODE_A = 0x41,
     KEYCODE_Z = 0x5A,
@@ -80,10 +80,10 @@ enum KeyCode : int {
     KEYCODE_BACKSLASH = 0xDC,
     KEYCODE_RIGHTBRACKET = 0xDD,
     KEYCODE_QUOTE = 0xDE,
-    KEYCODE_OEM8 = 0xDF,    // the backquote key in the platform's key map
-    KEYCODE_OEM102 = 0xE2,  // the extra key between left Shift and Z
+    KEYCODE_OEM8 = 0xDF,   // the backquote key in the platform's key map
+    KEYCODE_OEM102 = 0xE2, // the extra key between left Shift and Z
     KEYCODE_ASCIIEND = 0xE2,
-    KEYCODE_COUNT = 0xFF    // key codes 0 to 254 have a key-down flag
+    KEYCODE_COUNT = 0xFF // key codes 0 to 254 have a key-down flag
 };
 
 } // namespace Plix

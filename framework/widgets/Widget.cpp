@@ -6,8 +6,7 @@ namespace Plix {
 
 Widget::Widget()
     : mVisible(true), mMouseVisible(true), mDisabled(false), mHasFocus(false), mIsOver(false), mWantsFocus(false)
-{
-}
+{}
 
 Widget::~Widget()
 {

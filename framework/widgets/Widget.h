@@ -11,12 +11,12 @@ class Graphics;
 
 class Widget : public WidgetContainer {
 public:
-    bool mVisible;         // drawn and updated
-    bool mMouseVisible;    // can be under the mouse
-    bool mDisabled;        // takes no input
-    bool mHasFocus;        // receives key input
-    bool mIsOver;          // the mouse is over it
-    bool mWantsFocus;      // a click gives it the focus
+    bool mVisible;      // drawn and updated
+    bool mMouseVisible; // can be under the mouse
+    bool mDisabled;     // takes no input
+    bool mHasFocus;     // receives key input
+    bool mIsOver;       // the mouse is over it
+    bool mWantsFocus;   // a click gives it the focus
 
 public:
     Widget();

@@ -9,8 +9,7 @@ namespace Plix {
 
 WidgetContainer::WidgetContainer()
     : mWidgetManager(nullptr), mParent(nullptr), mX(0), mY(0), mWidth(0), mHeight(0), mDirty(false)
-{
-}
+{}
 
 WidgetContainer::~WidgetContainer()
 {
@@ -50,7 +49,10 @@ bool WidgetContainer::HasWidget(Widget* widget) const
     return std::find(mWidgets.begin(), mWidgets.end(), widget) != mWidgets.end();
 }
 
-void WidgetContainer::MarkDirty() { mDirty = true; }
+void WidgetContainer::MarkDirty()
+{
+    mDirty = true;
+}
 
 void WidgetContainer::MarkAllDirty()
 {

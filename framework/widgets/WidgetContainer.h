@@ -16,14 +16,14 @@ class WidgetContainer {
 public:
     typedef std::list<Widget*> WidgetList;
 
-    WidgetList mWidgets;             // children, bottom first; not owned
-    WidgetManager* mWidgetManager;   // the manager of the tree this node is in, or null
-    WidgetContainer* mParent;        // null for the manager and for widgets outside the tree
+    WidgetList mWidgets;           // children, bottom first; not owned
+    WidgetManager* mWidgetManager; // the manager of the tree this node is in, or null
+    WidgetContainer* mParent;      // null for the manager and for widgets outside the tree
     int mX;
     int mY;
     int mWidth;
     int mHeight;
-    bool mDirty;                     // must be drawn again
+    bool mDirty; // must be drawn again
 
 public:
     WidgetContainer();

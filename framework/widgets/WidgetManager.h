@@ -20,9 +20,9 @@ class WidgetManager : public WidgetContainer {
 public:
     // One entry of the modal stack: what AddBaseModal replaced.
     struct PreModalInfo {
-        Widget* mBaseModalWidget;      // the modal widget pushed
-        Widget* mPrevBaseModalWidget;  // the one it covered (null: none)
-        Widget* mPrevFocusWidget;      // the focus before it was pushed
+        Widget* mBaseModalWidget;     // the modal widget pushed
+        Widget* mPrevBaseModalWidget; // the one it covered (null: none)
+        Widget* mPrevFocusWidget;     // the focus before it was pushed
     };
     typedef std::list<PreModalInfo> PreModalInfoList;
 
@@ -30,24 +30,24 @@ public:
     enum { BUTTON_LEFT = 1, BUTTON_RIGHT = 2, BUTTON_MIDDLE = 4 };
 
     PlixAppBase* mApp;
-    Image* mImage;                 // the screen image widgets are drawn into (not owned)
-    bool mHasFocus;                // the application has the focus
-    Widget* mFocusWidget;          // receives key input
-    Widget* mOverWidget;           // the widget under the mouse
-    Widget* mLastDownWidget;       // the captured widget (pressed and not yet released)
-    Widget* mPopupCommandWidget;   // a popup closed by any click outside it
-    Widget* mDefaultTab;           // receives Tab typed with Ctrl held
-    Widget* mBaseModalWidget;      // widgets below it get no mouse and no focus
+    Image* mImage;               // the screen image widgets are drawn into (not owned)
+    bool mHasFocus;              // the application has the focus
+    Widget* mFocusWidget;        // receives key input
+    Widget* mOverWidget;         // the widget under the mouse
+    Widget* mLastDownWidget;     // the captured widget (pressed and not yet released)
+    Widget* mPopupCommandWidget; // a popup closed by any click outside it
+    Widget* mDefaultTab;         // receives Tab typed with Ctrl held
+    Widget* mBaseModalWidget;    // widgets below it get no mouse and no focus
     PreModalInfoList mPreModalInfoList;
-    TRect<int> mMouseDestRect;     // the window area mouse positions arrive in
-    TRect<int> mMouseSourceRect;   // the screen area they map to
+    TRect<int> mMouseDestRect;   // the window area mouse positions arrive in
+    TRect<int> mMouseSourceRect; // the screen area they map to
     bool mMouseIn;
-    int mLastMouseX;               // last mouse position in play-area coordinates
+    int mLastMouseX; // last mouse position in play-area coordinates
     int mLastMouseY;
-    int mDownButtons;              // buttons held on the captured widget
-    int mActualDownButtons;        // buttons held anywhere
-    int mUpdateCnt;                // update ticks run
-    bool mKeyDown[KEYCODE_COUNT];  // held keys, codes 0 to 254
+    int mDownButtons;             // buttons held on the captured widget
+    int mActualDownButtons;       // buttons held anywhere
+    int mUpdateCnt;               // update ticks run
+    bool mKeyDown[KEYCODE_COUNT]; // held keys, codes 0 to 254
 
 public:
     explicit WidgetManager(PlixAppBase* app);

@@ -45,12 +45,15 @@ TEST_F(DebugKeysTest, KeysActOnlyWhereThePropertiesAllowThem)
 {
     struct Case {
         const char* name;
-        int cheat;    // -1: no such property
-        int debugOn;  // -1: no such property
+        int cheat;   // -1: no such property
+        int debugOn; // -1: no such property
         bool allowed;
     } cases[] = {
-        {"neither property", -1, -1, false}, {"Cheat on", 1, -1, true},   {"Cheat off", 0, -1, false},
-        {"DebugOn alone", -1, 1, true},      {"Cheat off wins over DebugOn", 0, 1, false},
+        {"neither property", -1, -1, false},
+        {"Cheat on", 1, -1, true},
+        {"Cheat off", 0, -1, false},
+        {"DebugOn alone", -1, 1, true},
+        {"Cheat off wins over DebugOn", 0, 1, false},
         {"both on", 1, 1, true},
     };
     for (const Case& c : cases) {
@@ -105,7 +108,7 @@ TEST_F(DebugKeysTest, ShiftWSwitches3DAndReportsTheModeItEndedIn)
     EXPECT_TRUE(Press(kW, true));
     EXPECT_TRUE(app.mDDInterface->mIs3D);
     EXPECT_EQ("3D-Mode: ON", app.mFake->mBoxes.back().mText);
-    app.mDDInterface->mIs3D = false;  // no confirmation question at the end
+    app.mDDInterface->mIs3D = false; // no confirmation question at the end
 
     EXPECT_TRUE(Press(kW));
     EXPECT_TRUE(app.mFake->Called("ShowMemoryUsage"));
@@ -186,8 +189,11 @@ TEST(PalInfoTest, TheReportListsImagesBySizeInTwoGroups)
         const char* path;
         int width, height;
         bool palette;
-    } specs[] = {{"a.png", 10, 20, false}, {"b.png", 100, 100, false}, {"c.png", 8, 8, true},
-                 {"skipped.png", 50, 50, false}, {"d.png", 30, 30, true}};
+    } specs[] = {{"a.png", 10, 20, false},
+                 {"b.png", 100, 100, false},
+                 {"c.png", 8, 8, true},
+                 {"skipped.png", 50, 50, false},
+                 {"d.png", 30, 30, true}};
     std::vector<std::unique_ptr<MemoryImage>> images;
     for (const Spec& s : specs) {
         images.emplace_back(new MemoryImage());

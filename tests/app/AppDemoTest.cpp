@@ -28,13 +28,16 @@ namespace {
 
 typedef std::vector<std::pair<int, int>> Fields;
 
-std::string Bytes(const std::vector<uint8_t>& v) { return std::string(v.begin(), v.end()); }
+std::string Bytes(const std::vector<uint8_t>& v)
+{
+    return std::string(v.begin(), v.end());
+}
 
 // ---- Recording: the bit images ----
 
 class DemoRecordTest : public ::testing::Test {
 protected:
-    DemoScratchDir dir;   // outlives the application, which writes its demo when destroyed
+    DemoScratchDir dir; // outlives the application, which writes its demo when destroyed
     DemoTestApp app;
     void SetUp() override
     {
@@ -48,9 +51,10 @@ TEST_F(DemoRecordTest, AGapOfFortyUpdatesIsBridgedByTwoPaddingCommands)
 {
     app.mUpdateCount = 40;
     app.DemoRecordWindowMessage(WINEVENT_KEYDOWN, 65, 0, 0);
-    EXPECT_EQ(PackBits(Join({LongHeader(15, DEMO_PADDING), LongHeader(15, DEMO_PADDING),
-                             LongHeader(10, DEMO_KEY_DOWN), {{65, 8}}})),
-              Stream());
+    EXPECT_EQ(
+        PackBits(Join(
+            {LongHeader(15, DEMO_PADDING), LongHeader(15, DEMO_PADDING), LongHeader(10, DEMO_KEY_DOWN), {{65, 8}}})),
+        Stream());
     EXPECT_EQ(3, app.mDemoCmdNum);
     EXPECT_EQ(40, app.mLastDemoUpdateCnt);
 
@@ -59,9 +63,15 @@ TEST_F(DemoRecordTest, AGapOfFortyUpdatesIsBridgedByTwoPaddingCommands)
     app.DemoRecordWindowMessage(WINEVENT_KEYUP, 65, 0, 0);
     app.mUpdateCount = 71;
     app.DemoRecordWindowMessage(WINEVENT_KEYUP, 66, 0, 0);
-    EXPECT_EQ(PackBits(Join({LongHeader(15, DEMO_PADDING), LongHeader(15, DEMO_PADDING),
-                             LongHeader(10, DEMO_KEY_DOWN), {{65, 8}}, LongHeader(15, DEMO_KEY_UP), {{65, 8}},
-                             LongHeader(15, DEMO_PADDING), LongHeader(1, DEMO_KEY_UP), {{66, 8}}})),
+    EXPECT_EQ(PackBits(Join({LongHeader(15, DEMO_PADDING),
+                             LongHeader(15, DEMO_PADDING),
+                             LongHeader(10, DEMO_KEY_DOWN),
+                             {{65, 8}},
+                             LongHeader(15, DEMO_KEY_UP),
+                             {{65, 8}},
+                             LongHeader(15, DEMO_PADDING),
+                             LongHeader(1, DEMO_KEY_UP),
+                             {{66, 8}}})),
               Stream());
 }
 
@@ -82,7 +92,9 @@ TEST_F(DemoRecordTest, MouseEventsTakeTheShortFormWithinThirtyOneAndTheAbsoluteF
         {"press without movement", 100, 100, WINEVENT_LBUTTONDOWN, 100, 100,
          Join({ShortHeader(0, DEMO_SHORT_MOUSE_BUTTON), {{1, 1}, {1, 3}}}), 100, 100},
         {"press after a step", 100, 100, WINEVENT_RBUTTONDBLCLK, 99, 101,
-         Join({ShortHeader(0, DEMO_SHORT_MOUSE_MOVE), {{-1, 6}, {1, 6}}, ShortHeader(0, DEMO_SHORT_MOUSE_BUTTON),
+         Join({ShortHeader(0, DEMO_SHORT_MOUSE_MOVE),
+               {{-1, 6}, {1, 6}},
+               ShortHeader(0, DEMO_SHORT_MOUSE_BUTTON),
                {{1, 1}, {-2, 3}}}),
          99, 101},
         {"outside 0..4095 is clamped", 100, 100, WINEVENT_MOUSEMOVE, -7, 5000,
@@ -106,7 +118,7 @@ TEST_F(DemoRecordTest, EachButtonEventHasItsDownBitAndClickCode)
         int type;
         int down;
         int clicks;
-    } cases[] = {{WINEVENT_LBUTTONDOWN, 1, 1},   {WINEVENT_RBUTTONDOWN, 1, -1},  {WINEVENT_MBUTTONDOWN, 1, 3},
+    } cases[] = {{WINEVENT_LBUTTONDOWN, 1, 1},   {WINEVENT_RBUTTONDOWN, 1, -1},   {WINEVENT_MBUTTONDOWN, 1, 3},
                  {WINEVENT_LBUTTONDBLCLK, 1, 2}, {WINEVENT_RBUTTONDBLCLK, 1, -2}, {WINEVENT_LBUTTONUP, 0, 1},
                  {WINEVENT_RBUTTONUP, 0, -1},    {WINEVENT_MBUTTONUP, 0, 3}};
     for (const Case& c : cases) {
@@ -131,8 +143,7 @@ TEST_F(DemoRecordTest, OtherEventsTakeTheirLongCodes)
         {"key up", WINEVENT_KEYUP, 66, Join({LongHeader(0, DEMO_KEY_UP), {{66, 8}}})},
         {"key up with Alt", WINEVENT_SYSKEYUP, 18, Join({LongHeader(0, DEMO_KEY_UP), {{18, 8}}})},
         {"8-bit character", WINEVENT_CHAR, 'a', Join({LongHeader(0, DEMO_KEY_CHAR), {{0, 1}, {'a', 8}}})},
-        {"16-bit character", WINEVENT_CHAR, 0x263A,
-         Join({LongHeader(0, DEMO_KEY_CHAR), {{1, 1}, {0x263A, 16}}})},
+        {"16-bit character", WINEVENT_CHAR, 0x263A, Join({LongHeader(0, DEMO_KEY_CHAR), {{1, 1}, {0x263A, 16}}})},
         {"close", WINEVENT_CLOSE, 0, LongHeader(0, DEMO_CLOSE)},
         {"wheel down two steps", WINEVENT_MOUSEWHEEL, -240, Join({LongHeader(0, DEMO_MOUSE_WHEEL), {{-2, 8}}})},
         {"timer", WINEVENT_TIMER, 100, {}},
@@ -173,12 +184,23 @@ TEST_F(DemoRecordTest, SynchronisationCallsWriteTheirValues)
     app.mIsWindowed = false;
     app.mSyncRefreshRate = 60;
     app.DemoSyncRefreshRate();
-    EXPECT_EQ(PackBits(Join({LongHeader(0, DEMO_SYNC_BUFFER), LongField(4), {{4, 8}, {3, 8}, {2, 8}, {1, 8}},
-                             LongHeader(0, DEMO_SYNC_BUFFER), LongField(1), {{1, 8}},
-                             LongHeader(0, DEMO_SYNC_BUFFER), LongField(4), {{2, 8}, {0, 8}}, ByteFields("hi"),
-                             LongHeader(0, DEMO_ASSERT_INT_EQUAL), LongField(-2),
-                             LongHeader(0, DEMO_ASSERT_STRING_EQUAL), {{2, 16}}, ByteFields("ok"),
-                             LongHeader(0, DEMO_VIDEO_DATA), {{0, 8}, {60, 8}}})),
+    EXPECT_EQ(PackBits(Join({LongHeader(0, DEMO_SYNC_BUFFER),
+                             LongField(4),
+                             {{4, 8}, {3, 8}, {2, 8}, {1, 8}},
+                             LongHeader(0, DEMO_SYNC_BUFFER),
+                             LongField(1),
+                             {{1, 8}},
+                             LongHeader(0, DEMO_SYNC_BUFFER),
+                             LongField(4),
+                             {{2, 8}, {0, 8}},
+                             ByteFields("hi"),
+                             LongHeader(0, DEMO_ASSERT_INT_EQUAL),
+                             LongField(-2),
+                             LongHeader(0, DEMO_ASSERT_STRING_EQUAL),
+                             {{2, 16}},
+                             ByteFields("ok"),
+                             LongHeader(0, DEMO_VIDEO_DATA),
+                             {{0, 8}, {60, 8}}})),
               Stream());
     // Recording keeps the live values.
     EXPECT_EQ(0x01020304, number);
@@ -201,9 +223,9 @@ TEST_F(DemoRecordTest, MarkersCollectTheUpdateCountAndTheFileHeaderIsWrittenByte
 
     std::string expected = std::string("\x78\xEF\xBE\x42", 4) + std::string("\x02\0\0\0", 4) +
                            std::string("\xD4\xC3\xB2\xA1", 4) + std::string("\x04\0", 2) + "Game" +
-                           std::string("\x0C\0\0\0", 4) +               // marker block of 12 bytes
+                           std::string("\x0C\0\0\0", 4) + // marker block of 12 bytes
                            std::string("\x01\0\0\0", 4) + std::string("\x02\0", 2) + "go" +
-                           std::string("\x07\0\0\0", 4) +               // the marker's update count
+                           std::string("\x07\0\0\0", 4) + // the marker's update count
                            std::string("\x02\x01\0\0", 4) + Bytes(commands);
     EXPECT_EQ(expected, dir.Read("sub/folder/take.dmo")) << "the folder is made; the file is complete";
     EXPECT_EQ("<missing>", dir.Read("sub/folder/take.dmo.tmp"));
@@ -234,7 +256,7 @@ TEST_F(DemoRecordTest, ARecordingThatNeverStartedWritesNoFile)
 
 TEST_F(DemoRecordTest, RecordingStartsAnEmptyStreamWithAFreshSeed)
 {
-    app.mDemoBuffer.WriteNumBits(5, 7);  // written before the set-up
+    app.mDemoBuffer.WriteNumBits(5, 7); // written before the set-up
     app.mDemoMarkerList.push_back(std::make_pair(std::string("old"), 1));
     app.mUpdateCount = 3;
     app.mClock.mNow = 424242;
@@ -266,10 +288,18 @@ protected:
 
 TEST_F(DemoPlayTest, ProcessDemoDeliversTheCommandsDueInThisUpdateOnly)
 {
-    Load(Join({LongHeader(0, DEMO_MOUSE_MOVE_ABS), {{100, 12}, {50, 12}}, ShortHeader(2, DEMO_SHORT_MOUSE_MOVE),
-               {{3, 6}, {-4, 6}}, ShortHeader(0, DEMO_SHORT_MOUSE_BUTTON), {{1, 1}, {1, 3}},
-               LongHeader(0, DEMO_KEY_DOWN), {{65, 8}}, LongHeader(1, DEMO_MOUSE_WHEEL), {{-2, 8}},
-               LongHeader(0, DEMO_KEY_CHAR), {{0, 1}, {'q', 8}}}));
+    Load(Join({LongHeader(0, DEMO_MOUSE_MOVE_ABS),
+               {{100, 12}, {50, 12}},
+               ShortHeader(2, DEMO_SHORT_MOUSE_MOVE),
+               {{3, 6}, {-4, 6}},
+               ShortHeader(0, DEMO_SHORT_MOUSE_BUTTON),
+               {{1, 1}, {1, 3}},
+               LongHeader(0, DEMO_KEY_DOWN),
+               {{65, 8}},
+               LongHeader(1, DEMO_MOUSE_WHEEL),
+               {{-2, 8}},
+               LongHeader(0, DEMO_KEY_CHAR),
+               {{0, 1}, {'q', 8}}}));
     app.ProcessDemo();
     EXPECT_EQ(std::vector<std::string>({"enter", "move 100,50"}), Events());
     EXPECT_EQ(2, app.mDemoNextUpdateNum) << "updates stop before the next command's update";
@@ -312,9 +342,16 @@ TEST_F(DemoPlayTest, StateCommandsSetFocusMinimizedMouseInLoadingAndScreenMode)
     app.mHasFocus = true;
     app.mActive = true;
     app.mMouseIn = true;
-    Load(Join({LongHeader(0, DEMO_FOCUS), {{0, 1}}, LongHeader(0, DEMO_FOCUS), {{1, 1}},
-               LongHeader(0, DEMO_ACTIVATE), {{1, 8}}, LongHeader(0, DEMO_MOUSE_EXIT),
-               LongHeader(0, DEMO_MOUSE_ENTER), LongHeader(0, DEMO_LOADING_COMPLETED), LongHeader(0, DEMO_VIDEO_DATA),
+    Load(Join({LongHeader(0, DEMO_FOCUS),
+               {{0, 1}},
+               LongHeader(0, DEMO_FOCUS),
+               {{1, 1}},
+               LongHeader(0, DEMO_ACTIVATE),
+               {{1, 8}},
+               LongHeader(0, DEMO_MOUSE_EXIT),
+               LongHeader(0, DEMO_MOUSE_ENTER),
+               LongHeader(0, DEMO_LOADING_COMPLETED),
+               LongHeader(0, DEMO_VIDEO_DATA),
                {{0, 8}, {75, 8}}}));
     app.mWidgetManager->MouseMove(5, 5);
     Events().clear();
@@ -338,10 +375,18 @@ TEST_F(DemoPlayTest, AClosePlayedBackShutsDown)
 
 TEST_F(DemoPlayTest, SynchronisationCallsTakeTheRecordedValues)
 {
-    Load(Join({LongHeader(0, DEMO_SYNC_BUFFER), LongField(4), {{7, 8}, {0, 8}, {0, 8}, {0, 8}},
-               LongHeader(0, DEMO_SYNC_BUFFER), LongField(5), {{3, 8}, {0, 8}}, ByteFields("abc"),
-               LongHeader(0, DEMO_ASSERT_INT_EQUAL), LongField(9), LongHeader(0, DEMO_ASSERT_STRING_EQUAL),
-               {{2, 16}}, ByteFields("no")}));
+    Load(Join({LongHeader(0, DEMO_SYNC_BUFFER),
+               LongField(4),
+               {{7, 8}, {0, 8}, {0, 8}, {0, 8}},
+               LongHeader(0, DEMO_SYNC_BUFFER),
+               LongField(5),
+               {{3, 8}, {0, 8}},
+               ByteFields("abc"),
+               LongHeader(0, DEMO_ASSERT_INT_EQUAL),
+               LongField(9),
+               LongHeader(0, DEMO_ASSERT_STRING_EQUAL),
+               {{2, 16}},
+               ByteFields("no")}));
     int number = 1;
     app.DemoSyncInt(number);
     EXPECT_EQ(7, number);
@@ -390,7 +435,8 @@ TEST_F(DemoPlayTest, ACommandThatNoCallTakesForFiveSecondsDropsTheDemo)
     struct Hold {
         const char* name;
         bool PlixAppBase::*flag;
-    } holds[] = {{"paused", &PlixAppBase::mDemoPaused}, {"minimized", &PlixAppBase::mMinimized},
+    } holds[] = {{"paused", &PlixAppBase::mDemoPaused},
+                 {"minimized", &PlixAppBase::mMinimized},
                  {"loading", &PlixAppBase::mDemoLoadingCompleted}};
     for (const Hold& h : holds) {
         SCOPED_TRACE(h.name);
@@ -416,25 +462,37 @@ TEST_F(DemoPlayTest, AfterTheEndLoadingFollowsTheLoadingThreadAndNoMarkerIsAwait
     Load(LongHeader(0, DEMO_KEY_UP));
     app.mFastForwardToMarker = true;
     app.mLoadingThreadFinished = true;
-    app.ProcessDemo();   // the key up, then the end
+    app.ProcessDemo(); // the key up, then the end
     EXPECT_FALSE(app.mFastForwardToMarker);
     EXPECT_TRUE(app.mDemoLoadingCompleted);
 }
 
 // ---- Demo files: reading and its errors ----
 
-std::string Long32(uint32_t v) { return std::string(reinterpret_cast<const char*>(&v), 4); }
-std::string Short16(uint16_t v) { return std::string(reinterpret_cast<const char*>(&v), 2); }
+std::string Long32(uint32_t v)
+{
+    return std::string(reinterpret_cast<const char*>(&v), 4);
+}
+std::string Short16(uint16_t v)
+{
+    return std::string(reinterpret_cast<const char*>(&v), 2);
+}
 
 std::string Header(const std::string& id, uint32_t version = 2, uint32_t seed = 99)
 {
     return Long32(DEMO_FILE_MAGIC) + Long32(version) + Long32(seed) + Short16(static_cast<uint16_t>(id.size())) + id;
 }
 
-std::string NoMarkers() { return Long32(4) + Long32(0); }
+std::string NoMarkers()
+{
+    return Long32(4) + Long32(0);
+}
 
 // One key down at update 0.
-std::string OneCommand() { return Bytes(PackBits(Join({LongHeader(0, DEMO_KEY_DOWN), {{65, 8}}}))); }
+std::string OneCommand()
+{
+    return Bytes(PackBits(Join({LongHeader(0, DEMO_KEY_DOWN), {{65, 8}}})));
+}
 
 class DemoFileTest : public ::testing::Test {
 protected:
@@ -493,32 +551,32 @@ TEST_F(DemoFileTest, DamagedFilesAreRefusedWithTheirErrorText)
         {"marker block over the end count", Header("Game") + Long32(6 + 2) + Long32(0) + Long32(1), invalid},
         {"more markers than the block holds", Header("Game") + Long32(4) + Long32(1) + Long32(1) + OneCommand(),
          invalid},
-        {"negative marker count", Header("Game") + Long32(4) + Long32(0xFFFFFFFF) + Long32(1) + OneCommand(),
-         invalid},
-        {"marker name past the block", Header("Game") + Long32(10) + Long32(1) + Short16(40) + "abcd" + Long32(1) +
-                                           OneCommand(),
-         invalid},
+        {"negative marker count", Header("Game") + Long32(4) + Long32(0xFFFFFFFF) + Long32(1) + OneCommand(), invalid},
+        {"marker name past the block",
+         Header("Game") + Long32(10) + Long32(1) + Short16(40) + "abcd" + Long32(1) + OneCommand(), invalid},
         {"no end count", Header("Game") + NoMarkers() + Short16(0), invalid},
         {"no command bytes", Header("Game") + NoMarkers() + Long32(1), invalid},
         {"unused code 17", Header("Game") + NoMarkers() + Long32(1) + Bytes(PackBits(LongHeader(0, 17))), invalid},
         {"unused code 22", Header("Game") + NoMarkers() + Long32(1) + Bytes(PackBits(LongHeader(0, 22))), invalid},
-        {"body cut short", Header("Game") + NoMarkers() + Long32(1) + Bytes(PackBits(LongHeader(0, DEMO_MOUSE_MOVE_ABS))),
+        {"body cut short",
+         Header("Game") + NoMarkers() + Long32(1) + Bytes(PackBits(LongHeader(0, DEMO_MOUSE_MOVE_ABS))), invalid},
+        {"padding bits set",
+         Header("Game") + NoMarkers() + Long32(1) + Bytes(PackBits(Join({LongHeader(0, DEMO_CLOSE), {{1, 6}}}))),
          invalid},
-        {"padding bits set", Header("Game") + NoMarkers() + Long32(1) +
-                                 Bytes(PackBits(Join({LongHeader(0, DEMO_CLOSE), {{1, 6}}}))),
+        {"unknown click code",
+         Header("Game") + NoMarkers() + Long32(1) + Bytes(PackBits(Join({ShortHeader(0, 1), {{0, 1}, {2, 3}}}))),
          invalid},
-        {"unknown click code", Header("Game") + NoMarkers() + Long32(1) +
-                                   Bytes(PackBits(Join({ShortHeader(0, 1), {{0, 1}, {2, 3}}}))),
+        {"negative synchronised length",
+         Header("Game") + NoMarkers() + Long32(1) +
+             Bytes(PackBits(Join({LongHeader(0, DEMO_SYNC_BUFFER), LongField(-1)}))),
          invalid},
-        {"negative synchronised length", Header("Game") + NoMarkers() + Long32(1) +
-                                             Bytes(PackBits(Join({LongHeader(0, DEMO_SYNC_BUFFER), LongField(-1)}))),
+        {"synchronised length past the end",
+         Header("Game") + NoMarkers() + Long32(1) +
+             Bytes(PackBits(Join({LongHeader(0, DEMO_SYNC_BUFFER), LongField(1000)}))),
          invalid},
-        {"synchronised length past the end", Header("Game") + NoMarkers() + Long32(1) +
-                                                 Bytes(PackBits(Join({LongHeader(0, DEMO_SYNC_BUFFER), LongField(1000)}))),
-         invalid},
-        {"subkey count past the end", Header("Game") + NoMarkers() + Long32(1) +
-                                          Bytes(PackBits(Join({LongHeader(0, DEMO_REGISTRY_GET_SUBKEYS), {{1, 1}},
-                                                               LongField(0x10000000)}))),
+        {"subkey count past the end",
+         Header("Game") + NoMarkers() + Long32(1) +
+             Bytes(PackBits(Join({LongHeader(0, DEMO_REGISTRY_GET_SUBKEYS), {{1, 1}}, LongField(0x10000000)}))),
          invalid},
     };
     for (const Case& c : cases) {
@@ -537,10 +595,16 @@ TEST_F(DemoFileTest, DamagedFilesAreRefusedWithTheirErrorText)
 TEST_F(DemoFileTest, EveryCutOfAFileIsRefusedOrPlaysWithoutHarm)
 {
     std::string markers = Long32(12) + Long32(1) + Short16(2) + "mk" + Long32(3);
-    std::string commands = Bytes(PackBits(Join({LongHeader(0, DEMO_MOUSE_MOVE_ABS), {{10, 12}, {20, 12}},
-                                                LongHeader(1, DEMO_SYNC_BUFFER), LongField(3), ByteFields("xyz"),
-                                                LongHeader(0, DEMO_ASSERT_STRING_EQUAL), {{1, 16}}, ByteFields("s"),
-                                                ShortHeader(2, DEMO_SHORT_MOUSE_BUTTON), {{1, 1}, {-1, 3}}})));
+    std::string commands = Bytes(PackBits(Join({LongHeader(0, DEMO_MOUSE_MOVE_ABS),
+                                                {{10, 12}, {20, 12}},
+                                                LongHeader(1, DEMO_SYNC_BUFFER),
+                                                LongField(3),
+                                                ByteFields("xyz"),
+                                                LongHeader(0, DEMO_ASSERT_STRING_EQUAL),
+                                                {{1, 16}},
+                                                ByteFields("s"),
+                                                ShortHeader(2, DEMO_SHORT_MOUSE_BUTTON),
+                                                {{1, 1}, {-1, 3}}})));
     std::string whole = Header("Game") + markers + Long32(9) + commands;
     const size_t headerEnd = whole.size() - commands.size();
     for (size_t cut = 0; cut < whole.size(); ++cut) {
@@ -702,8 +766,7 @@ struct ScriptedGame {
 
     ScriptedGame(DemoTestApp& a, const DemoScratchDir& d, int number, const std::string& text)
         : app(a), dir(d), liveNumber(number), liveText(text)
-    {
-    }
+    {}
 
     void Note(const std::string& what) { trace.push_back(std::to_string(app.mUpdateCount) + " " + what); }
 
@@ -727,7 +790,8 @@ struct ScriptedGame {
             Note(std::string("c written ") + (app.WriteBytesToFile(dir.File("c.txt"), "written", 7) ? "yes" : "no"));
             break;
         case 10:
-            Note(std::string("score ") + (app.RegistryWriteInteger("Score", static_cast<int>(state % 100)) ? "w" : "-"));
+            Note(std::string("score ") +
+                 (app.RegistryWriteInteger("Score", static_cast<int>(state % 100)) ? "w" : "-"));
             Note(std::string("best ") + (app.RegistryReadInteger("Best", &best) ? std::to_string(best) : "none"));
             Note(std::string("keys ") + (app.RegistryGetSubKeys("", &keys) ? std::to_string(keys.size()) : "-"));
             Note(std::string("erase ") + (app.RegistryEraseKey("Old") ? "yes" : "no"));
@@ -740,11 +804,8 @@ struct ScriptedGame {
             app.DemoSyncString(liveText);
             Note("text " + liveText);
             break;
-        case 35:
-            Note(std::string("a exists ") + (app.FileExists(dir.File("a.txt")) ? "yes" : "no"));
-            break;
-        default:
-            break;
+        case 35: Note(std::string("a exists ") + (app.FileExists(dir.File("a.txt")) ? "yes" : "no")); break;
+        default: break;
         }
     }
 
@@ -764,7 +825,9 @@ void ScriptInput(DemoTestApp& app)
         int n = app.mUpdateCount;
         if (!done->insert(n).second)
             return;
-        auto send = [&app](WinEventType type, int value, int x, int y) { app.HandleWinEvent(type, value, x, y, nullptr); };
+        auto send = [&app](WinEventType type, int value, int x, int y) {
+            app.HandleWinEvent(type, value, x, y, nullptr);
+        };
         switch (n) {
         case 2: send(WINEVENT_MOUSEMOVE, 0, 100, 100); break;
         case 4:
@@ -854,7 +917,7 @@ TEST_F(DemoRoundTripTest, PlaybackRepeatsTheRecordedRunEventForEventWithoutTouch
     const std::vector<std::string> recordedEvents = recorder->mWidget->mEvents;
     const std::vector<std::string> recordedLog = recorder->mLog;
     const uint32_t recordedSeed = recorder->mDemoSeed;
-    delete recorder;  // writes the demo file
+    delete recorder; // writes the demo file
 
     // The recorded run did what the script says.
     EXPECT_EQ(std::vector<std::string>({"3 synced 111", "5 a exists yes", "5 b read yes bee", "6 loaded read ready",
@@ -880,7 +943,7 @@ TEST_F(DemoRoundTripTest, PlaybackRepeatsTheRecordedRunEventForEventWithoutTouch
     ScriptedGame played{*player, dir, 999, "other text"};
     player->mOnUpdate = [&played]() { played.Update(); };
     player->mOnLoaded = [&played]() { played.Loaded(); };
-    player->mLoadingThreadFinished = true;   // this time loading finished early
+    player->mLoadingThreadFinished = true; // this time loading finished early
     player->mPlayingDemo = true;
     player->Init();
     EXPECT_EQ(recordedUpdates, player->mDemoLength);
@@ -906,9 +969,9 @@ TEST_F(DemoRoundTripTest, PlaybackRepeatsTheRecordedRunEventForEventWithoutTouch
     EXPECT_EQ(3, value);
 
     // The widget saw every kind of input.
-    for (const char* kind : {"enter", "move 100,100", "down 110,95 1", "up 110,95 1", "keydown 65", "char a",
-                             "keyup 65", "wheel -2", "down 200,300 -2", "up 200,300 -1", "lostfocus", "gotfocus",
-                             "leave", "move 120,100"})
+    for (const char* kind :
+         {"enter", "move 100,100", "down 110,95 1", "up 110,95 1", "keydown 65", "char a", "keyup 65", "wheel -2",
+          "down 200,300 -2", "up 200,300 -1", "lostfocus", "gotfocus", "leave", "move 120,100"})
         EXPECT_TRUE(std::find(recordedEvents.begin(), recordedEvents.end(), kind) != recordedEvents.end()) << kind;
 }
 
@@ -1042,8 +1105,8 @@ TEST_F(DemoNumberTest, WithoutDemoFilesRecordingTakesNumberOneAndPlaybackCountsB
 
 TEST_F(DemoNumberTest, ExistingDemoFilesAreCountedFromTheHighestNumber)
 {
-    for (const char* name : {"demos/Game-1.dmo", "demos/Game-3.dmo", "demos/Game-x.dmo", "demos/Other-9.dmo",
-                             "demos/Game-7.txt"})
+    for (const char* name :
+         {"demos/Game-1.dmo", "demos/Game-3.dmo", "demos/Game-x.dmo", "demos/Other-9.dmo", "demos/Game-7.txt"})
         dir.Write(name, "d");
     EXPECT_EQ(3, GetMaxDemoFileNum("demos/Game-", 5, true));
     app.DemoDoRecNum(0);
@@ -1075,7 +1138,7 @@ TEST(DemoTimeLeftTest, TheImageShowsHoursMinutesAndSecondsLeftOncePerSecond)
     app.mPlayingDemo = true;
     app.mFrameTime = 10;
     app.mDemoLength = 400000;
-    app.mClock.mNow = 0x70000000;   // later than any earlier rewrite
+    app.mClock.mNow = 0x70000000; // later than any earlier rewrite
     app.CalculateDemoTimeLeft();
     ASSERT_NE(nullptr, gDemoTimeLeftImage);
     auto* font = dynamic_cast<FontTestKit::RecordingFont*>(gFPSFont);

@@ -191,7 +191,7 @@ TEST_F(AppDialogTest, WaitForResultSurvivesAHandlerThatKillsTheDialog)
     app.mOnUpdate = [&] {
         if (app.mUpdateCount == 2) {
             dialog->ButtonDepress(Dialog::ID_NO);
-            app.KillDialog(12);  // deleted before the wait looks again
+            app.KillDialog(12); // deleted before the wait looks again
         }
     };
     app.mClock.Advance(100);

@@ -219,7 +219,7 @@ TEST_F(AppDrawTest, AFailedPresentInitialisesTheDisplayAgainAndLaterDrawsOnlyRet
 
 TEST_F(AppDrawTest, WithoutFocusAWindowIsInitialisedAgainAtMostOnceASecond)
 {
-    mApp->mClock.mNow = 50000000;   // beyond any earlier retry
+    mApp->mClock.mNow = 50000000; // beyond any earlier retry
     mApp->mHasFocus = false;
     mApp->mIsPhysWindowed = true;
     mApp->mScript->mRedrawResults = {false, false, false};

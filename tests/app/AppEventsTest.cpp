@@ -118,13 +118,9 @@ TEST_F(AppEventsTest, WhichEventsAreConsumed)
         int value;
         bool consumed;
     } cases[] = {
-        {WINEVENT_SYSKEYDOWN, KEYCODE_F4, false},   // Alt+F4 goes on and is followed by a close
-        {WINEVENT_SYSKEYDOWN, 'X', true},
-        {WINEVENT_KEYDOWN, 'X', false},
-        {WINEVENT_ACTIVATE, 1, false},
-        {WINEVENT_MOUSEMOVE, 0, false},
-        {WINEVENT_SETFOCUS, 1, false},
-        {WINEVENT_CLOSE, 0, true},
+        {WINEVENT_SYSKEYDOWN, KEYCODE_F4, false}, // Alt+F4 goes on and is followed by a close
+        {WINEVENT_SYSKEYDOWN, 'X', true},         {WINEVENT_KEYDOWN, 'X', false}, {WINEVENT_ACTIVATE, 1, false},
+        {WINEVENT_MOUSEMOVE, 0, false},           {WINEVENT_SETFOCUS, 1, false},  {WINEVENT_CLOSE, 0, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.type);
@@ -146,7 +142,7 @@ TEST_F(AppEventsTest, MouseEventsReachTheWidgetWithTheirClickCounts)
 {
     struct Case {
         WinEventType type;
-        WinEventType downFirst;   // the press an up event needs first
+        WinEventType downFirst; // the press an up event needs first
         const char* event;
     } cases[] = {
         {WINEVENT_LBUTTONDOWN, WINEVENT_MOUSEMOVE, "down 10,20 1"},

@@ -97,8 +97,8 @@ TEST(AppLifecycleTest, InitRunsItsStepsInOrder)
 
     EXPECT_TRUE(app.mInitialized);
     EXPECT_EQ(app.mMainThreadId, SDL_ThreadID());
-    const char* order[] = {"DoParseCmdLine", "InitPropertiesHook", "AutoDemoHook", "ReadFromRegistry",
-                           "PreDisplayHook", "MakeWindow", "CreateMusicInterface", "InitHook"};
+    const char* order[] = {"DoParseCmdLine", "InitPropertiesHook", "AutoDemoHook",         "ReadFromRegistry",
+                           "PreDisplayHook", "MakeWindow",         "CreateMusicInterface", "InitHook"};
     int last = -1;
     for (const char* step : order) {
         SCOPED_TRACE(step);
@@ -129,7 +129,7 @@ TEST(AppLifecycleTest, ScreenSaverAllowsCopiesAndHidesTheCursor)
 {
     AppTestApp app;
     app.mIsScreenSaver = true;
-    app.mFake->mAlreadyRunning = true;  // no exit: copies are allowed
+    app.mFake->mAlreadyRunning = true; // no exit: copies are allowed
     app.Init();
     EXPECT_TRUE(app.mInitialized);
     EXPECT_FALSE(app.mOnlyAllowOneCopyToRun);
@@ -381,7 +381,7 @@ TEST(AppLifecycleTest, DestructionRemovesAndDeletesRegisteredDialogs)
     app->DoDialog(2, true, "a", "b", "c", 0);
     // Also a dialog handed to deferred deletion without a main loop.
     app->KillDialog(1);
-    delete app;  // the address sanitizer reports leaks and double deletions
+    delete app; // the address sanitizer reports leaks and double deletions
     SUCCEED();
 }
 
@@ -431,10 +431,9 @@ TEST_F(AppConfirm3DTest, SwitchedOnDuringTheRunAsksAndKeepsOnlyOnYes)
         ASSERT_EQ(app.mFake->mBoxes.size(), 1u);
         EXPECT_EQ(app.mFake->mBoxes[0].mFlags, 36u);
         EXPECT_EQ(app.mFake->mBoxes[0].mCaption, "Hardware Acceleration Confirmation");
-        EXPECT_EQ(app.mFake->mBoxes[0].mText,
-                  "Hardware Acceleration was switched on during this session.\r\n"
-                  "If this resulted in slower performance, it should be switched off.\r\n"
-                  "Would you like to keep Hardware Acceleration switched on?");
+        EXPECT_EQ(app.mFake->mBoxes[0].mText, "Hardware Acceleration was switched on during this session.\r\n"
+                                              "If this resulted in slower performance, it should be switched off.\r\n"
+                                              "Would you like to keep Hardware Acceleration switched on?");
         EXPECT_EQ(display->mIs3D, c.keeps3D);
         EXPECT_EQ(StoredIs3D(), c.stored);
         EXPECT_FALSE(app.mFake->Called("Handle3DProblems")) << "the question ends the step";

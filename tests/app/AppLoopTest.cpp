@@ -26,8 +26,7 @@ protected:
 
     // Runs steps while the predicate holds (at most maxSteps), tracing every
     // update as 'U' and every draw as 'D'.
-    template <class Pred>
-    std::string Run(Pred keepGoing, int maxSteps = 100000)
+    template <class Pred> std::string Run(Pred keepGoing, int maxSteps = 100000)
     {
         std::string trace;
         for (int i = 0; i < maxSteps && keepGoing(); ++i) {
@@ -53,7 +52,10 @@ protected:
         return Run([&] { return app.mSleepCount == sleeps; });
     }
 
-    static int Count(const std::string& trace, char c) { return static_cast<int>(std::count(trace.begin(), trace.end(), c)); }
+    static int Count(const std::string& trace, char c)
+    {
+        return static_cast<int>(std::count(trace.begin(), trace.end(), c));
+    }
 
     static int LongestUpdateRun(const std::string& trace)
     {
@@ -95,7 +97,7 @@ TEST_F(AppLoopTest, BacklogIsCappedAndDrawsAreSpaced)
         double multiplier;
         bool loadingCompleted;
         uint32_t stallMs;
-        int catchUpUpdates;      // updates before the loop sleeps again
+        int catchUpUpdates; // updates before the loop sleeps again
         int maxBetweenDraws;
     } cases[] = {
         {"5 s stall: 200 ms of catch-up", 1.0, true, 5000, 20, 9},
@@ -110,7 +112,7 @@ TEST_F(AppLoopTest, BacklogIsCappedAndDrawsAreSpaced)
         app.mUpdateMultiplier = c.multiplier;
         app.mLoadingThreadCompleted = c.loadingCompleted;
         app.ClearUpdateBacklog(false);
-        RunUntilSleep();  // settle into the steady state
+        RunUntilSleep(); // settle into the steady state
         app.mClock.Advance(c.stallMs);
         std::string trace = RunUntilSleep();
         EXPECT_EQ(Count(trace, 'U'), c.catchUpUpdates) << trace;
@@ -246,7 +248,7 @@ TEST_F(AppLoopTest, WidgetHandedOverInAnUpdateIsDeletedAfterTheUpdate)
             return;
         app.mWidgetManager->RemoveWidget(widget);
         app.SafeDeleteWidget(widget);
-        app.SafeDeleteWidget(widget);  // handed over twice, deleted once
+        app.SafeDeleteWidget(widget); // handed over twice, deleted once
         deletedDuringUpdate = deleted;
     };
     int randBefore = gRandAllowed;
@@ -272,7 +274,7 @@ TEST_F(AppLoopTest, NestedStepsKeepWidgetsOfOuterDepths)
     app.mOnUpdate = [&] {
         ++calls;
         if (calls == 1) {
-            app.SafeDeleteWidget(outer);  // at depth 1
+            app.SafeDeleteWidget(outer); // at depth 1
             // A modal wait runs nested steps from inside this update.
             for (int i = 0; i < 20 && calls < 3; ++i) {
                 app.mClock.Advance(5);
@@ -281,7 +283,7 @@ TEST_F(AppLoopTest, NestedStepsKeepWidgetsOfOuterDepths)
             outerAfterNested = outerDeleted;
             innerAfterNested = innerDeleted;
         } else if (calls == 2) {
-            app.SafeDeleteWidget(inner);  // at depth 2
+            app.SafeDeleteWidget(inner); // at depth 2
         }
     };
     app.mClock.Advance(10);

@@ -103,7 +103,7 @@ public:
         delete mPlatform;
         mFake = new ServicesPlatform(this, log);
         mPlatform = mFake;
-        mChangeDirDone = true;  // the test keeps its working folder
+        mChangeDirDone = true; // the test keeps its working folder
         PlixTest::TestDisplay* display = PlixTest::MakeDisplay(PlixTest::Format::RGB888).release();
         mSpy3D = new PlixTest::Spy3DInterface(display);
         display->m3DInterface = mSpy3D;
@@ -125,7 +125,7 @@ public:
 
     SharedLog mLog;
     ServicesPlatform* mFake;
-    PlixTest::Spy3DInterface* mSpy3D;   // owned by the display
+    PlixTest::Spy3DInterface* mSpy3D; // owned by the display
     Strings mImageReads;
     Strings mFileReads;
 };
@@ -140,7 +140,10 @@ public:
 };
 
 // The dynamic type of an image.
-const std::type_info& KindOf(const Image* image) { return typeid(*image); }
+const std::type_info& KindOf(const Image* image)
+{
+    return typeid(*image);
+}
 
 uint32_t TilePixel(int x, int y)
 {

@@ -36,8 +36,8 @@ TEST_F(AppRegistryTest, ValuesLiveUnderTheApplicationsKey)
     uint32_t type = 0;
     int32_t number = 0;
     uint32_t len = 4;
-    ASSERT_TRUE(PlixRegistryRead("SOFTWARE\\PlixTest\\Accessors", "Level", &type,
-                                 reinterpret_cast<uint8_t*>(&number), &len));
+    ASSERT_TRUE(
+        PlixRegistryRead("SOFTWARE\\PlixTest\\Accessors", "Level", &type, reinterpret_cast<uint8_t*>(&number), &len));
     EXPECT_EQ(type, 4u);
     EXPECT_EQ(number, 42);
 

@@ -30,7 +30,7 @@ struct RecoveryCase {
     bool end3D;
     bool forceFullscreen;
     bool forceWindowed;
-    bool finished;            // the window was finished (FinishInitWindow)
+    bool finished; // the window was finished (FinishInitWindow)
 };
 
 class MakeWindowRecoveryTest : public ::testing::TestWithParam<RecoveryCase> {};
@@ -59,20 +59,75 @@ INSTANTIATE_TEST_SUITE_P(
         RecoveryCase{"windowed works", true, false, {0}, {"windowed 2d"}, true, false, false, false, true},
         RecoveryCase{"full screen works", false, false, {0}, {"fullscreen 2d"}, false, false, false, false, true},
         RecoveryCase{"bad colour depth in a window goes full screen",
-                     true, false, {6, 0}, {"windowed 2d", "fullscreen 2d"}, false, false, true, false, true},
+                     true,
+                     false,
+                     {6, 0},
+                     {"windowed 2d", "fullscreen 2d"},
+                     false,
+                     false,
+                     true,
+                     false,
+                     true},
         RecoveryCase{"exclusive mode failure goes windowed",
-                     false, false, {4, 0}, {"fullscreen 2d", "windowed 2d"}, true, false, false, true, true},
+                     false,
+                     false,
+                     {4, 0},
+                     {"fullscreen 2d", "windowed 2d"},
+                     true,
+                     false,
+                     false,
+                     true,
+                     true},
         RecoveryCase{"display change failure goes windowed",
-                     false, false, {5, 0}, {"fullscreen 2d", "windowed 2d"}, true, false, false, true, true},
+                     false,
+                     false,
+                     {5, 0},
+                     {"fullscreen 2d", "windowed 2d"},
+                     true,
+                     false,
+                     false,
+                     true,
+                     true},
         RecoveryCase{"a failed 3D start falls back to software drawing",
-                     true, true, {7, 0}, {"windowed 3d", "windowed 2d"}, true, false, false, false, false},
+                     true,
+                     true,
+                     {7, 0},
+                     {"windowed 3d", "windowed 2d"},
+                     true,
+                     false,
+                     false,
+                     false,
+                     false},
         RecoveryCase{"any other failure of a 3D display falls back to software drawing",
-                     true, true, {2, 0}, {"windowed 3d", "windowed 2d"}, true, false, false, false, false},
+                     true,
+                     true,
+                     {2, 0},
+                     {"windowed 3d", "windowed 2d"},
+                     true,
+                     false,
+                     false,
+                     false,
+                     false},
         RecoveryCase{"exclusive failure while windowed is no reason to switch",
-                     true, true, {4, 0}, {"windowed 3d", "windowed 2d"}, true, false, false, false, false},
+                     true,
+                     true,
+                     {4, 0},
+                     {"windowed 3d", "windowed 2d"},
+                     true,
+                     false,
+                     false,
+                     false,
+                     false},
         RecoveryCase{"full screen fails, then 3D does in a window",
-                     false, true, {4, 7, 0}, {"fullscreen 3d", "windowed 3d", "windowed 2d"}, true, false, false,
-                     true, false}),
+                     false,
+                     true,
+                     {4, 7, 0},
+                     {"fullscreen 3d", "windowed 3d", "windowed 2d"},
+                     true,
+                     false,
+                     false,
+                     true,
+                     false}),
     [](const ::testing::TestParamInfo<RecoveryCase>& info) { return "Case" + std::to_string(info.index); });
 
 TEST(AppMakeWindowTest, ASuccessEmptiesTheQueueAndFinishesTheWindow)
@@ -229,13 +284,13 @@ TEST(AppScreenModeTest, TheWindowTitleIsKeptAndPassedOn)
 struct CursorCase {
     const char* name;
     int cursorNum;
-    bool withImage;       // an image is set for that number
+    bool withImage; // an image is set for that number
     bool customEnabled;
     bool playingDemo;
     bool mouseIn;         // the application's flag
     bool platformMouseIn; // the platform's answer
     std::vector<int> cursors;
-    bool imageSet;        // the platform got the image (else null)
+    bool imageSet; // the platform got the image (else null)
 };
 
 class EnforceCursorTest : public ::testing::TestWithParam<CursorCase> {};
@@ -266,8 +321,8 @@ INSTANTIATE_TEST_SUITE_P(
         CursorCase{"plain hand", 1, false, false, false, true, true, {1}, false},
         CursorCase{"image but custom cursors off", 1, true, false, false, true, true, {1}, false},
         CursorCase{"image with custom cursors on", 1, true, true, false, true, true, {11}, true},
-        CursorCase{"number 12 uses its image even with custom cursors off", 12, true, false, false, true, true,
-                   {11}, true},
+        CursorCase{
+            "number 12 uses its image even with custom cursors off", 12, true, false, false, true, true, {11}, true},
         CursorCase{"mouse outside: the arrow", 1, true, true, false, false, true, {-1}, false},
         CursorCase{"demo playback with the mouse in", 2, true, false, true, true, true, {4}, true},
         CursorCase{"demo playback with the mouse out", 2, true, false, true, true, false, {0}, true}),
@@ -306,7 +361,7 @@ TEST(AppCursorTest, CursorImagesOutsideZeroToTwelveAreIgnored)
 
     app.SetCursorImage(12, &image);
     EXPECT_EQ(&image, app.mCursorImages[12]);
-    EXPECT_EQ(std::vector<int>{0}, app.mScript->mCursors);   // cursor 0 has no image
+    EXPECT_EQ(std::vector<int>{0}, app.mScript->mCursors); // cursor 0 has no image
 
     app.mScript->mCursors.clear();
     app.SetCursorConditional(0);

@@ -64,7 +64,8 @@ TEST_F(FileServicesTest, WritesReplaceTheFileWholeAndMakeItsFolder)
 TEST_F(FileServicesTest, AWriteThatCannotHappenAnswersFalseAndLeavesWhatWasThere)
 {
     dir.Write("plain", "x");
-    EXPECT_FALSE(app.WriteBytesToFile(dir.File("plain/inside.bin"), "data", 4)) << "a file stands where the folder should be";
+    EXPECT_FALSE(app.WriteBytesToFile(dir.File("plain/inside.bin"), "data", 4))
+        << "a file stands where the folder should be";
 
     MkDir(dir.File("folder"));
     dir.Write("folder/keep", "kept");
@@ -133,13 +134,22 @@ TEST_F(FileServicesTest, RecordingWritesEachCallsCommandAndResult)
     app.mUpdateCount = 2;
     app.ReadBufferFromFile(dir.File("in.txt"), &buffer);
     app.ReadBufferFromFile(dir.File("absent.txt"), &buffer);
-    app.ReadBufferFromFile(dir.File("in.txt"), &buffer, true);  // not recorded
+    app.ReadBufferFromFile(dir.File("in.txt"), &buffer, true); // not recorded
     app.WriteBytesToFile(dir.File("out.txt"), "z", 1);
     app.WriteBytesToFile(dir.File("in.txt/x"), "z", 1);
-    app.EraseFile(dir.File("out.txt"));                        // not recorded
-    EXPECT_EQ(PackBits(Join({LongHeader(0, DEMO_FILE_EXISTS), {{1, 1}}, LongHeader(2, DEMO_FILE_READ), {{1, 1}},
-                             LongField(3), ByteFields("abc"), LongHeader(0, DEMO_FILE_READ), {{0, 1}},
-                             LongHeader(0, DEMO_FILE_WRITE), {{1, 1}}, LongHeader(0, DEMO_FILE_WRITE), {{0, 1}}})),
+    app.EraseFile(dir.File("out.txt")); // not recorded
+    EXPECT_EQ(PackBits(Join({LongHeader(0, DEMO_FILE_EXISTS),
+                             {{1, 1}},
+                             LongHeader(2, DEMO_FILE_READ),
+                             {{1, 1}},
+                             LongField(3),
+                             ByteFields("abc"),
+                             LongHeader(0, DEMO_FILE_READ),
+                             {{0, 1}},
+                             LongHeader(0, DEMO_FILE_WRITE),
+                             {{1, 1}},
+                             LongHeader(0, DEMO_FILE_WRITE),
+                             {{0, 1}}})),
               Stream());
     EXPECT_EQ("<missing>", dir.Read("out.txt")) << "erasing works while recording";
 }
@@ -149,8 +159,15 @@ TEST_F(FileServicesTest, RecordingWritesEachCallsCommandAndResult)
 TEST_F(FileServicesTest, PlaybackAnswersFromTheDemoAndLeavesTheFilesAlone)
 {
     dir.Write("real.txt", "real");
-    Play(Join({LongHeader(0, DEMO_FILE_EXISTS), {{0, 1}}, LongHeader(0, DEMO_FILE_READ), {{1, 1}}, LongField(4),
-               ByteFields("demo"), LongHeader(0, DEMO_FILE_WRITE), {{0, 1}}, LongHeader(0, DEMO_FILE_READ),
+    Play(Join({LongHeader(0, DEMO_FILE_EXISTS),
+               {{0, 1}},
+               LongHeader(0, DEMO_FILE_READ),
+               {{1, 1}},
+               LongField(4),
+               ByteFields("demo"),
+               LongHeader(0, DEMO_FILE_WRITE),
+               {{0, 1}},
+               LongHeader(0, DEMO_FILE_READ),
                {{0, 1}}}));
     Buffer buffer;
     EXPECT_FALSE(app.FileExists(dir.File("real.txt"))) << "the recorded answer, although the file exists";
@@ -227,12 +244,23 @@ TEST_F(RegistryDemoTest, RecordingWritesResultsValuesAndSubkeys)
     ASSERT_TRUE(app.RegistryGetSubKeys("", &keys));
     EXPECT_TRUE(app.RegistryWriteInteger("Score", 5));
     EXPECT_TRUE(app.RegistryEraseKey("Sub"));
-    app.RegistryEraseValue("Score");  // not recorded
-    EXPECT_EQ(PackBits(Join({LongHeader(0, DEMO_REGISTRY_READ), {{1, 1}}, LongField(4), LongField(4),
-                             {{4, 8}, {3, 8}, {2, 8}, {1, 8}}, LongHeader(0, DEMO_REGISTRY_READ), {{0, 1}},
-                             LongHeader(0, DEMO_REGISTRY_GET_SUBKEYS), {{1, 1}}, LongField(1), {{3, 16}},
-                             ByteFields("Sub"), LongHeader(0, DEMO_REGISTRY_WRITE), {{1, 1}},
-                             LongHeader(0, DEMO_REGISTRY_ERASE_KEY), {{1, 1}}})),
+    app.RegistryEraseValue("Score"); // not recorded
+    EXPECT_EQ(PackBits(Join({LongHeader(0, DEMO_REGISTRY_READ),
+                             {{1, 1}},
+                             LongField(4),
+                             LongField(4),
+                             {{4, 8}, {3, 8}, {2, 8}, {1, 8}},
+                             LongHeader(0, DEMO_REGISTRY_READ),
+                             {{0, 1}},
+                             LongHeader(0, DEMO_REGISTRY_GET_SUBKEYS),
+                             {{1, 1}},
+                             LongField(1),
+                             {{3, 16}},
+                             ByteFields("Sub"),
+                             LongHeader(0, DEMO_REGISTRY_WRITE),
+                             {{1, 1}},
+                             LongHeader(0, DEMO_REGISTRY_ERASE_KEY),
+                             {{1, 1}}})),
               StreamBytes(app.mDemoBuffer));
 
     // Without a settings key nothing is asked and nothing recorded.
@@ -245,12 +273,27 @@ TEST_F(RegistryDemoTest, RecordingWritesResultsValuesAndSubkeys)
 TEST_F(RegistryDemoTest, PlaybackAnswersFromTheDemoWithoutTouchingTheRegistry)
 {
     app.mPlayingDemo = true;
-    app.mDemoBuffer.SetData(PackBits(Join(
-        {LongHeader(0, DEMO_REGISTRY_READ), {{1, 1}}, LongField(1), LongField(4), ByteFields(std::string("Bob\0", 4)),
-         LongHeader(0, DEMO_REGISTRY_READ), {{1, 1}}, LongField(4), LongField(4), {{9, 8}, {0, 8}, {0, 8}, {0, 8}},
-         LongHeader(0, DEMO_REGISTRY_GET_SUBKEYS), {{1, 1}}, LongField(2), {{1, 16}}, ByteFields("A"), {{1, 16}},
-         ByteFields("B"), LongHeader(0, DEMO_REGISTRY_WRITE), {{0, 1}}, LongHeader(0, DEMO_REGISTRY_ERASE_KEY),
-         {{1, 1}}})));
+    app.mDemoBuffer.SetData(PackBits(Join({LongHeader(0, DEMO_REGISTRY_READ),
+                                           {{1, 1}},
+                                           LongField(1),
+                                           LongField(4),
+                                           ByteFields(std::string("Bob\0", 4)),
+                                           LongHeader(0, DEMO_REGISTRY_READ),
+                                           {{1, 1}},
+                                           LongField(4),
+                                           LongField(4),
+                                           {{9, 8}, {0, 8}, {0, 8}, {0, 8}},
+                                           LongHeader(0, DEMO_REGISTRY_GET_SUBKEYS),
+                                           {{1, 1}},
+                                           LongField(2),
+                                           {{1, 16}},
+                                           ByteFields("A"),
+                                           {{1, 16}},
+                                           ByteFields("B"),
+                                           LongHeader(0, DEMO_REGISTRY_WRITE),
+                                           {{0, 1}},
+                                           LongHeader(0, DEMO_REGISTRY_ERASE_KEY),
+                                           {{1, 1}}})));
     std::string name;
     EXPECT_TRUE(app.RegistryReadString("Sub\\Name", &name));
     EXPECT_EQ("Bob", name);
@@ -279,8 +322,13 @@ TEST_F(RegistryDemoTest, PlaybackAnswersFromTheDemoWithoutTouchingTheRegistry)
 TEST_F(RegistryDemoTest, APlayedReadCopiesNoMoreThanTheCallerHolds)
 {
     app.mPlayingDemo = true;
-    app.mDemoBuffer.SetData(PackBits(Join({LongHeader(0, DEMO_REGISTRY_READ), {{0, 1}}, LongHeader(0, DEMO_REGISTRY_READ),
-                                           {{1, 1}}, LongField(3), LongField(6), ByteFields("abcdef")})));
+    app.mDemoBuffer.SetData(PackBits(Join({LongHeader(0, DEMO_REGISTRY_READ),
+                                           {{0, 1}},
+                                           LongHeader(0, DEMO_REGISTRY_READ),
+                                           {{1, 1}},
+                                           LongField(3),
+                                           LongField(6),
+                                           ByteFields("abcdef")})));
     uint8_t small[3] = {0, 0, 0};
     uint32_t type = 0;
     uint32_t len = 3;
@@ -332,7 +380,7 @@ public:
 TEST(AppSoundTest, PlaySampleStartsAnInstanceOnceWithItsPan)
 {
     DemoTestApp app;
-    app.PlaySample(3);  // no sound manager: nothing happens
+    app.PlaySample(3); // no sound manager: nothing happens
     FakeSounds* sounds = new FakeSounds();
     app.mSoundManager = sounds;
     app.PlaySample(3);

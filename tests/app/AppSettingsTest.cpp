@@ -130,9 +130,9 @@ TEST(AppCmdLineTest, EverySwitch)
         bool recording;
         int playNum;
         int recNum;
-        const char* demoFile;   // null: unchanged
+        const char* demoFile; // null: unchanged
         bool screenSaver;
-        const char* changeDir;  // null: unchanged
+        const char* changeDir; // null: unchanged
     };
     const Case cases[] = {
         {{{"-play", ""}}, true, false, -1, -1, nullptr, false, nullptr},
@@ -321,7 +321,7 @@ TEST_F(AppRegistrySettingsTest, MissingOrMistypedOrOutOfRangeValues)
 TEST_F(AppRegistrySettingsTest, OnlyMutesTheUserAskedForAreStored)
 {
     std::unique_ptr<SettingsApp> app = NewApp();
-    app->Mute(true);   // automatic, e.g. the focus was lost
+    app->Mute(true); // automatic, e.g. the focus was lost
     app->WriteToRegistry();
     EXPECT_EQ(0, Stored(*app, "Muted"));
     app->Mute(false);
@@ -451,8 +451,8 @@ TEST_F(AppChangeDirTest, NoResourceFolderEndsTheProgramNamingThePlacesTried)
 {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     PlatEnv noDisplay("DISPLAY", nullptr);
-    EXPECT_EXIT(ChangeDirWithNothingFound(),
-        ::testing::ExitedWithCode(1), "resource folder was not found(.|\n)*/first/place/(.|\n)*/second/place/");
+    EXPECT_EXIT(ChangeDirWithNothingFound(), ::testing::ExitedWithCode(1),
+                "resource folder was not found(.|\n)*/first/place/(.|\n)*/second/place/");
     // A "-changedir=" folder that does not exist is named too.
     EXPECT_EXIT(
         {

@@ -107,7 +107,7 @@ public:
     ~GLApp() override
     {
         mWidgetManager->RemoveWidget(&mWidget);
-        delete mImage;  // a run that ended early
+        delete mImage; // a run that ended early
     }
 
     void InitHook() override

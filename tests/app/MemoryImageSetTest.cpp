@@ -25,7 +25,8 @@ public:
     int mExtraDeletes = 0;
     // Made and deleted during a ReInit walk when set.
     bool mChurnOnReInit = false;
-    void ReInit() override {
+    void ReInit() override
+    {
         ++mReInits;
         if (mChurnOnReInit) {
             MemoryImage* passing = new MemoryImage();
@@ -45,12 +46,13 @@ protected:
 
 } // namespace
 
-TEST_F(MemoryImageSetTest, ImagesAreInTheSetForTheirWholeLife) {
+TEST_F(MemoryImageSetTest, ImagesAreInTheSetForTheirWholeLife)
+{
     MemoryImageSet& set = mServices.mMemoryImageSet;
     EXPECT_EQ(set.Size(), 0u);
     MemoryImage* a = new MemoryImage();
     EXPECT_TRUE(set.Contains(a));
-    EXPECT_EQ(a->mApp, nullptr);  // the services' application
+    EXPECT_EQ(a->mApp, nullptr); // the services' application
     MemoryImage* copy = new MemoryImage(*a);
     EXPECT_TRUE(set.Contains(copy));
     EXPECT_EQ(set.Size(), 2u);
@@ -61,13 +63,14 @@ TEST_F(MemoryImageSetTest, ImagesAreInTheSetForTheirWholeLife) {
     EXPECT_EQ(set.Size(), 0u);
 }
 
-TEST_F(MemoryImageSetTest, RemovingAnImageDropsIts3DDataThroughTheDisplay) {
+TEST_F(MemoryImageSetTest, RemovingAnImageDropsIts3DDataThroughTheDisplay)
+{
     std::unique_ptr<TestDisplay> display = MakeDisplay(Format::RGB888);
     Spy3DInterface* gl = new Spy3DInterface(display.get());
     display->m3DInterface = gl;
     mServices.mDisplay = display.get();
     MemoryImage* image = new MemoryImage();
-    image->Delete3DBuffers();  // through the services, without the set
+    image->Delete3DBuffers(); // through the services, without the set
     ASSERT_EQ(gl->mRemoved.size(), 1u);
     delete image;
     ASSERT_EQ(gl->mRemoved.size(), 2u);
@@ -75,7 +78,8 @@ TEST_F(MemoryImageSetTest, RemovingAnImageDropsIts3DDataThroughTheDisplay) {
     mServices.mDisplay = nullptr;
 }
 
-TEST_F(MemoryImageSetTest, DisplayChangesReachEveryImage) {
+TEST_F(MemoryImageSetTest, DisplayChangesReachEveryImage)
+{
     CountingImage images[3];
     MemoryImageSet& set = mServices.mMemoryImageSet;
     set.ReInitImages();
@@ -89,7 +93,8 @@ TEST_F(MemoryImageSetTest, DisplayChangesReachEveryImage) {
     }
 }
 
-TEST_F(MemoryImageSetTest, AWalkSurvivesImagesMadeAndDeletedOnTheWay) {
+TEST_F(MemoryImageSetTest, AWalkSurvivesImagesMadeAndDeletedOnTheWay)
+{
     CountingImage images[4];
     for (CountingImage& image : images)
         image.mChurnOnReInit = true;
@@ -99,7 +104,8 @@ TEST_F(MemoryImageSetTest, AWalkSurvivesImagesMadeAndDeletedOnTheWay) {
     EXPECT_EQ(mServices.mMemoryImageSet.Size(), 4u);
 }
 
-TEST_F(MemoryImageSetTest, ImagesMadeOnAnotherThreadWhileTheSetIsWalked) {
+TEST_F(MemoryImageSetTest, ImagesMadeOnAnotherThreadWhileTheSetIsWalked)
+{
     CountingImage images[8];
     std::atomic<bool> stop(false);
     std::thread loader([&] {
@@ -119,7 +125,8 @@ TEST_F(MemoryImageSetTest, ImagesMadeOnAnotherThreadWhileTheSetIsWalked) {
         EXPECT_EQ(image.mReInits, 300);
 }
 
-TEST_F(MemoryImageSetTest, ServicesFollowTheDisplay) {
+TEST_F(MemoryImageSetTest, ServicesFollowTheDisplay)
+{
     std::unique_ptr<TestDisplay> display = MakeDisplay(Format::RGB565);
     EXPECT_EQ(mServices.GetDisplay(nullptr), nullptr);
     EXPECT_FALSE(mServices.Is3DAccelerated(nullptr));
@@ -136,13 +143,14 @@ TEST_F(MemoryImageSetTest, ServicesFollowTheDisplay) {
     display->m3DInterface = new Spy3DInterface(display.get());
     EXPECT_TRUE(mServices.Has3DInterface(nullptr));
     MemoryImage image;
-    EXPECT_FALSE(mServices.RecoverBits(nullptr, &image));  // the base interface recovers nothing
+    EXPECT_FALSE(mServices.RecoverBits(nullptr, &image)); // the base interface recovers nothing
     mServices.mDisplay = nullptr;
 }
 
-TEST_F(MemoryImageSetTest, TheImageMutexIsRecursive) {
+TEST_F(MemoryImageSetTest, TheImageMutexIsRecursive)
+{
     ImageCritLock outer;
-    ImageCritLock inner;  // would deadlock on a plain mutex
-    MemoryImage image;    // registering takes it once more
+    ImageCritLock inner; // would deadlock on a plain mutex
+    MemoryImage image;   // registering takes it once more
     EXPECT_TRUE(mServices.mMemoryImageSet.Contains(&image));
 }

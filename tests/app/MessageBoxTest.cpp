@@ -133,11 +133,11 @@ TEST_F(MessageBoxTest, DummyVideoDriverCountsAsNoDisplay)
 TEST_F(MessageBoxTest, HandlerScriptsTheAnswer)
 {
     std::vector<std::string> seen;
-    SetMessageBoxHandler([&](const char* title, const char* message, const char* def, const char* alt,
-                             const char* other) {
-        seen = {title, message, def ? def : "-", alt ? alt : "-", other ? other : "-"};
-        return -1;
-    });
+    SetMessageBoxHandler(
+        [&](const char* title, const char* message, const char* def, const char* alt, const char* other) {
+            seen = {title, message, def ? def : "-", alt ? alt : "-", other ? other : "-"};
+            return -1;
+        });
     testing::internal::CaptureStderr();
     EXPECT_EQ(HostMessageBox("T", "M", "Ignore", "Abort", "Retry"), -1);
     std::string err = testing::internal::GetCapturedStderr();
@@ -148,19 +148,18 @@ TEST_F(MessageBoxTest, HandlerScriptsTheAnswer)
 TEST_F(MessageBoxTest, ZenityAnswersTheButtonClicked)
 {
     UseFakeDisplay();
-    WriteScript("zenity", "printf '%s\\n' \"$@\" > \"" + folder +
-                              "/args\"\n[ -n \"$PLIX_FAKE_ANSWER\" ] && printf '%s\\n' \"$PLIX_FAKE_ANSWER\"\nexit 1\n");
+    WriteScript("zenity",
+                "printf '%s\\n' \"$@\" > \"" + folder +
+                    "/args\"\n[ -n \"$PLIX_FAKE_ANSWER\" ] && printf '%s\\n' \"$PLIX_FAKE_ANSWER\"\nexit 1\n");
     struct Case {
-        const char* clicked;   // label printed, empty: window closed
+        const char* clicked; // label printed, empty: window closed
         const char* def;
         const char* alt;
         const char* other;
         int result;
     } cases[] = {
-        {"Retry", "Cancel", "Retry", nullptr, 0},
-        {"Cancel", "Cancel", "Retry", nullptr, 1},
-        {"", "Cancel", "Retry", nullptr, 1},
-        {"No", "Cancel", "Yes", "No", -1},
+        {"Retry", "Cancel", "Retry", nullptr, 0}, {"Cancel", "Cancel", "Retry", nullptr, 1},
+        {"", "Cancel", "Retry", nullptr, 1},      {"No", "Cancel", "Yes", "No", -1},
         {"Yes", "Cancel", "Yes", "No", 0},
     };
     for (const Case& c : cases) {

@@ -60,11 +60,9 @@ TEST(PitchVoiceTest, PeriodShrinksByTheRateFactor)
         double period;
     };
     const Case cases[] = {
-        {65536, 100.0},
-        {131072, 50.0},               // +12 semitones
-        {32768, 200.0},               // -12 (the formula gives 32767: the test of the factor is elsewhere)
-        {98304, 100.0 / 1.5},
-        {69432, 100.0 * 65536 / 69432},  // one semitone up
+        {65536, 100.0},       {131072, 50.0}, // +12 semitones
+        {32768, 200.0},                       // -12 (the formula gives 32767: the test of the factor is elsewhere)
+        {98304, 100.0 / 1.5}, {69432, 100.0 * 65536 / 69432}, // one semitone up
     };
     const int period = 100;
     std::vector<uint8_t> source = LEBytes(SoundSquareWave(4000, period, 2, 12000));
@@ -96,7 +94,7 @@ TEST(PitchVoiceTest, InterpolatesAndHoldsTheLastFrame)
     std::vector<int16_t> expected;
     for (int k = 0; k < 19; ++k)
         expected.push_back(int16_t(k * 500));
-    expected.push_back(9000);  // halfway past the last frame: the last frame held
+    expected.push_back(9000); // halfway past the last frame: the last frame held
     expected.insert(expected.end(), 4, 0);
     EXPECT_EQ(FromLEBytes(out), expected);
 }
@@ -124,9 +122,8 @@ TEST(PitchVoiceTest, LengthFollowsRateAndLoops)
         int frames;
     };
     const Case cases[] = {
-        {65536, 0, 1000},  {131072, 0, 500},   {32768, 0, 2000},   {196608, 0, 334},
-        {131072, 1, 1000}, {131072, 3, 2000},  {32768, 2, 6000},
-        {5000 << 16, 0, 1},                     // a step past the whole source
+        {65536, 0, 1000},  {131072, 0, 500},  {32768, 0, 2000}, {196608, 0, 334},
+        {131072, 1, 1000}, {131072, 3, 2000}, {32768, 2, 6000}, {5000 << 16, 0, 1}, // a step past the whole source
         {INT_MAX, 0, 1},
     };
     std::vector<uint8_t> source = LEBytes(SoundSquareWave(1000, 50, 2, 1000));
@@ -158,12 +155,11 @@ TEST(PitchVoiceTest, FormatsRoundTripAndFallSilent)
     struct Case {
         uint16_t format;
         int sampleBytes;
-        std::vector<uint8_t> silence;  // one sample
+        std::vector<uint8_t> silence; // one sample
     };
     const Case cases[] = {
-        {AUDIO_U8, 1, {0x80}},         {AUDIO_S8, 1, {0x00}},
-        {AUDIO_S16LSB, 2, {0x00, 0x00}}, {AUDIO_S16MSB, 2, {0x00, 0x00}},
-        {AUDIO_U16LSB, 2, {0x00, 0x80}}, {AUDIO_U16MSB, 2, {0x80, 0x00}},
+        {AUDIO_U8, 1, {0x80}},           {AUDIO_S8, 1, {0x00}},           {AUDIO_S16LSB, 2, {0x00, 0x00}},
+        {AUDIO_S16MSB, 2, {0x00, 0x00}}, {AUDIO_U16LSB, 2, {0x00, 0x80}}, {AUDIO_U16MSB, 2, {0x80, 0x00}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.format);
@@ -200,7 +196,7 @@ TEST(MixPitchTest, ChannelRateTable)
 {
     EXPECT_EQ(Mix_Pitch(3, 131072), 1);
     EXPECT_EQ(Mix_GetPitch(3), 131072);
-    EXPECT_EQ(Mix_Pitch(3, 0), 0);  // not positive: refused, the old rate stays
+    EXPECT_EQ(Mix_Pitch(3, 0), 0); // not positive: refused, the old rate stays
     EXPECT_EQ(Mix_Pitch(3, -5), 0);
     EXPECT_EQ(Mix_GetPitch(3), 131072);
     EXPECT_EQ(Mix_Pitch(3, MIX_PITCH_UNITY), 1);

@@ -27,9 +27,9 @@ TEST(MusicFade, MillisecondsAreTenOverSpeedTruncated)
         int ms;
     };
     const Case cases[] = {
-        {0.01, 1000}, {0.5, 20}, {1.0, 10}, {3.0, 3}, {0.03, 333}, {20.0, 0},
-        {0.0, 0}, {-0.5, 0}, {std::nan(""), 0},  // no speed: at once
-        {1e-12, INT_MAX},                         // beyond the range of int
+        {0.01, 1000},     {0.5, 20}, {1.0, 10}, {3.0, 3},          {0.03, 333},
+        {20.0, 0},        {0.0, 0},  {-0.5, 0}, {std::nan(""), 0}, // no speed: at once
+        {1e-12, INT_MAX},                                          // beyond the range of int
     };
     for (const Case& c : cases)
         EXPECT_EQ(SDLMusicInterface::FadeMilliseconds(c.speed), c.ms) << c.speed;
@@ -37,9 +37,18 @@ TEST(MusicFade, MillisecondsAreTenOverSpeedTruncated)
 
 namespace {
 
-int FailInit() { return -1; }
-int NoQuery(int*, uint16_t*, int*) { return 0; }
-int NoOpen(int, uint16_t, int, int) { return -1; }
+int FailInit()
+{
+    return -1;
+}
+int NoQuery(int*, uint16_t*, int*)
+{
+    return 0;
+}
+int NoOpen(int, uint16_t, int, int)
+{
+    return -1;
+}
 
 size_t CountLines(const std::string& text)
 {
@@ -207,14 +216,14 @@ TEST_F(MusicDevice, FadesUseTheSpeed)
 {
     SDLMusicInterface music;
     ASSERT_TRUE(music.LoadMusic(2, Song("a.wav", 3000)));
-    music.FadeIn(2, 0, 0.01, false);  // 1000 ms
+    music.FadeIn(2, 0, 0.01, false); // 1000 ms
     EXPECT_EQ(music.mCurrentSong, 2);
     EXPECT_EQ(Mix_FadingMusic(), MIX_FADING_IN);
     SDL_Delay(100);
-    EXPECT_EQ(Mix_FadingMusic(), MIX_FADING_IN);  // still fading a tenth of the way in
+    EXPECT_EQ(Mix_FadingMusic(), MIX_FADING_IN); // still fading a tenth of the way in
     music.StopAllMusic();
 
-    music.FadeIn(2, 0, 0.0, false);  // no speed: plays at once, no fade
+    music.FadeIn(2, 0, 0.0, false); // no speed: plays at once, no fade
     EXPECT_EQ(Mix_FadingMusic(), MIX_NO_FADING);
     EXPECT_TRUE(music.IsPlaying(2));
 
@@ -223,7 +232,7 @@ TEST_F(MusicDevice, FadesUseTheSpeed)
     music.StopAllMusic();
 
     music.PlayMusic(2, 0, false);
-    music.FadeOutAll(true, -1.0);  // no speed: stops at once
+    music.FadeOutAll(true, -1.0); // no speed: stops at once
     EXPECT_EQ(Mix_PlayingMusic(), 0);
 }
 
@@ -241,7 +250,7 @@ TEST_F(MusicDevice, SongFinishedExactlyOnceAfterTheEnd)
     EXPECT_TRUE(music.IsPlaying(1));
     music.StopAllMusic();
     SDL_Delay(30);
-    music.SongFinished();  // whatever halting reported
+    music.SongFinished(); // whatever halting reported
 
     EXPECT_FALSE(music.SongFinished());
     music.PlayMusic(0, 0, true);

@@ -100,7 +100,7 @@ TEST_F(PlatformEventsTest, TimerComesOnceEveryHundredMillisecondsAndNotWhileShut
 
     Advance(1);
     Pump();
-    Pump();   // no time passed: no second timer
+    Pump(); // no time passed: no second timer
     ASSERT_EQ(1u, mApp->mEvents.size());
     EXPECT_EQ((Ev{WINEVENT_TIMER, 100, 0, 0}), mApp->mEvents[0]);
 
@@ -111,7 +111,7 @@ TEST_F(PlatformEventsTest, TimerComesOnceEveryHundredMillisecondsAndNotWhileShut
     Pump();
     EXPECT_TRUE(mApp->mEvents.empty());
     mApp->mShutdown = false;
-    Advance(1);   // 251 ms since the last one: due at once
+    Advance(1); // 251 ms since the last one: due at once
     Pump();
     EXPECT_EQ(std::vector<int>{WINEVENT_TIMER}, Types());
 }
@@ -132,15 +132,15 @@ TEST_F(PlatformEventsTest, EventsPolledWhileShuttingDownAreDropped)
 // ---- Mouse buttons and double clicks ----
 
 struct Press {
-    uint32_t delayMs;   // time since the previous step
-    bool motion;        // a motion event before the press
-    int button;         // SDL button number
+    uint32_t delayMs; // time since the previous step
+    bool motion;      // a motion event before the press
+    int button;       // SDL button number
 };
 
 struct ClickCase {
     const char* name;
     std::vector<Press> presses;
-    std::vector<int> expected;   // event types, motion events left out
+    std::vector<int> expected; // event types, motion events left out
 };
 
 class DoubleClickTest : public PlatformEventsTest, public ::testing::WithParamInterface<ClickCase> {};
@@ -166,37 +166,36 @@ TEST_P(DoubleClickTest, PressesGiveTheseEvents)
 
 INSTANTIATE_TEST_SUITE_P(
     Table, DoubleClickTest,
-    ::testing::Values(
-        ClickCase{"two left presses 250 ms apart, then a third 100 ms later",
-                  {{1000, false, 1}, {250, false, 1}, {100, false, 1}},
-                  {WINEVENT_LBUTTONDOWN, WINEVENT_LBUTTONDBLCLK, WINEVENT_LBUTTONDOWN}},
-        ClickCase{"motion between the presses",
-                  {{1000, false, 1}, {100, true, 1}},
-                  {WINEVENT_LBUTTONDOWN, WINEVENT_LBUTTONDOWN}},
-        ClickCase{"300 ms is too late",
-                  {{1000, false, 1}, {300, false, 1}},
-                  {WINEVENT_LBUTTONDOWN, WINEVENT_LBUTTONDOWN}},
-        ClickCase{"299 ms is a double click",
-                  {{1000, false, 1}, {299, false, 1}},
-                  {WINEVENT_LBUTTONDOWN, WINEVENT_LBUTTONDBLCLK}},
-        ClickCase{"right press then left press",
-                  {{1000, false, 3}, {100, false, 1}},
-                  {WINEVENT_RBUTTONDOWN, WINEVENT_LBUTTONDBLCLK}},
-        ClickCase{"right double click",
-                  {{1000, false, 3}, {100, false, 3}},
-                  {WINEVENT_RBUTTONDOWN, WINEVENT_RBUTTONDBLCLK}},
-        ClickCase{"a wheel step makes the next left press a double click",
-                  {{1000, false, 4}, {100, false, 1}},
-                  {WINEVENT_MOUSEWHEEL, WINEVENT_LBUTTONDBLCLK}},
-        ClickCase{"fast wheel steps all arrive",
-                  {{1000, false, 5}, {50, false, 5}, {50, false, 5}},
-                  {WINEVENT_MOUSEWHEEL, WINEVENT_MOUSEWHEEL, WINEVENT_MOUSEWHEEL}},
-        ClickCase{"a quick second middle press still arrives",
-                  {{1000, false, 2}, {100, false, 2}},
-                  {WINEVENT_MBUTTONDOWN, WINEVENT_MBUTTONDOWN}},
-        ClickCase{"buttons above 5 send nothing but still pair",
-                  {{1000, false, 6}, {100, false, 1}},
-                  {WINEVENT_LBUTTONDBLCLK}}),
+    ::testing::Values(ClickCase{"two left presses 250 ms apart, then a third 100 ms later",
+                                {{1000, false, 1}, {250, false, 1}, {100, false, 1}},
+                                {WINEVENT_LBUTTONDOWN, WINEVENT_LBUTTONDBLCLK, WINEVENT_LBUTTONDOWN}},
+                      ClickCase{"motion between the presses",
+                                {{1000, false, 1}, {100, true, 1}},
+                                {WINEVENT_LBUTTONDOWN, WINEVENT_LBUTTONDOWN}},
+                      ClickCase{"300 ms is too late",
+                                {{1000, false, 1}, {300, false, 1}},
+                                {WINEVENT_LBUTTONDOWN, WINEVENT_LBUTTONDOWN}},
+                      ClickCase{"299 ms is a double click",
+                                {{1000, false, 1}, {299, false, 1}},
+                                {WINEVENT_LBUTTONDOWN, WINEVENT_LBUTTONDBLCLK}},
+                      ClickCase{"right press then left press",
+                                {{1000, false, 3}, {100, false, 1}},
+                                {WINEVENT_RBUTTONDOWN, WINEVENT_LBUTTONDBLCLK}},
+                      ClickCase{"right double click",
+                                {{1000, false, 3}, {100, false, 3}},
+                                {WINEVENT_RBUTTONDOWN, WINEVENT_RBUTTONDBLCLK}},
+                      ClickCase{"a wheel step makes the next left press a double click",
+                                {{1000, false, 4}, {100, false, 1}},
+                                {WINEVENT_MOUSEWHEEL, WINEVENT_LBUTTONDBLCLK}},
+                      ClickCase{"fast wheel steps all arrive",
+                                {{1000, false, 5}, {50, false, 5}, {50, false, 5}},
+                                {WINEVENT_MOUSEWHEEL, WINEVENT_MOUSEWHEEL, WINEVENT_MOUSEWHEEL}},
+                      ClickCase{"a quick second middle press still arrives",
+                                {{1000, false, 2}, {100, false, 2}},
+                                {WINEVENT_MBUTTONDOWN, WINEVENT_MBUTTONDOWN}},
+                      ClickCase{"buttons above 5 send nothing but still pair",
+                                {{1000, false, 6}, {100, false, 1}},
+                                {WINEVENT_LBUTTONDBLCLK}}),
     [](const ::testing::TestParamInfo<ClickCase>& info) { return "Case" + std::to_string(info.index); });
 
 TEST_F(PlatformEventsTest, ButtonEventsCarryThePositionAndTheWheelItsAmount)
@@ -249,7 +248,7 @@ TEST_F(PlatformEventsTest, ActivationGivesFocusThenActivationAndQuitAsksToClose)
     e.active.gain = 1;
     e.active.state = SDL_APPACTIVE;
     ASSERT_EQ(0, SDL_PushEvent(&e));
-    e.active.state = SDL_APPMOUSEFOCUS;   // the mouse alone gives nothing
+    e.active.state = SDL_APPMOUSEFOCUS; // the mouse alone gives nothing
     ASSERT_EQ(0, SDL_PushEvent(&e));
     SDL_Event quit = {};
     quit.type = SDL_QUIT;
@@ -308,23 +307,81 @@ TEST(PlatformKeyTableTest, EveryMappedKey)
         int code;
     };
     const Pair table[] = {
-        {SDLK_BACKSPACE, 8}, {SDLK_TAB, 9}, {SDLK_CLEAR, 12}, {SDLK_RETURN, 13}, {SDLK_PAUSE, 19},
-        {SDLK_ESCAPE, 27}, {SDLK_SPACE, 32}, {SDLK_0, 48}, {SDLK_5, 53}, {SDLK_9, 57},
-        {SDLK_a, 65}, {SDLK_m, 77}, {SDLK_z, 90}, {SDLK_QUOTE, 222}, {SDLK_COMMA, 188},
-        {SDLK_MINUS, 189}, {SDLK_PERIOD, 190}, {SDLK_SLASH, 191}, {SDLK_SEMICOLON, 186}, {SDLK_LESS, 226},
-        {SDLK_EQUALS, 187}, {SDLK_LEFTBRACKET, 219}, {SDLK_BACKSLASH, 220}, {SDLK_RIGHTBRACKET, 221},
-        {SDLK_BACKQUOTE, 223}, {SDLK_DELETE, 46}, {SDLK_KP0, 96}, {SDLK_KP9, 105},
-        {SDLK_KP_PERIOD, 110}, {SDLK_KP_DIVIDE, 111}, {SDLK_KP_MULTIPLY, 106}, {SDLK_KP_MINUS, 109},
-        {SDLK_KP_PLUS, 107}, {SDLK_UP, 38}, {SDLK_DOWN, 40}, {SDLK_RIGHT, 39}, {SDLK_LEFT, 37},
-        {SDLK_INSERT, 45}, {SDLK_HOME, 36}, {SDLK_END, 35}, {SDLK_PAGEUP, 33}, {SDLK_PAGEDOWN, 34},
-        {SDLK_F1, 112}, {SDLK_F4, 115}, {SDLK_F15, 126}, {SDLK_NUMLOCK, 144}, {SDLK_CAPSLOCK, 20},
-        {SDLK_SCROLLOCK, 145}, {SDLK_RSHIFT, 16}, {SDLK_LSHIFT, 16}, {SDLK_RCTRL, 17}, {SDLK_LCTRL, 17},
-        {SDLK_RALT, 18}, {SDLK_LALT, 18}, {SDLK_RMETA, 92}, {SDLK_RSUPER, 92}, {SDLK_LMETA, 91},
-        {SDLK_LSUPER, 91}, {SDLK_HELP, 47}, {SDLK_PRINT, 42}, {SDLK_BREAK, 3}, {SDLK_MENU, 93},
+        {SDLK_BACKSPACE, 8},
+        {SDLK_TAB, 9},
+        {SDLK_CLEAR, 12},
+        {SDLK_RETURN, 13},
+        {SDLK_PAUSE, 19},
+        {SDLK_ESCAPE, 27},
+        {SDLK_SPACE, 32},
+        {SDLK_0, 48},
+        {SDLK_5, 53},
+        {SDLK_9, 57},
+        {SDLK_a, 65},
+        {SDLK_m, 77},
+        {SDLK_z, 90},
+        {SDLK_QUOTE, 222},
+        {SDLK_COMMA, 188},
+        {SDLK_MINUS, 189},
+        {SDLK_PERIOD, 190},
+        {SDLK_SLASH, 191},
+        {SDLK_SEMICOLON, 186},
+        {SDLK_LESS, 226},
+        {SDLK_EQUALS, 187},
+        {SDLK_LEFTBRACKET, 219},
+        {SDLK_BACKSLASH, 220},
+        {SDLK_RIGHTBRACKET, 221},
+        {SDLK_BACKQUOTE, 223},
+        {SDLK_DELETE, 46},
+        {SDLK_KP0, 96},
+        {SDLK_KP9, 105},
+        {SDLK_KP_PERIOD, 110},
+        {SDLK_KP_DIVIDE, 111},
+        {SDLK_KP_MULTIPLY, 106},
+        {SDLK_KP_MINUS, 109},
+        {SDLK_KP_PLUS, 107},
+        {SDLK_UP, 38},
+        {SDLK_DOWN, 40},
+        {SDLK_RIGHT, 39},
+        {SDLK_LEFT, 37},
+        {SDLK_INSERT, 45},
+        {SDLK_HOME, 36},
+        {SDLK_END, 35},
+        {SDLK_PAGEUP, 33},
+        {SDLK_PAGEDOWN, 34},
+        {SDLK_F1, 112},
+        {SDLK_F4, 115},
+        {SDLK_F15, 126},
+        {SDLK_NUMLOCK, 144},
+        {SDLK_CAPSLOCK, 20},
+        {SDLK_SCROLLOCK, 145},
+        {SDLK_RSHIFT, 16},
+        {SDLK_LSHIFT, 16},
+        {SDLK_RCTRL, 17},
+        {SDLK_LCTRL, 17},
+        {SDLK_RALT, 18},
+        {SDLK_LALT, 18},
+        {SDLK_RMETA, 92},
+        {SDLK_RSUPER, 92},
+        {SDLK_LMETA, 91},
+        {SDLK_LSUPER, 91},
+        {SDLK_HELP, 47},
+        {SDLK_PRINT, 42},
+        {SDLK_BREAK, 3},
+        {SDLK_MENU, 93},
         // Keys without a code.
-        {SDLK_KP_ENTER, 0}, {SDLK_KP_EQUALS, 0}, {SDLK_MODE, 0}, {SDLK_SYSREQ, 0}, {SDLK_POWER, 0},
-        {SDLK_EURO, 0}, {SDLK_WORLD_0, 0}, {SDLK_UNDO, 0}, {SDLK_EXCLAIM, 0}, {SDLK_CARET, 0},
-        {SDLK_COMPOSE, 0}, {SDLK_UNKNOWN, 0},
+        {SDLK_KP_ENTER, 0},
+        {SDLK_KP_EQUALS, 0},
+        {SDLK_MODE, 0},
+        {SDLK_SYSREQ, 0},
+        {SDLK_POWER, 0},
+        {SDLK_EURO, 0},
+        {SDLK_WORLD_0, 0},
+        {SDLK_UNDO, 0},
+        {SDLK_EXCLAIM, 0},
+        {SDLK_CARET, 0},
+        {SDLK_COMPOSE, 0},
+        {SDLK_UNKNOWN, 0},
     };
     for (const Pair& p : table)
         EXPECT_EQ(p.code, SDLKeyToKeyCode(p.sym)) << "SDL key " << p.sym;

@@ -236,8 +236,7 @@ struct BoxCall {
 
 MessageBoxHandler Scripted(BoxCall* call, int answer)
 {
-    return [call, answer](const char* title, const char* text, const char* def, const char* alt,
-                          const char* other) {
+    return [call, answer](const char* title, const char* text, const char* def, const char* alt, const char* other) {
         ++call->calls;
         call->title = title;
         call->text = text;
@@ -253,7 +252,7 @@ TEST_F(PlatformSDLTest, MessageBoxButtonSetsAndResults)
     struct Case {
         uint32_t flags;
         const char* buttons[3];
-        int results[4];   // answers 1 (default), 0 (alternate), -1 (other), 7 (anything else)
+        int results[4]; // answers 1 (default), 0 (alternate), -1 (other), 7 (anything else)
     };
     const Case cases[] = {
         {0, {"-", "-", "-"}, {2, 2, 2, 2}},
@@ -263,7 +262,7 @@ TEST_F(PlatformSDLTest, MessageBoxButtonSetsAndResults)
         {4, {"No", "Yes", "-"}, {7, 6, 2, 2}},
         {5, {"Cancel", "Retry", "-"}, {2, 4, 2, 2}},
         {6, {"-", "-", "-"}, {2, 2, 2, 2}},
-        {0x24, {"No", "Yes", "-"}, {7, 6, 2, 2}},   // icon bits above the button set
+        {0x24, {"No", "Yes", "-"}, {7, 6, 2, 2}}, // icon bits above the button set
     };
     const int answers[4] = {1, 0, -1, 7};
     for (const Case& c : cases) {
@@ -315,7 +314,8 @@ TEST_F(PlatformSDLTest, ClipboardKeepsBytesAndLimitsTextTo512Characters)
     EXPECT_EQ(std::string(512, 'a'), mApp->mPlatform->GetClipboard());
 
     // Units above 255 become "?", a surrogate pair only one.
-    ClipboardPutUnits(std::u16string(u"A\u263A\xD83D\xDE00" u"B\xDC00"));
+    ClipboardPutUnits(std::u16string(u"A\u263A\xD83D\xDE00"
+                                     u"B\xDC00"));
     EXPECT_EQ("A??B?", mApp->mPlatform->GetClipboard());
 
     ClipboardPutUnits(std::u16string());
@@ -338,7 +338,7 @@ TEST_F(PlatformSDLTest, ThreadsRunTheirProcedureAndAreJoined)
     ASSERT_NE(nullptr, thread);
     mApp->mPlatform->WaitForThread(thread);
     EXPECT_EQ(42, value.load());
-    mApp->mPlatform->WaitForThread(nullptr);   // does nothing
+    mApp->mPlatform->WaitForThread(nullptr); // does nothing
     EXPECT_EQ(SDL_ThreadID(), mApp->mPlatform->GetCurrentThreadId());
 }
 
@@ -347,8 +347,7 @@ TEST_F(PlatformSDLTest, ThreadsRunTheirProcedureAndAreJoined)
 TEST(PlatformCmdLineTest, ArgumentsBecomeOneTextWithTheQuotedProgramName)
 {
     const char* argv[] = {"/opt/flip wick/flipwick2", "-demofile=my demo.dmo", "-play", "", "-changedir=/r"};
-    EXPECT_EQ("\"/opt/flip wick/flipwick2\" \"-demofile=my demo.dmo\" -play \"\" -changedir=/r",
-              BuildCmdLine(5, argv));
+    EXPECT_EQ("\"/opt/flip wick/flipwick2\" \"-demofile=my demo.dmo\" -play \"\" -changedir=/r", BuildCmdLine(5, argv));
     EXPECT_EQ("\"\"", BuildCmdLine(0, nullptr));
 }
 

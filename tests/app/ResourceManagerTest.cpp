@@ -214,7 +214,7 @@ TEST_F(ResourceManagerTest, FixtureManifestParsesIntoGroupsInManifestOrder)
 TEST_F(ResourceManagerTest, CountsLeaveOutProgramResourcesOfNamedGroupsOnly)
 {
     ASSERT_TRUE(ParseFixture());
-    EXPECT_EQ(mManager->GetNumResources("Init"), 8);  // 9 records, one "!program"
+    EXPECT_EQ(mManager->GetNumResources("Init"), 8); // 9 records, one "!program"
     EXPECT_EQ(mManager->GetNumImages("Init"), 3);
     EXPECT_EQ(mManager->GetNumSounds("Init"), 2);
     EXPECT_EQ(mManager->GetNumFonts("Init"), 3);
@@ -225,7 +225,7 @@ TEST_F(ResourceManagerTest, CountsLeaveOutProgramResourcesOfNamedGroupsOnly)
     EXPECT_EQ(mManager->GetNumSounds(""), 3);
     EXPECT_EQ(mManager->GetNumFonts(""), 4);
     EXPECT_EQ(mManager->GetNumResources(""), 16);
-    EXPECT_EQ(mManager->GetNumResources("init"), 0);  // group names are exact
+    EXPECT_EQ(mManager->GetNumResources("init"), 0); // group names are exact
 }
 
 TEST_F(ResourceManagerTest, LoadNextResourceLoadsOneResourcePerCallGroupByGroup)
@@ -325,10 +325,10 @@ TEST_F(ResourceManagerTest, LoadedSoundsAndFonts)
 
     // Volume and pan go to the sound manager only when given.
     EXPECT_EQ(mSounds.mCalls, (std::vector<std::string>{"Load 0 sounds/button_click", "Volume 0 0.50", "Pan 0 -20",
-                                                         "Load 1 sounds/ZEPTU_BOING"}));
+                                                        "Load 1 sounds/ZEPTU_BOING"}));
     EXPECT_EQ(mManager->GetSoundThrow("SOUND_BUTTON_CLICK"), 0);
     EXPECT_EQ(mManager->GetSoundThrow("SOUND_ZEPTU_BOING"), 1);
-    EXPECT_EQ(mManager->GetSoundThrow("SOUND_RIGHTCLICK_COMPLETE"), -2);  // "!empty"
+    EXPECT_EQ(mManager->GetSoundThrow("SOUND_RIGHTCLICK_COMPLETE"), -2); // "!empty"
 
     // The descriptor font; the "!ref:" duplicate with the tag that turns on the wide layer.
     Font* title = mManager->GetFontThrow("FONT_TITLE");
@@ -432,22 +432,21 @@ TEST_F(ResourceManagerTest, DumpCurResGroupMarksTheLoadCursor)
     ASSERT_TRUE(mManager->LoadNextResource());
     std::string out;
     mManager->DumpCurResGroup(out);
-    EXPECT_EQ(out,
-              "About to dump 4 elements from current res group name LoadingScreen\r\n"
-              "IMAGE_LOADING_ZEPTU_ZEPTU: images/loading/ZEPTU.png\r\n"
-              "     res is an image\r\n"
-              "IMAGE_LOADING_ZEPTU_GAMES: images/loading/GAMES.png\r\n"
-              "     res is an image\r\n"
-              "iterator has reached mCurResGroupItr\r\n"
-              "IMAGE_LOADING_ZEPTU_PERSON: images/loading/PERSON.png\r\n"
-              "     res is an image\r\n"
-              "SOUND_ZEPTU_BOING: sounds/ZEPTU_BOING\r\n"
-              "     res is a sound\r\n"
-              "Done dumping resources\r\n");
+    EXPECT_EQ(out, "About to dump 4 elements from current res group name LoadingScreen\r\n"
+                   "IMAGE_LOADING_ZEPTU_ZEPTU: images/loading/ZEPTU.png\r\n"
+                   "     res is an image\r\n"
+                   "IMAGE_LOADING_ZEPTU_GAMES: images/loading/GAMES.png\r\n"
+                   "     res is an image\r\n"
+                   "iterator has reached mCurResGroupItr\r\n"
+                   "IMAGE_LOADING_ZEPTU_PERSON: images/loading/PERSON.png\r\n"
+                   "     res is an image\r\n"
+                   "SOUND_ZEPTU_BOING: sounds/ZEPTU_BOING\r\n"
+                   "     res is a sound\r\n"
+                   "Done dumping resources\r\n");
 
     mManager->StartLoadResources("Init");
     mManager->DumpCurResGroup(out);
-    EXPECT_EQ(out.find("iterator has reached"), std::string::npos);  // nothing loaded yet
+    EXPECT_EQ(out.find("iterator has reached"), std::string::npos); // nothing loaded yet
     EXPECT_NE(out.find("IMAGE_CURSOR_HAND: !program\r\n     res is from program\r\n"), std::string::npos);
     EXPECT_NE(out.find("FONT_FPS: Tahoma\r\n     res is a font\r\n"), std::string::npos);
     EXPECT_EQ(out.rfind("About to dump 9 elements from current res group name Init\r\n", 0), 0u);
@@ -458,56 +457,66 @@ TEST_F(ResourceManagerTest, DumpCurResGroupMarksTheLoadCursor)
 struct ManifestErrorCase {
     const char* mName;
     const char* mText;
-    const char* mError;   // without the decoration
-    int mLine;            // 0: no " on Line" part
+    const char* mError; // without the decoration
+    int mLine;          // 0: no " on Line" part
 };
 
 TEST_F(ResourceManagerTest, ManifestErrorTextsCarryLineAndFile)
 {
     const ManifestErrorCase cases[] = {
         {"first tag not the root", "<Resources id=\"Init\">\n</Resources>\n", "Expecting ResourceManifest tag", 1},
-        {"root after a comment", "<?xml version=\"1.0\"?>\n<!-- x -->\n<Manifest/>\n",
-         "Expecting ResourceManifest tag", 3},
+        {"root after a comment", "<?xml version=\"1.0\"?>\n<!-- x -->\n<Manifest/>\n", "Expecting ResourceManifest tag",
+         3},
         {"empty file", "", "", 1},
         {"only a comment", "<!-- nothing -->\n\n", "", 3},
         {"unknown section in the root", "<ResourceManifest>\n<Group id=\"a\"/>\n</ResourceManifest>\n",
          "Invalid Section 'Group'", 2},
-        {"unknown element in a group", "<ResourceManifest>\n<Resources id=\"a\">\n<Music path=\"x\"/>\n"
-                                       "</Resources>\n</ResourceManifest>\n",
+        {"unknown element in a group",
+         "<ResourceManifest>\n<Resources id=\"a\">\n<Music path=\"x\"/>\n"
+         "</Resources>\n</ResourceManifest>\n",
          "Invalid Section 'Music'", 3},
         {"text in the root", "<ResourceManifest>\nstray\n<Resources id=\"a\"/>\n</ResourceManifest>\n",
          "Element Not Expected 'stray'", 3},
-        {"text in a group", "<ResourceManifest>\n<Resources id=\"a\">\nstray words\n</Resources>\n"
-                            "</ResourceManifest>\n",
+        {"text in a group",
+         "<ResourceManifest>\n<Resources id=\"a\">\nstray words\n</Resources>\n"
+         "</ResourceManifest>\n",
          "Element Not Expected 'stray words'", 4},
-        {"group without id", "<ResourceManifest>\n<Resources>\n</Resources>\n</ResourceManifest>\n",
-         "No id specified.", 2},
-        {"group with empty id", "<ResourceManifest>\n\n<Resources id=\"\"/>\n</ResourceManifest>\n",
-         "No id specified.", 3},
-        {"text inside a resource element", "<ResourceManifest>\n<Resources id=\"a\">\n<Image path=\"a.png\">\n"
-                                           "text</Image>\n</Resources>\n</ResourceManifest>\n",
+        {"group without id", "<ResourceManifest>\n<Resources>\n</Resources>\n</ResourceManifest>\n", "No id specified.",
+         2},
+        {"group with empty id", "<ResourceManifest>\n\n<Resources id=\"\"/>\n</ResourceManifest>\n", "No id specified.",
+         3},
+        {"text inside a resource element",
+         "<ResourceManifest>\n<Resources id=\"a\">\n<Image path=\"a.png\">\n"
+         "text</Image>\n</Resources>\n</ResourceManifest>\n",
          "Unexpected element found.", 4},
-        {"element inside a resource element", "<ResourceManifest>\n<Resources id=\"a\">\n<Image path=\"a.png\">"
-                                              "<Sound path=\"b\"/></Image>\n</Resources>\n</ResourceManifest>\n",
+        {"element inside a resource element",
+         "<ResourceManifest>\n<Resources id=\"a\">\n<Image path=\"a.png\">"
+         "<Sound path=\"b\"/></Image>\n</Resources>\n</ResourceManifest>\n",
          "Unexpected element found.", 3},
-        {"missing path", "<ResourceManifest>\n<Resources id=\"a\">\n<Image id=\"x\"/>\n</Resources>\n"
-                         "</ResourceManifest>\n",
+        {"missing path",
+         "<ResourceManifest>\n<Resources id=\"a\">\n<Image id=\"x\"/>\n</Resources>\n"
+         "</ResourceManifest>\n",
          "No path specified.", 3},
-        {"empty path", "<ResourceManifest>\n<Resources id=\"a\">\n<Sound path=\"\" id=\"x\"/>\n</Resources>\n"
-                       "</ResourceManifest>\n",
+        {"empty path",
+         "<ResourceManifest>\n<Resources id=\"a\">\n<Sound path=\"\" id=\"x\"/>\n</Resources>\n"
+         "</ResourceManifest>\n",
          "No path specified.", 3},
-        {"id defined twice", "<ResourceManifest>\n<Resources id=\"a\">\n<Image path=\"a.png\"/>\n</Resources>\n"
-                             "<Resources id=\"b\">\n<Image path=\"other/a.jpg\"/>\n</Resources>\n"
-                             "</ResourceManifest>\n",
+        {"id defined twice",
+         "<ResourceManifest>\n<Resources id=\"a\">\n<Image path=\"a.png\"/>\n</Resources>\n"
+         "<Resources id=\"b\">\n<Image path=\"other/a.jpg\"/>\n</Resources>\n"
+         "</ResourceManifest>\n",
          "Resource already defined.", 6},
-        {"unknown animation", "<ResourceManifest>\n<Resources id=\"a\">\n<Image path=\"a.png\" anim=\"bounce\"/>\n"
-                              "</Resources>\n</ResourceManifest>\n",
+        {"unknown animation",
+         "<ResourceManifest>\n<Resources id=\"a\">\n<Image path=\"a.png\" anim=\"bounce\"/>\n"
+         "</Resources>\n</ResourceManifest>\n",
          "Invalid animation type.", 3},
-        {"system font without size", "<ResourceManifest>\n<Resources id=\"a\">\n<Font id=\"f\" path=\"!sys:Arial\"/>\n"
-                                     "</Resources>\n</ResourceManifest>\n",
+        {"system font without size",
+         "<ResourceManifest>\n<Resources id=\"a\">\n<Font id=\"f\" path=\"!sys:Arial\"/>\n"
+         "</Resources>\n</ResourceManifest>\n",
          "SysFont needs point size", 3},
-        {"system font of size 0", "<ResourceManifest>\n<Resources id=\"a\">\n\n"
-                                  "<Font id=\"f\" path=\"!sys:Arial\" size=\"0\"/>\n</Resources>\n</ResourceManifest>\n",
+        {"system font of size 0",
+         "<ResourceManifest>\n<Resources id=\"a\">\n\n"
+         "<Font id=\"f\" path=\"!sys:Arial\" size=\"0\"/>\n</Resources>\n</ResourceManifest>\n",
          "SysFont needs point size", 4},
         {"reader error", "<ResourceManifest>\n<Resources id=\"a\">\n</Group>\n</ResourceManifest>\n",
          "End 'Group' Doesn't Match Start 'Resources'", 3},
@@ -589,13 +598,13 @@ struct AnimCase {
 
 TEST_F(ResourceManagerTest, AnimValuesAreComparedWithoutCase)
 {
-    const AnimCase cases[] = {{"none", AnimType_None}, {"NONE", AnimType_None}, {"once", AnimType_Once},
-                              {"Once", AnimType_Once}, {"loop", AnimType_Loop}, {"LOOP", AnimType_Loop},
+    const AnimCase cases[] = {{"none", AnimType_None},         {"NONE", AnimType_None},        {"once", AnimType_Once},
+                              {"Once", AnimType_Once},         {"loop", AnimType_Loop},        {"LOOP", AnimType_Loop},
                               {"pingpong", AnimType_PingPong}, {"PingPong", AnimType_PingPong}};
     std::string lines;
     for (size_t i = 0; i < sizeof(cases) / sizeof(cases[0]); ++i)
-        lines += "<Image id=\"a" + std::to_string(i) + "\" path=\"x.png\" rows=\"3\" anim=\"" + cases[i].mValue +
-                 "\"/>\n";
+        lines +=
+            "<Image id=\"a" + std::to_string(i) + "\" path=\"x.png\" rows=\"3\" anim=\"" + cases[i].mValue + "\"/>\n";
     ASSERT_TRUE(ParseText(OneGroup(lines))) << mManager->GetErrorText();
     for (size_t i = 0; i < sizeof(cases) / sizeof(cases[0]); ++i) {
         SCOPED_TRACE(cases[i].mValue);
@@ -612,11 +621,11 @@ TEST_F(ResourceManagerTest, AnimationAttributesAreReadOnlyWithAnAnimationType)
 {
     for (const char* name : {"still.png", "timed.png", "mapped.png"})
         WritePng(mWork->Path() + name, 6, 6, PositionPixel);
-    ASSERT_TRUE(ParseText(OneGroup(
-        "<Image path=\"still.png\" rows=\"3\" framedelay=\"9\" framemap=\"2,1\" perframedelay=\"4,4\"/>\n"
-        "<Image path=\"timed.png\" cols=\"3\" anim=\"once\" framedelay=\"4\" begindelay=\"20\" "
-        "enddelay=\"30\"/>\n"
-        "<Image path=\"mapped.png\" cols=\"3\" anim=\"loop\" framemap=\"2, 0,1,0\" framedelay=\"2\"/>\n")))
+    ASSERT_TRUE(ParseText(
+        OneGroup("<Image path=\"still.png\" rows=\"3\" framedelay=\"9\" framemap=\"2,1\" perframedelay=\"4,4\"/>\n"
+                 "<Image path=\"timed.png\" cols=\"3\" anim=\"once\" framedelay=\"4\" begindelay=\"20\" "
+                 "enddelay=\"30\"/>\n"
+                 "<Image path=\"mapped.png\" cols=\"3\" anim=\"loop\" framemap=\"2, 0,1,0\" framedelay=\"2\"/>\n")))
         << mManager->GetErrorText();
     AnimInfo& still = Image("still")->mAnimInfo;
     EXPECT_EQ(still.mAnimType, AnimType_None);
@@ -736,17 +745,22 @@ struct PurgeCase {
 TEST_F(ResourceManagerTest, NoBitsFlagsFollowThe3DSetting)
 {
     const PurgeCase cases[] = {
-        {"", false, false},          {"nobits=\"\"", false, true},      {"nobits=\"\"", true, true},
-        {"nobits3d=\"\"", true, true}, {"nobits3d=\"\"", false, false},  {"nobits2d=\"\"", false, true},
-        {"nobits2d=\"\"", true, false}, {"nobits2d=\"\" nobits3d=\"\"", true, true},
+        {"", false, false},
+        {"nobits=\"\"", false, true},
+        {"nobits=\"\"", true, true},
+        {"nobits3d=\"\"", true, true},
+        {"nobits3d=\"\"", false, false},
+        {"nobits2d=\"\"", false, true},
+        {"nobits2d=\"\"", true, false},
+        {"nobits2d=\"\" nobits3d=\"\"", true, true},
     };
     WritePng(mWork->Path() + "n.png", 4, 4, PositionPixel);
     for (const PurgeCase& c : cases) {
         SCOPED_TRACE(std::string(c.mAttributes) + (c.mIs3D ? " 3D" : " 2D"));
         mManager.reset(new HookedManager(nullptr, mResServices.get()));
         mResServices->mIs3D = c.mIs3D;
-        ASSERT_TRUE(ParseText(OneGroup(std::string("<Image id=\"n\" path=\"n.png\" minalpha16=\"30\" ") +
-                                       c.mAttributes + "/>")));
+        ASSERT_TRUE(ParseText(
+            OneGroup(std::string("<Image id=\"n\" path=\"n.png\" minalpha16=\"30\" ") + c.mAttributes + "/>")));
         EXPECT_EQ(Image("n")->mPurgeBits, c.mPurge);
         mResServices->mIs3D = false;
         ASSERT_TRUE(mManager->LoadResources("G")) << mManager->GetErrorText();
@@ -762,7 +776,8 @@ TEST_F(ResourceManagerTest, NoBitsFlagsFollowThe3DSetting)
 TEST_F(ResourceManagerTest, DDSurfaceIsWantedForImagesWithoutPartlyTransparentPixels)
 {
     WritePng(mWork->Path() + "solid.png", 4, 4, PositionPixel);
-    WritePng(mWork->Path() + "soft.png", 4, 4, [](int x, int y) { return (PositionPixel(x, y) & 0xFFFFFF) | 0x80000000u; });
+    WritePng(mWork->Path() + "soft.png", 4, 4,
+             [](int x, int y) { return (PositionPixel(x, y) & 0xFFFFFF) | 0x80000000u; });
     ASSERT_TRUE(ParseText(OneGroup("<Image path=\"solid.png\" ddsurface=\"\" a8r8g8b8=\"\"/>\n"
                                    "<Image path=\"soft.png\" ddsurface=\"\"/>")));
     ASSERT_TRUE(mManager->LoadResources("G")) << mManager->GetErrorText();
@@ -771,9 +786,9 @@ TEST_F(ResourceManagerTest, DDSurfaceIsWantedForImagesWithoutPartlyTransparentPi
     ASSERT_NE(solid, nullptr);
     EXPECT_TRUE(solid->mWantDDSurface);
     EXPECT_TRUE(solid->mPurgeBits);
-    EXPECT_TRUE(solid->mWantPal);           // palette form later, for the surface
+    EXPECT_TRUE(solid->mWantPal); // palette form later, for the surface
     EXPECT_EQ(solid->mColorTable, nullptr);
-    EXPECT_TRUE(solid->HasSurface());       // the pixels went to the surface
+    EXPECT_TRUE(solid->HasSurface()); // the pixels went to the surface
     EXPECT_EQ(solid->mBits, nullptr);
     EXPECT_EQ(solid->mTextureFlags, 8);
 
@@ -781,7 +796,7 @@ TEST_F(ResourceManagerTest, DDSurfaceIsWantedForImagesWithoutPartlyTransparentPi
     ASSERT_NE(soft, nullptr);
     EXPECT_FALSE(soft->mWantDDSurface);
     EXPECT_FALSE(soft->mPurgeBits);
-    EXPECT_NE(soft->mColorTable, nullptr);  // palletized now
+    EXPECT_NE(soft->mColorTable, nullptr); // palletized now
 }
 
 TEST_F(ResourceManagerTest, AlphaColorColoursAnImageMadeFromAnAlphaFileAlone)
@@ -789,7 +804,8 @@ TEST_F(ResourceManagerTest, AlphaColorColoursAnImageMadeFromAnAlphaFileAlone)
     // Only the alpha file "_glow.png" exists: its blue bytes become the alpha
     // of an image of the compose colour.
     WritePng(mWork->Path() + "images/_glow.png", 2, 2, [](int x, int y) { return 0xFF000000u | (50 + x * 2 + y); });
-    ASSERT_TRUE(ParseText(OneGroup("<SetDefaults path=\"images\"/>\n<Image path=\"glow.png\" alphacolor=\"FF8000\"/>")));
+    ASSERT_TRUE(
+        ParseText(OneGroup("<SetDefaults path=\"images\"/>\n<Image path=\"glow.png\" alphacolor=\"FF8000\"/>")));
     ASSERT_TRUE(mManager->LoadResources("G")) << mManager->GetErrorText();
     EXPECT_EQ(mResServices->mComposeColorSeen, 0xFF8000u);
     EXPECT_EQ(ImageLib::gAlphaComposeColor, 0xFFFFFFu);
@@ -823,7 +839,7 @@ struct LoadErrorCase {
     std::function<void(ResourceLoadErrorTest*)> mDamage;
     const char* mGroup;
     const char* mError;
-    const char* mId;      // the record whose getter then throws
+    const char* mId; // the record whose getter then throws
     ResType mType;
 };
 
@@ -840,13 +856,12 @@ TEST_F(ResourceLoadErrorTest, MissingOrDamagedFilesFailWithTheFileAndThrowForThe
         {"missing alpha image", [](T t) { t->Remove("images/loading/GAMES_mask.png"); }, "LoadingScreen",
          "Failed to load image: images/loading/GAMES_mask.png", "IMAGE_LOADING_ZEPTU_GAMES", ResType_Image},
         {"alpha image of another size", [](T t) { t->WriteImage("images/loading/GAMES_mask.png", 4, 4); },
-         "LoadingScreen",
-         "AlphaImage size mismatch between images/loading/GAMES.png and images/loading/GAMES_mask.png",
+         "LoadingScreen", "AlphaImage size mismatch between images/loading/GAMES.png and images/loading/GAMES_mask.png",
          "IMAGE_LOADING_ZEPTU_GAMES", ResType_Image},
         {"missing alpha grid", [](T t) { t->Remove("images/ribbon_star_grid.png"); }, "Localization",
          "Failed to load image: images/ribbon_star_grid.png", "IMAGE_RIBBON_STAR", ResType_Image},
-        {"alpha grid of another size", [](T t) { t->WriteImage("images/ribbon_star_grid.png", 8, 8); },
-         "Localization", "GridAlphaImage size mismatch between images/ribbon_star.png and images/ribbon_star_grid.png",
+        {"alpha grid of another size", [](T t) { t->WriteImage("images/ribbon_star_grid.png", 8, 8); }, "Localization",
+         "GridAlphaImage size mismatch between images/ribbon_star.png and images/ribbon_star_grid.png",
          "IMAGE_RIBBON_STAR", ResType_Image},
         {"no display image for \"!empty\"", [](T t) { t->Services()->mCanCreateImages = false; }, "Init",
          "Failed to load image: !empty", "IMAGE_BLANKIMAGE", ResType_Image},
@@ -902,7 +917,7 @@ TEST_F(ResourceManagerTest, AfterAFailureNothingLoadsUntilTheErrorIsCleared)
     std::string games = ReadFile(FullPath("images/loading/GAMES.png"));
     std::remove(FullPath("images/loading/GAMES.png").c_str());
     EXPECT_FALSE(mManager->LoadResources("LoadingScreen"));
-    EXPECT_EQ(LoadedCount("LoadingScreen"), 1);  // ZEPTU before the failure
+    EXPECT_EQ(LoadedCount("LoadingScreen"), 1); // ZEPTU before the failure
 
     mWork->Write("images/loading/GAMES.png", games);
     EXPECT_FALSE(mManager->LoadNextResource());
@@ -913,8 +928,7 @@ TEST_F(ResourceManagerTest, AfterAFailureNothingLoadsUntilTheErrorIsCleared)
     mManager->StartLoadResources("LoadingScreen");
     EXPECT_FALSE(mManager->HadError());
     EXPECT_EQ(mManager->GetErrorText(), "");
-    while (mManager->LoadNextResource()) {
-    }
+    while (mManager->LoadNextResource()) {}
     EXPECT_FALSE(mManager->HadError()) << mManager->GetErrorText();
     EXPECT_EQ(LoadedCount("LoadingScreen"), 4);
 }
@@ -929,7 +943,7 @@ TEST_F(ResourceManagerTest, RefFontNeedsTheFontLoadedFirst)
 // ---- Getters ----
 
 struct ThrowCase {
-    ResType mType;  // the getter
+    ResType mType; // the getter
     const char* mId;
     const char* mError;
 };
@@ -939,18 +953,18 @@ TEST_F(ResourceManagerTest, ThrowingGettersNameTheResourceWhenNothingElseFailed)
     ASSERT_TRUE(ParseFixture());
     const ThrowCase cases[] = {
         {ResType_Image, "IMAGE_NOPE", "Image resource not found: IMAGE_NOPE"},
-        {ResType_Image, "IMAGE_CURSOR_POINTER", "Image resource not found: IMAGE_CURSOR_POINTER"},  // not loaded
-        {ResType_Image, "IMAGE_CURSOR_HAND", "Image resource not found: IMAGE_CURSOR_HAND"},        // "!program"
-        {ResType_Image, "image_cursor_pointer", "Image resource not found: image_cursor_pointer"},  // ids are exact
+        {ResType_Image, "IMAGE_CURSOR_POINTER", "Image resource not found: IMAGE_CURSOR_POINTER"}, // not loaded
+        {ResType_Image, "IMAGE_CURSOR_HAND", "Image resource not found: IMAGE_CURSOR_HAND"},       // "!program"
+        {ResType_Image, "image_cursor_pointer", "Image resource not found: image_cursor_pointer"}, // ids are exact
         {ResType_Sound, "SOUND_NOPE", "Sound resource not found: SOUND_NOPE"},
         {ResType_Sound, "SOUND_BUTTON_CLICK", "Sound resource not found: SOUND_BUTTON_CLICK"},
         {ResType_Font, "FONT_NOPE", "Font resource not found: FONT_NOPE"},
         {ResType_Font, "FONT_TITLE", "Font resource not found: FONT_TITLE"},
-        {ResType_Font, "IMAGE_CURSOR_POINTER", "Font resource not found: IMAGE_CURSOR_POINTER"},   // another kind's id
+        {ResType_Font, "IMAGE_CURSOR_POINTER", "Font resource not found: IMAGE_CURSOR_POINTER"}, // another kind's id
     };
     for (const ThrowCase& c : cases) {
         SCOPED_TRACE(c.mId);
-        mManager->StartLoadResources("none");  // clears the error
+        mManager->StartLoadResources("none"); // clears the error
         ExpectThrow(c.mType, c.mId, c.mError);
         EXPECT_EQ(mManager->GetErrorText(), c.mError);
     }
@@ -1004,7 +1018,7 @@ TEST_F(ResourceManagerTest, SingleLoadsAndNonLoadingGetters)
     EXPECT_EQ(static_cast<MemoryImage*>(cursor), Loaded("IMAGE_CURSOR_POINTER"));
     EXPECT_EQ(mManager->LoadSound("SOUND_BUTTON_CLICK"), 0);
     EXPECT_EQ(mManager->LoadSound("SOUND_BUTTON_CLICK"), 0);
-    EXPECT_EQ(mSounds.mCalls.size(), 3u);  // loaded once
+    EXPECT_EQ(mSounds.mCalls.size(), 3u); // loaded once
     Font* title = mManager->LoadFont("FONT_TITLE");
     ASSERT_NE(title, nullptr);
     EXPECT_EQ(mManager->LoadFont("FONT_TITLE"), title);
@@ -1035,11 +1049,10 @@ TEST_F(ResourceManagerTest, ReplaceAndDeleteSingleResources)
     size_t requests = mResServices->mSharedRequests.size();
     mManager->DeleteResources(mManager->mSoundMap, "Init");
     mManager->StartLoadResources("Init");
-    while (mManager->LoadNextResource()) {
-    }
+    while (mManager->LoadNextResource()) {}
     EXPECT_EQ(mResServices->mSharedRequests.size(), requests);
     EXPECT_EQ(Loaded("IMAGE_CURSOR_POINTER"), own);
-    EXPECT_TRUE(mManager->DeleteImage("IMAGE_CURSOR_POINTER"));  // deletes the owned image
+    EXPECT_TRUE(mManager->DeleteImage("IMAGE_CURSOR_POINTER")); // deletes the owned image
     EXPECT_EQ(Loaded("IMAGE_CURSOR_POINTER"), nullptr);
     EXPECT_FALSE(mManager->ReplaceImage("IMAGE_NOPE", nullptr));
 
@@ -1053,7 +1066,7 @@ TEST_F(ResourceManagerTest, ReplaceAndDeleteSingleResources)
 
     Font* font = new SysFont("Courier", 10);
     EXPECT_TRUE(mManager->ReplaceFont("FONT_TITLE", font));
-    EXPECT_EQ(mManager->GetFont("FONT_TITLE"), font);  // the manager deletes it at the end
+    EXPECT_EQ(mManager->GetFont("FONT_TITLE"), font); // the manager deletes it at the end
     EXPECT_TRUE(mManager->DeleteFont("FONT_TITLE_NOOUTLINE"));
     EXPECT_EQ(mManager->GetFont("FONT_TITLE_NOOUTLINE"), nullptr);
     EXPECT_FALSE(mManager->ReplaceFont("FONT_NOPE", nullptr));
@@ -1069,12 +1082,11 @@ TEST_F(ResourceManagerTest, ReparseUpdatesKnownIdsInPlace)
     MemoryImage* loaded = Loaded("X");
     ImageRes* record = Image("X");
 
-    const std::string second =
-        "<ResourceManifest>\n<Resources id=\"H\">\n"
-        "<Image id=\"X\" path=\"b.png\" rows=\"4\" anim=\"loop\"/>\n"
-        "<Sound id=\"S\" path=\"s\" volume=\"0.25\"/>\n"
-        "<Image id=\"Y\" path=\"c.png\"/>\n"
-        "</Resources>\n</ResourceManifest>\n";
+    const std::string second = "<ResourceManifest>\n<Resources id=\"H\">\n"
+                               "<Image id=\"X\" path=\"b.png\" rows=\"4\" anim=\"loop\"/>\n"
+                               "<Sound id=\"S\" path=\"s\" volume=\"0.25\"/>\n"
+                               "<Image id=\"Y\" path=\"c.png\"/>\n"
+                               "</Resources>\n</ResourceManifest>\n";
     // A plain parse of known ids fails at the first.
     EXPECT_FALSE(ParseText(second, "properties/second.xml"));
     EXPECT_EQ(mManager->GetErrorText(),
@@ -1089,7 +1101,7 @@ TEST_F(ResourceManagerTest, ReparseUpdatesKnownIdsInPlace)
     EXPECT_EQ(record->mXMLAttributes.at("rows"), "4");
     EXPECT_EQ(record->mRows, 4);
     EXPECT_EQ(record->mAnimInfo.mAnimType, AnimType_Loop);
-    EXPECT_EQ(record->mResGroup, "G");                  // group and load stay
+    EXPECT_EQ(record->mResGroup, "G"); // group and load stay
     EXPECT_EQ(Loaded("X"), loaded);
     EXPECT_EQ(Sound("S")->mPath, "s");
     EXPECT_FALSE(Sound("S")->mEmpty);

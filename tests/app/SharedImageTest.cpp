@@ -33,11 +33,13 @@ public:
 class TableLoader : public ImageLoader {
 public:
     explicit TableLoader(NativeDisplay* display) : mDisplay(display) {}
-    NativeImage* CreateNativeImage() override {
+    NativeImage* CreateNativeImage() override
+    {
         ++mCreated;
         return new TrackedImage(mDisplay);
     }
-    NativeImage* GetImage(const std::string& fileName, bool commitBits) override {
+    NativeImage* GetImage(const std::string& fileName, bool commitBits) override
+    {
         ++mReads;
         mLastName = fileName;
         if (mDelayMs)
@@ -60,7 +62,8 @@ public:
 
 class SharedImageTest : public DisplayFixture {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         UseDisplay(Format::RGB888);
         gLiveImages = 0;
         mLoader.reset(new TableLoader(mDisplay.get()));
@@ -68,7 +71,8 @@ protected:
         mLoader->mFiles["images/fries"] = 0xFF445566;
         mMap.reset(new SharedImageMap(mLoader.get()));
     }
-    void TearDown() override {
+    void TearDown() override
+    {
         mMap.reset();
         EXPECT_EQ(gLiveImages, 0);
         DisplayFixture::TearDown();
@@ -79,13 +83,14 @@ protected:
 
 } // namespace
 
-TEST_F(SharedImageTest, LetterCaseDoesNotMakeANewEntry) {
+TEST_F(SharedImageTest, LetterCaseDoesNotMakeANewEntry)
+{
     bool isNew = false;
     SharedImageRef first = mMap->GetSharedImage("images/Burger.png", "", &isNew);
     EXPECT_TRUE(isNew);
     ASSERT_NE(static_cast<NativeImage*>(first), nullptr);
     EXPECT_EQ(static_cast<NativeImage*>(first)->GetBits()[0], 0xFF112233u);
-    EXPECT_EQ(mLoader->mLastName, "images/Burger.png");  // read in the case the caller gave
+    EXPECT_EQ(mLoader->mLastName, "images/Burger.png"); // read in the case the caller gave
 
     SharedImageRef second = mMap->GetSharedImage("IMAGES/burger.PNG", "", &isNew);
     EXPECT_FALSE(isNew);
@@ -104,7 +109,8 @@ TEST_F(SharedImageTest, LetterCaseDoesNotMakeANewEntry) {
     EXPECT_EQ(mMap->Find("Images/Burger.PNG", "Red"), tinted.mSharedImage);
 }
 
-TEST_F(SharedImageTest, ABangNameGivesANewEmptyImageWithoutReadingAFile) {
+TEST_F(SharedImageTest, ABangNameGivesANewEmptyImageWithoutReadingAFile)
+{
     bool isNew = false;
     SharedImageRef ref = mMap->GetSharedImage("!scratch", "", &isNew);
     EXPECT_TRUE(isNew);
@@ -114,7 +120,8 @@ TEST_F(SharedImageTest, ABangNameGivesANewEmptyImageWithoutReadingAFile) {
     EXPECT_EQ(static_cast<MemoryImage*>(ref)->mWidth, 0);
 }
 
-TEST_F(SharedImageTest, AnUnreadableFileKeepsAnEntryWithoutImage) {
+TEST_F(SharedImageTest, AnUnreadableFileKeepsAnEntryWithoutImage)
+{
     bool isNew = false;
     SharedImageRef ref = mMap->GetSharedImage("images/missing", "", &isNew);
     EXPECT_TRUE(isNew);
@@ -123,11 +130,12 @@ TEST_F(SharedImageTest, AnUnreadableFileKeepsAnEntryWithoutImage) {
     SharedImageRef again = mMap->GetSharedImage("images/missing", "", &isNew);
     EXPECT_FALSE(isNew);
     EXPECT_EQ(static_cast<NativeImage*>(again), nullptr);
-    EXPECT_EQ(mLoader->mReads, 1);  // not read a second time
+    EXPECT_EQ(mLoader->mReads, 1); // not read a second time
     EXPECT_EQ(mMap->Size(), 1u);
 }
 
-TEST_F(SharedImageTest, TheLastReleaseDefersDeletionToTheCleanUp) {
+TEST_F(SharedImageTest, TheLastReleaseDefersDeletionToTheCleanUp)
+{
     {
         SharedImageRef ref = mMap->GetSharedImage("images/fries", "", nullptr);
         EXPECT_EQ(gLiveImages, 1);
@@ -138,7 +146,7 @@ TEST_F(SharedImageTest, TheLastReleaseDefersDeletionToTheCleanUp) {
         EXPECT_EQ(gLiveImages, 1);
         EXPECT_FALSE(mMap->mCleanSharedImages);
     }
-    EXPECT_EQ(gLiveImages, 1);  // not at once
+    EXPECT_EQ(gLiveImages, 1); // not at once
     EXPECT_TRUE(mMap->mCleanSharedImages);
     mMap->CleanSharedImages();
     EXPECT_EQ(gLiveImages, 0);
@@ -149,11 +157,14 @@ TEST_F(SharedImageTest, TheLastReleaseDefersDeletionToTheCleanUp) {
     EXPECT_EQ(mLoader->mReads, 2);
 }
 
-TEST_F(SharedImageTest, TheCleanUpRunsOnlyWhenACountFellToZero) {
+TEST_F(SharedImageTest, TheCleanUpRunsOnlyWhenACountFellToZero)
+{
     SharedImageRef keep = mMap->GetSharedImage("images/fries", "", nullptr);
-    { SharedImageRef gone = mMap->GetSharedImage("images/Burger.png", "", nullptr); }
+    {
+        SharedImageRef gone = mMap->GetSharedImage("images/Burger.png", "", nullptr);
+    }
     EXPECT_EQ(gLiveImages, 2);
-    mMap->mCleanSharedImages = false;  // as if already cleaned
+    mMap->mCleanSharedImages = false; // as if already cleaned
     mMap->CleanSharedImages();
     EXPECT_EQ(gLiveImages, 2);
     mMap->mCleanSharedImages = true;
@@ -162,14 +173,16 @@ TEST_F(SharedImageTest, TheCleanUpRunsOnlyWhenACountFellToZero) {
     EXPECT_NE(static_cast<NativeImage*>(keep), nullptr);
 }
 
-TEST_F(SharedImageTest, TheMapDeletesTheImagesOfItsRemainingEntries) {
+TEST_F(SharedImageTest, TheMapDeletesTheImagesOfItsRemainingEntries)
+{
     SharedImageRef ref = mMap->GetSharedImage("images/fries", "", nullptr);
-    ref.mSharedImage = nullptr;  // let the reference forget it, as at shutdown
+    ref.mSharedImage = nullptr; // let the reference forget it, as at shutdown
     mMap.reset();
     EXPECT_EQ(gLiveImages, 0);
 }
 
-TEST_F(SharedImageTest, CopiesShareTheUnsharedImageWithoutOwningIt) {
+TEST_F(SharedImageTest, CopiesShareTheUnsharedImageWithoutOwningIt)
+{
     TrackedImage* own = new TrackedImage(mDisplay.get());
     {
         SharedImageRef owner;
@@ -182,7 +195,7 @@ TEST_F(SharedImageTest, CopiesShareTheUnsharedImageWithoutOwningIt) {
         EXPECT_FALSE(copy.mOwnsUnshared);
         EXPECT_EQ(static_cast<MemoryImage*>(copy), own);
         EXPECT_EQ(copy.operator->(), own);
-        EXPECT_EQ(static_cast<NativeImage*>(copy), nullptr);  // only the shared image counts there
+        EXPECT_EQ(static_cast<NativeImage*>(copy), nullptr); // only the shared image counts there
 
         // Assignment takes the shared image only.
         SharedImageRef target = mMap->GetSharedImage("images/fries", "", nullptr);
@@ -190,7 +203,7 @@ TEST_F(SharedImageTest, CopiesShareTheUnsharedImageWithoutOwningIt) {
         EXPECT_EQ(target.mUnsharedImage, nullptr);
         EXPECT_EQ(target.mSharedImage, nullptr);
         copy.Release();
-        EXPECT_EQ(gLiveImages, 2);  // the copy did not delete it
+        EXPECT_EQ(gLiveImages, 2); // the copy did not delete it
     }
     // The owner's release deleted it; the fries wait for the clean-up.
     EXPECT_EQ(gLiveImages, 1);
@@ -198,7 +211,8 @@ TEST_F(SharedImageTest, CopiesShareTheUnsharedImageWithoutOwningIt) {
     EXPECT_EQ(gLiveImages, 0);
 }
 
-TEST_F(SharedImageTest, UnsharedImageWinsOverTheSharedOneExceptAsANativeImage) {
+TEST_F(SharedImageTest, UnsharedImageWinsOverTheSharedOneExceptAsANativeImage)
+{
     SharedImageRef ref = mMap->GetSharedImage("images/fries", "", nullptr);
     NativeImage* shared = ref;
     TrackedImage other(mDisplay.get());
@@ -211,17 +225,18 @@ TEST_F(SharedImageTest, UnsharedImageWinsOverTheSharedOneExceptAsANativeImage) {
     EXPECT_EQ(static_cast<MemoryImage*>(both), shared);
 }
 
-TEST_F(SharedImageTest, AssignmentsCountAndReleaseTheRightImages) {
+TEST_F(SharedImageTest, AssignmentsCountAndReleaseTheRightImages)
+{
     SharedImageRef a = mMap->GetSharedImage("images/fries", "", nullptr);
     SharedImage* fries = a.mSharedImage;
     SharedImageRef b;
     b = a;
     EXPECT_EQ(fries->mRefCount, 2);
     SharedImageRef& alias = b;
-    b = alias;  // self-assignment keeps it
+    b = alias; // self-assignment keeps it
     EXPECT_EQ(b.mSharedImage, fries);
     EXPECT_EQ(fries->mRefCount, 2);
-    b = fries;  // the image already held: never touches 0
+    b = fries; // the image already held: never touches 0
     EXPECT_EQ(fries->mRefCount, 2);
     EXPECT_FALSE(mMap->mCleanSharedImages);
     SharedImageRef burger = mMap->GetSharedImage("images/Burger.png", "", nullptr);
@@ -231,13 +246,14 @@ TEST_F(SharedImageTest, AssignmentsCountAndReleaseTheRightImages) {
     a.Release();
     EXPECT_EQ(fries->mRefCount, 0);
     EXPECT_TRUE(mMap->mCleanSharedImages);
-    a.Release();  // releasing an empty reference does nothing
+    a.Release(); // releasing an empty reference does nothing
     mMap->CleanSharedImages();
     EXPECT_EQ(mMap->Size(), 1u);
     EXPECT_EQ(gLiveImages, 1);
 }
 
-TEST_F(SharedImageTest, ImagesAreReadThroughTheImageFiles) {
+TEST_F(SharedImageTest, ImagesAreReadThroughTheImageFiles)
+{
     ResetImageLib();
     TempFolder folder;
     ImagePtr picture = PlixTest::MakeImage(2, 2, {0xFF0000FF, 0xFF00FF00, 0xFFFF0000, 0xFFFFFFFF});
@@ -250,7 +266,7 @@ TEST_F(SharedImageTest, ImagesAreReadThroughTheImageFiles) {
         NativeDisplay* mDisplay;
     } loader(mDisplay.get());
     SharedImageMap files(&loader);
-    SharedImageRef ref = files.GetSharedImage(folder.File("tile"), "", nullptr);  // found by extension
+    SharedImageRef ref = files.GetSharedImage(folder.File("tile"), "", nullptr); // found by extension
     NativeImage* image = ref;
     ASSERT_NE(image, nullptr);
     EXPECT_EQ(image->mFilePath, folder.File("tile"));
@@ -263,7 +279,8 @@ TEST_F(SharedImageTest, ImagesAreReadThroughTheImageFiles) {
     files.CleanSharedImages();
 }
 
-TEST_F(SharedImageTest, TwoThreadsAskingForTheSameKeyGetTheSameLoadedImage) {
+TEST_F(SharedImageTest, TwoThreadsAskingForTheSameKeyGetTheSameLoadedImage)
+{
     mLoader->mDelayMs = 30;
     NativeImage* seen[2] = {nullptr, nullptr};
     bool fresh[2] = {false, false};
@@ -276,6 +293,6 @@ TEST_F(SharedImageTest, TwoThreadsAskingForTheSameKeyGetTheSameLoadedImage) {
     other.join();
     EXPECT_NE(seen[0], nullptr);
     EXPECT_EQ(seen[0], seen[1]);
-    EXPECT_NE(fresh[0], fresh[1]);  // exactly one made the entry
+    EXPECT_NE(fresh[0], fresh[1]); // exactly one made the entry
     EXPECT_EQ(mLoader->mReads, 1);
 }

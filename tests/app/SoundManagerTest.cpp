@@ -34,7 +34,7 @@ TEST(SoundInstanceMath, ChannelVolumeIsTruncatedProduct)
         int expected;
     };
     const Case cases[] = {
-        {1.0, 1.0, 1.0, 128}, {1.0, 1.0, 0.5, 64},  {0.85, 0.85, 1.0, 92}, {0.5, 0.3, 1.0, 19},
+        {1.0, 1.0, 1.0, 128},   {1.0, 1.0, 0.5, 64}, {0.85, 0.85, 1.0, 92}, {0.5, 0.3, 1.0, 19},
         {1.0, 0.999, 1.0, 127}, {1.0, 1.0, 0.0, 0},  {0.25, 0.5, 0.5, 8},
     };
     for (const Case& c : cases)
@@ -49,9 +49,9 @@ TEST(SoundInstanceMath, PitchFactorIsSemitonesInFixedPoint)
         int expected;
     };
     const Case cases[] = {
-        {12.0, 131072}, {0.0, 65536},  {1.0, 69432},     {-1.0, 61857},
-        {-12.0, 32767},  // just under a half: truncated
-        {7.0, 98193},    {1000.0, INT_MAX}, {-10000.0, 0},  {std::nan(""), 0},
+        {12.0, 131072}, {0.0, 65536},      {1.0, 69432},  {-1.0, 61857},
+        {-12.0, 32767}, // just under a half: truncated
+        {7.0, 98193},   {1000.0, INT_MAX}, {-10000.0, 0}, {std::nan(""), 0},
     };
     for (const Case& c : cases)
         EXPECT_EQ(SDLSoundInstance::PitchFactor(c.semitones), c.expected) << c.semitones;
@@ -114,10 +114,9 @@ TEST(MixerOpen, TriesFullRateThenHalfRate)
     const Case cases[] = {
         {0, false, {}, true, {"init", "query", "open 44100 0x8010 2 1024"}},
         {0, false, {44100}, true, {"init", "query", "open 44100 0x8010 2 1024", "open 22050 0x8010 2 1024"}},
-        {0, false, {44100, 22050}, false,
-         {"init", "query", "open 44100 0x8010 2 1024", "open 22050 0x8010 2 1024"}},
-        {0, true, {}, true, {"init", "query"}},  // already open: left as it is
-        {-1, false, {}, false, {"init"}},        // no audio subsystem
+        {0, false, {44100, 22050}, false, {"init", "query", "open 44100 0x8010 2 1024", "open 22050 0x8010 2 1024"}},
+        {0, true, {}, true, {"init", "query"}}, // already open: left as it is
+        {-1, false, {}, false, {"init"}},       // no audio subsystem
     };
     for (const Case& c : cases) {
         gOpenLog = OpenLog();
@@ -203,7 +202,7 @@ TEST_F(SoundDevice, LoadSoundTriesWavThenOgg)
 {
     WriteTone("both.wav", 300, 10);
     WriteTone("both.ogg", 700, 10);
-    WriteTone("onlyogg.ogg", 500, 10);  // WAV bytes: the mixer tells the kind by content
+    WriteTone("onlyogg.ogg", 500, 10); // WAV bytes: the mixer tells the kind by content
     mDir.MakeDir("sub");
     WriteTone("sub/deep.wav", 200, 10);
 
@@ -248,7 +247,7 @@ TEST_F(SoundDevice, LoadSoundByNameReusesIdsAndRunsOut)
 
     EXPECT_EQ(manager.LoadSound("tone"), 255);
     std::remove((mDir.Path() + "tone.wav").c_str());
-    EXPECT_EQ(manager.LoadSound("tone"), 255);  // the file is gone: not read again
+    EXPECT_EQ(manager.LoadSound("tone"), 255); // the file is gone: not read again
     EXPECT_EQ(manager.LoadSound("other"), 254);
     EXPECT_EQ(manager.LoadSound("missing"), -1);
     EXPECT_EQ(manager.GetNumSounds(), 2);
@@ -268,7 +267,7 @@ TEST_F(SoundDevice, LoadSoundByNameReusesIdsAndRunsOut)
 
     manager.ReleaseSounds();
     EXPECT_EQ(manager.GetNumSounds(), 0);
-    EXPECT_EQ(manager.mSourceFileNames[255], "tone");  // names are kept
+    EXPECT_EQ(manager.mSourceFileNames[255], "tone"); // names are kept
 }
 
 // Channel volume = trunc(base x instance x master x 128), recomputed when any
@@ -289,7 +288,7 @@ TEST_F(SoundDevice, ChannelVolumeFollowsBaseInstanceAndMaster)
     EXPECT_EQ(Mix_Volume(channel, -1), 48);
     EXPECT_DOUBLE_EQ(a->GetVolume(), 0.75);
     manager.SetVolume(0.9);
-    EXPECT_EQ(Mix_Volume(channel, -1), 86);  // 0.75 x 0.9 x 128 = 86.4
+    EXPECT_EQ(Mix_Volume(channel, -1), 86); // 0.75 x 0.9 x 128 = 86.4
 
     EXPECT_TRUE(manager.SetBaseVolume(5u, 0.5));
     EXPECT_TRUE(manager.SetBasePan(5u, -300));
@@ -297,9 +296,9 @@ TEST_F(SoundDevice, ChannelVolumeFollowsBaseInstanceAndMaster)
     EXPECT_FALSE(manager.SetBasePan(256u, 1));
     SoundInstance* b = manager.GetSoundInstance(5u);
     ASSERT_NE(b, nullptr);
-    EXPECT_EQ(Mix_Volume(Sdl(b)->mChannel, -1), 57);  // 0.5 x 1 x 0.9 x 128 = 57.6
+    EXPECT_EQ(Mix_Volume(Sdl(b)->mChannel, -1), 57); // 0.5 x 1 x 0.9 x 128 = 57.6
     EXPECT_EQ(Sdl(b)->mBasePan, -300);
-    EXPECT_EQ(Mix_Volume(channel, -1), 86);  // earlier instances keep their base volume
+    EXPECT_EQ(Mix_Volume(channel, -1), 86); // earlier instances keep their base volume
 }
 
 TEST_F(SoundDevice, InstanceResetsAndSetsChannelPitch)
@@ -308,7 +307,7 @@ TEST_F(SoundDevice, InstanceResetsAndSetsChannelPitch)
     SDLSoundManager manager;
     ASSERT_TRUE(manager.LoadSound(1u, "tone"));
     EXPECT_EQ(manager.GetSoundInstance(256u), nullptr);
-    EXPECT_EQ(manager.GetSoundInstance(2u), nullptr);  // empty slot
+    EXPECT_EQ(manager.GetSoundInstance(2u), nullptr); // empty slot
 
     SoundInstance* a = manager.GetSoundInstance(1u);
     ASSERT_NE(a, nullptr);
@@ -350,7 +349,10 @@ void CaptureEffect(int, void* stream, int len, void*)
         gCapture.samples.insert(gCapture.samples.end(), s, s + count);
 }
 
-void CaptureDone(int, void*) { gCapture.done = true; }
+void CaptureDone(int, void*)
+{
+    gCapture.done = true;
+}
 
 } // namespace
 
@@ -402,8 +404,8 @@ protected:
         return last;
     }
 
-    bool mEnded = false;    // the channel ended by itself
-    bool mPlaying = false;  // the instance reported playing at the end
+    bool mEnded = false;   // the channel ended by itself
+    bool mPlaying = false; // the instance reported playing at the end
 };
 
 // A tone of period 100 frames played 12 semitones up comes out of the channel
@@ -482,7 +484,7 @@ TEST_F(SoundDevice, ChannelsAreReclaimedFromReleasedInstances)
     SDLSoundManager manager;
     ASSERT_TRUE(manager.LoadSound(0u, "blip"));
     ASSERT_TRUE(manager.LoadSound(1u, "long"));
-    manager.mLastReleaseTick = GetTicks();  // no sweep for now
+    manager.mLastReleaseTick = GetTicks(); // no sweep for now
 
     std::vector<SoundInstance*> held;
     for (int i = 0; i < 32; ++i) {
@@ -583,7 +585,7 @@ TEST_F(SoundDevice, PauseAndResume)
     SoundInstance* a = manager.GetSoundInstance(0u);
     ASSERT_NE(a, nullptr);
     int channel = Sdl(a)->mChannel;
-    EXPECT_FALSE(a->IsPlaying());  // not played yet
+    EXPECT_FALSE(a->IsPlaying()); // not played yet
     ASSERT_TRUE(a->Play(false, true));
     EXPECT_TRUE(a->IsPlaying());
 
@@ -602,7 +604,7 @@ TEST_F(SoundDevice, PauseAndResume)
     a->Stop(true);
     EXPECT_FALSE(a->IsPlaying());
     EXPECT_EQ(Mix_Playing(channel), 0);
-    EXPECT_FALSE(a->IsReleased());  // stopping clears auto-release: not released
+    EXPECT_FALSE(a->IsReleased()); // stopping clears auto-release: not released
     a->Release();
     EXPECT_TRUE(a->IsReleased());
 }
@@ -626,7 +628,7 @@ TEST_F(SoundDevice, ReleasingPlayingSoundsIsSafe)
     manager.ReleaseChannels();
     manager.ReleaseSound(0u);
     EXPECT_EQ(manager.GetNumSounds(), 0);
-    SDL_Delay(60);  // the mixer runs on over the freed chunk's channels
+    SDL_Delay(60); // the mixer runs on over the freed chunk's channels
     EXPECT_EQ(Mix_Playing(plainChannel), 0);
     EXPECT_EQ(Mix_Playing(pitchedChannel), 0);
 }

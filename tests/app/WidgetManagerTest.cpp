@@ -16,7 +16,7 @@ namespace {
 class WidgetManagerTest : public ::testing::Test {
 protected:
     WidgetManager wm{nullptr};
-    AppRecordingWidget back{0, 0, 400, 300};     // below
+    AppRecordingWidget back{0, 0, 400, 300};      // below
     AppRecordingWidget front{100, 100, 100, 100}; // on top of back
 
     void SetUp() override
@@ -64,8 +64,10 @@ TEST_F(WidgetManagerTest, ClickCountsPickTheButton)
     struct Case {
         int clicks;
         int bit;
-    } cases[] = {{1, WidgetManager::BUTTON_LEFT},   {2, WidgetManager::BUTTON_LEFT},
-                 {-1, WidgetManager::BUTTON_RIGHT}, {-2, WidgetManager::BUTTON_RIGHT},
+    } cases[] = {{1, WidgetManager::BUTTON_LEFT},
+                 {2, WidgetManager::BUTTON_LEFT},
+                 {-1, WidgetManager::BUTTON_RIGHT},
+                 {-2, WidgetManager::BUTTON_RIGHT},
                  {3, WidgetManager::BUTTON_MIDDLE}};
     for (const Case& c : cases)
         EXPECT_EQ(WidgetManager::ButtonBit(c.clicks), c.bit) << c.clicks;
@@ -153,7 +155,7 @@ TEST_F(WidgetManagerTest, RemovingABaseModalPopsTheModalsAboveIt)
     wm.RemoveBaseModal(&front);
     EXPECT_EQ(wm.mBaseModalWidget, nullptr);
     EXPECT_TRUE(wm.mPreModalInfoList.empty());
-    wm.RemoveBaseModal(&back);  // not on the stack: nothing happens
+    wm.RemoveBaseModal(&back); // not on the stack: nothing happens
     EXPECT_TRUE(wm.mPreModalInfoList.empty());
 }
 

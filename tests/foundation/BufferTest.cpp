@@ -24,8 +24,7 @@ std::string Hex(const uint8_t* p, size_t n)
 {
     static const char kDigits[] = "0123456789abcdef";
     std::string s;
-    for (size_t i = 0; i < n; ++i)
-    {
+    for (size_t i = 0; i < n; ++i) {
         s += kDigits[p[i] >> 4];
         s += kDigits[p[i] & 15];
     }
@@ -35,8 +34,7 @@ std::string Hex(const uint8_t* p, size_t n)
 // Bit-by-bit CRC, most significant bit first, for checking the table version.
 uint32_t ReferenceCRC(const Bytes& data, uint32_t crc)
 {
-    for (uint8_t b : data)
-    {
+    for (uint8_t b : data) {
         crc ^= (uint32_t)b << 24;
         for (int i = 0; i < 8; ++i)
             crc = (crc & 0x80000000u) ? (crc << 1) ^ 0x04C11DB7u : (crc << 1);
@@ -71,29 +69,68 @@ struct WriteCase {
 TEST(Buffer, WritesProduceTheirByteImages)
 {
     const WriteCase cases[] = {
-        {"3 bits then a byte", [](Buffer& b) { b.WriteNumBits(5, 3); b.WriteByte(0xAB); },
-         {0x5D, 0x05}, 11},
-        {"bits fill from the low end", [](Buffer& b) { b.WriteNumBits(1, 1); b.WriteNumBits(0, 1); b.WriteNumBits(3, 2); },
-         {0x0D}, 4},
+        {"3 bits then a byte",
+         [](Buffer& b) {
+             b.WriteNumBits(5, 3);
+             b.WriteByte(0xAB);
+         },
+         {0x5D, 0x05},
+         11},
+        {"bits fill from the low end",
+         [](Buffer& b) {
+             b.WriteNumBits(1, 1);
+             b.WriteNumBits(0, 1);
+             b.WriteNumBits(3, 2);
+         },
+         {0x0D},
+         4},
         {"9 bits start a second byte", [](Buffer& b) { b.WriteNumBits(0x1FF, 9); }, {0xFF, 0x01}, 9},
         {"short little-endian", [](Buffer& b) { b.WriteShort(0x1234); }, {0x34, 0x12}, 16},
         {"negative short", [](Buffer& b) { b.WriteShort(-2); }, {0xFE, 0xFF}, 16},
         {"long little-endian", [](Buffer& b) { b.WriteLong((int32_t)0x89ABCDEF); }, {0xEF, 0xCD, 0xAB, 0x89}, 32},
-        {"booleans", [](Buffer& b) { b.WriteBoolean(true); b.WriteBoolean(false); }, {0x01, 0x00}, 16},
+        {"booleans",
+         [](Buffer& b) {
+             b.WriteBoolean(true);
+             b.WriteBoolean(false);
+         },
+         {0x01, 0x00},
+         16},
         {"string", [](Buffer& b) { b.WriteString("abc"); }, {0x03, 0x00, 'a', 'b', 'c'}, 40},
         {"empty string", [](Buffer& b) { b.WriteString(""); }, {0x00, 0x00}, 16},
         {"line", [](Buffer& b) { b.WriteLine("hi"); }, {'h', 'i', '\r', '\n'}, 32},
-        {"buffer", [](Buffer& b) { b.WriteBuffer({7, 8}); }, {0x02, 0x00, 0x00, 0x00, 7, 8}, 48},
-        {"bytes", [](Buffer& b) { const uint8_t d[] = {1, 2, 3}; b.WriteBytes(d, 3); }, {1, 2, 3}, 24},
-        {"unaligned short", [](Buffer& b) { b.WriteNumBits(1, 1); b.WriteShort(0x00FF); },
-         {0xFF, 0x01, 0x00}, 17},
-        {"UTF-8 string", [](Buffer& b) { b.WriteUTF8String(L"a\u00e9\u20ac\U0001F600"); },
-         {0x04, 0x00, 0x61, 0xC3, 0xA9, 0xE2, 0x82, 0xAC, 0xF0, 0x9F, 0x98, 0x80}, 96},
-        {"UTF-8 string starts on a byte boundary", [](Buffer& b) { b.WriteNumBits(7, 3); b.WriteUTF8String(L"A"); },
-         {0x07, 0x01, 0x00, 0x41}, 32},
+        {"buffer",
+         [](Buffer& b) {
+             b.WriteBuffer({7, 8});
+         },
+         {0x02, 0x00, 0x00, 0x00, 7, 8},
+         48},
+        {"bytes",
+         [](Buffer& b) {
+             const uint8_t d[] = {1, 2, 3};
+             b.WriteBytes(d, 3);
+         },
+         {1, 2, 3},
+         24},
+        {"unaligned short",
+         [](Buffer& b) {
+             b.WriteNumBits(1, 1);
+             b.WriteShort(0x00FF);
+         },
+         {0xFF, 0x01, 0x00},
+         17},
+        {"UTF-8 string",
+         [](Buffer& b) { b.WriteUTF8String(L"a\u00e9\u20ac\U0001F600"); },
+         {0x04, 0x00, 0x61, 0xC3, 0xA9, 0xE2, 0x82, 0xAC, 0xF0, 0x9F, 0x98, 0x80},
+         96},
+        {"UTF-8 string starts on a byte boundary",
+         [](Buffer& b) {
+             b.WriteNumBits(7, 3);
+             b.WriteUTF8String(L"A");
+         },
+         {0x07, 0x01, 0x00, 0x41},
+         32},
     };
-    for (const WriteCase& c : cases)
-    {
+    for (const WriteCase& c : cases) {
         SCOPED_TRACE(c.name);
         Buffer b;
         c.write(b);
@@ -160,11 +197,11 @@ TEST(Buffer, ReadsPastTheEndGiveZero)
     Buffer b;
     const uint8_t three[] = {0x11, 0x22, 0x33};
     b.SetData(three, 3);
-    EXPECT_EQ(b.ReadLong(), 0x00332211);  // the missing top byte reads as 0
+    EXPECT_EQ(b.ReadLong(), 0x00332211); // the missing top byte reads as 0
     EXPECT_TRUE(b.AtEnd());
     EXPECT_FALSE(b.PastEnd());
     EXPECT_EQ(b.ReadByte(), 0);
-    EXPECT_EQ(b.mReadBitPos, 24);  // position unchanged
+    EXPECT_EQ(b.mReadBitPos, 24); // position unchanged
     EXPECT_EQ(b.ReadString(), "");
 
     // An unaligned byte needs a second byte that is not there.
@@ -196,7 +233,7 @@ TEST(Buffer, SetDataAndClear)
     b.SetData(data, 5);
     EXPECT_EQ(b.GetDataLen(), 5);
     EXPECT_EQ(b.GetDataLenBits(), 40);
-    EXPECT_EQ(b.mReadBitPos, 1);  // positions unchanged
+    EXPECT_EQ(b.mReadBitPos, 1); // positions unchanged
     EXPECT_EQ(b.mWriteBitPos, 2);
     ASSERT_NE(b.GetDataPtr(), nullptr);
     EXPECT_EQ(b.GetDataPtr()[4], 5);
@@ -215,7 +252,7 @@ TEST(Buffer, WritingAfterSetDataToAShorterArrayStaysInsideTheArray)
     for (int i = 0; i < 10; ++i)
         b.WriteLong(i);
     b.SetData(Bytes{1, 2});
-    b.WriteNumBits(1, 1);  // write position is bit 320
+    b.WriteNumBits(1, 1); // write position is bit 320
     b.WriteByte(0xFF);
     EXPECT_EQ(b.GetDataLenBits(), 329);
     EXPECT_GE(b.mData.size(), (size_t)b.GetDataLen());
@@ -270,8 +307,7 @@ TEST(Buffer, OverlongStringIsCutConsistently)
 TEST(Buffer, UTF8StringRoundTripLeavesReadPositionAfterIt)
 {
     const std::wstring texts[] = {L"", L"plain", L"gr\u00fc\u00dfe \u20ac \U0001F354 \U0010FFFF"};
-    for (const std::wstring& text : texts)
-    {
+    for (const std::wstring& text : texts) {
         Buffer b;
         b.WriteNumBits(1, 1);
         b.WriteUTF8String(text);
@@ -319,36 +355,34 @@ TEST(Buffer, UTF8DecoderAcceptanceRules)
     const DecodeCase cases[] = {
         {{0x41}, 1, 0x41},
         {{0xC3, 0xA9}, 2, 0xE9},
-        {{0xC0, 0x80}, 0, 0},                    // overlong 2-byte
-        {{0xC1, 0xBF}, 0, 0},                    // overlong 2-byte
+        {{0xC0, 0x80}, 0, 0}, // overlong 2-byte
+        {{0xC1, 0xBF}, 0, 0}, // overlong 2-byte
         {{0xC2, 0x80}, 2, 0x80},
-        {{0xE0, 0x9F, 0xBF}, 0, 0},              // overlong 3-byte
+        {{0xE0, 0x9F, 0xBF}, 0, 0}, // overlong 3-byte
         {{0xE0, 0xA0, 0x80}, 3, 0x800},
         {{0xED, 0x9F, 0xBF}, 3, 0xD7FF},
-        {{0xED, 0xA0, 0x80}, 0, 0},              // D800
-        {{0xED, 0xBF, 0xBF}, 0, 0},              // DFFF
+        {{0xED, 0xA0, 0x80}, 0, 0}, // D800
+        {{0xED, 0xBF, 0xBF}, 0, 0}, // DFFF
         {{0xEF, 0xBF, 0xBD}, 3, 0xFFFD},
-        {{0xEF, 0xBF, 0xBE}, 0, 0},              // FFFE
-        {{0xEF, 0xBF, 0xBF}, 0, 0},              // FFFF
-        {{0xF0, 0x8F, 0xBF, 0xBF}, 0, 0},        // overlong 4-byte
+        {{0xEF, 0xBF, 0xBE}, 0, 0},       // FFFE
+        {{0xEF, 0xBF, 0xBF}, 0, 0},       // FFFF
+        {{0xF0, 0x8F, 0xBF, 0xBF}, 0, 0}, // overlong 4-byte
         {{0xF0, 0x90, 0x80, 0x80}, 4, 0x10000},
         {{0xF4, 0x90, 0x80, 0x80}, 4, 0x110000}, // 4-byte leads up to F7 are accepted
         {{0xF8, 0x87, 0xBF, 0xBF, 0xBF}, 0, 0},  // overlong 5-byte
         {{0xF8, 0x88, 0x80, 0x80, 0x80}, 5, 0x200000},
-        {{0xFC, 0x84, 0x80, 0x80, 0x80, 0x80}, 0, 0},  // 6-byte lead
+        {{0xFC, 0x84, 0x80, 0x80, 0x80, 0x80}, 0, 0}, // 6-byte lead
         {{0xFF}, 0, 0},
-        {{0x80}, 0, 0},                          // continuation first
-        {{0xC3}, 0, 0},                          // runs past the bytes left
+        {{0x80}, 0, 0}, // continuation first
+        {{0xC3}, 0, 0}, // runs past the bytes left
         {{0xE2, 0x82}, 0, 0},
-        {{0xC3, 0x41}, 0, 0},                    // bad continuation
+        {{0xC3, 0x41}, 0, 0}, // bad continuation
     };
-    for (const DecodeCase& c : cases)
-    {
+    for (const DecodeCase& c : cases) {
         SCOPED_TRACE(Hex(c.bytes.data(), c.bytes.size()));
         uint32_t ch = 0;
         EXPECT_EQ(DecodeUTF8Char(c.bytes.data(), (int)c.bytes.size(), &ch), c.used);
-        if (c.used != 0)
-        {
+        if (c.used != 0) {
             EXPECT_EQ(ch, c.ch);
         }
     }
@@ -359,13 +393,16 @@ TEST(Buffer, UTF8DecoderAcceptanceRules)
 TEST(Buffer, UTF8ToWideStringSkipsALeadingByteOrderMark)
 {
     Buffer b;
-    const char withMark[] = "\xEF\xBB\xBF" "a\xC3\xA9\xFF" "cd";
+    const char withMark[] = "\xEF\xBB\xBF"
+                            "a\xC3\xA9\xFF"
+                            "cd";
     b.SetData(withMark, sizeof(withMark) - 1);
     b.mReadBitPos = 5;
     EXPECT_EQ(b.UTF8ToWideString(), L"a\u00e9");
     EXPECT_EQ(b.mReadBitPos, 5);
 
-    const char inner[] = "a\xEF\xBB\xBF" "b";
+    const char inner[] = "a\xEF\xBB\xBF"
+                         "b";
     b.SetData(inner, sizeof(inner) - 1);
     EXPECT_EQ(b.UTF8ToWideString(), L"a\uFEFFb");
 }
@@ -380,7 +417,7 @@ TEST(Buffer, WebStringUsesTheExactAlphabet)
         b.WriteNumBits(i, 6);
     b.ReadNumBits(5, false);
     EXPECT_EQ(b.ToWebString(), "00000180" + alphabet);
-    EXPECT_EQ(b.mReadBitPos, 5);  // restored
+    EXPECT_EQ(b.mReadBitPos, 5); // restored
 
     Buffer back;
     back.FromWebString("00000180" + alphabet);
@@ -398,7 +435,7 @@ TEST(Buffer, WebStringOfAnEmptyBuffer)
     b.FromWebString("00000000");
     EXPECT_EQ(b.GetDataLen(), 0);
     EXPECT_EQ(b.GetDataPtr(), nullptr);
-    b.FromWebString("0000001");  // shorter than the header
+    b.FromWebString("0000001"); // shorter than the header
     EXPECT_EQ(b.GetDataLen(), 0);
 }
 
@@ -432,16 +469,15 @@ TEST(Buffer, FromWebStringTrustsTheHeaderOnlyAsFarAsTheTextReaches)
         Bytes data;
     };
     const Case cases[] = {
-        {"0000000cz2", 12, {0x3F, 0x01}},   // lower-case hex digits
-        {"zz00000cz2", 12, {0x3F, 0x01}},   // other header characters count as 0
-        {"00000004z", 4, {0x0F}},           // the last character gives only the bits left
-        {"000000FFz", 6, {0x3F}},           // the text ends before the count
-        {"FFFFFFFFzz", 12, {0xFF, 0x0F}},   // a huge count allocates nothing extra
-        {"00000006!", 6, {0x00}},           // a character outside the alphabet is 0
-        {"00000006z-z", 6, {0x3F}},         // the count is reached: the rest is ignored
+        {"0000000cz2", 12, {0x3F, 0x01}}, // lower-case hex digits
+        {"zz00000cz2", 12, {0x3F, 0x01}}, // other header characters count as 0
+        {"00000004z", 4, {0x0F}},         // the last character gives only the bits left
+        {"000000FFz", 6, {0x3F}},         // the text ends before the count
+        {"FFFFFFFFzz", 12, {0xFF, 0x0F}}, // a huge count allocates nothing extra
+        {"00000006!", 6, {0x00}},         // a character outside the alphabet is 0
+        {"00000006z-z", 6, {0x3F}},       // the count is reached: the rest is ignored
     };
-    for (const Case& c : cases)
-    {
+    for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
         Buffer b;
         b.FromWebString(c.text);
@@ -460,9 +496,8 @@ TEST(Buffer, GetBitsRequired)
         int bits;
     };
     const Case cases[] = {
-        {0, false, 0},   {1, false, 1},    {255, false, 8},   {256, false, 9},
-        {-1, false, 0},  {-1, true, 1},    {-2, true, 2},     {-128, true, 8},
-        {127, true, 8},  {128, true, 9},   {INT_MAX, false, 31}, {INT_MIN, true, 32},
+        {0, false, 0}, {1, false, 1},   {255, false, 8}, {256, false, 9}, {-1, false, 0},       {-1, true, 1},
+        {-2, true, 2}, {-128, true, 8}, {127, true, 8},  {128, true, 9},  {INT_MAX, false, 31}, {INT_MIN, true, 32},
     };
     for (const Case& c : cases)
         EXPECT_EQ(Buffer::GetBitsRequired(c.value, c.isSigned), c.bits) << c.value << " " << c.isSigned;
@@ -501,11 +536,10 @@ TEST(Md5, HmacMatchesRfc2202Vectors)
         {std::string(80, '\xaa'), "Test Using Larger Than Block-Size Key - Hash Key First",
          "6b1ab7fe4bd7bf8f0b62e6ce61b9d0cd"},
     };
-    for (const Case& c : cases)
-    {
+    for (const Case& c : cases) {
         uint8_t out[16];
-        md5_hmac((const uint8_t*)c.key.data(), (int)c.key.size(), (const uint8_t*)c.data.data(),
-                 (int)c.data.size(), out);
+        md5_hmac((const uint8_t*)c.key.data(), (int)c.key.size(), (const uint8_t*)c.data.data(), (int)c.data.size(),
+                 out);
         EXPECT_EQ(Hex(out, 16), c.digest);
     }
 }
@@ -525,8 +559,7 @@ TEST(Buffer, HMACKeyComesFromTheSetting)
 
     std::string keyHex;
     uint8_t key[64];
-    for (int i = 0; i < 64; ++i)
-    {
+    for (int i = 0; i < 64; ++i) {
         key[i] = (uint8_t)(i * 7 + 3);
         keyHex += Hex(&key[i], 1);
     }
@@ -540,7 +573,7 @@ TEST(Buffer, HMACKeyComesFromTheSetting)
         ASSERT_EQ(mac.GetDataLen(), 16);
         builtIn = DataOf(mac);
         EXPECT_NE(builtIn, Bytes(expected, expected + 16));
-        EXPECT_EQ(DataOf(b.GetHMAC()), builtIn);  // the same key every time
+        EXPECT_EQ(DataOf(b.GetHMAC()), builtIn); // the same key every time
     }
     {
         ScopedHMACKey set(keyHex.c_str());
@@ -554,8 +587,7 @@ TEST(Buffer, HMACKeyComesFromTheSetting)
         ScopedHMACKey set(upper.c_str());
         EXPECT_EQ(DataOf(b.GetHMAC()), Bytes(expected, expected + 16));
     }
-    for (std::string bad : {keyHex.substr(2), keyHex + "00", "zz" + keyHex.substr(2), std::string()})
-    {
+    for (std::string bad : {keyHex.substr(2), keyHex + "00", "zz" + keyHex.substr(2), std::string()}) {
         // A malformed setting falls back to the built-in key.
         ScopedHMACKey set(bad.c_str());
         EXPECT_EQ(DataOf(b.GetHMAC()), builtIn);

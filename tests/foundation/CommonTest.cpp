@@ -35,11 +35,19 @@ TEST(StrFormat, WideFormIsEmpty)
 
 TEST(Numbers, StringToInt)
 {
-    struct Case { const char* text; bool ok; int value; } cases[] = {
-        {"0x1f", true, 31}, {"0X1F", true, 31}, {"-0x10", false, 0}, {"-x10", true, -16}, {"1x2", false, 0},
-        {"", false, 0}, {"-", true, 0}, {"123", true, 123}, {"-45", true, -45},
-        {"12a", false, 0}, {" 1", false, 0}, {"0xg", false, 0}, {"00x1", false, 0},
-        {"2147483647", true, 2147483647}, {"4294967296", true, 0}, {"ab", false, 0},
+    struct Case {
+        const char* text;
+        bool ok;
+        int value;
+    } cases[] = {
+        {"0x1f", true, 31},      {"0X1F", true, 31},
+        {"-0x10", false, 0},     {"-x10", true, -16},
+        {"1x2", false, 0},       {"", false, 0},
+        {"-", true, 0},          {"123", true, 123},
+        {"-45", true, -45},      {"12a", false, 0},
+        {" 1", false, 0},        {"0xg", false, 0},
+        {"00x1", false, 0},      {"2147483647", true, 2147483647},
+        {"4294967296", true, 0}, {"ab", false, 0},
     };
     for (const Case& c : cases) {
         int out = 77;
@@ -53,9 +61,13 @@ TEST(Numbers, StringToInt)
 
 TEST(Numbers, StringToDouble)
 {
-    struct Case { const char* text; bool ok; double value; } cases[] = {
-        {"-2.5", true, -2.5}, {"1e3", false, 0.0}, {"", false, 0.0}, {"3", true, 3.0},
-        {".25", true, 0.25}, {"1.2.3", false, 0.0}, {"0.125", true, 0.125}, {"x", false, 0.0},
+    struct Case {
+        const char* text;
+        bool ok;
+        double value;
+    } cases[] = {
+        {"-2.5", true, -2.5}, {"1e3", false, 0.0},   {"", false, 0.0},       {"3", true, 3.0},
+        {".25", true, 0.25},  {"1.2.3", false, 0.0}, {"0.125", true, 0.125}, {"x", false, 0.0},
     };
     for (const Case& c : cases) {
         double out = 9.0;
@@ -151,16 +163,14 @@ TEST(Paths, SplittingTable)
 
 TEST(Paths, GetPathFrom)
 {
-    struct Case { const char* rel; const char* base; const char* expected; } cases[] = {
-        {"../x/y", "/a/b", "/a/x/y"},
-        {"./x", "/a/b/", "/a/b/x"},
-        {"../../x", "/a/b", "/x"},
-        {"x\\y", "/a", "\\a\\x\\y"},
-        {"C:\\abs", "/a", "C:\\abs"},
-        {"../x", "D:\\a\\b", "D:\\a\\x"},
-        {"/root/f", "/a/b", "/root/f"},
-        {"file", "", "file"},
-        {"../x", "../", "../../x"},
+    struct Case {
+        const char* rel;
+        const char* base;
+        const char* expected;
+    } cases[] = {
+        {"../x/y", "/a/b", "/a/x/y"},   {"./x", "/a/b/", "/a/b/x"},   {"../../x", "/a/b", "/x"},
+        {"x\\y", "/a", "\\a\\x\\y"},    {"C:\\abs", "/a", "C:\\abs"}, {"../x", "D:\\a\\b", "D:\\a\\x"},
+        {"/root/f", "/a/b", "/root/f"}, {"file", "", "file"},         {"../x", "../", "../../x"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(GetPathFrom(c.rel, c.base), c.expected) << c.rel << " from " << c.base;

@@ -63,12 +63,9 @@ std::string Read(const Bytes& bytes, const std::function<void(DataSync&)>& sync)
 {
     DataSync s;
     s.OpenReader((const char*)bytes.data(), (int)bytes.size());
-    try
-    {
+    try {
         sync(s);
-    }
-    catch (const UvoException& e)
-    {
+    } catch (const UvoException& e) {
         return e.what();
     }
     return "";
@@ -103,18 +100,66 @@ struct ImageCase {
 TEST(DataSync, FieldsProduceTheirByteImages)
 {
     const ImageCase cases[] = {
-        {"byte", [](DataSync& s) { unsigned char v = 0xAB; s.SyncByte(v); }, {0xAB}},
-        {"short", [](DataSync& s) { unsigned short v = 0x1234; s.SyncShort(v); }, {0x34, 0x12}},
-        {"long", [](DataSync& s) { int v = -2; s.SyncLong(v); }, {0xFE, 0xFF, 0xFF, 0xFF}},
+        {"byte",
+         [](DataSync& s) {
+             unsigned char v = 0xAB;
+             s.SyncByte(v);
+         },
+         {0xAB}},
+        {"short",
+         [](DataSync& s) {
+             unsigned short v = 0x1234;
+             s.SyncShort(v);
+         },
+         {0x34, 0x12}},
+        {"long",
+         [](DataSync& s) {
+             int v = -2;
+             s.SyncLong(v);
+         },
+         {0xFE, 0xFF, 0xFF, 0xFF}},
         {"short variable as long is sign-extended",
-         [](DataSync& s) { short v = -2; s.SyncLong(v); }, {0xFE, 0xFF, 0xFF, 0xFF}},
+         [](DataSync& s) {
+             short v = -2;
+             s.SyncLong(v);
+         },
+         {0xFE, 0xFF, 0xFF, 0xFF}},
         {"64-bit long keeps its low 32 bits",
-         [](DataSync& s) { long v = 0x123456789AL; s.SyncLong(v); }, {0x9A, 0x78, 0x56, 0x34}},
-        {"int as byte keeps its low 8 bits", [](DataSync& s) { int v = 0x1FF; s.SyncByte(v); }, {0xFF}},
-        {"float", [](DataSync& s) { float v = 1.0f; s.SyncFloat(v); }, {0x00, 0x00, 0x80, 0x3F}},
-        {"empty string", [](DataSync& s) { std::string v; s.SyncString(v); }, {0x00, 0x00}},
-        {"string", [](DataSync& s) { std::string v = "hi"; s.SyncString(v); }, {0x02, 0x00, 'h', 'i'}},
-        {"raw bytes", [](DataSync& s) { char v[3] = {1, 2, 3}; s.SyncBytes(v, 3); }, {1, 2, 3}},
+         [](DataSync& s) {
+             long v = 0x123456789AL;
+             s.SyncLong(v);
+         },
+         {0x9A, 0x78, 0x56, 0x34}},
+        {"int as byte keeps its low 8 bits",
+         [](DataSync& s) {
+             int v = 0x1FF;
+             s.SyncByte(v);
+         },
+         {0xFF}},
+        {"float",
+         [](DataSync& s) {
+             float v = 1.0f;
+             s.SyncFloat(v);
+         },
+         {0x00, 0x00, 0x80, 0x3F}},
+        {"empty string",
+         [](DataSync& s) {
+             std::string v;
+             s.SyncString(v);
+         },
+         {0x00, 0x00}},
+        {"string",
+         [](DataSync& s) {
+             std::string v = "hi";
+             s.SyncString(v);
+         },
+         {0x02, 0x00, 'h', 'i'}},
+        {"raw bytes",
+         [](DataSync& s) {
+             char v[3] = {1, 2, 3};
+             s.SyncBytes(v, 3);
+         },
+         {1, 2, 3}},
         {"version", [](DataSync& s) { s.SyncVersion(3); }, {0x03, 0x00, 0x00, 0x00}},
         {"three bits then a long: the bit byte comes first",
          [](DataSync& s) {
@@ -128,17 +173,16 @@ TEST(DataSync, FieldsProduceTheirByteImages)
          {0x05, 0x07, 0x00, 0x00, 0x00}},
         {"eight bits make exactly one byte; EndBit adds nothing",
          [](DataSync& s) {
-             for (int i = 0; i < 8; ++i)
-             {
-                 char bit = (char)(i % 3 == 0 ? 5 : 0);  // a non-zero char is a 1
+             for (int i = 0; i < 8; ++i) {
+                 char bit = (char)(i % 3 == 0 ? 5 : 0); // a non-zero char is a 1
                  s.SyncBoolBit(bit);
              }
              s.EndBit();
          },
          {0x49}},
-        {"nine bits and EndBit", [](DataSync& s) {
-             for (int i = 0; i < 9; ++i)
-             {
+        {"nine bits and EndBit",
+         [](DataSync& s) {
+             for (int i = 0; i < 9; ++i) {
                  bool bit = true;
                  s.SyncBoolBit(bit);
              }
@@ -146,11 +190,14 @@ TEST(DataSync, FieldsProduceTheirByteImages)
              s.EndBit();
          },
          {0xFF, 0x01}},
-        {"null shared object", [](DataSync& s) { SmartPtr<Record> p; DataSync_SyncSmartPtr(s, p); },
+        {"null shared object",
+         [](DataSync& s) {
+             SmartPtr<Record> p;
+             DataSync_SyncSmartPtr(s, p);
+         },
          {0xFE, 0xFF, 0xFF, 0xFF}},
     };
-    for (const ImageCase& c : cases)
-    {
+    for (const ImageCase& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(Write(c.sync), c.expected);
     }
@@ -198,10 +245,11 @@ TEST(DataSync, OneCallSequenceWritesAndReads)
     Bytes bytes = Write([&](DataSync& s) { out.SyncState(s); });
 
     AllFields in;
-    EXPECT_EQ(Read(bytes, [&](DataSync& s) {
-                  in.SyncState(s);
-                  EXPECT_EQ(s.mReader->mPos, s.mReader->mDataLen);
-              }),
+    EXPECT_EQ(Read(bytes,
+                   [&](DataSync& s) {
+                       in.SyncState(s);
+                       EXPECT_EQ(s.mReader->mPos, s.mReader->mDataLen);
+                   }),
               "");
     EXPECT_EQ(in.mByte, 200);
     EXPECT_EQ(in.mShort, -300);
@@ -231,35 +279,37 @@ TEST(DataSync, BitsAreReadBackOnlyWhenBothSidesEndTheGroup)
     });
     EXPECT_EQ(bytes, Bytes({0x03, 0x44, 0x33, 0x22, 0x11, 0x01}));
 
-    EXPECT_EQ(Read(bytes, [](DataSync& s) {
-                  bool a = false, b = false, c = true, d = false;
-                  int v = 0;
-                  s.SyncBoolBit(a);
-                  s.SyncBoolBit(b);
-                  s.SyncBoolBit(c);
-                  s.EndBit();
-                  s.SyncLong(v);
-                  s.SyncBoolBit(d);
-                  EXPECT_TRUE(a);
-                  EXPECT_TRUE(b);
-                  EXPECT_FALSE(c);
-                  EXPECT_EQ(v, 0x11223344);
-                  EXPECT_TRUE(d);
-              }),
+    EXPECT_EQ(Read(bytes,
+                   [](DataSync& s) {
+                       bool a = false, b = false, c = true, d = false;
+                       int v = 0;
+                       s.SyncBoolBit(a);
+                       s.SyncBoolBit(b);
+                       s.SyncBoolBit(c);
+                       s.EndBit();
+                       s.SyncLong(v);
+                       s.SyncBoolBit(d);
+                       EXPECT_TRUE(a);
+                       EXPECT_TRUE(b);
+                       EXPECT_FALSE(c);
+                       EXPECT_EQ(v, 0x11223344);
+                       EXPECT_TRUE(d);
+                   }),
               "");
 
     // Without EndBit after the long, the reader keeps taking bits from the old
     // bit byte: the fourth bit comes from 0x03, not from the last byte.
-    EXPECT_EQ(Read(bytes, [](DataSync& s) {
-                  bool bit = false;
-                  int v = 0;
-                  for (int i = 0; i < 3; ++i)
-                      s.SyncBoolBit(bit);
-                  s.SyncLong(v);
-                  s.SyncBoolBit(bit);
-                  EXPECT_FALSE(bit);
-                  EXPECT_EQ(s.mReader->mPos, 5);
-              }),
+    EXPECT_EQ(Read(bytes,
+                   [](DataSync& s) {
+                       bool bit = false;
+                       int v = 0;
+                       for (int i = 0; i < 3; ++i)
+                           s.SyncBoolBit(bit);
+                       s.SyncLong(v);
+                       s.SyncBoolBit(bit);
+                       EXPECT_FALSE(bit);
+                       EXPECT_EQ(s.mReader->mPos, 5);
+                   }),
               "");
 }
 
@@ -269,28 +319,114 @@ TEST(DataSync, NarrowFieldsExtendBySignednessOfTheVariable)
     Bytes short8000 = {0x00, 0x80};
     Bytes longFFFFFFFF = {0xFF, 0xFF, 0xFF, 0xFF};
 
-    EXPECT_EQ(Read(byteFF, [](DataSync& s) { unsigned long v = 0; s.SyncByte(v); EXPECT_EQ(v, 0xFFul); }), "");
-    EXPECT_EQ(Read(byteFF, [](DataSync& s) { unsigned int v = 0; s.SyncByte(v); EXPECT_EQ(v, 0xFFu); }), "");
-    EXPECT_EQ(Read(byteFF, [](DataSync& s) { unsigned short v = 0; s.SyncByte(v); EXPECT_EQ(v, 0xFF); }), "");
-    EXPECT_EQ(Read(byteFF, [](DataSync& s) { unsigned char v = 0; s.SyncByte(v); EXPECT_EQ(v, 0xFF); }), "");
-    EXPECT_EQ(Read(byteFF, [](DataSync& s) { long v = 0; s.SyncByte(v); EXPECT_EQ(v, -1); }), "");
-    EXPECT_EQ(Read(byteFF, [](DataSync& s) { int v = 0; s.SyncSByte(v); EXPECT_EQ(v, -1); }), "");
-    EXPECT_EQ(Read(byteFF, [](DataSync& s) { char v = 0; s.SyncByte(v); EXPECT_EQ(v, -1); }), "");
-    EXPECT_EQ(Read(short8000, [](DataSync& s) { unsigned int v = 0; s.SyncShort(v); EXPECT_EQ(v, 0x8000u); }), "");
-    EXPECT_EQ(Read(short8000, [](DataSync& s) { int v = 0; s.SyncShort(v); EXPECT_EQ(v, -32768); }), "");
-    EXPECT_EQ(Read(short8000, [](DataSync& s) { long v = 0; s.SyncSShort(v); EXPECT_EQ(v, -32768); }), "");
-    EXPECT_EQ(Read(longFFFFFFFF, [](DataSync& s) { unsigned long v = 0; s.SyncLong(v); EXPECT_EQ(v, 0xFFFFFFFFul); }), "");
-    EXPECT_EQ(Read(longFFFFFFFF, [](DataSync& s) { long v = 0; s.SyncSLong(v); EXPECT_EQ(v, -1); }), "");
-    EXPECT_EQ(Read(longFFFFFFFF, [](DataSync& s) { unsigned short v = 0; s.SyncLong(v); EXPECT_EQ(v, 0xFFFF); }), "");
+    EXPECT_EQ(Read(byteFF,
+                   [](DataSync& s) {
+                       unsigned long v = 0;
+                       s.SyncByte(v);
+                       EXPECT_EQ(v, 0xFFul);
+                   }),
+              "");
+    EXPECT_EQ(Read(byteFF,
+                   [](DataSync& s) {
+                       unsigned int v = 0;
+                       s.SyncByte(v);
+                       EXPECT_EQ(v, 0xFFu);
+                   }),
+              "");
+    EXPECT_EQ(Read(byteFF,
+                   [](DataSync& s) {
+                       unsigned short v = 0;
+                       s.SyncByte(v);
+                       EXPECT_EQ(v, 0xFF);
+                   }),
+              "");
+    EXPECT_EQ(Read(byteFF,
+                   [](DataSync& s) {
+                       unsigned char v = 0;
+                       s.SyncByte(v);
+                       EXPECT_EQ(v, 0xFF);
+                   }),
+              "");
+    EXPECT_EQ(Read(byteFF,
+                   [](DataSync& s) {
+                       long v = 0;
+                       s.SyncByte(v);
+                       EXPECT_EQ(v, -1);
+                   }),
+              "");
+    EXPECT_EQ(Read(byteFF,
+                   [](DataSync& s) {
+                       int v = 0;
+                       s.SyncSByte(v);
+                       EXPECT_EQ(v, -1);
+                   }),
+              "");
+    EXPECT_EQ(Read(byteFF,
+                   [](DataSync& s) {
+                       char v = 0;
+                       s.SyncByte(v);
+                       EXPECT_EQ(v, -1);
+                   }),
+              "");
+    EXPECT_EQ(Read(short8000,
+                   [](DataSync& s) {
+                       unsigned int v = 0;
+                       s.SyncShort(v);
+                       EXPECT_EQ(v, 0x8000u);
+                   }),
+              "");
+    EXPECT_EQ(Read(short8000,
+                   [](DataSync& s) {
+                       int v = 0;
+                       s.SyncShort(v);
+                       EXPECT_EQ(v, -32768);
+                   }),
+              "");
+    EXPECT_EQ(Read(short8000,
+                   [](DataSync& s) {
+                       long v = 0;
+                       s.SyncSShort(v);
+                       EXPECT_EQ(v, -32768);
+                   }),
+              "");
+    EXPECT_EQ(Read(longFFFFFFFF,
+                   [](DataSync& s) {
+                       unsigned long v = 0;
+                       s.SyncLong(v);
+                       EXPECT_EQ(v, 0xFFFFFFFFul);
+                   }),
+              "");
+    EXPECT_EQ(Read(longFFFFFFFF,
+                   [](DataSync& s) {
+                       long v = 0;
+                       s.SyncSLong(v);
+                       EXPECT_EQ(v, -1);
+                   }),
+              "");
+    EXPECT_EQ(Read(longFFFFFFFF,
+                   [](DataSync& s) {
+                       unsigned short v = 0;
+                       s.SyncLong(v);
+                       EXPECT_EQ(v, 0xFFFF);
+                   }),
+              "");
 }
 
 TEST(DataSync, SyncVersion)
 {
-    Bytes two = Write([](DataSync& s) { EXPECT_TRUE(s.SyncVersion(2)); EXPECT_EQ(s.mVersion, 2); });
-    EXPECT_EQ(Read(two, [](DataSync& s) { EXPECT_FALSE(s.SyncVersion(1)); EXPECT_EQ(s.mVersion, 2); }), "");
-    EXPECT_EQ(Read(two, [](DataSync& s) { EXPECT_TRUE(s.SyncVersion(3, 1)); }), "");  // 1..3
+    Bytes two = Write([](DataSync& s) {
+        EXPECT_TRUE(s.SyncVersion(2));
+        EXPECT_EQ(s.mVersion, 2);
+    });
+    EXPECT_EQ(Read(two,
+                   [](DataSync& s) {
+                       EXPECT_FALSE(s.SyncVersion(1));
+                       EXPECT_EQ(s.mVersion, 2);
+                   }),
+              "");
+    EXPECT_EQ(Read(two, [](DataSync& s) { EXPECT_TRUE(s.SyncVersion(3, 1)); }), ""); // 1..3
     EXPECT_EQ(Read(two, [](DataSync& s) { EXPECT_FALSE(s.SyncVersion(3, 3, 4)); }), "");
-    EXPECT_EQ(Read(two, [](DataSync& s) { EXPECT_TRUE(s.SyncVersion(1, -1, 2)); }), "");  // 1..2
+    EXPECT_EQ(Read(two, [](DataSync& s) { EXPECT_TRUE(s.SyncVersion(1, -1, 2)); }), ""); // 1..2
     EXPECT_EQ(Read(two, [](DataSync& s) { EXPECT_TRUE(s.SyncVersion(2)); }), "");
 }
 
@@ -298,8 +434,7 @@ TEST(DataSync, SyncVersion)
 
 TEST(DataSync, VectorMarkerOnlyAboveFifty)
 {
-    for (int count : {0, 1, 50, 51, 200})
-    {
+    for (int count : {0, 1, 50, 51, 200}) {
         SCOPED_TRACE(count);
         std::vector<int> out;
         for (int i = 0; i < count; ++i)
@@ -308,12 +443,11 @@ TEST(DataSync, VectorMarkerOnlyAboveFifty)
         bool marked = count > 50;
         ASSERT_EQ(bytes.size(), 4u + (marked ? 4u : 0u) + 4u * count);
         EXPECT_EQ(Bytes(bytes.begin(), bytes.begin() + 4), LE32(count));
-        if (marked)
-        {
+        if (marked) {
             EXPECT_EQ(Bytes(bytes.begin() + 4, bytes.begin() + 8), Bytes({'T', 'C', 'E', 'V'}));
         }
 
-        std::vector<int> in = {99};  // cleared by reading
+        std::vector<int> in = {99}; // cleared by reading
         EXPECT_EQ(Read(bytes, [&](DataSync& s) { DataSync_SyncSTLVectorImpl(in, s, DataSyncFunc_SyncInt()); }), "");
         EXPECT_EQ(in, out);
     }
@@ -363,10 +497,10 @@ TEST(DataSync, DamagedVectorsThrow)
         std::vector<int> v;
         return Read(bytes, [&](DataSync& s) { DataSync_SyncSTLVectorImpl(v, s, DataSyncFunc_SyncInt()); });
     };
-    EXPECT_EQ(readInts(Cat({LE32(51), LE32(0x56454355)})), kBadVector);  // wrong marker
-    EXPECT_EQ(readInts(LE32(51)), kPastEnd);                             // no marker at all
-    EXPECT_EQ(readInts(LE32((uint32_t)-1)), kBadVector);                 // negative count
-    EXPECT_EQ(readInts(Cat({LE32(0x7FFFFFFF), LE32(0x56454354), LE32(1)})), kPastEnd);  // huge count
+    EXPECT_EQ(readInts(Cat({LE32(51), LE32(0x56454355)})), kBadVector);                // wrong marker
+    EXPECT_EQ(readInts(LE32(51)), kPastEnd);                                           // no marker at all
+    EXPECT_EQ(readInts(LE32((uint32_t)-1)), kBadVector);                               // negative count
+    EXPECT_EQ(readInts(Cat({LE32(0x7FFFFFFF), LE32(0x56454354), LE32(1)})), kPastEnd); // huge count
     EXPECT_EQ(readInts(Cat({LE32(2), LE32(1), {0, 0}})), kPastEnd);
 }
 
@@ -380,14 +514,14 @@ TEST(DataSync, SharedObjectIsWrittenOnceThenByNumber)
     Bytes bytes = Write([&](DataSync& s) { DataSync_SyncSTLVectorImpl(out, s, DataSyncFunc_SyncSmartPtr<Record>()); });
     const Bytes nullRef = LE32((uint32_t)-2);
     const Bytes newRef = LE32((uint32_t)-1);
-    EXPECT_EQ(bytes, Cat({LE32(5), newRef, LE32(10), nullRef, LE32(0), nullRef, newRef, LE32(20), nullRef,
-                          LE32(1)}));
+    EXPECT_EQ(bytes, Cat({LE32(5), newRef, LE32(10), nullRef, LE32(0), nullRef, newRef, LE32(20), nullRef, LE32(1)}));
 
     RecordVector in;
-    EXPECT_EQ(Read(bytes, [&](DataSync& s) {
-                  DataSync_SyncSTLVectorImpl(in, s, DataSyncFunc_SyncSmartPtr<Record>());
-                  EXPECT_EQ(s.mReadObjects.size(), 2u);
-              }),
+    EXPECT_EQ(Read(bytes,
+                   [&](DataSync& s) {
+                       DataSync_SyncSTLVectorImpl(in, s, DataSyncFunc_SyncSmartPtr<Record>());
+                       EXPECT_EQ(s.mReadObjects.size(), 2u);
+                   }),
               "");
     ASSERT_EQ(in.size(), 5u);
     EXPECT_EQ(in[0]->mValue, 10);
@@ -429,21 +563,21 @@ TEST(DataSync, BadReferencesThrow)
         {LE32(0x80000000u), "DataSync: GetRefCountForRead id not found - -2147483648"},
         {Cat({LE32((uint32_t)-1), LE32(1)}), kPastEnd},
     };
-    for (const Case& c : cases)
-    {
+    for (const Case& c : cases) {
         SmartPtr<Record> p;
         EXPECT_EQ(Read(c.bytes, [&](DataSync& s) { DataSync_SyncSmartPtr(s, p); }), c.message);
     }
 
     // An id that names an object of another class.
     Bytes mixed = Cat({LE32((uint32_t)-1), {0x01, 0x00, 'n'}, LE32(0)});
-    EXPECT_EQ(Read(mixed, [](DataSync& s) {
-                  SmartPtr<OtherRecord> other;
-                  SmartPtr<Record> record;
-                  DataSync_SyncSmartPtr(s, other);
-                  EXPECT_EQ(other->mName, "n");
-                  DataSync_SyncSmartPtr(s, record);
-              }),
+    EXPECT_EQ(Read(mixed,
+                   [](DataSync& s) {
+                       SmartPtr<OtherRecord> other;
+                       SmartPtr<Record> record;
+                       DataSync_SyncSmartPtr(s, other);
+                       EXPECT_EQ(other->mName, "n");
+                       DataSync_SyncSmartPtr(s, record);
+                   }),
               "DataSync: GetRefCountForRead id not found - 0");
 }
 
@@ -452,15 +586,13 @@ TEST(DataSync, DeeplyNestedObjectsAreRefused)
     auto chain = [](int length) {
         SmartPtr<Record> head(new Record(0));
         Record* tail = head.get();
-        for (int i = 1; i < length; ++i)
-        {
+        for (int i = 1; i < length; ++i) {
             tail->mNext = new Record(i);
             tail = tail->mNext.get();
         }
         Bytes bytes = Write([&](DataSync& s) { DataSync_SyncSmartPtr(s, head); });
         // Unlink one by one so that freeing does not recurse.
-        while (head.get() != nullptr)
-        {
+        while (head.get() != nullptr) {
             SmartPtr<Record> next = head->mNext;
             head->mNext = nullptr;
             head = next;
@@ -492,15 +624,24 @@ TEST(DataSync, MapIsWrittenInKeyOrderAndReadWithEqualKeysMerged)
     });
     const Bytes nullRef = LE32((uint32_t)-2);
     const Bytes newRef = LE32((uint32_t)-1);
-    EXPECT_EQ(bytes, Cat({LE32(3), {5, 0, 'A', 'l', 'p', 'h', 'a'}, newRef, LE32(1), nullRef,
-                          {4, 0, 'b', 'e', 't', 'a'}, newRef, LE32(2), nullRef,
-                          {5, 0, 'g', 'a', 'm', 'm', 'a'}, nullRef}));
+    EXPECT_EQ(bytes, Cat({LE32(3),
+                          {5, 0, 'A', 'l', 'p', 'h', 'a'},
+                          newRef,
+                          LE32(1),
+                          nullRef,
+                          {4, 0, 'b', 'e', 't', 'a'},
+                          newRef,
+                          LE32(2),
+                          nullRef,
+                          {5, 0, 'g', 'a', 'm', 'm', 'a'},
+                          nullRef}));
 
     RecordMap in;
     in["stale"] = new Record(9);
-    EXPECT_EQ(Read(bytes, [&](DataSync& s) {
-                  DataSync_SyncSTLMapImpl(in, s, DataSyncFunc_SyncString(), DataSyncFunc_SyncSmartPtr<Record>());
-              }),
+    EXPECT_EQ(Read(bytes,
+                   [&](DataSync& s) {
+                       DataSync_SyncSTLMapImpl(in, s, DataSyncFunc_SyncString(), DataSyncFunc_SyncSmartPtr<Record>());
+                   }),
               "");
     ASSERT_EQ(in.size(), 3u);
     EXPECT_EQ(in["ALPHA"]->mValue, 1);
@@ -511,9 +652,11 @@ TEST(DataSync, MapIsWrittenInKeyOrderAndReadWithEqualKeysMerged)
     // spelling and takes the last value.
     Bytes twice = Cat({LE32(2), {1, 0, 'k'}, newRef, LE32(1), nullRef, {1, 0, 'K'}, newRef, LE32(2), nullRef});
     RecordMap merged;
-    EXPECT_EQ(Read(twice, [&](DataSync& s) {
-                  DataSync_SyncSTLMapImpl(merged, s, DataSyncFunc_SyncString(), DataSyncFunc_SyncSmartPtr<Record>());
-              }),
+    EXPECT_EQ(Read(twice,
+                   [&](DataSync& s) {
+                       DataSync_SyncSTLMapImpl(merged, s, DataSyncFunc_SyncString(),
+                                               DataSyncFunc_SyncSmartPtr<Record>());
+                   }),
               "");
     ASSERT_EQ(merged.size(), 1u);
     EXPECT_EQ(merged.begin()->first, "k");
@@ -525,10 +668,23 @@ TEST(DataSync, MapIsWrittenInKeyOrderAndReadWithEqualKeysMerged)
 TEST(DataSync, TruncatedStreamsThrowThePastEndMessage)
 {
     const std::function<void(DataSync&)> reads[] = {
-        [](DataSync& s) { int v; s.SyncLong(v); },
-        [](DataSync& s) { unsigned short v; s.SyncShort(v); s.SyncShort(v); },
-        [](DataSync& s) { float v; s.SyncFloat(v); },
-        [](DataSync& s) { char v[8]; s.SyncBytes(v, 8); },
+        [](DataSync& s) {
+            int v;
+            s.SyncLong(v);
+        },
+        [](DataSync& s) {
+            unsigned short v;
+            s.SyncShort(v);
+            s.SyncShort(v);
+        },
+        [](DataSync& s) {
+            float v;
+            s.SyncFloat(v);
+        },
+        [](DataSync& s) {
+            char v[8];
+            s.SyncBytes(v, 8);
+        },
         [](DataSync& s) { s.mReader->SkipBytes(4); },
         [](DataSync& s) { s.mReader->SkipBytes(-1); },
     };
@@ -537,24 +693,32 @@ TEST(DataSync, TruncatedStreamsThrowThePastEndMessage)
         EXPECT_EQ(Read(three, read), kPastEnd);
 
     Bytes empty;
-    EXPECT_EQ(Read(empty, [](DataSync& s) { unsigned char v; s.SyncByte(v); }), kPastEnd);
-    EXPECT_EQ(Read(empty, [](DataSync& s) { bool b; s.SyncBoolBit(b); }), kPastEnd);
+    EXPECT_EQ(Read(empty,
+                   [](DataSync& s) {
+                       unsigned char v;
+                       s.SyncByte(v);
+                   }),
+              kPastEnd);
+    EXPECT_EQ(Read(empty,
+                   [](DataSync& s) {
+                       bool b;
+                       s.SyncBoolBit(b);
+                   }),
+              kPastEnd);
 
     // A string's length is checked before any of its bytes is taken.
     Bytes shortString = {0x05, 0x00, 'a', 'b'};
-    EXPECT_EQ(Read(shortString, [](DataSync& s) {
-                  std::string v = "old";
-                  try
-                  {
-                      s.SyncString(v);
-                  }
-                  catch (const UvoException&)
-                  {
-                      EXPECT_EQ(v, "old");
-                      EXPECT_EQ(s.mReader->mPos, 2);
-                      throw;
-                  }
-              }),
+    EXPECT_EQ(Read(shortString,
+                   [](DataSync& s) {
+                       std::string v = "old";
+                       try {
+                           s.SyncString(v);
+                       } catch (const UvoException&) {
+                           EXPECT_EQ(v, "old");
+                           EXPECT_EQ(s.mReader->mPos, 2);
+                           throw;
+                       }
+                   }),
               kPastEnd);
 }
 
@@ -567,7 +731,7 @@ TEST(DataSync, OpenReaderOverAnotherWriterAndABuffer)
     int v = 0x01020304;
     writer.SyncLong(v);
     bool bit = true;
-    writer.SyncBoolBit(bit);  // still pending: not produced yet
+    writer.SyncBoolBit(bit); // still pending: not produced yet
 
     DataSync reader;
     reader.OpenReader(writer);
@@ -600,7 +764,7 @@ TEST(DataSync, IdsStartAgainAfterRewindClearAndReopen)
     DataSync_SyncSmartPtr(s, a);
     DataSync_SyncSmartPtr(s, a);
     EXPECT_EQ(WrittenBytes(s), Cat({LE32((uint32_t)-1), LE32(1), LE32((uint32_t)-2), LE32(0)}));
-    EXPECT_EQ(a->GetRefCount(), 2);  // the write table holds it
+    EXPECT_EQ(a->GetRefCount(), 2); // the write table holds it
 
     s.RewindWriter();
     EXPECT_EQ(s.mWriter->mDataLen, 0);
@@ -611,7 +775,7 @@ TEST(DataSync, IdsStartAgainAfterRewindClearAndReopen)
 
     s.ClearMaps();
     DataSync_SyncSmartPtr(s, a);
-    EXPECT_EQ(s.mWriter->mDataLen, 24);  // written in full again
+    EXPECT_EQ(s.mWriter->mDataLen, 24); // written in full again
 
     s.OpenWriter(16);
     DataSync_SyncSmartPtr(s, a);
@@ -640,12 +804,16 @@ TEST(DataSync, WriterGrowsByDoubling)
 TEST(Base64, Rfc4648Vectors)
 {
     const std::pair<std::string, std::string> cases[] = {
-        {"", ""},         {"f", "Zg=="},        {"fo", "Zm8="},        {"foo", "Zm9v"},
-        {"foob", "Zm9vYg=="}, {"fooba", "Zm9vYmE="}, {"foobar", "Zm9vYmFy"},
+        {"", ""},
+        {"f", "Zg=="},
+        {"fo", "Zm8="},
+        {"foo", "Zm9v"},
+        {"foob", "Zm9vYg=="},
+        {"fooba", "Zm9vYmE="},
+        {"foobar", "Zm9vYmFy"},
         {std::string("\xFB\xFF\xBF", 3), "+/+/"},
     };
-    for (const auto& c : cases)
-    {
+    for (const auto& c : cases) {
         EXPECT_EQ(Base64Encode(c.first.data(), (int)c.first.size()), c.second);
         Bytes decoded = {42};
         EXPECT_TRUE(Base64Decode(c.second, &decoded));
@@ -659,8 +827,7 @@ TEST(Base64, Rfc4648Vectors)
 
 TEST(Base64, MalformedTextIsRefused)
 {
-    for (const char* text : {"Zg=", "Z===", "Zm9v!A==", "Zg==Zg==", "Zm9v\nYg==", "====", "Zm=v"})
-    {
+    for (const char* text : {"Zg=", "Z===", "Zm9v!A==", "Zg==Zg==", "Zm9v\nYg==", "====", "Zm=v"}) {
         Bytes out = {1};
         EXPECT_FALSE(Base64Decode(text, &out)) << text;
         EXPECT_TRUE(out.empty());

@@ -18,11 +18,9 @@ namespace {
 // A descriptor parser with a few commands: "Define name value" (stores the
 // value as the font descriptor's Define does), "Fail" (reports an error) and
 // any other command, which is only recorded with the line it began on.
-class ScriptParser : public DescParser
-{
+class ScriptParser : public DescParser {
 public:
-    struct Command
-    {
+    struct Command {
         std::string text;
         int line;
     };
@@ -47,10 +45,7 @@ public:
     }
 
     // Defines a name straight from a statement text, failing the test if it does not parse.
-    void Define(const std::string& statement)
-    {
-        ASSERT_TRUE(ParseDescriptorLine("Define " + statement)) << mError;
-    }
+    void Define(const std::string& statement) { ASSERT_TRUE(ParseDescriptorLine("Define " + statement)) << mError; }
 
     std::vector<std::string> CommandTexts() const
     {
@@ -62,8 +57,7 @@ public:
 };
 
 // Writes descriptor files into a fresh folder that is removed afterwards.
-class DescriptorFiles : public ::testing::Test
-{
+class DescriptorFiles : public ::testing::Test {
 protected:
     std::string mDir;
 
@@ -83,8 +77,7 @@ protected:
         std::string path = mDir + "/font.txt";
         FILE* f = fopen(path.c_str(), "wb");
         EXPECT_NE(f, nullptr);
-        if (f != nullptr)
-        {
+        if (f != nullptr) {
             fwrite(content.data(), 1, content.size(), f);
             fclose(f);
         }
@@ -124,8 +117,7 @@ TEST(DescTokenizer, CommandWithNestedListGivesTheTree)
 
 TEST(DescTokenizer, TokensAndErrors)
 {
-    struct Case
-    {
+    struct Case {
         const char* text;
         bool ok;
         const char* result; // the tree as text on success, the error text on failure
@@ -153,8 +145,7 @@ TEST(DescTokenizer, TokensAndErrors)
         {"\"ab'c", false, "Unterminated Double Quotes"},
         {"'a\\'", false, "Unterminated Single Quotes"},
     };
-    for (const Case& c : cases)
-    {
+    for (const Case& c : cases) {
         ScriptParser parser;
         bool ok;
         std::string tree = Tokens(parser, c.text, &ok);
@@ -170,8 +161,8 @@ TEST(DescTokenizer, DeepNestingFailsInsteadOfExhaustingTheStack)
     EXPECT_FALSE(parser.ParseDescriptorLine(deep));
     EXPECT_EQ(parser.mError, "List Nesting Too Deep");
 
-    std::string allowed = "A " + std::string(DescParser::MAX_LIST_DEPTH, '(') +
-                          std::string(DescParser::MAX_LIST_DEPTH, ')');
+    std::string allowed =
+        "A " + std::string(DescParser::MAX_LIST_DEPTH, '(') + std::string(DescParser::MAX_LIST_DEPTH, ')');
     EXPECT_TRUE(parser.ParseDescriptorLine(allowed)) << parser.mError;
 }
 
@@ -192,17 +183,15 @@ TEST(DescParserLine, EmptyStatementAndMissingCommand)
 TEST(DescValues, IsImmediateAndUnquote)
 {
     ScriptParser parser;
-    struct Imm
-    {
+    struct Imm {
         const char* text;
         bool immediate;
-    } imms[] = {{"0", true}, {"9x", true}, {"-", true}, {"+3", true}, {"'a'", true},
-                {"\"a\"", true}, {"", false}, {"abc", false}, {".5", false}, {"(", false}};
+    } imms[] = {{"0", true},     {"9x", true}, {"-", true},    {"+3", true},  {"'a'", true},
+                {"\"a\"", true}, {"", false},  {"abc", false}, {".5", false}, {"(", false}};
     for (const Imm& c : imms)
         EXPECT_EQ(parser.IsImmediate(c.text), c.immediate) << c.text;
 
-    struct Unq
-    {
+    struct Unq {
         const char* text;
         const char* result;
     } unqs[] = {
@@ -278,20 +267,16 @@ TEST(DescValues, DataToStringAndInt)
     parser.Define("Size 0x1F");
     parser.Define("List (1 2)");
 
-    struct Case
-    {
+    struct Case {
         const char* token;
         bool ok;
         const char* text;
     } cases[] = {
-        {"plain", true, "plain"},
-        {"'quoted text'", true, "quoted text"},
-        {"title", true, "Big 'Font'"},
-        {"SIZE", true, "0x1F"},
+        {"plain", true, "plain"},      {"'quoted text'", true, "quoted text"},
+        {"title", true, "Big 'Font'"}, {"SIZE", true, "0x1F"},
         {"list", false, ""},
     };
-    for (const Case& c : cases)
-    {
+    for (const Case& c : cases) {
         SingleDataElement element(c.token);
         std::string out = "junk";
         EXPECT_EQ(parser.DataToString(&element, &out), c.ok) << c.token;
@@ -301,15 +286,13 @@ TEST(DescValues, DataToStringAndInt)
     std::string out;
     EXPECT_FALSE(parser.DataToString(&list, &out));
 
-    struct IntCase
-    {
+    struct IntCase {
         const char* token;
         bool ok;
         int value;
-    } ints[] = {{"size", true, 31}, {"-12", true, -12}, {"'7'", true, 7}, {"12a", false, 0},
-                {"title", false, 0}, {"list", false, 0}};
-    for (const IntCase& c : ints)
-    {
+    } ints[] = {{"size", true, 31}, {"-12", true, -12},  {"'7'", true, 7},
+                {"12a", false, 0},  {"title", false, 0}, {"list", false, 0}};
+    for (const IntCase& c : ints) {
         SingleDataElement element(c.token);
         int value = 99;
         EXPECT_EQ(parser.DataToInt(&element, &value), c.ok) << c.token;
@@ -454,7 +437,7 @@ TEST_F(DescriptorFiles, SemicolonsSeparateStatementsOutsideQuotes)
     std::string path = Write("A 1; B 2\nC 3;Say 'a;b' \"c;d\";Esc 'x\\';y'; Last (1 2)");
     ASSERT_TRUE(parser.LoadDescriptor(path)) << parser.mError;
     EXPECT_EQ(parser.CommandTexts(), (std::vector<std::string>{"(A, 1)", "(B, 2, C, 3)", "(Say, 'a;b', \"c;d\")",
-                                                                "(Esc, 'x\\';y')", "(Last, (1, 2))"}));
+                                                               "(Esc, 'x\\';y')", "(Last, (1, 2))"}));
     EXPECT_EQ(parser.mCurrentLineNum, 0);
     EXPECT_TRUE(parser.mCurrentLine.empty());
 }
@@ -481,16 +464,15 @@ TEST_F(DescriptorFiles, ColumnZeroStartsAStatementWithOptionTwo)
 
 TEST_F(DescriptorFiles, CommentsBlankLinesCarriageReturnsAndLineNumbers)
 {
-    std::string text =
-        "# header; with a semicolon\r\n"
-        "\r\n"
-        "A 1;\r\n"
-        "   # indented comment\n"
-        "\n"
-        "  B 'two\n"
-        "words';  C #not-a-comment\n"
-        ";\n"
-        "D";
+    std::string text = "# header; with a semicolon\r\n"
+                       "\r\n"
+                       "A 1;\r\n"
+                       "   # indented comment\n"
+                       "\n"
+                       "  B 'two\n"
+                       "words';  C #not-a-comment\n"
+                       ";\n"
+                       "D";
     ScriptParser parser;
     ASSERT_TRUE(parser.LoadDescriptor(Write(text))) << parser.mError;
     ASSERT_EQ(parser.mCommands.size(), 4u);

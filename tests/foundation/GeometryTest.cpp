@@ -19,8 +19,7 @@ using namespace Plix;
 
 namespace Plix {
 // Readable rectangles in failure messages.
-template <class T>
-std::ostream& operator<<(std::ostream& os, const TRect<T>& r)
+template <class T> std::ostream& operator<<(std::ostream& os, const TRect<T>& r)
 {
     return os << "(" << r.mX << ", " << r.mY << ", " << r.mWidth << ", " << r.mHeight << ")";
 }
@@ -115,11 +114,9 @@ TEST(VectorTest, LinearAndConvexCombine)
         PlixVector2 linear, convex;
     };
     const Case cases[] = {
-        {0.0f, {1, 2}, {1, 2}},
-        {0.25f, {2, 0}, {2, 0}},
-        {1.0f, {5, -6}, {5, -6}},
-        {-0.5f, {-1, 6}, {1, 2}},  // convex: a negative t gives this point
-        {1.5f, {7, -10}, {5, -6}}, // convex: beyond 1 gives the other point
+        {0.0f, {1, 2}, {1, 2}},    {0.25f, {2, 0}, {2, 0}},
+        {1.0f, {5, -6}, {5, -6}},  {-0.5f, {-1, 6}, {1, 2}}, // convex: a negative t gives this point
+        {1.5f, {7, -10}, {5, -6}},                           // convex: beyond 1 gives the other point
     };
     for (const Case& c : cases) {
         PlixVector2 l = a.LinearCombine(b, c.t);
@@ -244,14 +241,12 @@ struct Step {
 PlixVector2 ApplyStep(const Step& s, PlixVector2 p)
 {
     switch (s.op) {
-    case 't':
-        return PlixVector2(p.x + s.a, p.y + s.b);
+    case 't': return PlixVector2(p.x + s.a, p.y + s.b);
     case 'r': {
         double c = std::cos(s.a), sn = std::sin(s.a);
         return PlixVector2(float(c * p.x + sn * p.y), float(-sn * p.x + c * p.y));
     }
-    default:
-        return PlixVector2(p.x * s.a, p.y * s.b);
+    default: return PlixVector2(p.x * s.a, p.y * s.b);
     }
 }
 
@@ -322,7 +317,12 @@ TEST(TransformTest, ParameterFormFields)
         {"scale then translate", {{'s', 2, 3}, {'t', 5, 7}}, false, true, {0, 0}, {5, 7}, {2, 3}, 0},
         {"translate, rotate twice, translate",
          {{'t', 1, 2}, {'r', 0.5f, 0}, {'r', 0.25f, 0}, {'t', 3, 4}},
-         true, false, {1, 2}, {3, 4}, {1, 1}, 0.75f},
+         true,
+         false,
+         {1, 2},
+         {3, 4},
+         {1, 1},
+         0.75f},
         {"mirror", {{'s', -1, 1}}, false, true, {0, 0}, {0, 0}, {-1, 1}, 0},
         {"scale and mirror", {{'s', 2, 3}, {'s', -0.5f, 2}}, false, true, {0, 0}, {0, 0}, {-1, 6}, 0},
     };
@@ -387,9 +387,8 @@ TEST(RatioTest, LowestTermsAndSigns)
         int32_t n, d, expectN, expectD;
     };
     const Case cases[] = {
-        {6, 4, 3, 2},      {0, 5, 0, 1},       {4, -6, -2, 3},  {-4, 6, -2, 3},
-        {-4, -6, 2, 3},    {7, 0, 1, 0},       {-7, 0, 1, 0},   {4, 3, 4, 3},
-        {1024, 768, 4, 3}, {INT32_MAX, INT32_MAX, 1, 1},
+        {6, 4, 3, 2}, {0, 5, 0, 1},  {4, -6, -2, 3}, {-4, 6, -2, 3},    {-4, -6, 2, 3},
+        {7, 0, 1, 0}, {-7, 0, 1, 0}, {4, 3, 4, 3},   {1024, 768, 4, 3}, {INT32_MAX, INT32_MAX, 1, 1},
     };
     for (const Case& c : cases) {
         Ratio r(c.n, c.d);

@@ -69,7 +69,7 @@ TEST_F(LocalizerTest, DefineVariants)
                        "<String id=\"@Alt\">Menu (alt)</String>"
                        "<String id=\"@linux\"><b>ignored</b></String>"
                        "<String id=\"next\">N</String>";
-    EXPECT_EQ(Load(file), "Unexpected Element." + At(1));  // the skipped variant held an element
+    EXPECT_EQ(Load(file), "Unexpected Element." + At(1)); // the skipped variant held an element
 
     file = "<DefVals prefix=\"p_\"/>"
            "<String id=\"menu\">Menu</String>"
@@ -151,7 +151,11 @@ TEST_F(LocalizerTest, Parameters)
 
 TEST_F(LocalizerTest, Errors)
 {
-    struct Case { const char* text; const char* error; int line; } cases[] = {
+    struct Case {
+        const char* text;
+        const char* error;
+        int line;
+    } cases[] = {
         {"<Group>\n<Group>", "Already in group.", 2},
         {"<String id=\"@undef\"><String id=\"x\"/></String>", "Enexpected end tag.", 1},
         {"<Foo/>", "Unexpected Element.", 1},
@@ -205,7 +209,10 @@ TEST_F(LocalizerTest, ParseReplacesTheTable)
 
 TEST(LocalizerSub, Markers)
 {
-    struct Case { const char* text; const char* out; } cases[] = {
+    struct Case {
+        const char* text;
+        const char* out;
+    } cases[] = {
         {"%s2 before %s1", "two before one"},
         {"[%s3|%s4]", "[three|four]"},
         {"gone:%s5:", "gone::"},

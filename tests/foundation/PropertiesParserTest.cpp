@@ -16,12 +16,10 @@ using namespace Plix;
 namespace {
 
 // Stands in for the application object: files live in memory, popups are recorded.
-class FakeApp : public AppProperties
-{
+class FakeApp : public AppProperties {
 public:
     std::map<std::string, std::string> mFiles;
-    struct Read
-    {
+    struct Read {
         std::string path;
         bool dontWriteToDemo;
     };
@@ -66,26 +64,25 @@ bool ParseText(FakeApp* app, const std::string& text, std::string* error)
     return ok;
 }
 
-const char* const kSample =
-    "<?xml version=\"1.0\"?>\n"
-    "<!-- framework defaults -->\n"
-    "<Properties>\n"
-    "  <String id=\"Title\">  Fish &amp;   Chips  </String>\n"
-    "  <String id=\"Last\">first <!-- note --> second</String>\n"
-    "  <String id=\"Empty\"></String>\n"
-    "  <String>no id</String>\n"
-    "  <Boolean id=\"B1\">yes</Boolean><Boolean id=\"B2\">Off</Boolean>\n"
-    "  <Boolean id=\"B3\">TRUE</Boolean><Boolean id=\"B4\">0</Boolean>\n"
-    "  <Integer id=\"Hex\">0x1F</Integer><Integer id=\"Neg\">-42</Integer>\n"
-    "  <Double id=\"Half\">0.5</Double><Double id=\"Neg\">-2.25</Double>\n"
-    "  <StringArray id=\"Songs\">\n"
-    "    <String>one</String>\n"
-    "    <String>two words</String>\n"
-    "    <String></String>\n"
-    "  </StringArray>\n"
-    "  <String id=\"Title\">Replaced</String>\n"
-    "  <StringArray id=\"Songs\"><String>ignored</String></StringArray>\n"
-    "</Properties>\n";
+const char* const kSample = "<?xml version=\"1.0\"?>\n"
+                            "<!-- framework defaults -->\n"
+                            "<Properties>\n"
+                            "  <String id=\"Title\">  Fish &amp;   Chips  </String>\n"
+                            "  <String id=\"Last\">first <!-- note --> second</String>\n"
+                            "  <String id=\"Empty\"></String>\n"
+                            "  <String>no id</String>\n"
+                            "  <Boolean id=\"B1\">yes</Boolean><Boolean id=\"B2\">Off</Boolean>\n"
+                            "  <Boolean id=\"B3\">TRUE</Boolean><Boolean id=\"B4\">0</Boolean>\n"
+                            "  <Integer id=\"Hex\">0x1F</Integer><Integer id=\"Neg\">-42</Integer>\n"
+                            "  <Double id=\"Half\">0.5</Double><Double id=\"Neg\">-2.25</Double>\n"
+                            "  <StringArray id=\"Songs\">\n"
+                            "    <String>one</String>\n"
+                            "    <String>two words</String>\n"
+                            "    <String></String>\n"
+                            "  </StringArray>\n"
+                            "  <String id=\"Title\">Replaced</String>\n"
+                            "  <StringArray id=\"Songs\"><String>ignored</String></StringArray>\n"
+                            "</Properties>\n";
 
 } // namespace
 
@@ -102,7 +99,8 @@ TEST(PropertiesParser, FillsTheTypedMaps)
     EXPECT_EQ(app.mStringProperties.count("Empty"), 1u);
     EXPECT_EQ(app.GetString("Empty", "dflt"), "");
     EXPECT_EQ(app.GetString("", "dflt"), "no id");
-    EXPECT_EQ(app.mBoolProperties, (std::map<std::string, bool>{{"B1", true}, {"B2", false}, {"B3", true}, {"B4", false}}));
+    EXPECT_EQ(app.mBoolProperties,
+              (std::map<std::string, bool>{{"B1", true}, {"B2", false}, {"B3", true}, {"B4", false}}));
     EXPECT_EQ(app.mIntProperties, (std::map<std::string, int>{{"Hex", 31}, {"Neg", -42}}));
     EXPECT_EQ(app.mDoubleProperties, (std::map<std::string, double>{{"Half", 0.5}, {"Neg", -2.25}}));
     EXPECT_EQ(app.GetStringVector("Songs"), (std::vector<std::string>{"one", "two words", ""}));
@@ -121,16 +119,18 @@ TEST(PropertiesParser, BufferIsReadAsUTF8AndStringsAreWidenedByteForByte)
 {
     FakeApp app;
     std::string error;
-    std::string text = "\xEF\xBB\xBF<Properties><String id=\"G\">Gr\xC3\xBC\xC3\x9F" "e</String></Properties>";
+    std::string text = "\xEF\xBB\xBF<Properties><String id=\"G\">Gr\xC3\xBC\xC3\x9F"
+                       "e</String></Properties>";
     ASSERT_TRUE(ParseText(&app, text, &error)) << error;
-    EXPECT_EQ(app.GetString("G"), "Gr\xC3\xBC\xC3\x9F" "e");
-    EXPECT_EQ(app.mStringProperties["G"], std::wstring(L"Gr\u00C3\u00BC\u00C3\u009F" L"e"));
+    EXPECT_EQ(app.GetString("G"), "Gr\xC3\xBC\xC3\x9F"
+                                  "e");
+    EXPECT_EQ(app.mStringProperties["G"], std::wstring(L"Gr\u00C3\u00BC\u00C3\u009F"
+                                                       L"e"));
 }
 
 TEST(PropertiesParser, ErrorTextsWithTheLineAndWithoutAFileForABuffer)
 {
-    struct Case
-    {
+    struct Case {
         const char* text;
         const char* error;
     } cases[] = {
@@ -152,12 +152,10 @@ TEST(PropertiesParser, ErrorTextsWithTheLineAndWithoutAFileForABuffer)
          "Element Not Expected 'words' on Line 1"},
         {"<Properties>\n<String id=\"s\">", "Unexpected End of File on Line 2"},
         {"<Properties><StringArray id=\"a\"><String>x</String>", "Unexpected End of File on Line 1"},
-        {"<Properties><String id=\"s\">x</Strin></Properties>",
-         "End 'Strin' Doesn't Match Start 'String' on Line 1"},
+        {"<Properties><String id=\"s\">x</Strin></Properties>", "End 'Strin' Doesn't Match Start 'String' on Line 1"},
         {"<Properties>\n\n<String id=\"s\">x</String>\n</Properties>\n</Extra>", "Unexpected End on Line 5"},
     };
-    for (const Case& c : cases)
-    {
+    for (const Case& c : cases) {
         FakeApp app;
         std::string error;
         EXPECT_FALSE(ParseText(&app, c.text, &error)) << c.text;
@@ -311,8 +309,7 @@ TEST(AppProperties, SignatureMustBeTheHMACOfTheWholeFile)
     EXPECT_EQ(app.mReads[1].path, name + ".sig");
     EXPECT_FALSE(app.mReads[1].dontWriteToDemo);
 
-    struct Case
-    {
+    struct Case {
         const char* what;
         std::string content;
         std::string signature;
@@ -323,14 +320,11 @@ TEST(AppProperties, SignatureMustBeTheHMACOfTheWholeFile)
     std::string altered = content;
     altered[20] = 'X';
     Case failing[] = {
-        {"one bit of the signature changed", content, flipped},
-        {"one byte of the file changed", altered, good},
-        {"signature cut short", content, good.substr(0, 15)},
-        {"signature with a byte more", content, good + "x"},
+        {"one bit of the signature changed", content, flipped}, {"one byte of the file changed", altered, good},
+        {"signature cut short", content, good.substr(0, 15)},   {"signature with a byte more", content, good + "x"},
         {"empty signature of a non-empty file", content, ""},
     };
-    for (const Case& c : failing)
-    {
+    for (const Case& c : failing) {
         FakeApp bad;
         bad.mFiles[name] = c.content;
         bad.mFiles[name + ".sig"] = c.signature;

@@ -59,7 +59,9 @@ TEST(SmartPtr, UnownedObjectIsNotDeleted)
     int deaths = 0;
     Tracked* t = new Tracked(&deaths);
     EXPECT_EQ(deaths, 0);
-    { SmartPtr<Tracked> p(t); }
+    {
+        SmartPtr<Tracked> p(t);
+    }
     EXPECT_EQ(deaths, 1);
 }
 

@@ -42,8 +42,8 @@ Bytes Cat(std::initializer_list<Bytes> parts)
     return all;
 }
 
-const Bytes kNew = LE32(0xFFFFFFFF);   // reference to an object that follows
-const Bytes kNull = LE32(0xFFFFFFFE);  // null reference
+const Bytes kNew = LE32(0xFFFFFFFF);  // reference to an object that follows
+const Bytes kNull = LE32(0xFFFFFFFE); // null reference
 const Bytes kVersion = LE32(1);
 const Bytes kEmptyFile = {0x01, 0x00, 0x00, 0x00, 0x00};
 
@@ -139,13 +139,32 @@ protected:
 Bytes SmallTreeFile()
 {
     return Cat({kVersion,
-                {0x01}, LE32(1), Str("SOFTWARE"), kNew,
-                {0x01}, LE32(1), Str("Zeptu"), kNew,
-                {0x03}, LE32(1), Str("Deep"), kNew, {0x00},
+                {0x01},
+                LE32(1),
+                Str("SOFTWARE"),
+                kNew,
+                {0x01},
+                LE32(1),
+                Str("Zeptu"),
+                kNew,
+                {0x03},
+                LE32(1),
+                Str("Deep"),
+                kNew,
+                {0x00},
                 LE32(3),
-                Str("Blob"), kNew, {0x03}, Str(std::string("\x00\xFF", 2)),
-                Str("Name"), kNew, {0x01}, Str("ab"),
-                Str("Volume"), kNew, {0x04}, LE32(0x11223344)});
+                Str("Blob"),
+                kNew,
+                {0x03},
+                Str(std::string("\x00\xFF", 2)),
+                Str("Name"),
+                kNew,
+                {0x01},
+                Str("ab"),
+                Str("Volume"),
+                kNew,
+                {0x04},
+                LE32(0x11223344)});
 }
 
 } // namespace
@@ -159,7 +178,7 @@ TEST_F(RegistryTest, MissingFileStartsEmptyAndIsWrittenAsFiveBytes)
     EXPECT_TRUE(RootIsEmpty());
     EXPECT_EQ(Saved(), kEmptyFile);
 
-    Load(Bytes());  // an empty file is no different
+    Load(Bytes()); // an empty file is no different
     EXPECT_TRUE(RootIsEmpty());
     EXPECT_EQ(Saved(), kEmptyFile);
 }
@@ -168,8 +187,8 @@ TEST_F(RegistryTest, RootWithOneEmptyKey)
 {
     RegistryFileOpen("registry.bin");
     ASSERT_NE(gRegRoot->GetKey("SOFTWARE", true), nullptr);
-    EXPECT_EQ(Saved(), Bytes({0x01, 0x00, 0x00, 0x00, 0x01, 0x01, 0x00, 0x00, 0x00, 0x08, 0x00, 'S', 'O', 'F', 'T',
-                              'W', 'A', 'R', 'E', 0xFF, 0xFF, 0xFF, 0xFF, 0x00}));
+    EXPECT_EQ(Saved(), Bytes({0x01, 0x00, 0x00, 0x00, 0x01, 0x01, 0x00, 0x00, 0x00, 0x08, 0x00, 'S',
+                              'O',  'F',  'T',  'W',  'A',  'R',  'E',  0xFF, 0xFF, 0xFF, 0xFF, 0x00}));
 }
 
 TEST_F(RegistryTest, SmallTreeIsWrittenInNameOrder)
@@ -203,8 +222,21 @@ TEST_F(RegistryTest, NamesIgnoreCaseAndKeepTheirFirstSpelling)
     EXPECT_TRUE(WriteNumber("Software\\zeptu", "Volume", 1));
     EXPECT_TRUE(WriteNumber("SOFTWARE\\ZEPTU", "VOLUME", 2));
     EXPECT_EQ(ReadValue("software\\Zeptu", "volume"), std::make_pair(REGTYPE_NUMBER, LE32(2)));
-    EXPECT_EQ(Saved(), Cat({kVersion, {0x01}, LE32(1), Str("Software"), kNew, {0x01}, LE32(1), Str("zeptu"), kNew,
-                            {0x02}, LE32(1), Str("Volume"), kNew, {0x04}, LE32(2)}));
+    EXPECT_EQ(Saved(), Cat({kVersion,
+                            {0x01},
+                            LE32(1),
+                            Str("Software"),
+                            kNew,
+                            {0x01},
+                            LE32(1),
+                            Str("zeptu"),
+                            kNew,
+                            {0x02},
+                            LE32(1),
+                            Str("Volume"),
+                            kNew,
+                            {0x04},
+                            LE32(2)}));
 }
 
 // ---- Values --------------------------------------------------------------------
@@ -216,7 +248,7 @@ TEST_F(RegistryTest, NumberAndStringKeepTheirTypes)
     uint32_t type = 99;
     uint32_t len = 0;
     EXPECT_TRUE(PlixRegistryRead("K", "InProgress", &type, nullptr, &len));
-    EXPECT_EQ(type, REGTYPE_NUMBER);  // not a string: a string read refuses it
+    EXPECT_EQ(type, REGTYPE_NUMBER); // not a string: a string read refuses it
     EXPECT_EQ(len, 4u);
 
     // A string of exactly 4 bytes stays a string, with a size of 5.
@@ -258,15 +290,14 @@ TEST_F(RegistryTest, ReadIntoATooSmallBufferCopiesWhatFits)
         {"Num", 3, false, 4, {0x11, 0x22, 0x33}},
         {"Num", 8, true, 4, {0x11, 0x22, 0x33, 0x44}},
     };
-    for (const Case& c : cases)
-    {
+    for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.name) + " " + std::to_string(c.capacity));
         Bytes data(8, 0xEE);
         uint32_t len = c.capacity;
         EXPECT_EQ(PlixRegistryRead("K", c.name, nullptr, data.data(), &len), c.result);
         EXPECT_EQ(len, c.size);
         EXPECT_EQ(Bytes(data.begin(), data.begin() + c.copied.size()), c.copied);
-        EXPECT_EQ(data[c.copied.size()], 0xEE);  // nothing beyond the capacity
+        EXPECT_EQ(data[c.copied.size()], 0xEE); // nothing beyond the capacity
     }
 }
 
@@ -286,8 +317,7 @@ TEST_F(RegistryTest, RefusedStoresLeaveATypeZeroEntry)
         // Longer than the file's 16-bit length can describe.
         {"Huge", REGTYPE_BINARY, std::string(65536, 'h')},
     };
-    for (const Case& c : cases)
-    {
+    for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_FALSE(WriteBytes("K", c.name, c.type, c.data));
         uint32_t type = 99;
@@ -398,13 +428,12 @@ TEST_F(RegistryTest, FailedWriteIsReported)
 TEST_F(RegistryTest, EveryTruncationOfAFileStartsEmpty)
 {
     Bytes file = SmallTreeFile();
-    for (size_t len = 1; len < file.size(); ++len)
-    {
+    for (size_t len = 1; len < file.size(); ++len) {
         SCOPED_TRACE(len);
         Load(Bytes(file.begin(), file.begin() + len));
         EXPECT_TRUE(RootIsEmpty());
     }
-    EXPECT_EQ(Saved(), kEmptyFile);  // rewritten at the next close
+    EXPECT_EQ(Saved(), kEmptyFile); // rewritten at the next close
 }
 
 namespace {
@@ -424,8 +453,7 @@ Bytes NestedFile(int depth)
 Bytes ChainFile(int length)
 {
     Bytes file = Cat({kVersion, {0x01}, LE32(length)});
-    for (int i = 0; i < length; ++i)
-    {
+    for (int i = 0; i < length; ++i) {
         file = Cat({file, Str("k" + std::to_string(i)), kNew});
         file = i == 0 ? Cat({file, {0x00}}) : Cat({file, {0x01}, LE32(1), Str("p"), LE32(i - 1)});
     }
@@ -474,16 +502,14 @@ TEST_F(RegistryTest, DamagedFilesStartEmpty)
         {"string longer than the file", Cat({kVersion, {0x02}, LE32(1), Str("v"), kNew, {0x01}, {0xFF, 0xFF}, {'x'}})},
         {"unknown id", Cat({kVersion, {0x01}, LE32(1), Str("a"), LE32(3)})},
         {"negative id", Cat({kVersion, {0x01}, LE32(1), Str("a"), LE32(0xFFFFFFF0)})},
-        {"key containing itself",
-         Cat({kVersion, {0x01}, LE32(1), Str("A"), kNew, {0x01}, LE32(1), Str("A"), LE32(0)})},
+        {"key containing itself", Cat({kVersion, {0x01}, LE32(1), Str("A"), kNew, {0x01}, LE32(1), Str("A"), LE32(0)})},
         {"value id used as a key",
          Cat({kVersion, {0x01}, LE32(2), Str("A"), kNew, {0x02}, LE32(1), Str("v"), kNew, {0x00}, Str("B"), LE32(1)})},
         {"too deep for the tree", NestedFile(kRegMaxKeyDepth + 1)},
         {"too deep for the reader", NestedFile(DataSync::kMaxReadDepth + 1)},
         {"too long a chain", ChainFile(kRegMaxKeyDepth + 1)},
     };
-    for (const Case& c : cases)
-    {
+    for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Load(c.file);
         EXPECT_TRUE(RootIsEmpty());
@@ -565,8 +591,7 @@ protected:
         DIR* d = opendir(dir.c_str());
         if (d == nullptr)
             return names;
-        while (dirent* e = readdir(d))
-        {
+        while (dirent* e = readdir(d)) {
             if (std::strcmp(e->d_name, ".") != 0 && std::strcmp(e->d_name, "..") != 0)
                 names.push_back(e->d_name);
         }
@@ -589,7 +614,7 @@ TEST_F(RegistryFileTest, WritesCreateTheFolderAndReplaceTheFileWhole)
     gRegRoot->GetKey("SOFTWARE\\Zeptu\\Deep", true);
     EXPECT_TRUE(RegistryFileClose());
     EXPECT_EQ(ReadFile(path), SmallTreeFile());
-    EXPECT_EQ(Entries(folder), std::vector<std::string>({"registry.bin"}));  // no temporary file left
+    EXPECT_EQ(Entries(folder), std::vector<std::string>({"registry.bin"})); // no temporary file left
 
     gRegRoot = nullptr;
     RegistryFileOpen(path);
@@ -641,13 +666,11 @@ TEST_F(RegistryTest, ConcurrentAccessKeepsEveryValue)
 {
     RegistryFileOpen("registry.bin");
     std::vector<std::thread> threads;
-    for (int t = 0; t < 4; ++t)
-    {
+    for (int t = 0; t < 4; ++t) {
         threads.emplace_back([t] {
             std::string key = "SOFTWARE\\T" + std::to_string(t);
             std::vector<std::string> names;
-            for (int i = 0; i < 200; ++i)
-            {
+            for (int i = 0; i < 200; ++i) {
                 WriteNumber(key, "v" + std::to_string(i), (uint32_t)(t * 1000 + i));
                 PlixRegistryGetSubKeys("SOFTWARE", &names);
                 if (i % 50 == 0)
@@ -682,8 +705,7 @@ TEST(RegistryPaths, AccessorNamesSplitAtTheirLastBackslash)
         {"Zeptu/Flipwick2/", "Sub\\Deep\\Name", "SOFTWARE\\Zeptu/Flipwick2\\Sub\\Deep", "Name"},
         {"Key", "Sub\\", "SOFTWARE\\Key\\Sub", ""},
     };
-    for (const Case& c : cases)
-    {
+    for (const Case& c : cases) {
         std::string keyPath, valueName;
         GetRegistryValuePath(c.regKey, c.name, &keyPath, &valueName);
         EXPECT_EQ(keyPath, c.keyPath);

@@ -308,10 +308,10 @@ TEST(ArcLengthTest, QuadratureOfKnownCurves)
         double tolerance;
     };
     const Case cases[] = {
-        {{0, 0, 3, 0}, {0, 0, 4, 0}, 5.0, 1e-9},        // straight line (3, 4)
-        {{0, 0, 1, 0}, {0, 1, 0, 0}, parabola, 1e-4},   // unit parabola
+        {{0, 0, 3, 0}, {0, 0, 4, 0}, 5.0, 1e-9},      // straight line (3, 4)
+        {{0, 0, 1, 0}, {0, 1, 0, 0}, parabola, 1e-4}, // unit parabola
         {{0, 0, 100, 7}, {0, 100, 0, -3}, 100 * parabola, 2e-3},
-        {{0, 0, 0, 5}, {0, 0, 0, 5}, 0.0, 1e-12},       // a point does not move
+        {{0, 0, 0, 5}, {0, 0, 0, 5}, 0.0, 1e-12}, // a point does not move
     };
     for (const Case& c : cases) {
         ArcLengthFunc f(c.x, c.y);
@@ -375,7 +375,7 @@ TEST(ArcLengthTest, FindArcLengthPieceOnALine)
     EXPECT_NEAR(s.FindArcLengthPiece(0, 2.5f, 0.0f, 1.0f), 0.25, 1e-3);
     EXPECT_NEAR(s.FindArcLengthPiece(0, 2.5f, 0.5f, 1.0f), 0.75, 1e-3);
     EXPECT_NEAR(s.FindArcLengthPiece(0, 7.3f, 0.1f, 1.0f), 0.83, 1e-3);
-    EXPECT_EQ(s.FindArcLengthPiece(0, 10.0f, 0.0f, 1.0f), 1.0f); // the whole curve at once
+    EXPECT_EQ(s.FindArcLengthPiece(0, 10.0f, 0.0f, 1.0f), 1.0f);  // the whole curve at once
     EXPECT_EQ(s.FindArcLengthPiece(0, 12.0f, 0.0f, 1.0f), -1.0f); // the curve is too short
     EXPECT_EQ(s.FindArcLengthPiece(3, 1.0f, 0.0f, 1.0f), -1.0f);  // no such curve
 }

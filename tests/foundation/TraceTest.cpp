@@ -16,8 +16,7 @@ using namespace Plix;
 namespace {
 
 // Runs each test in a fresh working folder with the trace state of start-up.
-class TraceFiles : public ::testing::Test
-{
+class TraceFiles : public ::testing::Test {
 protected:
     std::string mOldDir;
     std::string mDir;
@@ -165,8 +164,7 @@ int64_t FakeTicks()
 }
 
 // Drives the profiler with a clock the test sets by hand (1,000 ticks per second).
-class Profiler : public ::testing::Test
-{
+class Profiler : public ::testing::Test {
 protected:
     int64_t (*mOldSource)() = nullptr;
 
@@ -282,8 +280,7 @@ TEST_F(Profiler, NothingIsRecordedWhileOffOrWhenOnlyMeasuringOverhead)
 TEST_F(Profiler, RecordSlotsAreReused)
 {
     PlixPerf::BeginPerf();
-    for (int i = 0; i < 3; i++)
-    {
+    for (int i = 0; i < 3; i++) {
         PlixPerf::StartTiming("Outer");
         PlixPerf::StartTiming("Inner");
         PlixPerf::StopTiming("Inner");

@@ -53,10 +53,7 @@ public:
     }
 
     // The trace on success, "!" and the error text on failure.
-    std::string Run(const std::string& file)
-    {
-        return Parse(file) ? mTrace : "!" + GetError();
-    }
+    std::string Run(const std::string& file) { return Parse(file) ? mTrace : "!" + GetError(); }
 };
 
 class UvoParserTest : public ::testing::Test {
@@ -112,9 +109,9 @@ TEST_F(UvoParserTest, IncludeOnce)
     EXPECT_EQ(mParser.Run(main), "<a></a><a></a><b></b><b></b>");
 
     Write("inc.xml", "<i/>");
-    std::string twice = Write("twice.xml",
-                              "<IncludeFile path=\"inc.xml\" once=\"yes\"/><IncludeFile path=\"inc.xml\" once=\"yes\"/>"
-                              "<IncludeFile path=\"inc.xml\"/>");
+    std::string twice =
+        Write("twice.xml", "<IncludeFile path=\"inc.xml\" once=\"yes\"/><IncludeFile path=\"inc.xml\" once=\"yes\"/>"
+                           "<IncludeFile path=\"inc.xml\"/>");
     EXPECT_EQ(mParser.Run(twice), "<i></i><i></i>");
 }
 
@@ -141,8 +138,7 @@ TEST_F(UvoParserTest, ErrorSuffixesNameEveryOpenFile)
 
     std::string bad = Write("data/bad.xml", "<a>\n&<</a>");
     Write("data/withbad.xml", "<IncludeFile path=\"bad.xml\"/>");
-    EXPECT_EQ(mParser.Run(P("data/withbad.xml")),
-              "!Unexpected '<' (" + bad + ":2) (" + P("data/withbad.xml") + ":1)");
+    EXPECT_EQ(mParser.Run(P("data/withbad.xml")), "!Unexpected '<' (" + bad + ":2) (" + P("data/withbad.xml") + ":1)");
 }
 
 TEST_F(UvoParserTest, OtherExceptionsPassThroughAndTheParserIsReset)
@@ -157,11 +153,10 @@ TEST_F(UvoParserTest, OtherExceptionsPassThroughAndTheParserIsReset)
 
 TEST_F(UvoParserTest, IfDef)
 {
-    std::string file = Write("if.xml",
-                             "<a/>"
-                             "<IfDef val=\"Lunch\"><l/></IfDef>"
-                             "<IfDef val=\"Dinner\"><d/><IfDef val=\"Lunch\"><x/></IfDef><after/></IfDef>"
-                             "<z/>");
+    std::string file = Write("if.xml", "<a/>"
+                                       "<IfDef val=\"Lunch\"><l/></IfDef>"
+                                       "<IfDef val=\"Dinner\"><d/><IfDef val=\"Lunch\"><x/></IfDef><after/></IfDef>"
+                                       "<z/>");
     // Nothing defined: inner "IfDef" starts of a skipped block are not
     // counted, so its first end closes it and the outer end reaches the caller.
     EXPECT_EQ(mParser.Run(file), "<a></a><after></after></IfDef><z></z>");
@@ -191,15 +186,15 @@ TEST_F(UvoParserTest, SkippedIfDefAtTheEnd)
 
 TEST_F(UvoParserTest, Substitutions)
 {
-    std::string file = Write("s.xml",
-                             "<DefSub id=\"row\">&lt;c n=&quot;1&quot;/&gt;&lt;c/&gt;</DefSub>"
-                             "<r><DoSub id=\"row\"/><DoSub id=\"row\"></DoSub></r>"
-                             "<DefSub id=\"row\">&lt;other/&gt;</DefSub><DoSub id=\"row\"/>");
+    std::string file = Write("s.xml", "<DefSub id=\"row\">&lt;c n=&quot;1&quot;/&gt;&lt;c/&gt;</DefSub>"
+                                      "<r><DoSub id=\"row\"/><DoSub id=\"row\"></DoSub></r>"
+                                      "<DefSub id=\"row\">&lt;other/&gt;</DefSub><DoSub id=\"row\"/>");
     EXPECT_EQ(mParser.Run(file), "<r><c></c><c></c><c></c><c></c></r><other></other>");
-    EXPECT_TRUE(mParser.mSubstitutions.empty());  // not kept after the parse
+    EXPECT_TRUE(mParser.mSubstitutions.empty()); // not kept after the parse
 
     // Substitutions are not kept from one parse to the next.
-    EXPECT_EQ(mParser.Run(Write("t.xml", "<a/>\n<DoSub id=\"row\"/>")), "!DefSub not found: row (" + P("t.xml") + ":2)");
+    EXPECT_EQ(mParser.Run(Write("t.xml", "<a/>\n<DoSub id=\"row\"/>")),
+              "!DefSub not found: row (" + P("t.xml") + ":2)");
     EXPECT_EQ(mParser.Run(Write("u.xml", "<DefSub id=\"e\"></DefSub>")),
               "!Expecting element text (" + P("u.xml") + ":1)");
     EXPECT_EQ(mParser.Run(Write("v.xml", "<DefSub>x</DefSub>")), "!id parameter required (" + P("v.xml") + ":1)");
@@ -209,7 +204,8 @@ TEST_F(UvoParserTest, Substitutions)
 TEST_F(UvoParserTest, SubstitutionsThatNeverEndFail)
 {
     // A text that substitutes itself.
-    std::string self = Write("self.xml", "<DefSub id=\"loop\">&lt;DoSub id=&quot;loop&quot;/&gt;</DefSub>\n<DoSub id=\"loop\"/>");
+    std::string self =
+        Write("self.xml", "<DefSub id=\"loop\">&lt;DoSub id=&quot;loop&quot;/&gt;</DefSub>\n<DoSub id=\"loop\"/>");
     EXPECT_EQ(mParser.Run(self), "!Substitution limit exceeded: loop (" + self + ":2)");
 
     // Texts that double at every level.
@@ -226,10 +222,15 @@ TEST_F(UvoParserTest, SubstitutionsThatNeverEndFail)
 
 TEST_F(UvoParserTest, ReadingElementsByType)
 {
-    struct Step { const char* name; std::function<void(TraceParser&)> read; const char* error; } steps[] = {
+    struct Step {
+        const char* name;
+        std::function<void(TraceParser&)> read;
+        const char* error;
+    } steps[] = {
         {"start ok", [](TraceParser& p) { p.NextElement(XMLElement::TYPE_START, true); }, nullptr},
         {"start wrong", [](TraceParser& p) { p.NextElement(XMLElement::TYPE_END, true); }, "Expecting end element"},
-        {"text wanted", [](TraceParser& p) { p.NextElementReq(XMLElement::TYPE_ELEMENT, true); }, "Expecting element text"},
+        {"text wanted", [](TraceParser& p) { p.NextElementReq(XMLElement::TYPE_ELEMENT, true); },
+         "Expecting element text"},
     };
     std::string file = Write("e.xml", "<a/>");
     for (const auto& step : steps) {
@@ -266,17 +267,17 @@ TEST_F(UvoParserTest, PushedElementsComeBackLastInFirstOut)
     struct Pusher : TraceParser {
         void DoParse() override
         {
-            NextElement(true);                  // <a>
+            NextElement(true); // <a>
             mElement.mThrowOnError = false;
             PushElement();
-            mElement = XMLElementEx();          // type 0: not pushed
+            mElement = XMLElementEx(); // type 0: not pushed
             PushElement();
-            NextElement(true);                  // <a> again, with its flag
+            NextElement(true); // <a> again, with its flag
             mTrace += mElement.mValue + (mElement.mThrowOnError ? "+" : "-");
-            NextElement(true);                  // </a>
+            NextElement(true); // </a>
             mTrace += "/" + mElement.mValue;
             XMLElementEx end = mElement;
-            NextElement(true);                  // <b>
+            NextElement(true); // <b>
             PushElement();
             mElement = end;
             PushElement();
@@ -289,10 +290,14 @@ TEST_F(UvoParserTest, PushedElementsComeBackLastInFirstOut)
 
 TEST(UvoParse, Numbers)
 {
-    struct IntCase { const char* text; bool ok; int value; } ints[] = {
-        {"12", true, 12}, {"12abc", true, 12}, {"  -7", true, -7}, {"+3", true, 3},
-        {"0x1F", true, 31}, {"0xffffffff", true, -1}, {"0x", true, 0}, {"abc", false, 0},
-        {"", false, 0}, {" 0x10", true, 0}, {"0X10", true, 0},
+    struct IntCase {
+        const char* text;
+        bool ok;
+        int value;
+    } ints[] = {
+        {"12", true, 12},   {"12abc", true, 12},      {"  -7", true, -7}, {"+3", true, 3},
+        {"0x1F", true, 31}, {"0xffffffff", true, -1}, {"0x", true, 0},    {"abc", false, 0},
+        {"", false, 0},     {" 0x10", true, 0},       {"0X10", true, 0},
     };
     for (const auto& c : ints) {
         if (c.ok) {
@@ -446,7 +451,10 @@ TEST(XMLElementEx, HasNonWhitespace)
 
 TEST(UvoParse, Escapes)
 {
-    struct Case { const char* in; const char* out; } cases[] = {
+    struct Case {
+        const char* in;
+        const char* out;
+    } cases[] = {
         {"a\\nb", "a\nb"}, {"a\\\\b", "a\\b"}, {"\\q\\\"", "q\""}, {"plain", "plain"}, {"end\\", "end\\"}, {"", ""},
     };
     for (const auto& c : cases)
@@ -455,9 +463,9 @@ TEST(UvoParse, Escapes)
 
 TEST(UvoParse, ExpectationMessages)
 {
-    const char* expected[] = {"Unexpected Element", "Expecting start element", "Expecting end element",
-                              "Expecting element text", "Expecting instruction element",
-                              "Expecting comment element", "Unexpected Element"};
+    const char* expected[] = {"Unexpected Element",     "Expecting start element",       "Expecting end element",
+                              "Expecting element text", "Expecting instruction element", "Expecting comment element",
+                              "Unexpected Element"};
     for (int type = 0; type <= 6; ++type)
         EXPECT_EQ(Thrown([&] { UvoParser::ThrowUnexpectedElement(type); }), expected[type]) << type;
     EXPECT_EQ(Thrown([] { ThrowUvoException("%s:%d", "x", 4); }), "x:4");
@@ -470,7 +478,7 @@ TEST(StringParser, Cursor)
     EXPECT_EQ(p.ReadInt(0), 12);
     EXPECT_EQ(p.ReadInt(0), -7);
     EXPECT_EQ(p.ReadInt(99), 99);
-    EXPECT_EQ(p.mPos, 8);  // after the white space, at the "x"
+    EXPECT_EQ(p.mPos, 8); // after the white space, at the "x"
     p.SkipNonWhitespace();
     EXPECT_EQ(p.mText[p.mPos], '\n');
     p.mPos = 0;
@@ -488,12 +496,12 @@ TEST(StringParser, Cursor)
     StringParser w("lines line linex line");
     EXPECT_TRUE(w.FindWord("line"));
     EXPECT_EQ(w.mPos, 10);
-    EXPECT_FALSE(w.FindWord("line"));  // the last one is not followed by white space
+    EXPECT_FALSE(w.FindWord("line")); // the last one is not followed by white space
 
     StringParser r(",, a, b ;c");
     EXPECT_EQ(r.ReadString(",;", true), " a");
     EXPECT_EQ(r.ReadString(",;", true), " b ");
-    EXPECT_EQ(r.ReadString(",;", false), "");  // only white space is skipped: ";" ends it at once
+    EXPECT_EQ(r.ReadString(",;", false), ""); // only white space is skipped: ";" ends it at once
     EXPECT_EQ(r.mPos, 8);
     StringParser d("::a:b");
     d.SkipDelims(":");
@@ -507,6 +515,6 @@ TEST(StringParser, Cursor)
     EXPECT_FALSE(c.CheckNextCharWS(')'));
 
     StringParser big("99999999999");
-    big.ReadInt(0);  // wraps, no overflow fault
+    big.ReadInt(0); // wraps, no overflow fault
     EXPECT_EQ(big.mPos, 11);
 }

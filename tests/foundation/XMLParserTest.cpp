@@ -96,8 +96,7 @@ TEST(XMLParser, ConstructedStateAndEmptyInput)
 
 TEST(XMLParser, ElementsSectionsAndText)
 {
-    EXPECT_EQ(ReadString("<a><b>text</b><c/></a>", false, true),
-              "S:a@ S:b@a T:text@a/b E:b@a/b S:c@a E:c@a/c E:a@a");
+    EXPECT_EQ(ReadString("<a><b>text</b><c/></a>", false, true), "S:a@ S:b@a T:text@a/b E:b@a/b S:c@a E:c@a/c E:a@a");
     EXPECT_EQ(ReadString("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<r/>"),
               "I:xml| version=\"1.0\" encoding=\"UTF-8\" S:r E:r");
     EXPECT_EQ(ReadString("<r>He said \"hi\"</r>"), "S:r T:He said \"hi\" E:r");
@@ -106,7 +105,10 @@ TEST(XMLParser, ElementsSectionsAndText)
 
 TEST(XMLParser, SelfClosingForms)
 {
-    struct Case { const char* text; const char* expected; } cases[] = {
+    struct Case {
+        const char* text;
+        const char* expected;
+    } cases[] = {
         {"<a/>", "S:a E:a"},
         {"<a />", "S:a E:a"},
         {"<a x=\"1\" />", "S:a{x=1} E:a"},
@@ -143,7 +145,10 @@ TEST(XMLParser, SelfClosingTagReadsNoFurtherInputForItsEnd)
 
 TEST(XMLParser, Attributes)
 {
-    struct Case { const char* text; const char* expected; } cases[] = {
+    struct Case {
+        const char* text;
+        const char* expected;
+    } cases[] = {
         // Order of first appearance; names without regard to case, the first spelling kept.
         {"<a Zeta=\"1\" alpha=\"2\" ZETA=\"3\"/>", "S:a{Zeta=3,alpha=2} E:a"},
         {"<a x = \"1\"  y= 2 z =3></a>", "S:a{x=1,y=2,z=3} E:a"},
@@ -220,16 +225,19 @@ TEST(XMLParser, Comments)
 
 TEST(XMLParser, EntityDecoding)
 {
-    struct Case { const char* in; const char* out; } cases[] = {
+    struct Case {
+        const char* in;
+        const char* out;
+    } cases[] = {
         {"Fish &amp; Chips", "Fish & Chips"},
         {"&lt;&gt;&quot;&apos;&amp;", "<>\"'&"},
         {"a&nbsp;b&cr;c&crlf;d", "a b\nc\nd"},
-        {"x & y; z", "x & z"},           // one unknown reference: a single "&"
+        {"x & y; z", "x & z"}, // one unknown reference: a single "&"
         {"&unknown;", "&"},
-        {"&LT;", "&"},                   // names are exact
+        {"&LT;", "&"}, // names are exact
         {"tail & no semicolon", "tail & no semicolon"},
         {"a&amp; & b", "a& & b"},
-        {"&amp;lt;", "&lt;"},            // one pass only
+        {"&amp;lt;", "&lt;"}, // one pass only
         {"&;", "&"},
         {"", ""},
     };
@@ -243,7 +251,10 @@ TEST(XMLParser, EntityDecoding)
 
 TEST(XMLParser, EntityEncoding)
 {
-    struct Case { const char* in; const char* out; } cases[] = {
+    struct Case {
+        const char* in;
+        const char* out;
+    } cases[] = {
         {"a b", "a b"},
         {"a   b", "a &nbsp;&nbsp;b"},
         {"line\nnext", "line&cr;next"},
@@ -262,7 +273,10 @@ TEST(XMLParser, EntityEncoding)
 
 TEST(XMLParser, ErrorTextsAndLines)
 {
-    struct Case { const char* text; const char* expected; } cases[] = {
+    struct Case {
+        const char* text;
+        const char* expected;
+    } cases[] = {
         {"<a <b>", "!Unexpected '<'@1"},
         {"<a>x > y</a>", "S:a !Unexpected '>'@1"},
         {">", "!Unexpected '>'@1"},
@@ -309,7 +323,7 @@ TEST(XMLParser, DeepNestingFailsInsteadOfGrowingForEver)
     while (parser.NextElement(&e))
         ++starts;
     EXPECT_EQ(starts, XMLParser::MAX_DEPTH);
-    EXPECT_FALSE(parser.HasFailed());  // open elements at the end are not an error
+    EXPECT_FALSE(parser.HasFailed()); // open elements at the end are not an error
 
     for (int i = 0; i < 100000; ++i)
         deep += "<e>";
@@ -392,8 +406,8 @@ TEST(XMLParser, Utf16Files)
 {
     std::u32string text = U"<a t=\"\u00e9\">x\U0001F600y</a>";
     const char* expected = "S:a{t=\xC3\xA9} T:x\xF0\x9F\x98\x80y E:a";
-    EXPECT_EQ(ReadFile(Utf16(text, false, true)), expected);  // FF FE: little-endian
-    EXPECT_EQ(ReadFile(Utf16(text, true, true)), expected);   // FE FF: big-endian
+    EXPECT_EQ(ReadFile(Utf16(text, false, true)), expected); // FF FE: little-endian
+    EXPECT_EQ(ReadFile(Utf16(text, true, true)), expected);  // FE FF: big-endian
     EXPECT_EQ(ReadFile(Utf16(text, false, false), XMLParser::UTF_16_LE), expected);
     EXPECT_EQ(ReadFile(Utf16(text, true, false), XMLParser::UTF_16_BE), expected);
     // Forced UTF_16 without a mark: the first unit is a character, little-endian.
@@ -407,15 +421,18 @@ TEST(XMLParser, Utf16Files)
 
 TEST(XMLParser, Utf8Decoding)
 {
-    struct Case { std::string bytes; bool ok; } cases[] = {
+    struct Case {
+        std::string bytes;
+        bool ok;
+    } cases[] = {
         {"\xC3\xA9", true},
         {"\xE2\x82\xAC", true},
         {"\xF0\x9F\x98\x80", true},
-        {"\xF4\x90\x80\x80", true},          // above U+10FFFF, still a 4-byte form
-        {"\xF8\x88\x80\x80\x80", true},      // 5-byte form
-        {"\xEF\xBB\xBF", true},              // U+FEFF after the first character is text
-        {"\x80", false},                     // continuation byte first
-        {"\xC0\xAF", false},                 // overlong
+        {"\xF4\x90\x80\x80", true},     // above U+10FFFF, still a 4-byte form
+        {"\xF8\x88\x80\x80\x80", true}, // 5-byte form
+        {"\xEF\xBB\xBF", true},         // U+FEFF after the first character is text
+        {"\x80", false},                // continuation byte first
+        {"\xC0\xAF", false},            // overlong
         {"\xC1\xBF", false},
         {"\xE0\x80\xAF", false},
         {"\xF0\x80\x80\xAF", false},

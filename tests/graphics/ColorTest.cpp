@@ -12,7 +12,8 @@ using namespace Plix;
 
 namespace {
 
-void ExpectColor(const Color& c, int r, int g, int b, int a) {
+void ExpectColor(const Color& c, int r, int g, int b, int a)
+{
     EXPECT_EQ(c.mRed, r);
     EXPECT_EQ(c.mGreen, g);
     EXPECT_EQ(c.mBlue, b);
@@ -21,7 +22,8 @@ void ExpectColor(const Color& c, int r, int g, int b, int a) {
 
 } // namespace
 
-TEST(ColorTest, ConstructorsFillComponents) {
+TEST(ColorTest, ConstructorsFillComponents)
+{
     ExpectColor(Color(), 0, 0, 0, 255);
     ExpectColor(Color(1, 2, 3), 1, 2, 3, 255);
     ExpectColor(Color(1, 2, 3, 4), 1, 2, 3, 4);
@@ -45,7 +47,8 @@ TEST(ColorTest, ConstructorsFillComponents) {
     ExpectColor(Color(values), -1, 300, 7, 255);
 }
 
-TEST(ColorTest, StaticsAndComparison) {
+TEST(ColorTest, StaticsAndComparison)
+{
     ExpectColor(Color::Black, 0, 0, 0, 255);
     ExpectColor(Color::White, 255, 255, 255, 255);
     EXPECT_TRUE(Color(255, 255, 255) == Color::White);
@@ -53,7 +56,8 @@ TEST(ColorTest, StaticsAndComparison) {
     EXPECT_FALSE(Color(0, 0, 1) == Color::Black);
 }
 
-TEST(ColorTest, PackingKeepsUnmaskedComponents) {
+TEST(ColorTest, PackingKeepsUnmaskedComponents)
+{
     EXPECT_EQ(Color(0x12, 0x34, 0x56, 0x78).ToInt(), 0x78123456u);
     // The out-of-range green spills into the red byte.
     EXPECT_EQ(Color(0, 300, 0).ToInt(), 0xFF012C00u);
@@ -71,7 +75,8 @@ TEST(ColorTest, PackingKeepsUnmaskedComponents) {
     EXPECT_EQ(raw[3], 0x44);
 }
 
-TEST(ColorTest, IndexingReachesComponentsAndScratch) {
+TEST(ColorTest, IndexingReachesComponentsAndScratch)
+{
     Color c(1, 2, 3, 4);
     c[0] = 10;
     c[1] = 20;
@@ -100,7 +105,8 @@ public:
 
 } // namespace
 
-TEST(ImageTest, NewImageDefaults) {
+TEST(ImageTest, NewImageDefaults)
+{
     PlainImage image;
     EXPECT_EQ(image.GetWidth(), 0);
     EXPECT_EQ(image.GetHeight(), 0);
@@ -112,7 +118,8 @@ TEST(ImageTest, NewImageDefaults) {
     EXPECT_FALSE(image.PolyFill3D(nullptr, 0, nullptr, Color::White, 0, 0, 0, true));
 }
 
-TEST(ImageTest, CelCountsAndRectangles) {
+TEST(ImageTest, CelCountsAndRectangles)
+{
     PlainImage image;
     image.mWidth = 40;
     image.mHeight = 30;
@@ -131,7 +138,8 @@ TEST(ImageTest, CelCountsAndRectangles) {
     EXPECT_EQ(image.GetCelWidth(), 10);
 }
 
-TEST(ImageTest, AnimCelRectFollowsTheGridDirection) {
+TEST(ImageTest, AnimCelRectFollowsTheGridDirection)
+{
     PlainImage image;
     image.mWidth = 20;
     image.mHeight = 60;
@@ -155,7 +163,8 @@ TEST(ImageTest, AnimCelRectFollowsTheGridDirection) {
     EXPECT_EQ(image.GetAnimCelRect(5), TRect<int>(30, 0, 30, 20));
 }
 
-TEST(ImageTest, CopiesAndAttributesAreDeep) {
+TEST(ImageTest, CopiesAndAttributesAreDeep)
+{
     PlainImage a;
     a.mWidth = 8;
     a.mHeight = 6;
@@ -188,7 +197,8 @@ TEST(ImageTest, CopiesAndAttributesAreDeep) {
     EXPECT_EQ(b.mAnimInfo, nullptr);
 }
 
-TEST(ImageTest, DrawRectAndScanLinesGoThroughFillRect) {
+TEST(ImageTest, DrawRectAndScanLinesGoThroughFillRect)
+{
     PlainImage image;
     image.DrawRect(TRect<int>(2, 3, 10, 5), Color::White, 0);
     std::vector<TRect<int>> expected = {TRect<int>(2, 3, 11, 1), TRect<int>(2, 8, 11, 1), TRect<int>(2, 4, 1, 4),
@@ -202,7 +212,8 @@ TEST(ImageTest, DrawRectAndScanLinesGoThroughFillRect) {
     EXPECT_EQ(image.mFills, scan);
 }
 
-TEST(ImageTest, GetGraphicsDrawsOnTheImage) {
+TEST(ImageTest, GetGraphicsDrawsOnTheImage)
+{
     PlainImage image;
     image.mWidth = 10;
     image.mHeight = 10;
@@ -218,7 +229,8 @@ TEST(ImageTest, GetGraphicsDrawsOnTheImage) {
 
 // ---- Animation timing ----
 
-TEST(AnimInfoTest, Defaults) {
+TEST(AnimInfoTest, Defaults)
+{
     AnimInfo info;
     EXPECT_EQ(info.mAnimType, AnimType_None);
     EXPECT_EQ(info.mFrameDelay, 1);
@@ -229,7 +241,8 @@ TEST(AnimInfoTest, Defaults) {
     EXPECT_EQ(AnimType_Loop, 3);
 }
 
-TEST(AnimInfoTest, UncomputedAnimationShowsFirstCel) {
+TEST(AnimInfoTest, UncomputedAnimationShowsFirstCel)
+{
     // Total time 0 (Compute never ran) must not divide by zero.
     AnimInfo info;
     info.mAnimType = AnimType_Loop;
@@ -238,7 +251,8 @@ TEST(AnimInfoTest, UncomputedAnimationShowsFirstCel) {
     EXPECT_EQ(info.GetCel(3), 4);
 }
 
-TEST(AnimInfoTest, PingPongRunsForwardThenBack) {
+TEST(AnimInfoTest, PingPongRunsForwardThenBack)
+{
     AnimInfo info;
     info.mAnimType = AnimType_PingPong;
     info.mFrameDelay = 10;
@@ -253,7 +267,8 @@ TEST(AnimInfoTest, PingPongRunsForwardThenBack) {
     EXPECT_EQ(info.GetCel(59), 1);
 }
 
-TEST(AnimInfoTest, OnceStaysOnLastCelLoopRepeats) {
+TEST(AnimInfoTest, OnceStaysOnLastCelLoopRepeats)
+{
     AnimInfo once;
     once.mAnimType = AnimType_Once;
     once.mFrameDelay = 3;
@@ -285,7 +300,8 @@ TEST(AnimInfoTest, OnceStaysOnLastCelLoopRepeats) {
     EXPECT_EQ(none.GetCel(3), 1);
 }
 
-TEST(AnimInfoTest, PerFrameDelaysFillGapsWithFrameDelay) {
+TEST(AnimInfoTest, PerFrameDelaysFillGapsWithFrameDelay)
+{
     AnimInfo info;
     info.mAnimType = AnimType_Loop;
     info.mFrameDelay = 4;
@@ -306,7 +322,8 @@ TEST(AnimInfoTest, PerFrameDelaysFillGapsWithFrameDelay) {
     EXPECT_EQ(info.GetPerFrameCel(500), 3);
 }
 
-TEST(AnimInfoTest, BeginAndEndTimesAndClamps) {
+TEST(AnimInfoTest, BeginAndEndTimesAndClamps)
+{
     AnimInfo info;
     info.mAnimType = AnimType_Loop;
     info.mFrameDelay = 0;

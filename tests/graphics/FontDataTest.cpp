@@ -123,8 +123,7 @@ TEST_F(FontDataTest, FailingCommandsReportTheirMessages)
         {"LayerSetCharWidths Main ('a' 'bc') (1 2)", {"Invalid Paramater Type"}},
         {"CreateHorzSpanRectList R (0 0 1) (1)", {"Invalid Paramater Type"}},
     };
-    for (const Case& c : cases)
-    {
+    for (const Case& c : cases) {
         mServices.mPopups.clear();
         EXPECT_FALSE(Run(c.statement)) << c.statement;
         EXPECT_EQ(mServices.mPopups, c.popups) << c.statement;
@@ -143,7 +142,7 @@ TEST_F(FontDataTest, LayerValuesAreStoredAsGiven)
 {
     PrepareMain();
     const char* statements[] = {
-        "layersetdrawmode main 1",  // names of commands and layers in any case
+        "layersetdrawmode main 1", // names of commands and layers in any case
         "LayerSetColorMult Main (1 0.5 0 1)",
         "LayerSetColorAdd Main 0x80FF0000",
         "LayerSetOffset Main (-2 3)",
@@ -205,8 +204,8 @@ TEST_F(FontDataTest, SpacingMultRoundsAndSpacingAddTruncates)
     ASSERT_TRUE(Run("LayerSetSpacingAdd Add -0.5"));
     EXPECT_EQ(Layer("MAIN").mCharData[C('a')].mWidth, 8); // 7.5 + 0.5 truncated
     EXPECT_EQ(Layer("MAIN").mCharData[C('b')].mWidth, 0);
-    EXPECT_EQ(Layer("ADD").mCharData[C('a')].mWidth, 4);  // 4.5 truncated
-    EXPECT_EQ(Layer("ADD").mCharData[C('b')].mWidth, 0);  // -0.5 truncated toward zero
+    EXPECT_EQ(Layer("ADD").mCharData[C('a')].mWidth, 4); // 4.5 truncated
+    EXPECT_EQ(Layer("ADD").mCharData[C('b')].mWidth, 0); // -0.5 truncated toward zero
 }
 
 TEST_F(FontDataTest, ImageMapChecksEveryRectangleAgainstTheImage)
@@ -223,15 +222,12 @@ TEST_F(FontDataTest, ImageMapChecksEveryRectangleAgainstTheImage)
     ExpectRect(Layer("MAIN").mCharData[C('w')].mImageRect, 0, 0, 0, 0);
 
     const char* bad[] = {
-        "LayerSetImageMap Main ('q') ((0 3 1 8))",   // past the bottom
-        "LayerSetImageMap Main ('q') ((-1 0 1 1))",
-        "LayerSetImageMap Main ('q') ((0 -1 1 1))",
-        "LayerSetImageMap Main ('q') ((5 0 -2 1))",  // negative sizes are out of bounds too
-        "LayerSetImageMap Main ('q') ((0 5 1 -3))",
-        "LayerSetImageMap Main ('q') ((2147483647 0 1 1))",
+        "LayerSetImageMap Main ('q') ((0 3 1 8))", // past the bottom
+        "LayerSetImageMap Main ('q') ((-1 0 1 1))", "LayerSetImageMap Main ('q') ((0 -1 1 1))",
+        "LayerSetImageMap Main ('q') ((5 0 -2 1))", // negative sizes are out of bounds too
+        "LayerSetImageMap Main ('q') ((0 5 1 -3))", "LayerSetImageMap Main ('q') ((2147483647 0 1 1))",
     };
-    for (const char* statement : bad)
-    {
+    for (const char* statement : bad) {
         mServices.mPopups.clear();
         EXPECT_FALSE(Run(statement)) << statement;
         EXPECT_EQ(mServices.mPopups, std::vector<std::string>{"Image rectangle out of bounds"}) << statement;

@@ -51,7 +51,8 @@ using PixelFn = std::function<uint32_t(int x, int y)>;
 // before the first test and ended after the last.
 class GLEnvironment : public ::testing::Environment {
 public:
-    void SetUp() override {
+    void SetUp() override
+    {
         sReady = false;
         sServer = new PlixTest::XvfbServer();
         if (!sServer->Start(sWhy)) {
@@ -95,7 +96,8 @@ public:
         sReady = true;
     }
 
-    void TearDown() override {
+    void TearDown() override
+    {
         SetImageAppServices(nullptr);
         delete sServices;
         sServices = nullptr;
@@ -114,7 +116,8 @@ public:
         sServer = nullptr;
     }
 
-    static void Fail(const std::string& why) {
+    static void Fail(const std::string& why)
+    {
         sWhy = why;
         std::fprintf(stderr, "GL3DInterfaceTest: every OpenGL test is skipped: %s\n", sWhy.c_str());
     }
@@ -140,7 +143,8 @@ bool GLEnvironment::sReady = false;
 
 class GLRendererTest : public ::testing::Test {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         if (!GLEnvironment::sReady)
             GTEST_SKIP() << GLEnvironment::sWhy;
         UseExtensions(true);
@@ -148,7 +152,8 @@ protected:
         mBackground = At(ReadGLFrame(kWidth, kHeight), 0, 0);
     }
 
-    void TearDown() override {
+    void TearDown() override
+    {
         mImages.clear();
         if (!GLEnvironment::sReady)
             return;
@@ -159,12 +164,14 @@ protected:
     }
 
     // With the extensions the driver has, or with none of them.
-    static void UseExtensions(bool on) {
+    static void UseExtensions(bool on)
+    {
         SetGLExtensionsOverride(on ? nullptr : "");
         sGL->Init3D();
     }
 
-    MemoryImage* MakeImage(int width, int height, const PixelFn& pixel) {
+    MemoryImage* MakeImage(int width, int height, const PixelFn& pixel)
+    {
         std::vector<uint32_t> pixels(static_cast<size_t>(width) * height);
         for (int y = 0; y < height; ++y)
             for (int x = 0; x < width; ++x)
@@ -175,7 +182,8 @@ protected:
     }
 
     // An opaque image whose colour changes from pixel to pixel.
-    MemoryImage* Opaque(int width, int height) {
+    MemoryImage* Opaque(int width, int height)
+    {
         return MakeImage(width, height, [](int x, int y) {
             return 0xFF000000u | static_cast<uint32_t>((x * 7 + y) & 0xFF) << 16 |
                    static_cast<uint32_t>((y * 5 + x * 3) & 0xFF) << 8 | static_cast<uint32_t>((x ^ y) & 0xFF);
@@ -183,7 +191,8 @@ protected:
     }
 
     // Alpha rising from left to right, fully transparent at the left edge.
-    MemoryImage* Translucent(int width, int height) {
+    MemoryImage* Translucent(int width, int height)
+    {
         return MakeImage(width, height, [width](int x, int y) {
             uint32_t alpha = x < 8 ? 0 : static_cast<uint32_t>(x * 255 / (width - 1));
             return alpha << 24 | static_cast<uint32_t>(200 - y) << 16 | static_cast<uint32_t>(x * 2) << 8 | 0x40u;
@@ -191,7 +200,8 @@ protected:
     }
 
     // A software frame of the screen's size.
-    MemoryImage* SoftwareFrame() {
+    MemoryImage* SoftwareFrame()
+    {
         mImages.emplace_back(new MemoryImage());
         MemoryImage* frame = mImages.back().get();
         frame->Create(kWidth, kHeight);
@@ -199,26 +209,30 @@ protected:
         return frame;
     }
 
-    static std::vector<uint32_t> Pixels(MemoryImage* image) {
+    static std::vector<uint32_t> Pixels(MemoryImage* image)
+    {
         const uint32_t* bits = image->GetBits();
         return std::vector<uint32_t>(bits, bits + static_cast<size_t>(image->mWidth) * image->mHeight);
     }
 
-    static uint32_t At(const std::vector<uint32_t>& frame, int x, int y) {
+    static uint32_t At(const std::vector<uint32_t>& frame, int x, int y)
+    {
         return frame[static_cast<size_t>(y) * kWidth + x] & 0xFFFFFF;
     }
 
     static GLTextureData* Textures(MemoryImage* image) { return static_cast<GLTextureData*>(image->mTextureData); }
 
     // The texels of one piece (read with the BGRA format whatever the upload used).
-    static std::vector<uint32_t> PieceTexels(const GLTextureDataPiece& piece) {
+    static std::vector<uint32_t> PieceTexels(const GLTextureDataPiece& piece)
+    {
         std::vector<uint32_t> texels(static_cast<size_t>(piece.mWidth) * piece.mHeight);
         SetGLTexture(piece.mTexture);
         glGetTexImage(GL_TEXTURE_2D, 0, GL_BGRA, GL_UNSIGNED_BYTE, texels.data());
         return texels;
     }
 
-    static void TextureSize(unsigned int name, int& width, int& height) {
+    static void TextureSize(unsigned int name, int& width, int& height)
+    {
         SetGLTexture(name);
         GLint w = 0, h = 0;
         glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_WIDTH, &w);
@@ -227,7 +241,8 @@ protected:
         height = h;
     }
 
-    void ExpectFramesMatch(const std::vector<uint32_t>& gl, const std::vector<uint32_t>& sw, int tolerance) {
+    void ExpectFramesMatch(const std::vector<uint32_t>& gl, const std::vector<uint32_t>& sw, int tolerance)
+    {
         size_t at = 0;
         const int diff = MaxRGBDifference(gl, sw, &at);
         EXPECT_LE(diff, tolerance) << "at (" << at % kWidth << ", " << at / kWidth << "): OpenGL " << std::hex
@@ -235,7 +250,7 @@ protected:
     }
 
     std::vector<std::unique_ptr<MemoryImage>> mImages;
-    uint32_t mBackground = 0;  // the cleared frame's colour (0xRRGGBB)
+    uint32_t mBackground = 0; // the cleared frame's colour (0xRRGGBB)
 
     static AppTestApp*& sApp;
     static SDLDisplay*& sDisplay;
@@ -261,15 +276,18 @@ class GLTarget : public SceneTarget {
 public:
     explicit GLTarget(GL3DInterface* gl) : mGL(gl) {}
     void Fill(const TRect<int>& rect, const Color& color, int mode) override { mGL->FillRect(rect, color, mode); }
-    void Blt(MemoryImage* image, int x, int y, const TRect<int>& src, const Color& color, int mode) override {
+    void Blt(MemoryImage* image, int x, int y, const TRect<int>& src, const Color& color, int mode) override
+    {
         mGL->Blt(image, static_cast<float>(x), static_cast<float>(y), src, color, mode, false);
     }
-    void FastStretch(MemoryImage* image, const TRect<int>& dest, const TRect<int>& src) override {
+    void FastStretch(MemoryImage* image, const TRect<int>& dest, const TRect<int>& src) override
+    {
         TRect<int> clip(0, 0, kWidth, kHeight);
         mGL->StretchBlt(image, dest, src, &clip, Color::White, 0, true, false);
     }
     void Triangles(MemoryImage* image, const TriVertex (*tris)[3], int count, const Color& color, int mode, float tx,
-                   float ty) override {
+                   float ty) override
+    {
         mGL->DrawTrianglesTex(tris, count, color, mode, image, tx, ty, false);
     }
     GL3DInterface* mGL;
@@ -279,14 +297,17 @@ class SoftwareTarget : public SceneTarget {
 public:
     explicit SoftwareTarget(MemoryImage* frame) : mFrame(frame) {}
     void Fill(const TRect<int>& rect, const Color& color, int mode) override { mFrame->FillRect(rect, color, mode); }
-    void Blt(MemoryImage* image, int x, int y, const TRect<int>& src, const Color& color, int mode) override {
+    void Blt(MemoryImage* image, int x, int y, const TRect<int>& src, const Color& color, int mode) override
+    {
         mFrame->Blt(image, x, y, src, color, mode);
     }
-    void FastStretch(MemoryImage* image, const TRect<int>& dest, const TRect<int>& src) override {
+    void FastStretch(MemoryImage* image, const TRect<int>& dest, const TRect<int>& src) override
+    {
         mFrame->StretchBlt(image, dest, src, TRect<int>(0, 0, kWidth, kHeight), Color::White, 0, true);
     }
     void Triangles(MemoryImage* image, const TriVertex (*tris)[3], int count, const Color& color, int mode, float tx,
-                   float ty) override {
+                   float ty) override
+    {
         mFrame->BltTrianglesTex(image, tris, count, TRect<int>(0, 0, kWidth, kHeight), color, mode, tx, ty, false);
     }
     MemoryImage* mFrame;
@@ -301,13 +322,14 @@ class GLSceneTest : public GLRendererTest, public ::testing::WithParamInterface<
 // texture piece, stretched and as triangles, plus a translucent fill. (The
 // software image draws an additive fill as a normal one, so fills here are
 // normal ones only.)
-void DrawScene(SceneTarget& target, MemoryImage* photo, MemoryImage* glass, MemoryImage* big) {
+void DrawScene(SceneTarget& target, MemoryImage* photo, MemoryImage* glass, MemoryImage* big)
+{
     target.Fill(TRect<int>(0, 0, kWidth, kHeight), Color(40, 60, 80), 0);
     // 640 x 480: two texture pieces side by side; the left half of it only.
     target.Blt(big, 0, 300, TRect<int>(200, 0, 440, 180), Color::White, 0);
     // 300 x 200: a full piece and a 64-wide edge piece.
     target.Blt(photo, 10, 10, TRect<int>(0, 0, 300, 200), Color::White, 0);
-    target.Blt(photo, 450, 300, TRect<int>(200, 50, 100, 100), Color::White, 0);  // across the piece edge
+    target.Blt(photo, 450, 300, TRect<int>(200, 50, 100, 100), Color::White, 0); // across the piece edge
     target.Blt(glass, 320, 20, TRect<int>(0, 0, 100, 100), Color::White, 0);
     target.Blt(glass, 440, 20, TRect<int>(0, 0, 100, 100), Color(255, 128, 64, 200), 0);
     target.Blt(glass, 320, 140, TRect<int>(0, 0, 100, 100), Color::White, 1);
@@ -321,7 +343,8 @@ void DrawScene(SceneTarget& target, MemoryImage* photo, MemoryImage* glass, Memo
     target.Triangles(glass, quad, 2, Color::White, 0, 220.0f, 360.0f);
 }
 
-TEST_P(GLSceneTest, OpenGLFrameMatchesSoftwareFrame) {
+TEST_P(GLSceneTest, OpenGLFrameMatchesSoftwareFrame)
+{
     UseExtensions(GetParam());
     EXPECT_EQ(gHasBGRExtension, GetParam());
     EXPECT_EQ(gHasEdgeClampExtension, GetParam());
@@ -343,7 +366,8 @@ TEST_P(GLSceneTest, OpenGLFrameMatchesSoftwareFrame) {
     EXPECT_EQ(At(glFrame, 10, 10), Pixels(photo)[0] & 0xFFFFFF);
 }
 
-TEST_P(GLSceneTest, WholeImageOfTwoPiecesIsCopiedExactly) {
+TEST_P(GLSceneTest, WholeImageOfTwoPiecesIsCopiedExactly)
+{
     UseExtensions(GetParam());
     MemoryImage* big = Opaque(640, 480);
     sGL->Blt(big, 0, 0, TRect<int>(0, 0, 640, 480), Color::White, 0, false);
@@ -369,7 +393,8 @@ TEST_P(GLSceneTest, WholeImageOfTwoPiecesIsCopiedExactly) {
     EXPECT_EQ(data->mTexMemSize, (512 * 512 + 128 * 512) * 4);
 }
 
-TEST_P(GLSceneTest, UploadRepeatsTheLastColumnAndRowIntoThePadding) {
+TEST_P(GLSceneTest, UploadRepeatsTheLastColumnAndRowIntoThePadding)
+{
     UseExtensions(GetParam());
     MemoryImage* image = Translucent(100, 100);
     ASSERT_TRUE(sGL->CreateImageTexture(image));
@@ -389,7 +414,8 @@ TEST_P(GLSceneTest, UploadRepeatsTheLastColumnAndRowIntoThePadding) {
         ASSERT_EQ(texels[100 * 128 + x], texels[99 * 128 + x]) << "column " << x;
 }
 
-TEST_P(GLSceneTest, PaletteImageIsUploadedThroughItsColourTable) {
+TEST_P(GLSceneTest, PaletteImageIsUploadedThroughItsColourTable)
+{
     UseExtensions(GetParam());
     MemoryImage* image = MakeImage(40, 30, [](int x, int y) { return (x + y) % 2 ? 0xFF102030u : 0x80C0B0A0u; });
     ASSERT_TRUE(image->Palletize());
@@ -409,11 +435,11 @@ INSTANTIATE_TEST_SUITE_P(Extensions, GLSceneTest, ::testing::Values(true, false)
 
 // ---- Transformed blits ----
 
-TEST_F(GLRendererTest, MirroredBlitsMatchTheSoftwareBlitOfAMirroredImage) {
+TEST_F(GLRendererTest, MirroredBlitsMatchTheSoftwareBlitOfAMirroredImage)
+{
     MemoryImage* photo = Opaque(300, 200);
-    MemoryImage* mirrored = MakeImage(300, 200, [photo](int x, int y) {
-        return photo->GetBits()[static_cast<size_t>(y) * 300 + (299 - x)];
-    });
+    MemoryImage* mirrored = MakeImage(
+        300, 200, [photo](int x, int y) { return photo->GetBits()[static_cast<size_t>(y) * 300 + (299 - x)]; });
     sGL->BltMirror(photo, 20, 30, TRect<int>(0, 0, 300, 200), Color::White, 0, false);
     // A mirrored stretch at 1:1 with a clip is the same picture, cut.
     TRect<int> clip(320, 30, 150, 200);
@@ -428,7 +454,8 @@ TEST_F(GLRendererTest, MirroredBlitsMatchTheSoftwareBlitOfAMirroredImage) {
     ExpectFramesMatch(glFrame, Pixels(frame), 1);
 }
 
-TEST_F(GLRendererTest, QuarterTurnMatchesTheSoftwareRotation) {
+TEST_F(GLRendererTest, QuarterTurnMatchesTheSoftwareRotation)
+{
     MemoryImage* photo = Opaque(120, 80);
     TRect<int> clip(0, 0, kWidth, kHeight);
     const double angle = 3.14159265358979 / 2;
@@ -453,7 +480,8 @@ TEST_F(GLRendererTest, QuarterTurnMatchesTheSoftwareRotation) {
     EXPECT_NE(At(glFrame, 260, 190), mBackground);
 }
 
-TEST_F(GLRendererTest, ClippedTransformedBlitStaysInsideTheClip) {
+TEST_F(GLRendererTest, ClippedTransformedBlitStaysInsideTheClip)
+{
     MemoryImage* photo = Opaque(300, 200);
     TRect<int> clip(50, 40, 100, 60);
     PlixTransform2D matrix;
@@ -474,7 +502,8 @@ TEST_F(GLRendererTest, ClippedTransformedBlitStaysInsideTheClip) {
 
 // ---- Texture pieces and triangles ----
 
-TEST_F(GLRendererTest, Flag2Makes64PiecesAndTrianglesCrossThemSeamlessly) {
+TEST_F(GLRendererTest, Flag2Makes64PiecesAndTrianglesCrossThemSeamlessly)
+{
     MemoryImage* glass = Translucent(100, 100);
     glass->mTextureFlags = TextureData::FLAG_FORCE_64;
     MemoryImage* photo = Opaque(100, 100);
@@ -505,7 +534,8 @@ TEST_F(GLRendererTest, Flag2Makes64PiecesAndTrianglesCrossThemSeamlessly) {
     ExpectFramesMatch(glFrame, Pixels(frame), kTolerance);
 }
 
-TEST_F(GLRendererTest, StripOfTrianglesDrawsLikeAQuad) {
+TEST_F(GLRendererTest, StripOfTrianglesDrawsLikeAQuad)
+{
     MemoryImage* photo = Opaque(300, 200);
     // Four vertices zig-zag: triangles (0,1,2) and (1,2,3) cover the image.
     TriVertex strip[4] = {TriVertex(0, 0, 0, 0), TriVertex(300, 0, 1, 0), TriVertex(0, 200, 0, 1),
@@ -522,7 +552,8 @@ TEST_F(GLRendererTest, StripOfTrianglesDrawsLikeAQuad) {
     EXPECT_EQ(MaxRGBDifference(a, b), 0);
 }
 
-TEST_F(GLRendererTest, TexturesAreRebuiltOnlyWhenTheImageChanged) {
+TEST_F(GLRendererTest, TexturesAreRebuiltOnlyWhenTheImageChanged)
+{
     MemoryImage* image = Opaque(100, 100);
     ASSERT_TRUE(sGL->CreateImageTexture(image));
     GLTextureData* data = Textures(image);
@@ -549,7 +580,8 @@ TEST_F(GLRendererTest, TexturesAreRebuiltOnlyWhenTheImageChanged) {
     EXPECT_EQ(data->mTexMemSize, 4 * 64 * 64 * 4);
 }
 
-TEST_F(GLRendererTest, SetCurTextureBindsTheFirstPieceAndNullUnbinds) {
+TEST_F(GLRendererTest, SetCurTextureBindsTheFirstPieceAndNullUnbinds)
+{
     MemoryImage* image = Opaque(640, 480);
     sGL->SetCurTexture(image);
     ASSERT_NE(Textures(image), nullptr);
@@ -565,7 +597,8 @@ TEST_F(GLRendererTest, SetCurTextureBindsTheFirstPieceAndNullUnbinds) {
 
 // ---- Images that own textures ----
 
-TEST_F(GLRendererTest, DeletingAnImageDeletesItsTexturesAndLeavesTheSet) {
+TEST_F(GLRendererTest, DeletingAnImageDeletesItsTexturesAndLeavesTheSet)
+{
     mImages.emplace_back(new MemoryImage());
     MemoryImage* image = mImages.back().get();
     std::vector<uint32_t> pixels(640 * 480, 0xFF00FF00);
@@ -579,13 +612,14 @@ TEST_F(GLRendererTest, DeletingAnImageDeletesItsTexturesAndLeavesTheSet) {
     for (unsigned int name : names)
         EXPECT_TRUE(glIsTexture(name));
 
-    mImages.pop_back();  // the image's destructor reaches the renderer through the display
+    mImages.pop_back(); // the image's destructor reaches the renderer through the display
     EXPECT_EQ(sGL->mImageSet.count(image), 0u);
     for (unsigned int name : names)
         EXPECT_FALSE(glIsTexture(name)) << name;
 }
 
-TEST_F(GLRendererTest, ImageDeletedOnAnotherThreadHasItsTexturesDeletedAtTheNextPresent) {
+TEST_F(GLRendererTest, ImageDeletedOnAnotherThreadHasItsTexturesDeletedAtTheNextPresent)
+{
     MemoryImage* image = new MemoryImage();
     std::vector<uint32_t> pixels(64 * 64, 0xFF00FF00);
     image->SetBits(pixels.data(), 64, 64, true);
@@ -599,10 +633,11 @@ TEST_F(GLRendererTest, ImageDeletedOnAnotherThreadHasItsTexturesDeletedAtTheNext
     EXPECT_FALSE(glIsTexture(name));
 }
 
-TEST_F(GLRendererTest, PurgedImageKeepsOnlyItsTexturesAndGetsItsPixelsBack) {
+TEST_F(GLRendererTest, PurgedImageKeepsOnlyItsTexturesAndGetsItsPixelsBack)
+{
     MemoryImage* image = Translucent(300, 200);
     const std::vector<uint32_t> original = Pixels(image);
-    image->PurgeBits();  // drawn in 3D: nothing goes before there are textures
+    image->PurgeBits(); // drawn in 3D: nothing goes before there are textures
     ASSERT_NE(image->mBits, nullptr);
     ASSERT_TRUE(sGL->CreateImageTexture(image));
     EXPECT_EQ(image->mBits, nullptr) << "the first upload lets the pixels go";
@@ -611,7 +646,8 @@ TEST_F(GLRendererTest, PurgedImageKeepsOnlyItsTexturesAndGetsItsPixelsBack) {
     EXPECT_EQ(Pixels(image), original);
 }
 
-TEST_F(GLRendererTest, CleanupGivesPurgedImagesTheirPixelsBeforeTheTexturesGo) {
+TEST_F(GLRendererTest, CleanupGivesPurgedImagesTheirPixelsBeforeTheTexturesGo)
+{
     MemoryImage* image = Translucent(300, 200);
     MemoryImage* other = Opaque(50, 50);
     const std::vector<uint32_t> original = Pixels(image);
@@ -635,7 +671,8 @@ TEST_F(GLRendererTest, CleanupGivesPurgedImagesTheirPixelsBeforeTheTexturesGo) {
 
 // ---- Frames, activation, transforms, fills and lines ----
 
-TEST_F(GLRendererTest, NothingIsDrawnWhileTheWindowIsInactive) {
+TEST_F(GLRendererTest, NothingIsDrawnWhileTheWindowIsInactive)
+{
     sGL->Flush(true);
     glClear(GL_COLOR_BUFFER_BIT);
     ASSERT_FALSE(sGL->mSceneBegun);
@@ -651,7 +688,8 @@ TEST_F(GLRendererTest, NothingIsDrawnWhileTheWindowIsInactive) {
     EXPECT_EQ(At(ReadGLFrame(kWidth, kHeight), 10, 10), 0xFF0000u);
 }
 
-TEST_F(GLRendererTest, FlushPresentsOnlyABegunSceneUnlessForced) {
+TEST_F(GLRendererTest, FlushPresentsOnlyABegunSceneUnlessForced)
+{
     sGL->Flush(true);
     X3DInterface::mErrorString = "earlier error";
     sGL->Flush(false);
@@ -662,11 +700,12 @@ TEST_F(GLRendererTest, FlushPresentsOnlyABegunSceneUnlessForced) {
     EXPECT_FALSE(sGL->mSceneBegun);
     EXPECT_EQ(X3DInterface::mErrorString, "");
     X3DInterface::mErrorString = "again";
-    sDisplay->Redraw(nullptr);  // the display presents with force
+    sDisplay->Redraw(nullptr); // the display presents with force
     EXPECT_EQ(X3DInterface::mErrorString, "");
 }
 
-TEST_F(GLRendererTest, DrawModesBlendOrAddAndOthersDrawNothing) {
+TEST_F(GLRendererTest, DrawModesBlendOrAddAndOthersDrawNothing)
+{
     sGL->FillRect(TRect<int>(0, 0, 30, 10), Color(100, 50, 20), 0);
     sGL->FillRect(TRect<int>(0, 0, 10, 10), Color(200, 250, 20, 255), 1);   // additive saturates
     sGL->FillRect(TRect<int>(10, 0, 10, 10), Color(255, 255, 255, 128), 0); // half over
@@ -679,7 +718,8 @@ TEST_F(GLRendererTest, DrawModesBlendOrAddAndOthersDrawNothing) {
     EXPECT_EQ(At(frame, 25, 5), 0x643214u);
 }
 
-TEST_F(GLRendererTest, TransformStackMovesFillsLinesAndBlits) {
+TEST_F(GLRendererTest, TransformStackMovesFillsLinesAndBlits)
+{
     PlixTransform2D move;
     move.Translate(100, 50);
     sGL->PushTransform(move, false);
@@ -696,12 +736,13 @@ TEST_F(GLRendererTest, TransformStackMovesFillsLinesAndBlits) {
     EXPECT_EQ(At(frame, 21, 1), mBackground);
 }
 
-TEST_F(GLRendererTest, PolygonFillWithAndWithoutClip) {
+TEST_F(GLRendererTest, PolygonFillWithAndWithoutClip)
+{
     TPoint<int> square[4] = {TPoint<int>(0, 0), TPoint<int>(100, 0), TPoint<int>(100, 50), TPoint<int>(0, 50)};
     TRect<int> clip(50, 0, 30, 480);
     sGL->FillPoly(square, 4, &clip, Color(255, 255, 0), 0, 10, 10);
     sGL->FillPoly(square, 4, nullptr, Color(0, 255, 255), 0, 10, 200);
-    sGL->FillPoly(square, 2, nullptr, Color(255, 0, 255), 0, 10, 300);  // too few points
+    sGL->FillPoly(square, 2, nullptr, Color(255, 0, 255), 0, 10, 300); // too few points
     std::vector<uint32_t> frame = ReadGLFrame(kWidth, kHeight);
     int clipped = 0, plain = 0, stray = 0;
     for (int y = 0; y < kHeight; ++y)
@@ -719,7 +760,8 @@ TEST_F(GLRendererTest, PolygonFillWithAndWithoutClip) {
     EXPECT_EQ(plain, 100 * 50);
 }
 
-TEST_F(GLRendererTest, LinesLightTheSamePixelsAsSoftwareLinesWithinOne) {
+TEST_F(GLRendererTest, LinesLightTheSamePixelsAsSoftwareLinesWithinOne)
+{
     struct Line {
         double x1, y1, x2, y2;
     } lines[] = {{10, 100, 200, 100}, {300, 20, 300, 220}, {20, 300, 220, 400}, {400, 300, 350, 450}};
@@ -762,20 +804,21 @@ TEST_F(GLRendererTest, LinesLightTheSamePixelsAsSoftwareLinesWithinOne) {
     EXPECT_NEAR(glCount, swCount, 8);
 }
 
-TEST_F(GLRendererTest, ColouredTrianglesTakeTheCallColourForVertexColourZero) {
+TEST_F(GLRendererTest, ColouredTrianglesTakeTheCallColourForVertexColourZero)
+{
     sGL->DrawTriangle(TriVertex(0, 0, 0, 0, 0xFFFF0000), TriVertex(60, 0, 0, 0, 0xFFFF0000),
                       TriVertex(0, 60, 0, 0, 0xFFFF0000), Color::White, 0);
-    sGL->DrawTriangle(TriVertex(100, 0, 0, 0), TriVertex(160, 0, 0, 0), TriVertex(100, 60, 0, 0), Color(0, 0, 255),
-                      0);
+    sGL->DrawTriangle(TriVertex(100, 0, 0, 0), TriVertex(160, 0, 0, 0), TriVertex(100, 60, 0, 0), Color(0, 0, 255), 0);
     std::vector<uint32_t> frame = ReadGLFrame(kWidth, kHeight);
     EXPECT_EQ(At(frame, 10, 10), 0xFF0000u);
     EXPECT_EQ(At(frame, 110, 10), 0x0000FFu);
 }
 
-TEST_F(GLRendererTest, SourceRectanglePartlyOutsideTheImageDrawsOnlyWhatExists) {
+TEST_F(GLRendererTest, SourceRectanglePartlyOutsideTheImageDrawsOnlyWhatExists)
+{
     MemoryImage* photo = Opaque(60, 40);
     sGL->Blt(photo, 100, 100, TRect<int>(-10, -5, 50, 30), Color::White, 0, false);
-    sGL->Blt(photo, 300, 100, TRect<int>(100, 100, 20, 20), Color::White, 0, false);  // nothing of it exists
+    sGL->Blt(photo, 300, 100, TRect<int>(100, 100, 20, 20), Color::White, 0, false); // nothing of it exists
     std::vector<uint32_t> frame = ReadGLFrame(kWidth, kHeight);
     std::vector<uint32_t> pixels = Pixels(photo);
     int drawn = 0;
@@ -788,7 +831,8 @@ TEST_F(GLRendererTest, SourceRectanglePartlyOutsideTheImageDrawsOnlyWhatExists) 
     EXPECT_EQ(At(frame, 149, 129), pixels[24 * 60 + 39] & 0xFFFFFF);
 }
 
-TEST_F(GLRendererTest, ScreenImageOfThe3DDisplayDrawsThroughTheRenderer) {
+TEST_F(GLRendererTest, ScreenImageOfThe3DDisplayDrawsThroughTheRenderer)
+{
     NativeImage* screen = sDisplay->GetScreenImage();
     ASSERT_NE(screen, nullptr);
     ASSERT_TRUE(screen->Is3D());
@@ -803,7 +847,8 @@ TEST_F(GLRendererTest, ScreenImageOfThe3DDisplayDrawsThroughTheRenderer) {
     EXPECT_TRUE(photo->mDrawn);
 }
 
-TEST_F(GLRendererTest, DisplayStartedTheRendererWithItsSizeAndLimits) {
+TEST_F(GLRendererTest, DisplayStartedTheRendererWithItsSizeAndLimits)
+{
     EXPECT_EQ(sGL->mWidth, kWidth);
     EXPECT_EQ(sGL->mHeight, kHeight);
     EXPECT_TRUE(sGL->mIsWindowed);

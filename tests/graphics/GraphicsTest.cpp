@@ -18,8 +18,7 @@ namespace {
 std::string CoverageMap(MemoryImage* image, uint32_t background)
 {
     std::string map;
-    for (int y = 0; y < image->mHeight; y++)
-    {
+    for (int y = 0; y < image->mHeight; y++) {
         for (int x = 0; x < image->mWidth; x++)
             map += PixelAt(image, x, y) == background ? '.' : '#';
         map += '\n';
@@ -145,15 +144,14 @@ TEST(GraphicsShapeTest, FillRectIsTranslatedClippedAndSkippedWhenTransparent)
     g.ClipRect(0, 0, 5, 3);
     g.SetColor(Color(10, 20, 30));
     g.FillRect(-1, -1, 10, 10);
-    EXPECT_EQ(CoverageMap(image.get(), 0xFF000000),
-              "..........\n"
-              "..#####...\n"
-              "..#####...\n"
-              "..#####...\n"
-              "..........\n"
-              "..........\n"
-              "..........\n"
-              "..........\n");
+    EXPECT_EQ(CoverageMap(image.get(), 0xFF000000), "..........\n"
+                                                    "..#####...\n"
+                                                    "..#####...\n"
+                                                    "..#####...\n"
+                                                    "..........\n"
+                                                    "..........\n"
+                                                    "..........\n"
+                                                    "..........\n");
     EXPECT_EQ(PixelAt(image.get(), 2, 1), 0xFF0A141Eu);
 
     RecordingImage recorder(10, 10);
@@ -174,15 +172,14 @@ TEST(GraphicsShapeTest, DrawRectCoversWidthPlusOneByHeightPlusOne)
     Graphics g(image.get());
     g.SetColor(Color(1, 2, 3));
     g.DrawRect(0, 0, 10, 5);
-    EXPECT_EQ(CoverageMap(image.get(), 0xFF000000),
-              "###########..\n"
-              "#.........#..\n"
-              "#.........#..\n"
-              "#.........#..\n"
-              "#.........#..\n"
-              "###########..\n"
-              ".............\n"
-              ".............\n");
+    EXPECT_EQ(CoverageMap(image.get(), 0xFF000000), "###########..\n"
+                                                    "#.........#..\n"
+                                                    "#.........#..\n"
+                                                    "#.........#..\n"
+                                                    "#.........#..\n"
+                                                    "###########..\n"
+                                                    ".............\n"
+                                                    ".............\n");
 }
 
 TEST(GraphicsShapeTest, DrawRectInsideClipIsOneCallElseFourClippedFills)
@@ -215,20 +212,13 @@ struct LineClipCase {
 TEST(GraphicsShapeTest, LineClipHelperCutsToTheClipRectangle)
 {
     const LineClipCase cases[] = {
-        {1, 1, 5, 5, true, 1, 1, 5, 5},
-        {-5, 5, 5, 5, true, 0, 5, 5, 5},
-        {5, 5, 15, 5, true, 5, 5, 9, 5},
-        {20, 0, 30, 5, false, 0, 0, 0, 0},
-        {5, -10, 5, 20, true, 5, 0, 5, 9},
-        {-5, -5, 15, 15, true, 0, 0, 9, 9},
-        {15, 15, -5, -5, true, 0, 0, 9, 9},
-        {0, 12, 9, 30, false, 0, 0, 0, 0},
-        {10, 0, 10, 9, false, 0, 0, 0, 0},
+        {1, 1, 5, 5, true, 1, 1, 5, 5},     {-5, 5, 5, 5, true, 0, 5, 5, 5},   {5, 5, 15, 5, true, 5, 5, 9, 5},
+        {20, 0, 30, 5, false, 0, 0, 0, 0},  {5, -10, 5, 20, true, 5, 0, 5, 9}, {-5, -5, 15, 15, true, 0, 0, 9, 9},
+        {15, 15, -5, -5, true, 0, 0, 9, 9}, {0, 12, 9, 30, false, 0, 0, 0, 0}, {10, 0, 10, 9, false, 0, 0, 0, 0},
     };
     RecordingImage image(10, 10);
     Graphics g(&image);
-    for (const LineClipCase& c : cases)
-    {
+    for (const LineClipCase& c : cases) {
         double x1 = c.x1, y1 = c.y1, x2 = c.x2, y2 = c.y2;
         EXPECT_EQ(g.DrawLineClipHelper(&x1, &y1, &x2, &y2), c.visible) << c.x1 << "," << c.y1;
         if (!c.visible)
@@ -304,7 +294,7 @@ TEST(GraphicsImageTest, SourcesOutsideTheImageAndHiddenDrawsDrawNothing)
     g.DrawImage(&source, 0, 0, TRect<int>(0, 1, 8, 6));  // past the bottom
     g.DrawImage(&source, 0, 0, TRect<int>(-1, 0, 4, 4)); // before the left edge
     g.DrawImage(&source, 0, 0, TRect<int>(0, -2, 4, 4)); // above the top
-    g.DrawImage(&source, 40, 0);                           // outside the clip
+    g.DrawImage(&source, 40, 0);                         // outside the clip
     g.DrawImage(&source, -8, 0);
     g.DrawImage(&source, TRect<int>(0, 0, 10, 10), TRect<int>(0, 0, 9, 6));
     g.DrawImageF(&source, 0, 0, TRect<int>(0, 0, 8, 7));
@@ -324,8 +314,7 @@ TEST(GraphicsImageTest, ScaledImageCoversTwiceItsSizeAroundTheOrigin)
     int covered = 0;
     for (int y = 0; y < 150; y++)
         for (int x = 0; x < 150; x++)
-            if (PixelAt(dest.get(), x, y) != 0xFF000000)
-            {
+            if (PixelAt(dest.get(), x, y) != 0xFF000000) {
                 covered++;
                 EXPECT_TRUE(x >= 120 && x < 140 && y >= 120 && y < 140) << x << "," << y;
             }
@@ -555,10 +544,8 @@ int PatchSource(int d, int destSize, int left, int right, int sourceSize)
 void ExpectBox(MemoryImage* dest, int boxX, int boxY, int boxWidth, int boxHeight, int left, int right, int top,
                int bottom)
 {
-    for (int y = 0; y < dest->mHeight; y++)
-    {
-        for (int x = 0; x < dest->mWidth; x++)
-        {
+    for (int y = 0; y < dest->mHeight; y++) {
+        for (int x = 0; x < dest->mWidth; x++) {
             bool inside = x >= boxX && x < boxX + boxWidth && y >= boxY && y < boxY + boxHeight;
             uint32_t expected = 0xFF000000;
             if (inside)
@@ -629,8 +616,7 @@ TEST(GraphicsPolyTest, ScanConversionSamplesPixelCentres)
          {{0, 0}, {9, 0}, {9, 8}, {6, 8}, {6, 3}, {3, 3}, {3, 8}, {0, 8}},
          "#########.\n#########.\n#########.\n###...###.\n###...###.\n###...###.\n###...###.\n###...###.\n"},
     };
-    for (const Case& c : cases)
-    {
+    for (const Case& c : cases) {
         std::unique_ptr<MemoryImage> image(MakeOpaqueImage(10, 8, 0));
         Graphics g(image.get());
         g.SetColor(Color(200, 100, 50));
@@ -764,8 +750,7 @@ TEST_F(GraphicsTextTest, CaretsAndBadCodes)
         {"^ff8000?w", -1, {"w"}, Color(255, 128, 0, 100), 10},
         {"^AbCdEf^", -1, {}, start, 0},
     };
-    for (const Case& c : cases)
-    {
+    for (const Case& c : cases) {
         mFont.mDrawn.clear();
         mG.SetColor(start);
         int width = mG.WriteString(c.text, 0, 0, -1, -1, true, 0, -1, c.oldColor);

@@ -73,10 +73,8 @@ TEST_F(ImageFontTest, DrawsGlyphPixelsAboveTheBaseline)
     g.SetColor(Color::White);
     g.DrawString("AB", 2, 10);
     // A at (2, 3) from glyph columns 0-4, B at (7, 3) from columns 5-8.
-    for (int y = 0; y < 12; y++)
-    {
-        for (int x = 0; x < 24; x++)
-        {
+    for (int y = 0; y < 12; y++) {
+        for (int x = 0; x < 24; x++) {
             uint32_t expected = 0xFF000000;
             if (y >= 3 && y < 11 && x >= 2 && x < 11)
                 expected = GlyphPixel(x - 2, y - 3);
@@ -109,11 +107,10 @@ TEST_F(ImageFontTest, DrawReportsItemRectanglesAndTheAdvance)
 
 TEST_F(ImageFontTest, LayersDrawInOrderAcrossTheWholeString)
 {
-    std::unique_ptr<ImageFont> font = LoadFont(
-        "CreateLayerFrom Outline Main;\n"
-        "LayerSetBaseOrder Outline -1;\n"
-        "LayerSetOffset Outline (1 1);\n"
-        "LayerSetColorMult Outline 0xFF000000;\n");
+    std::unique_ptr<ImageFont> font = LoadFont("CreateLayerFrom Outline Main;\n"
+                                               "LayerSetBaseOrder Outline -1;\n"
+                                               "LayerSetOffset Outline (1 1);\n"
+                                               "LayerSetColorMult Outline 0xFF000000;\n");
     ASSERT_TRUE(mServices.mPopups.empty());
     std::vector<DrawCall> calls = DrawRecorded(font.get(), "AB", Color::White);
     ASSERT_EQ(calls.size(), 4u);
@@ -131,10 +128,9 @@ TEST_F(ImageFontTest, LayersDrawInOrderAcrossTheWholeString)
 
 TEST_F(ImageFontTest, OrdersAreClampedIntoTheBuckets)
 {
-    std::unique_ptr<ImageFont> font = LoadFont(
-        "CreateLayerFrom Outline Main;\n"
-        "LayerSetBaseOrder Outline -1;\n"
-        "LayerSetCharOrders Main ('A' 'B') (300 -200);\n");
+    std::unique_ptr<ImageFont> font = LoadFont("CreateLayerFrom Outline Main;\n"
+                                               "LayerSetBaseOrder Outline -1;\n"
+                                               "LayerSetCharOrders Main ('A' 'B') (300 -200);\n");
     std::vector<DrawCall> calls = DrawRecorded(font.get(), "AB", Color::White);
     ASSERT_EQ(calls.size(), 4u);
     // Main B (-200: bucket 0), Outline A and B (bucket 127), Main A (300: bucket 255).
@@ -148,10 +144,9 @@ TEST_F(ImageFontTest, OrdersAreClampedIntoTheBuckets)
 
 TEST_F(ImageFontTest, LayerColoursMultiplyAddAndSaturate)
 {
-    std::unique_ptr<ImageFont> font = LoadFont(
-        "LayerSetColorMult Main (0.5 1 1 1);\n"
-        "LayerSetColorAdd Main (0 0 0.2 0);\n"
-        "LayerSetDrawMode Main 1;\n");
+    std::unique_ptr<ImageFont> font = LoadFont("LayerSetColorMult Main (0.5 1 1 1);\n"
+                                               "LayerSetColorAdd Main (0 0 0.2 0);\n"
+                                               "LayerSetDrawMode Main 1;\n");
     RecordingImage image(100, 100);
     Graphics g(&image);
     g.SetDrawMode(0);
@@ -241,8 +236,7 @@ TEST_F(ImageFontTest, ScaledGlyphImagesCanBeForcedWhite)
     ASSERT_NE(scaled, nullptr);
     uint32_t* bits = scaled->GetBits();
     int opaque = 0;
-    for (int i = 0; i < scaled->mWidth * scaled->mHeight; i++)
-    {
+    for (int i = 0; i < scaled->mWidth * scaled->mHeight; i++) {
         EXPECT_EQ(bits[i] & 0x00FFFFFFu, 0x00FFFFFFu);
         if ((bits[i] >> 24) == 0xFF)
             opaque++;
@@ -258,11 +252,10 @@ TEST_F(ImageFontTest, LayerPointSizesScaleWidthsAndSelectLayers)
     EXPECT_EQ(font->StringWidth("AB"), 20);
     EXPECT_EQ(font->GetAscent(), 14);
 
-    std::unique_ptr<ImageFont> ranged = LoadFont(
-        "LayerPointRange Main 0 12;\n"
-        "CreateLayerFrom Big Main;\n"
-        "LayerPointRange Big 13 -1;\n"
-        "LayerSetCharWidths Big ('A') (20);\n");
+    std::unique_ptr<ImageFont> ranged = LoadFont("LayerPointRange Main 0 12;\n"
+                                                 "CreateLayerFrom Big Main;\n"
+                                                 "LayerPointRange Big 13 -1;\n"
+                                                 "LayerSetCharWidths Big ('A') (20);\n");
     EXPECT_EQ(ranged->CharWidth('A'), 6);
     ranged->SetPointSize(13);
     EXPECT_EQ(ranged->CharWidth('A'), 20);
@@ -289,11 +282,10 @@ TEST_F(ImageFontTest, HugeScalesGetNoGlyphImageButStillMeasure)
 
 TEST_F(ImageFontTest, TagsSelectLayersAndAreStoredUpperCase)
 {
-    std::unique_ptr<ImageFont> font = LoadFont(
-        "CreateLayerFrom Bold Main;\n"
-        "LayerRequireTags Bold ('bold');\n"
-        "LayerSetCharWidths Bold ('A') (9);\n"
-        "LayerExcludeTags Main ('Bold');\n");
+    std::unique_ptr<ImageFont> font = LoadFont("CreateLayerFrom Bold Main;\n"
+                                               "LayerRequireTags Bold ('bold');\n"
+                                               "LayerSetCharWidths Bold ('A') (9);\n"
+                                               "LayerExcludeTags Main ('Bold');\n");
     EXPECT_EQ(font->CharWidth('A'), 6);
     EXPECT_TRUE(font->AddTag("bold"));
     EXPECT_FALSE(font->HasTag("bold"));
@@ -309,15 +301,14 @@ TEST_F(ImageFontTest, TagsSelectLayersAndAreStoredUpperCase)
 
 TEST_F(ImageFontTest, MetricsCombineTheActiveLayers)
 {
-    std::unique_ptr<ImageFont> font = LoadFont(
-        "LayerSetAscentPadding Main 4;\n"
-        "LayerSetLineSpacingOffset Main -5;\n"
-        "CreateLayer Second;\n"
-        "LayerSetAscent Second 9;\n"
-        "LayerSetAscentPadding Second 2;\n"
-        "LayerSetLineSpacingOffset Second -3;\n"
-        "LayerSetImage Second 'glyphs.png';\n"
-        "LayerSetImageMap Second ('A') ((0 0 5 10));\n");
+    std::unique_ptr<ImageFont> font = LoadFont("LayerSetAscentPadding Main 4;\n"
+                                               "LayerSetLineSpacingOffset Main -5;\n"
+                                               "CreateLayer Second;\n"
+                                               "LayerSetAscent Second 9;\n"
+                                               "LayerSetAscentPadding Second 2;\n"
+                                               "LayerSetLineSpacingOffset Second -3;\n"
+                                               "LayerSetImage Second 'glyphs.png';\n"
+                                               "LayerSetImageMap Second ('A') ((0 0 5 10));\n");
     EXPECT_EQ(font->GetAscent(), 9);
     EXPECT_EQ(font->GetHeight(), 10); // Main's height 10; Second's default height 10
     EXPECT_EQ(font->GetAscentPadding(), 2);
@@ -358,8 +349,7 @@ TEST_F(ImageFontTest, AFailedDescriptorMeasuresNothingAndDrawsNothing)
 {
     std::unique_ptr<ImageFont> missing(new ImageFont(FakeApp(), mDir.Path() + "/none.txt"));
     std::unique_ptr<ImageFont> broken = LoadFont("LayerSetAscent Nope 1;\n");
-    for (ImageFont* font : {missing.get(), broken.get()})
-    {
+    for (ImageFont* font : {missing.get(), broken.get()}) {
         EXPECT_FALSE(font->mFontData->mInitialized);
         EXPECT_EQ(font->StringWidth("ABC"), 0);
         EXPECT_EQ(font->GetHeight(), 0);

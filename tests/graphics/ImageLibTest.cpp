@@ -13,8 +13,7 @@ using PlixTest::Pixels;
 
 namespace {
 
-class GetImageTest : public ::testing::Test
-{
+class GetImageTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
@@ -59,8 +58,7 @@ protected:
     PlixTest::TempFolder mDir;
 };
 
-struct SearchCase
-{
+struct SearchCase {
     std::vector<const char*> files;
     const char* name;
     int width; // of the file found, 0 for none

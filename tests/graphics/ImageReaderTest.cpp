@@ -16,8 +16,7 @@ namespace {
 
 typedef ImageLib::Image* (*Reader)(const std::string&);
 
-struct ValidCase
-{
+struct ValidCase {
     const char* file;
     Reader reader;
     int tolerance; // largest channel difference allowed (JPEG is lossy)
@@ -54,9 +53,7 @@ const ValidCase kValidCases[] = {
     {"jpeg_rgb_restart.jpg", ImageLib::GetJPEGImage, 4},
 };
 
-class ValidFileTest : public ::testing::TestWithParam<ValidCase>
-{
-};
+class ValidFileTest : public ::testing::TestWithParam<ValidCase> {};
 
 TEST_P(ValidFileTest, DecodesToTheSourcePixels)
 {
@@ -78,8 +75,7 @@ TEST_P(ValidFileTest, DecodesToTheSourcePixels)
 }
 
 // Test names from the fixture's file name.
-template <class Case>
-std::string CaseName(const ::testing::TestParamInfo<Case>& info)
+template <class Case> std::string CaseName(const ::testing::TestParamInfo<Case>& info)
 {
     std::string name = info.param.file;
     for (char& ch : name) {
@@ -91,8 +87,7 @@ std::string CaseName(const ::testing::TestParamInfo<Case>& info)
 
 INSTANTIATE_TEST_SUITE_P(Fixtures, ValidFileTest, ::testing::ValuesIn(kValidCases), CaseName<ValidCase>);
 
-struct BadCase
-{
+struct BadCase {
     const char* file;
     Reader reader;
     const char* error; // part of the error text
@@ -126,9 +121,7 @@ const BadCase kBadCases[] = {
     {"jpeg_huge.jpg", ImageLib::GetJPEGImage, "Image size 8000x8000 needs more data"},
 };
 
-class BadFileTest : public ::testing::TestWithParam<BadCase>
-{
-};
+class BadFileTest : public ::testing::TestWithParam<BadCase> {};
 
 TEST_P(BadFileTest, GivesNoImageAndSaysWhy)
 {

@@ -42,8 +42,7 @@ TEST(ImageUtilTest, TintMultipliesChannelsOrScalesOverBrightColours)
         {Color(128, 64, 255, 128), 0x80FF8040, 0x407F203F},
         {Color(0, 0, 0, 0), 0xFFFFFFFF, 0x00000000},
     };
-    for (const Case& c : cases)
-    {
+    for (const Case& c : cases) {
         std::unique_ptr<MemoryImage> image(MakePixels(1, 1, {c.pixel}));
         int changes = image->mBitsChangedCount;
         ColorizeImage(image.get(), c.color);
@@ -98,13 +97,9 @@ TEST(ImageUtilTest, RGBToHSLFollowsTheIntegerRule)
         uint32_t hsl;
     };
     const Case cases[] = {
-        {100, 100, 100, 0xFF640000}, // grey: hue and saturation 0
-        {0, 0, 0, 0xFF000000},
-        {255, 0, 0, 0xFF7FFF00},     // saturation 256 held at 255, hue 256 wrapped to 0
-        {0, 255, 0, 0xFF7FFF55},
-        {0, 0, 255, 0xFF7FFFAA},
-        {255, 128, 0, 0xFF7FFF15},
-        {200, 150, 100, 0xFF967815},
+        {100, 100, 100, 0xFF640000},                          // grey: hue and saturation 0
+        {0, 0, 0, 0xFF000000},       {255, 0, 0, 0xFF7FFF00}, // saturation 256 held at 255, hue 256 wrapped to 0
+        {0, 255, 0, 0xFF7FFF55},     {0, 0, 255, 0xFF7FFFAA}, {255, 128, 0, 0xFF7FFF15}, {200, 150, 100, 0xFF967815},
     };
     for (const Case& c : cases)
         EXPECT_EQ(RGBToHSL(c.r, c.g, c.b), c.hsl) << c.r << "," << c.g << "," << c.b;
@@ -117,11 +112,8 @@ TEST(ImageUtilTest, HSLToRGBFollowsTheIntegerRule)
         uint32_t rgb;
     };
     const Case cases[] = {
-        {0, 0, 100, 0xFF646464},
-        {0, 255, 127, 0xFFFE0000},
-        {85, 255, 127, 0xFF00FE00},
-        {21, 120, 150, 0xFFC89564},
-        {170, 255, 127, 0xFF0003FE}, // sextant 3, t = 252: green 254 - 251
+        {0, 0, 100, 0xFF646464},    {0, 255, 127, 0xFFFE0000},   {85, 255, 127, 0xFF00FE00},
+        {21, 120, 150, 0xFFC89564}, {170, 255, 127, 0xFF0003FE}, // sextant 3, t = 252: green 254 - 251
     };
     for (const Case& c : cases)
         EXPECT_EQ(HSLToRGB(c.h, c.s, c.l), c.rgb) << c.h << "," << c.s << "," << c.l;
@@ -139,8 +131,7 @@ TEST(ImageUtilTest, HSLToRGBFollowsTheIntegerRule)
 
 TEST(ImageUtilTest, HueRotationKeepsAlphaAndGreys)
 {
-    for (int delta : {85, 85 - 256, 85 + 512})
-    {
+    for (int delta : {85, 85 - 256, 85 + 512}) {
         std::unique_ptr<MemoryImage> image(MakePixels(2, 1, {0xFFFF0000, 0x80646464}));
         RotateImageHue(image.get(), delta);
         EXPECT_EQ(Pixels(image.get()), (std::vector<uint32_t>{0xFF00FE00, 0x80646464})) << delta;
@@ -174,8 +165,7 @@ TEST(ImageUtilTest, CrossfadeRefusesAreasOutsideEitherImage)
     std::unique_ptr<MemoryImage> b(MakeImage(3, 2, 0xFFFFFFFF));
     RecordingImage other(4, 4);
     EXPECT_EQ(CreateCrossfadeImage(a.get(), TRect<int>(1, 0, 2, 2), b.get(), TRect<int>(0, 0, 2, 2), 0.5), nullptr);
-    EXPECT_EQ(CreateCrossfadeImage(a.get(), TRect<int>(0, 0, 2, 2), b.get(), TRect<int>(-1, 0, 2, 2), 0.5),
-              nullptr);
+    EXPECT_EQ(CreateCrossfadeImage(a.get(), TRect<int>(0, 0, 2, 2), b.get(), TRect<int>(-1, 0, 2, 2), 0.5), nullptr);
     // rectB fits b, but a's size read from its origin would not.
     EXPECT_EQ(CreateCrossfadeImage(a.get(), TRect<int>(0, 0, 2, 2), b.get(), TRect<int>(2, 0, 1, 1), 0.5), nullptr);
     EXPECT_EQ(CreateCrossfadeImage(&other, TRect<int>(0, 0, 1, 1), b.get(), TRect<int>(0, 0, 1, 1), 0.5), nullptr);

@@ -40,8 +40,8 @@ TEST(ImageWriter, TgaBytes)
     PlixTest::TempFolder dir;
     ImagePtr image = MakeImage(2, 1, {0x80112233, 0xFF445566});
     ASSERT_TRUE(ImageLib::WriteTGAImage(dir.File("a.tga"), image.get()));
-    std::vector<uint8_t> expected = {0, 0, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 2, 0, 1, 0, 32, 0x28,
-                                     0x33, 0x22, 0x11, 0x80, 0x66, 0x55, 0x44, 0xFF};
+    std::vector<uint8_t> expected = {0, 0, 2, 0,  0,    0,    0,    0,    0,    0,    0,    0,    2,
+                                     0, 1, 0, 32, 0x28, 0x33, 0x22, 0x11, 0x80, 0x66, 0x55, 0x44, 0xFF};
     EXPECT_EQ(PlixTest::ReadFileBytes(dir.File("a.tga")), expected);
 }
 
@@ -73,9 +73,9 @@ TEST(ImageWriter, PngRoundTripIsExact)
     EXPECT_EQ(std::memcmp(bytes.data() + 12, "IHDR", 4), 0);
     EXPECT_EQ(BigEndian32(bytes, 16), 7u);
     EXPECT_EQ(BigEndian32(bytes, 20), 5u);
-    EXPECT_EQ(bytes[24], 8);  // bits per channel
-    EXPECT_EQ(bytes[25], 6);  // RGB with alpha
-    EXPECT_EQ(bytes[28], 0);  // not interlaced
+    EXPECT_EQ(bytes[24], 8); // bits per channel
+    EXPECT_EQ(bytes[25], 6); // RGB with alpha
+    EXPECT_EQ(bytes[28], 0); // not interlaced
 
     ImagePtr back(ImageLib::GetPNGImage(dir.File("a.png")));
     ASSERT_NE(back, nullptr);
@@ -132,8 +132,7 @@ TEST(ImageWriter, JpegIsBaselineRgbAtQuality80)
 
 typedef bool (*Writer)(const std::string&, ImageLib::Image*);
 
-struct WriterCase
-{
+struct WriterCase {
     const char* name;
     Writer writer;
 };

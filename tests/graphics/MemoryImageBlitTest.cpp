@@ -23,7 +23,8 @@ namespace {
 
 // Onto an opaque destination with a white colour: a partial source pixel is
 // blended with its own alpha and the result is opaque.
-uint32_t RefOpaqueDestBlend(uint32_t d, uint32_t s) {
+uint32_t RefOpaqueDestBlend(uint32_t d, uint32_t s)
+{
     uint32_t sa = s >> 24;
     if (sa == 255)
         return s;
@@ -35,7 +36,8 @@ uint32_t RefOpaqueDestBlend(uint32_t d, uint32_t s) {
 }
 
 // The tinted source pixel and its effective alpha.
-uint32_t RefTint(uint32_t s, const Color& c, uint32_t& ea) {
+uint32_t RefTint(uint32_t s, const Color& c, uint32_t& ea)
+{
     uint32_t sa = s >> 24;
     if (c == Color::White) {
         ea = sa;
@@ -50,7 +52,8 @@ uint32_t RefTint(uint32_t s, const Color& c, uint32_t& ea) {
 
 // Every pixel blended: outA and w from the effective alpha, each product
 // shifted before the two terms are added.
-uint32_t RefBlend(uint32_t d, uint32_t s, const Color& c) {
+uint32_t RefBlend(uint32_t d, uint32_t s, const Color& c)
+{
     uint32_t ea;
     uint32_t t = RefTint(s, c, ea);
     if (ea == 0)
@@ -64,7 +67,8 @@ uint32_t RefBlend(uint32_t d, uint32_t s, const Color& c) {
 }
 
 // The fast stretch blend: the same outA and w, channel by channel.
-uint32_t RefStretchBlend(uint32_t d, uint32_t s) {
+uint32_t RefStretchBlend(uint32_t d, uint32_t s)
+{
     uint32_t sa = s >> 24;
     if (sa == 0)
         return d;
@@ -79,7 +83,8 @@ uint32_t RefStretchBlend(uint32_t d, uint32_t s) {
 
 // Additive mixing: channels gain the tinted source weighted by (ea + 1) / 256,
 // alpha gains ea; all saturate at 255.
-uint32_t RefAdd(uint32_t d, uint32_t s, const Color& c) {
+uint32_t RefAdd(uint32_t d, uint32_t s, const Color& c)
+{
     uint32_t ea;
     uint32_t t = RefTint(s, c, ea);
     if (ea == 0)
@@ -98,14 +103,16 @@ const std::vector<uint32_t> kSources = {0x00000000, 0x00FFFFFF, 0x01FFFFFF, 0x40
 const std::vector<uint32_t> kOpaqueDests = {0xFF000000, 0xFFFFFFFF, 0xFF7F3F1F, 0xFF0080FF};
 const std::vector<uint32_t> kAnyDests = {0x00000000, 0x00FFFFFF, 0x01808080, 0x40102030, 0x80FF00FF,
                                          0xFE7F7F7F, 0xFF000000, 0xFFFFFFFF, 0xFF3C5A78};
-const std::vector<Color> kColors = {Color::White, Color(128, 128, 128), Color(255, 255, 255, 128),
-                                    Color(255, 0, 128, 200), Color(10, 20, 30, 0), Color(0, 0, 0, 255)};
+const std::vector<Color> kColors = {
+    Color::White,         Color(128, 128, 128), Color(255, 255, 255, 128), Color(255, 0, 128, 200),
+    Color(10, 20, 30, 0), Color(0, 0, 0, 255)};
 
 class OtherImage : public Image {};
 
 } // namespace
 
-TEST(MemoryImageBlitTest, DrawModesAndDrawnFlag) {
+TEST(MemoryImageBlitTest, DrawModesAndDrawnFlag)
+{
     auto source = MakeFilled(2, 2, 0xFFFFFFFF);
     auto dest = MakeFilled(2, 2, 0xFF000000);
     int count = dest->mBitsChangedCount;
@@ -129,7 +136,8 @@ TEST(MemoryImageBlitTest, DrawModesAndDrawnFlag) {
     EXPECT_EQ(AllPixels(*dest), std::vector<uint32_t>(4, 0xFFFFFFFF));
 }
 
-TEST(MemoryImageBlitTest, OpaqueDestinationCopiesRuns) {
+TEST(MemoryImageBlitTest, OpaqueDestinationCopiesRuns)
+{
     for (uint32_t d : kOpaqueDests) {
         auto source = MakeImage(static_cast<int>(kSources.size()), 1, kSources);
         auto dest = MakeFilled(static_cast<int>(kSources.size()), 1, d);
@@ -141,7 +149,8 @@ TEST(MemoryImageBlitTest, OpaqueDestinationCopiesRuns) {
     }
 }
 
-TEST(MemoryImageBlitTest, LongRunsGiveTheSameResult) {
+TEST(MemoryImageBlitTest, LongRunsGiveTheSameResult)
+{
     // 300 opaque, 300 transparent and 300 partial pixels in one row.
     std::vector<uint32_t> row;
     for (int i = 0; i < 900; ++i)
@@ -158,7 +167,8 @@ TEST(MemoryImageBlitTest, LongRunsGiveTheSameResult) {
         EXPECT_EQ(PixelAt(*part, i, 0), RefOpaqueDestBlend(0xFF00FF00, row[static_cast<size_t>(295 + i)])) << i;
 }
 
-TEST(MemoryImageBlitTest, BlendWithTintsMatchesTheOverRule) {
+TEST(MemoryImageBlitTest, BlendWithTintsMatchesTheOverRule)
+{
     for (const Color& c : kColors) {
         for (uint32_t d : kAnyDests) {
             auto source = MakeImage(static_cast<int>(kSources.size()), 1, kSources);
@@ -174,7 +184,8 @@ TEST(MemoryImageBlitTest, BlendWithTintsMatchesTheOverRule) {
     }
 }
 
-TEST(MemoryImageBlitTest, BlendAnchors) {
+TEST(MemoryImageBlitTest, BlendAnchors)
+{
     // Onto a destination with alpha an opaque white pixel lands as 254 per channel.
     auto white = MakeFilled(1, 1, 0xFFFFFFFF);
     auto dest = MakeFilled(2, 1, 0x80000000);
@@ -195,7 +206,8 @@ TEST(MemoryImageBlitTest, BlendAnchors) {
     EXPECT_EQ(PixelAt(*forced, 0, 0), 0xFFFFFFFFu);
 }
 
-TEST(MemoryImageBlitTest, PaletteSourceDrawsLikeItsPixels) {
+TEST(MemoryImageBlitTest, PaletteSourceDrawsLikeItsPixels)
+{
     std::vector<uint32_t> pixels;
     for (int i = 0; i < 24; ++i)
         pixels.push_back(kSources[static_cast<size_t>(i) % kSources.size()]);
@@ -219,7 +231,8 @@ TEST(MemoryImageBlitTest, PaletteSourceDrawsLikeItsPixels) {
     EXPECT_NE(palette->mColorTable, nullptr);
 }
 
-TEST(MemoryImageBlitTest, SourceRectanglePositionAndBounds) {
+TEST(MemoryImageBlitTest, SourceRectanglePositionAndBounds)
+{
     std::vector<uint32_t> pixels;
     for (uint32_t i = 0; i < 16; ++i)
         pixels.push_back(0xFF000000 | (i + 1));
@@ -249,7 +262,8 @@ TEST(MemoryImageBlitTest, SourceRectanglePositionAndBounds) {
     EXPECT_EQ(PixelAt(*trimmed, 2, 2), 0xFF000000u);
 }
 
-TEST(MemoryImageBlitTest, AdditiveSaturatesWithTints) {
+TEST(MemoryImageBlitTest, AdditiveSaturatesWithTints)
+{
     auto whiteOnWhite = MakeFilled(1, 1, 0xFFFFFFFF);
     auto white = MakeFilled(1, 1, 0xFFFFFFFF);
     whiteOnWhite->Blt(white.get(), 0, 0, TRect<int>(0, 0, 1, 1), Color::White, 1);
@@ -269,7 +283,8 @@ TEST(MemoryImageBlitTest, AdditiveSaturatesWithTints) {
 
 // ---- Stretching ----
 
-TEST(MemoryImageBlitTest, StretchClipHelper) {
+TEST(MemoryImageBlitTest, StretchClipHelper)
+{
     struct Case {
         TRect<int> src, clip, dest;
         bool visible;
@@ -310,7 +325,8 @@ TEST(MemoryImageBlitTest, StretchClipHelper) {
     EXPECT_DOUBLE_EQ(srcD.mX, 8.0);
 }
 
-TEST(MemoryImageBlitTest, StretchOutsideClipDrawsNothing) {
+TEST(MemoryImageBlitTest, StretchOutsideClipDrawsNothing)
+{
     auto source = MakeFilled(4, 4, 0xFFFFFFFF);
     auto dest = MakeFilled(8, 8, 0xFF000000);
     for (bool fast : {true, false}) {
@@ -321,7 +337,8 @@ TEST(MemoryImageBlitTest, StretchOutsideClipDrawsNothing) {
     }
 }
 
-TEST(MemoryImageBlitTest, FastStretchSamplesNearest) {
+TEST(MemoryImageBlitTest, FastStretchSamplesNearest)
+{
     // Distinct, partly transparent pixels over a transparent destination
     // show which column each destination pixel sampled.
     const std::vector<uint32_t> row = {0x40FF0000, 0x8000FF00, 0xC00000FF, 0xFFFFFFFF};
@@ -333,8 +350,8 @@ TEST(MemoryImageBlitTest, FastStretchSamplesNearest) {
         return out;
     };
     auto same = MakeFilled(4, 1, 0);
-    same->StretchBlt(source.get(), TRect<int>(0, 0, 4, 1), TRect<int>(0, 0, 4, 1), TRect<int>(0, 0, 4, 1),
-                     Color::White, 0, true);
+    same->StretchBlt(source.get(), TRect<int>(0, 0, 4, 1), TRect<int>(0, 0, 4, 1), TRect<int>(0, 0, 4, 1), Color::White,
+                     0, true);
     EXPECT_EQ(AllPixels(*same), sampled({0, 1, 2, 3}));
 
     auto twice = MakeFilled(8, 2, 0);
@@ -344,8 +361,8 @@ TEST(MemoryImageBlitTest, FastStretchSamplesNearest) {
 
     // Shrinking takes every other column from the left.
     auto half = MakeFilled(2, 1, 0);
-    half->StretchBlt(source.get(), TRect<int>(0, 0, 2, 1), TRect<int>(0, 0, 4, 1), TRect<int>(0, 0, 2, 1),
-                     Color::White, 0, true);
+    half->StretchBlt(source.get(), TRect<int>(0, 0, 2, 1), TRect<int>(0, 0, 4, 1), TRect<int>(0, 0, 2, 1), Color::White,
+                     0, true);
     EXPECT_EQ(AllPixels(*half), sampled({0, 2}));
 
     // Clipped to the right half of a doubling: the samples continue from the clipped start.
@@ -358,7 +375,8 @@ TEST(MemoryImageBlitTest, FastStretchSamplesNearest) {
     EXPECT_EQ(AllPixels(*right), expected);
 }
 
-TEST(MemoryImageBlitTest, FastStretchBlendsAndNeedsWhite) {
+TEST(MemoryImageBlitTest, FastStretchBlendsAndNeedsWhite)
+{
     for (uint32_t d : kAnyDests) {
         auto source = MakeImage(static_cast<int>(kSources.size()), 1, kSources);
         auto dest = MakeFilled(static_cast<int>(kSources.size()), 1, d);
@@ -378,20 +396,21 @@ TEST(MemoryImageBlitTest, FastStretchBlendsAndNeedsWhite) {
     EXPECT_EQ(dest->mBitsChangedCount, count + 1);
 }
 
-TEST(MemoryImageBlitTest, SlowStretchFiltersInsideTheSource) {
+TEST(MemoryImageBlitTest, SlowStretchFiltersInsideTheSource)
+{
     // One to one: an exact copy of opaque pixels.
     const std::vector<uint32_t> pixels = {0xFF102030, 0xFF405060, 0xFF708090, 0xFFA0B0C0};
     auto source = MakeImage(2, 2, pixels);
     auto copy = MakeFilled(2, 2, 0xFF000000);
-    copy->StretchBlt(source.get(), TRect<int>(0, 0, 2, 2), TRect<int>(0, 0, 2, 2), TRect<int>(0, 0, 2, 2),
-                     Color::White, 0, false);
+    copy->StretchBlt(source.get(), TRect<int>(0, 0, 2, 2), TRect<int>(0, 0, 2, 2), TRect<int>(0, 0, 2, 2), Color::White,
+                     0, false);
     EXPECT_EQ(AllPixels(*copy), pixels);
 
     // Doubling a black-to-white row: edges repeat, the middle ramps up.
     auto ramp = MakeImage(2, 1, {0xFF000000, 0xFFFFFFFF});
     auto wide = MakeFilled(4, 1, 0x00000000);
-    wide->StretchBlt(ramp.get(), TRect<int>(0, 0, 4, 1), TRect<int>(0, 0, 2, 1), TRect<int>(0, 0, 4, 1),
-                     Color::White, 0, false);
+    wide->StretchBlt(ramp.get(), TRect<int>(0, 0, 4, 1), TRect<int>(0, 0, 2, 1), TRect<int>(0, 0, 4, 1), Color::White,
+                     0, false);
     EXPECT_EQ(PixelAt(*wide, 0, 0), 0xFF000000u);
     EXPECT_EQ(PixelAt(*wide, 3, 0), 0xFFFFFFFFu);
     uint32_t left = PixelAt(*wide, 1, 0) & 0xFF, right = PixelAt(*wide, 2, 0) & 0xFF;
@@ -402,8 +421,8 @@ TEST(MemoryImageBlitTest, SlowStretchFiltersInsideTheSource) {
     // Transparent neighbours do not darken the colour, only lower the alpha.
     auto edge = MakeImage(2, 1, {0xFFFF0000, 0x00000000});
     auto out = MakeFilled(4, 1, 0x00000000);
-    out->StretchBlt(edge.get(), TRect<int>(0, 0, 4, 1), TRect<int>(0, 0, 2, 1), TRect<int>(0, 0, 4, 1),
-                    Color::White, 0, false);
+    out->StretchBlt(edge.get(), TRect<int>(0, 0, 4, 1), TRect<int>(0, 0, 2, 1), TRect<int>(0, 0, 4, 1), Color::White, 0,
+                    false);
     // Destination pixel 2 samples a quarter red, three quarters transparent:
     // red at alpha 64, which the blend onto nothing weighs by 255/256.
     EXPECT_EQ(PixelAt(*out, 2, 0), RefBlend(0, 0x40FF0000, Color::White));
@@ -412,7 +431,8 @@ TEST(MemoryImageBlitTest, SlowStretchFiltersInsideTheSource) {
 
 // ---- Resampling blits ----
 
-TEST(MemoryImageBlitTest, BltFAtWholePositionsCopiesAndBetweenBlends) {
+TEST(MemoryImageBlitTest, BltFAtWholePositionsCopiesAndBetweenBlends)
+{
     const std::vector<uint32_t> pixels = {0xFF0000FF, 0xFF00FF00, 0x80FF0000};
     auto source = MakeImage(3, 1, pixels);
     auto dest = MakeFilled(5, 2, 0xFF000000);
@@ -439,7 +459,8 @@ TEST(MemoryImageBlitTest, BltFAtWholePositionsCopiesAndBetweenBlends) {
     EXPECT_EQ(PixelAt(*clipped, 2, 1), 0xFF000000u);
 }
 
-TEST(MemoryImageBlitTest, RotatedByRightAngles) {
+TEST(MemoryImageBlitTest, RotatedByRightAngles)
+{
     const uint32_t r = 0xFFFF0000, g = 0xFF00FF00, b = 0xFF0000FF;
     auto source = MakeImage(3, 1, {r, g, b});
     // A quarter turn about the centre makes the row a column, first pixel at the bottom.
@@ -455,8 +476,8 @@ TEST(MemoryImageBlitTest, RotatedByRightAngles) {
 
     // A half turn reverses the row.
     auto flipped = MakeFilled(3, 1, 0xFF000000);
-    flipped->BltRotated(source.get(), 0.0f, 0.0f, TRect<int>(0, 0, 3, 1), TRect<int>(0, 0, 3, 1), Color::White, 0,
-                        M_PI, 1.5f, 0.5f);
+    flipped->BltRotated(source.get(), 0.0f, 0.0f, TRect<int>(0, 0, 3, 1), TRect<int>(0, 0, 3, 1), Color::White, 0, M_PI,
+                        1.5f, 0.5f);
     EXPECT_EQ(AllPixels(*flipped), (std::vector<uint32_t>{b, g, r}));
 
     // The clip helper reports the turned bounds.
@@ -468,7 +489,8 @@ TEST(MemoryImageBlitTest, RotatedByRightAngles) {
                                                    M_PI / 2, 1.5, 0.5));
 }
 
-TEST(MemoryImageBlitTest, RotatedAdditiveAndTinted) {
+TEST(MemoryImageBlitTest, RotatedAdditiveAndTinted)
+{
     auto source = MakeFilled(2, 2, 0xFF404040);
     auto dest = MakeFilled(2, 2, 0xFF202020);
     dest->BltRotated(source.get(), 0.0f, 0.0f, TRect<int>(0, 0, 2, 2), TRect<int>(0, 0, 2, 2),
@@ -476,7 +498,8 @@ TEST(MemoryImageBlitTest, RotatedAdditiveAndTinted) {
     EXPECT_EQ(PixelAt(*dest, 1, 1), RefAdd(0xFF202020, 0xFF404040, Color(255, 255, 255, 128)));
 }
 
-TEST(MemoryImageBlitTest, MatrixBlits) {
+TEST(MemoryImageBlitTest, MatrixBlits)
+{
     std::vector<uint32_t> pixels = {0xFF000001, 0xFF000002, 0xFF000003, 0xFF000004};
     auto source = MakeImage(2, 2, pixels);
     PlixTransform2D identity;
@@ -511,7 +534,8 @@ TEST(MemoryImageBlitTest, MatrixBlits) {
     EXPECT_EQ(AllPixels(*none), std::vector<uint32_t>(16, 0xFF000000));
 }
 
-TEST(MemoryImageBlitTest, MatrixHelperWritesDisplayFormats) {
+TEST(MemoryImageBlitTest, MatrixHelperWritesDisplayFormats)
+{
     auto source = MakeImage(2, 1, {0xFFFF8040, 0x80FFFFFF});
     PlixTransform2D identity;
     uint16_t surface565[4] = {0, 0, 0, 0};
@@ -538,7 +562,8 @@ TEST(MemoryImageBlitTest, MatrixHelperWritesDisplayFormats) {
     EXPECT_EQ(untouched[1], 7u);
 }
 
-TEST(MemoryImageBlitTest, TexturedTrianglesCoverEachPixelOnce) {
+TEST(MemoryImageBlitTest, TexturedTrianglesCoverEachPixelOnce)
+{
     std::vector<uint32_t> pixels;
     for (uint32_t i = 0; i < 16; ++i)
         pixels.push_back(0xFF000000 | (i << 4));
@@ -565,8 +590,8 @@ TEST(MemoryImageBlitTest, TexturedTrianglesCoverEachPixelOnce) {
     EXPECT_EQ(AllPixels(*sum), std::vector<uint32_t>(16, 0xFF010101));
 
     // Vertex colours tint; 0 means the call's colour.
-    const TriVertex grey[1][3] = {{TriVertex(0, 0, 0, 0, 0xFF808080), TriVertex(8, 0, 1, 0, 0xFF808080),
-                                   TriVertex(0, 8, 0, 1, 0xFF808080)}};
+    const TriVertex grey[1][3] = {
+        {TriVertex(0, 0, 0, 0, 0xFF808080), TriVertex(8, 0, 1, 0, 0xFF808080), TriVertex(0, 8, 0, 1, 0xFF808080)}};
     auto white = MakeFilled(4, 4, 0xFFFFFFFF);
     auto tinted = MakeFilled(4, 4, 0xFF000000);
     tinted->BltTrianglesTex(white.get(), grey, 1, TRect<int>(0, 0, 4, 4), Color::White, 0, 0.0f, 0.0f, false);

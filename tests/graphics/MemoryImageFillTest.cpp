@@ -19,7 +19,8 @@ namespace {
 
 // The fill's "over" rule, as stated: outA = da + a (255 - da) / 255,
 // w = 255 a / outA, channel pairs weighted and summed, then shifted.
-uint32_t RefFill(uint32_t d, uint32_t q, uint32_t a) {
+uint32_t RefFill(uint32_t d, uint32_t q, uint32_t a)
+{
     if (a == 255)
         return q;
     uint32_t da = d >> 24;
@@ -35,7 +36,8 @@ uint32_t RefFill(uint32_t d, uint32_t q, uint32_t a) {
 using PixelSet = std::set<std::pair<int, int>>;
 
 // The pixels of an image that differ from the background value.
-PixelSet Changed(MemoryImage& image, uint32_t background) {
+PixelSet Changed(MemoryImage& image, uint32_t background)
+{
     PixelSet changed;
     for (int y = 0; y < image.mHeight; ++y)
         for (int x = 0; x < image.mWidth; ++x)
@@ -46,12 +48,13 @@ PixelSet Changed(MemoryImage& image, uint32_t background) {
 
 const std::vector<uint32_t> kDestinations = {0x00000000, 0x00FFFFFF, 0x01808080, 0x40102030, 0x80FF00FF,
                                              0xC0123456, 0xFE7F7F7F, 0xFF000000, 0xFFFFFFFF, 0xFF3C5A78};
-const std::vector<Color> kFillColors = {Color(255, 0, 0, 255),   Color(255, 255, 255, 128), Color(12, 34, 56, 1),
+const std::vector<Color> kFillColors = {Color(255, 0, 0, 255),  Color(255, 255, 255, 128), Color(12, 34, 56, 1),
                                         Color(200, 100, 50, 0), Color(0, 0, 0, 200),       Color(90, 180, 255, 254)};
 
 } // namespace
 
-TEST(MemoryImageFillTest, FillRectMatchesTheOverRule) {
+TEST(MemoryImageFillTest, FillRectMatchesTheOverRule)
+{
     for (uint32_t d : kDestinations) {
         for (const Color& c : kFillColors) {
             auto image = MakeFilled(4, 3, d);
@@ -67,7 +70,8 @@ TEST(MemoryImageFillTest, FillRectMatchesTheOverRule) {
     }
 }
 
-TEST(MemoryImageFillTest, FillRectAnchors) {
+TEST(MemoryImageFillTest, FillRectAnchors)
+{
     // Opaque: the colour exactly, alpha included.
     auto opaque = MakeFilled(2, 2, 0x80102030);
     opaque->FillRect(TRect<int>(0, 0, 2, 2), Color(1, 2, 3), 0);
@@ -87,7 +91,8 @@ TEST(MemoryImageFillTest, FillRectAnchors) {
     EXPECT_EQ(PixelAt(*nothing, 0, 0), 0x00ABCDEFu);
 }
 
-TEST(MemoryImageFillTest, FillsStayInsideTheImage) {
+TEST(MemoryImageFillTest, FillsStayInsideTheImage)
+{
     auto image = MakeFilled(3, 3, 0xFF000000);
     int count = image->mBitsChangedCount;
     image->FillRect(TRect<int>(-5, 2, 100, 7), Color(255, 255, 255), 0);
@@ -101,16 +106,17 @@ TEST(MemoryImageFillTest, FillsStayInsideTheImage) {
     EXPECT_EQ(PixelAt(*image, 0, 1), 0xFF000000u);
 }
 
-TEST(MemoryImageFillTest, ClearRectWritesTransparentBlack) {
+TEST(MemoryImageFillTest, ClearRectWritesTransparentBlack)
+{
     auto image = MakeFilled(4, 2, 0xFF112233);
     int count = image->mBitsChangedCount;
     image->ClearRect(TRect<int>(1, 0, 2, 2));
-    EXPECT_EQ(AllPixels(*image),
-              (std::vector<uint32_t>{0xFF112233, 0, 0, 0xFF112233, 0xFF112233, 0, 0, 0xFF112233}));
+    EXPECT_EQ(AllPixels(*image), (std::vector<uint32_t>{0xFF112233, 0, 0, 0xFF112233, 0xFF112233, 0, 0, 0xFF112233}));
     EXPECT_EQ(image->mBitsChangedCount, count + 1);
 }
 
-TEST(MemoryImageFillTest, StraightLinesIncludeBothTruncatedEnds) {
+TEST(MemoryImageFillTest, StraightLinesIncludeBothTruncatedEnds)
+{
     struct Case {
         double x1, y1, x2, y2;
         PixelSet pixels;
@@ -136,7 +142,8 @@ TEST(MemoryImageFillTest, StraightLinesIncludeBothTruncatedEnds) {
     }
 }
 
-TEST(MemoryImageFillTest, DiagonalLinesFollowBresenham) {
+TEST(MemoryImageFillTest, DiagonalLinesFollowBresenham)
+{
     struct Case {
         double x1, y1, x2, y2;
         PixelSet pixels;
@@ -157,22 +164,24 @@ TEST(MemoryImageFillTest, DiagonalLinesFollowBresenham) {
     }
 }
 
-TEST(MemoryImageFillTest, LinesLeavingTheImageAreCut) {
+TEST(MemoryImageFillTest, LinesLeavingTheImageAreCut)
+{
     auto image = MakeFilled(3, 3, 0xFF000000);
     image->DrawLine(-2, -2, 5, 5, Color(255, 255, 255), 0);
     EXPECT_EQ(Changed(*image, 0xFF000000), (PixelSet{{0, 0}, {1, 1}, {2, 2}}));
     EXPECT_EQ(image->mBits[9], 0x4BEEFADEu);
 }
 
-TEST(MemoryImageFillTest, NormalLineColourRules) {
+TEST(MemoryImageFillTest, NormalLineColourRules)
+{
     // Opaque: each channel (255 k + 127) >> 8, alpha 255, whatever was there.
     auto white = MakeFilled(3, 3, 0x00000000);
     white->DrawLine(0, 0, 2, 2, Color(255, 255, 255), 0);
     EXPECT_EQ(PixelAt(*white, 1, 1), 0xFFFEFEFEu);
     auto coloured = MakeFilled(3, 3, 0x80FFFFFF);
     coloured->DrawLine(0, 0, 2, 2, Color(10, 128, 200), 0);
-    uint32_t expected = 0xFF000000 | (((255 * 10 + 127) >> 8) << 16) | (((255 * 128 + 127) >> 8) << 8) |
-                        ((255 * 200 + 127) >> 8);
+    uint32_t expected =
+        0xFF000000 | (((255 * 10 + 127) >> 8) << 16) | (((255 * 128 + 127) >> 8) << 8) | ((255 * 200 + 127) >> 8);
     EXPECT_EQ(PixelAt(*coloured, 2, 2), expected);
 
     // Translucent: premultiplied colour plus the destination kept by (256 - a); alpha 255.
@@ -199,7 +208,8 @@ TEST(MemoryImageFillTest, NormalLineColourRules) {
     }
 }
 
-TEST(MemoryImageFillTest, AdditiveLineSaturates) {
+TEST(MemoryImageFillTest, AdditiveLineSaturates)
+{
     auto white = MakeFilled(3, 3, 0x80FFFFFF);
     white->DrawLine(0, 0, 2, 2, Color(255, 255, 255), 1);
     EXPECT_EQ(PixelAt(*white, 1, 1), 0xFFFFFFFFu);
@@ -207,8 +217,8 @@ TEST(MemoryImageFillTest, AdditiveLineSaturates) {
 
     auto dark = MakeFilled(3, 3, 0x00102030);
     dark->DrawLine(0, 0, 2, 2, Color(100, 50, 25, 128), 1);
-    uint32_t expected = 0xFF000000 | ((0x10 + 100 * 128 / 255) << 16) | ((0x20 + 50 * 128 / 255) << 8) |
-                        (0x30 + 25 * 128 / 255);
+    uint32_t expected =
+        0xFF000000 | ((0x10 + 100 * 128 / 255) << 16) | ((0x20 + 50 * 128 / 255) << 8) | (0x30 + 25 * 128 / 255);
     EXPECT_EQ(PixelAt(*dark, 2, 2), expected);
 
     auto bright = MakeFilled(3, 3, 0xFFF0F0F0);
@@ -216,7 +226,8 @@ TEST(MemoryImageFillTest, AdditiveLineSaturates) {
     EXPECT_EQ(PixelAt(*bright, 0, 0), 0xFFFFFFF8u);
 }
 
-TEST(MemoryImageFillTest, OtherModesAndAdditiveAADrawNothingOnDiagonals) {
+TEST(MemoryImageFillTest, OtherModesAndAdditiveAADrawNothingOnDiagonals)
+{
     for (int mode : {2, -1}) {
         auto image = MakeFilled(4, 4, 0xFF000000);
         int count = image->mBitsChangedCount;
@@ -232,7 +243,8 @@ TEST(MemoryImageFillTest, OtherModesAndAdditiveAADrawNothingOnDiagonals) {
     EXPECT_EQ(PixelAt(*aa, 2, 1), RefFill(0xFF000000, 0x80FFFFFF, 128));
 }
 
-TEST(MemoryImageFillTest, AntiAliasedLineSplitsCoverage) {
+TEST(MemoryImageFillTest, AntiAliasedLineSplitsCoverage)
+{
     // A 45-degree line on whole pixels covers single pixels fully.
     auto diagonal = MakeFilled(5, 5, 0x00000000);
     diagonal->DrawLineAA(0, 0, 4, 4, Color(255, 0, 0), 0);
@@ -246,8 +258,8 @@ TEST(MemoryImageFillTest, AntiAliasedLineSplitsCoverage) {
         int x, y;
         uint32_t weight;
     };
-    const Expect expects[] = {{0, 0, 255}, {1, 0, 191}, {1, 1, 64}, {2, 0, 127}, {2, 1, 128},
-                              {3, 0, 63},  {3, 1, 192}, {4, 1, 255}};
+    const Expect expects[] = {{0, 0, 255}, {1, 0, 191}, {1, 1, 64},  {2, 0, 127},
+                              {2, 1, 128}, {3, 0, 63},  {3, 1, 192}, {4, 1, 255}};
     for (const Expect& e : expects)
         EXPECT_EQ(PixelAt(*shallow, e.x, e.y), RefFill(0, 0xFFFFFFFF, e.weight)) << e.x << "," << e.y;
     EXPECT_EQ(PixelAt(*shallow, 0, 1), 0u);
@@ -259,7 +271,8 @@ TEST(MemoryImageFillTest, AntiAliasedLineSplitsCoverage) {
     EXPECT_EQ(PixelAt(*faint, 1, 0), RefFill(0xFF000000, 0x80FFFFFF, 191 * 128 / 255));
 }
 
-TEST(MemoryImageFillTest, CoverageFillScalesAlphaByCoverage) {
+TEST(MemoryImageFillTest, CoverageFillScalesAlphaByCoverage)
+{
     const uint32_t background = 0xFF204060;
     auto image = MakeFilled(6, 3, background);
     // Coverage grid of 4 x 2 at (1, 1).

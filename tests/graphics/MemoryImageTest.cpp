@@ -25,7 +25,8 @@ PlixAppBase* const kFakeApp = reinterpret_cast<PlixAppBase*>(&gFakeAppObject);
 NativeDisplay* const kFakeDisplay = reinterpret_cast<NativeDisplay*>(&gFakeDisplayObject);
 NativeDisplay* const kFakeDisplay32 = reinterpret_cast<NativeDisplay*>(&gFakeDisplay32Object);
 
-DisplayFormat Format565() {
+DisplayFormat Format565()
+{
     DisplayFormat f;
     f.mRGBBits = 16;
     f.mRedMask = 0xF800;
@@ -52,7 +53,8 @@ public:
     uint32_t mRecoverPixel = 0;
 
     PlixAppBase* GetDefaultApp() override { return kFakeApp; }
-    void AddMemoryImage(PlixAppBase* app, MemoryImage* image) override {
+    void AddMemoryImage(PlixAppBase* app, MemoryImage* image) override
+    {
         mAdded.push_back(image);
         mAddedApps.push_back(app);
     }
@@ -60,11 +62,13 @@ public:
     void Remove3DData(PlixAppBase*, MemoryImage* image) override { mRemoved3D.push_back(image); }
     bool Is3DAccelerated(PlixAppBase*) override { return m3D; }
     NativeDisplay* GetDisplay(PlixAppBase*) override { return kFakeDisplay; }
-    DisplayFormat GetDisplayFormat(NativeDisplay* display) override {
+    DisplayFormat GetDisplayFormat(NativeDisplay* display) override
+    {
         return (mUse565 && display == kFakeDisplay) ? Format565() : DisplayFormat();
     }
     bool Has3DInterface(PlixAppBase*) override { return mHas3DInterface; }
-    bool RecoverBits(PlixAppBase*, MemoryImage* image) override {
+    bool RecoverBits(PlixAppBase*, MemoryImage* image) override
+    {
         ++mRecoverCalls;
         uint32_t* bits = image->mBits;
         std::fill(bits, bits + image->mWidth * image->mHeight, mRecoverPixel);
@@ -81,7 +85,8 @@ protected:
 
 // Reference of the display conversion: premultiply each 8-bit channel by
 // (a + 1) / 256, keep its top bits and move them to the channel's place.
-uint32_t RefNative(uint32_t p, const DisplayFormat& f, bool zeroAlpha = false) {
+uint32_t RefNative(uint32_t p, const DisplayFormat& f, bool zeroAlpha = false)
+{
     uint32_t a = p >> 24;
     uint32_t m = zeroAlpha ? 1 : a + 1;
     auto channel = [&](uint32_t value, int bits, int shift) {
@@ -94,7 +99,8 @@ uint32_t RefNative(uint32_t p, const DisplayFormat& f, bool zeroAlpha = false) {
 
 // Reference of the purge round trip on the 8-bit layout: premultiply, then
 // divide by (a + 1) / 256 again.
-uint32_t RefRestored(uint32_t p) {
+uint32_t RefRestored(uint32_t p)
+{
     uint32_t a = p >> 24;
     uint32_t out = a << 24;
     for (int shift = 0; shift <= 16; shift += 8) {
@@ -106,7 +112,8 @@ uint32_t RefRestored(uint32_t p) {
 
 } // namespace
 
-TEST_F(MemoryImageTest, NewImageIsEmptyAndRegistered) {
+TEST_F(MemoryImageTest, NewImageIsEmptyAndRegistered)
+{
     MemoryImage* raw;
     {
         MemoryImage image;
@@ -121,8 +128,8 @@ TEST_F(MemoryImageTest, NewImageIsEmptyAndRegistered) {
         EXPECT_EQ(image.mBitsChangedCount, 0);
         EXPECT_EQ(image.mTextureFlags, 0);
         EXPECT_EQ(image.mMinAlpha, 0);
-        EXPECT_FALSE(image.mHasTrans || image.mHasAlpha || image.mForcedMode || image.mIsVolatile ||
-                     image.mPurgeBits || image.mWantPal || image.mBitsChanged);
+        EXPECT_FALSE(image.mHasTrans || image.mHasAlpha || image.mForcedMode || image.mIsVolatile || image.mPurgeBits ||
+                     image.mWantPal || image.mBitsChanged);
         // The default constructor joins the global application.
         EXPECT_EQ(image.mApp, kFakeApp);
         ASSERT_EQ(mServices.mAdded.size(), 1u);
@@ -137,7 +144,8 @@ TEST_F(MemoryImageTest, NewImageIsEmptyAndRegistered) {
     EXPECT_EQ(mServices.mAddedApps.back(), nullptr);
 }
 
-TEST_F(MemoryImageTest, CreateThenGetBitsGivesClearedPixelsAndGuard) {
+TEST_F(MemoryImageTest, CreateThenGetBitsGivesClearedPixelsAndGuard)
+{
     MemoryImage image;
     image.Create(10, 10);
     EXPECT_EQ(image.mBits, nullptr);
@@ -156,7 +164,8 @@ TEST_F(MemoryImageTest, CreateThenGetBitsGivesClearedPixelsAndGuard) {
     EXPECT_FALSE(image.mBitsChanged);
 }
 
-TEST_F(MemoryImageTest, SetBitsCopiesWritesGuardAndCommits) {
+TEST_F(MemoryImageTest, SetBitsCopiesWritesGuardAndCommits)
+{
     const std::vector<uint32_t> pixels = {0xFF102030, 0x80405060, 0xFFFFFFFF, 0xFF000000};
     MemoryImage image;
     image.SetBits(pixels.data(), 2, 2, true);
@@ -193,7 +202,8 @@ TEST_F(MemoryImageTest, SetBitsCopiesWritesGuardAndCommits) {
     EXPECT_EQ(image.mBits[6], 0x4BEEFADEu);
 }
 
-TEST_F(MemoryImageTest, BitsChangedDropsCachesAndCounts) {
+TEST_F(MemoryImageTest, BitsChangedDropsCachesAndCounts)
+{
     auto image = MakeImage(3, 1, {0xFF112233, 0x80445566, 0});
     ASSERT_NE(image->GetNativeAlphaData(nullptr), nullptr);
     ASSERT_NE(image->GetRLAlphaData(), nullptr);
@@ -208,7 +218,8 @@ TEST_F(MemoryImageTest, BitsChangedDropsCachesAndCounts) {
     EXPECT_NE(image->mBits, nullptr);
 }
 
-TEST_F(MemoryImageTest, ForcedModeKeepsFlags) {
+TEST_F(MemoryImageTest, ForcedModeKeepsFlags)
+{
     MemoryImage image;
     image.SetImageMode(false, false);
     const std::vector<uint32_t> pixels = {0, 0x80000000};
@@ -219,7 +230,8 @@ TEST_F(MemoryImageTest, ForcedModeKeepsFlags) {
     EXPECT_FALSE(image.mHasAlpha);
 }
 
-TEST_F(MemoryImageTest, CommitWithoutPixelsMeansTransparent) {
+TEST_F(MemoryImageTest, CommitWithoutPixelsMeansTransparent)
+{
     MemoryImage image;
     image.mBitsChanged = true;
     image.CommitBits();
@@ -227,7 +239,8 @@ TEST_F(MemoryImageTest, CommitWithoutPixelsMeansTransparent) {
     EXPECT_FALSE(image.mHasAlpha);
 }
 
-TEST_F(MemoryImageTest, AlphaRunLengths) {
+TEST_F(MemoryImageTest, AlphaRunLengths)
+{
     struct Case {
         const char* name;
         int width;
@@ -250,7 +263,8 @@ TEST_F(MemoryImageTest, AlphaRunLengths) {
     }
 }
 
-TEST_F(MemoryImageTest, LongRunsAreCappedAt255) {
+TEST_F(MemoryImageTest, LongRunsAreCappedAt255)
+{
     auto image = MakeFilled(600, 1, 0xFF336699);
     std::vector<int> runs = RunBytes(image->GetRLAlphaData(), 600);
     std::vector<int> expected(346, 255);
@@ -259,7 +273,8 @@ TEST_F(MemoryImageTest, LongRunsAreCappedAt255) {
     EXPECT_EQ(runs, expected);
 }
 
-TEST_F(MemoryImageTest, NativeConversionOnThe32BitLayout) {
+TEST_F(MemoryImageTest, NativeConversionOnThe32BitLayout)
+{
     const std::vector<uint32_t> pixels = {0x80FF0000, 0xFF123456, 0x00FFFFFF, 0x01FFFFFF, 0x7F808080, 0xFE010203};
     auto image = MakeImage(6, 1, pixels);
     const uint32_t* native = image->GetNativeAlphaData(nullptr);
@@ -271,7 +286,8 @@ TEST_F(MemoryImageTest, NativeConversionOnThe32BitLayout) {
     EXPECT_EQ(image->GetNativeAlphaData(nullptr), native);
 }
 
-TEST_F(MemoryImageTest, NativeConversionOn565AndMinAlpha) {
+TEST_F(MemoryImageTest, NativeConversionOn565AndMinAlpha)
+{
     mServices.mUse565 = true;
     std::vector<uint32_t> pixels;
     for (uint32_t a : {0u, 9u, 10u, 128u, 255u})
@@ -300,14 +316,16 @@ TEST_F(MemoryImageTest, NativeConversionOn565AndMinAlpha) {
     EXPECT_NE(wide->mNativeAlphaData[0], 0u);
 }
 
-TEST_F(MemoryImageTest, AdditiveRunsFollowNativeBlack) {
+TEST_F(MemoryImageTest, AdditiveRunsFollowNativeBlack)
+{
     // Alpha-0 pixels and faint dark ones premultiply to black; 0x01FFFFFF keeps 1 per channel.
-    auto image = MakeImage(8, 1,
-                           {0x00FFFFFF, 0x01010101, 0x80000000, 0x01FFFFFF, 0xFF010000, 0x80FFFFFF, 0x00000001, 0xFF000001});
+    auto image = MakeImage(
+        8, 1, {0x00FFFFFF, 0x01010101, 0x80000000, 0x01FFFFFF, 0xFF010000, 0x80FFFFFF, 0x00000001, 0xFF000001});
     EXPECT_EQ(RunBytes(image->GetRLAdditiveData(nullptr), 8), (std::vector<int>{3, 2, 1, 3, 2, 1, 1, 1}));
 }
 
-TEST_F(MemoryImageTest, PalettizeExactlyTwoHundredFiftySixColours) {
+TEST_F(MemoryImageTest, PalettizeExactlyTwoHundredFiftySixColours)
+{
     std::vector<uint32_t> pixels;
     for (uint32_t i = 0; i < 256; ++i)
         pixels.push_back(0xFF000000 | (i << 8) | (255 - i));
@@ -335,7 +353,8 @@ TEST_F(MemoryImageTest, PalettizeExactlyTwoHundredFiftySixColours) {
     EXPECT_EQ(image->mColorIndices, nullptr);
 }
 
-TEST_F(MemoryImageTest, PalettizeFailsAt257ColoursAndKeepsPixels) {
+TEST_F(MemoryImageTest, PalettizeFailsAt257ColoursAndKeepsPixels)
+{
     std::vector<uint32_t> pixels;
     for (uint32_t i = 0; i < 257; ++i)
         pixels.push_back(0xFF000000 | i);
@@ -350,7 +369,8 @@ TEST_F(MemoryImageTest, PalettizeFailsAt257ColoursAndKeepsPixels) {
     EXPECT_EQ(AllPixels(*image), pixels);
 }
 
-TEST_F(MemoryImageTest, PaletteFormFeedsCachesFromTheTable) {
+TEST_F(MemoryImageTest, PaletteFormFeedsCachesFromTheTable)
+{
     auto image = MakeImage(4, 1, {0x00000000, 0x00000000, 0x80FF0000, 0xFF00FF00});
     ASSERT_TRUE(image->Palletize());
     image->mBitsChanged = true;
@@ -367,7 +387,8 @@ TEST_F(MemoryImageTest, PaletteFormFeedsCachesFromTheTable) {
     EXPECT_EQ(image->mBits, nullptr);
 }
 
-TEST_F(MemoryImageTest, SoftwarePurgeKeepsNativeDataAndRestoresPixels) {
+TEST_F(MemoryImageTest, SoftwarePurgeKeepsNativeDataAndRestoresPixels)
+{
     const std::vector<uint32_t> pixels = {0xFF123456, 0x80FF8040, 0x40102030, 0x00FFFFFF, 0x01FFFFFF, 0xC0FEDCBA};
     auto image = MakeImage(3, 2, pixels);
     image->PurgeBits();
@@ -382,7 +403,8 @@ TEST_F(MemoryImageTest, SoftwarePurgeKeepsNativeDataAndRestoresPixels) {
     EXPECT_EQ(image->mBits[6], 0x4BEEFADEu);
 }
 
-TEST_F(MemoryImageTest, PurgeOfAnEmptyImageDoesNothing) {
+TEST_F(MemoryImageTest, PurgeOfAnEmptyImageDoesNothing)
+{
     MemoryImage image;
     image.Create(4, 4);
     image.PurgeBits();
@@ -390,7 +412,8 @@ TEST_F(MemoryImageTest, PurgeOfAnEmptyImageDoesNothing) {
     EXPECT_EQ(image.mNativeAlphaData, nullptr);
 }
 
-TEST_F(MemoryImageTest, PurgeUnder3DNeedsTextureData) {
+TEST_F(MemoryImageTest, PurgeUnder3DNeedsTextureData)
+{
     mServices.m3D = true;
     auto image = MakeFilled(2, 2, 0xFF0000FF);
     image->PurgeBits();
@@ -409,7 +432,8 @@ TEST_F(MemoryImageTest, PurgeUnder3DNeedsTextureData) {
     image->mTextureData = nullptr;
 }
 
-TEST_F(MemoryImageTest, PixelsReadAsTransparentWhenNothingCanSupplyThem) {
+TEST_F(MemoryImageTest, PixelsReadAsTransparentWhenNothingCanSupplyThem)
+{
     mServices.m3D = true;
     auto image = MakeFilled(2, 1, 0xFFFFFFFF);
     char textureStandIn;
@@ -421,7 +445,8 @@ TEST_F(MemoryImageTest, PixelsReadAsTransparentWhenNothingCanSupplyThem) {
     image->mTextureData = nullptr;
 }
 
-TEST_F(MemoryImageTest, CopyDuplicatesPixelsAndCaches) {
+TEST_F(MemoryImageTest, CopyDuplicatesPixelsAndCaches)
+{
     auto image = MakeImage(2, 1, {0xFF112233, 0x80445566});
     image->mTextureFlags = 8;
     image->mMinAlpha = 3;
@@ -451,7 +476,8 @@ TEST_F(MemoryImageTest, CopyDuplicatesPixelsAndCaches) {
     image->mTextureData = nullptr;
 }
 
-TEST_F(MemoryImageTest, CopyOfPurgedImageLeavesSourcePurged) {
+TEST_F(MemoryImageTest, CopyOfPurgedImageLeavesSourcePurged)
+{
     const std::vector<uint32_t> pixels = {0xFF102030, 0xFF405060};
     auto image = MakeImage(2, 1, pixels);
     image->PurgeBits();
@@ -462,7 +488,8 @@ TEST_F(MemoryImageTest, CopyOfPurgedImageLeavesSourcePurged) {
     EXPECT_EQ(AllPixels(copy), pixels);
 }
 
-TEST_F(MemoryImageTest, CopyOfPaletteImageHasNoPixels) {
+TEST_F(MemoryImageTest, CopyOfPaletteImageHasNoPixels)
+{
     auto image = MakeImage(3, 1, {0xFF000000, 0xFFFFFFFF, 0xFF000000});
     ASSERT_TRUE(image->Palletize());
     MemoryImage copy(*image);
@@ -472,7 +499,8 @@ TEST_F(MemoryImageTest, CopyOfPaletteImageHasNoPixels) {
     EXPECT_EQ(AllPixels(copy), (std::vector<uint32_t>{0xFF000000, 0xFFFFFFFF, 0xFF000000}));
 }
 
-TEST_F(MemoryImageTest, ClearZeroesAndCounts) {
+TEST_F(MemoryImageTest, ClearZeroesAndCounts)
+{
     auto image = MakeFilled(3, 3, 0xFFABCDEF);
     int count = image->mBitsChangedCount;
     image->Clear();
@@ -481,7 +509,8 @@ TEST_F(MemoryImageTest, ClearZeroesAndCounts) {
     EXPECT_EQ(image->mBits[9], 0x4BEEFADEu);
 }
 
-TEST_F(MemoryImageTest, DeletingCachesRebuildsPurgedPixelsFirst) {
+TEST_F(MemoryImageTest, DeletingCachesRebuildsPurgedPixelsFirst)
+{
     auto image = MakeImage(2, 1, {0xFF010203, 0x00000000});
     image->GetRLAlphaData();
     image->PurgeBits();
@@ -504,7 +533,8 @@ TEST_F(MemoryImageTest, DeletingCachesRebuildsPurgedPixelsFirst) {
     EXPECT_EQ(mServices.mRemoved3D.back(), image.get());
 }
 
-TEST_F(MemoryImageTest, ReInitPalettizesAndPurges) {
+TEST_F(MemoryImageTest, ReInitPalettizesAndPurges)
+{
     auto image = MakeImage(2, 1, {0xFF000000, 0xFFFFFFFF});
     image->mWantPal = true;
     image->mPurgeBits = true;
@@ -516,7 +546,8 @@ TEST_F(MemoryImageTest, ReInitPalettizesAndPurges) {
     EXPECT_EQ(AllPixels(*image), (std::vector<uint32_t>{0xFF000000, 0xFFFFFFFF}));
 }
 
-TEST_F(MemoryImageTest, CreateLeavesPaletteForm) {
+TEST_F(MemoryImageTest, CreateLeavesPaletteForm)
+{
     auto image = MakeImage(2, 1, {0xFF000000, 0xFFFFFFFF});
     ASSERT_TRUE(image->Palletize());
     image->Create(5, 4);

@@ -39,10 +39,11 @@ struct Channel {
 struct PixelLayout {
     int depth;
     Channel ch[3];
-    bool spreadable;  // 16-bit 565 or 555
+    bool spreadable; // 16-bit 565 or 555
 };
 
-PixelLayout LayoutOf(Format format) {
+PixelLayout LayoutOf(Format format)
+{
     switch (format) {
     case Format::RGB565: return {16, {{11, 5}, {5, 6}, {0, 5}}, true};
     case Format::RGB555: return {16, {{10, 5}, {5, 5}, {0, 5}}, true};
@@ -54,7 +55,8 @@ PixelLayout LayoutOf(Format format) {
 
 // The premultiplied native value of a straight ARGB pixel: each channel
 // scaled by (A + 1) / 256, cut to the channel's width; A in bits 24-31.
-uint32_t NativeOf(const PixelLayout& l, uint32_t p) {
+uint32_t NativeOf(const PixelLayout& l, uint32_t p)
+{
     const uint32_t a = p >> 24;
     uint32_t out = a << 24;
     for (int c = 0; c < 3; ++c) {
@@ -70,10 +72,11 @@ struct TintOf {
     uint32_t t[3];
     bool white, grey;
     explicit TintOf(const Color& c)
-        : ca(static_cast<uint32_t>(c.mAlpha)),
-          t{ca * static_cast<uint32_t>(c.mRed) / 255, ca * static_cast<uint32_t>(c.mGreen) / 255,
-            ca * static_cast<uint32_t>(c.mBlue) / 255},
-          white(c == Color::White), grey(t[0] == t[1] && t[1] == t[2]) {}
+        : ca(static_cast<uint32_t>(c.mAlpha)), t{ca * static_cast<uint32_t>(c.mRed) / 255,
+                                                 ca * static_cast<uint32_t>(c.mGreen) / 255,
+                                                 ca * static_cast<uint32_t>(c.mBlue) / 255},
+          white(c == Color::White), grey(t[0] == t[1] && t[1] == t[2])
+    {}
 };
 
 // One table per channel (red, green, blue): entry i for the channel sum i.
@@ -81,7 +84,8 @@ struct SatTables {
     std::vector<uint32_t> sat[3];
 };
 
-SatTables ClampTables(const PixelLayout& l) {
+SatTables ClampTables(const PixelLayout& l)
+{
     SatTables t;
     for (int c = 0; c < 3; ++c)
         for (uint32_t i = 0; i <= 2 * l.ch[c].Max(); ++i)
@@ -90,7 +94,8 @@ SatTables ClampTables(const PixelLayout& l) {
 }
 
 // Writes the tables into the display's own.
-void InstallTables(NativeDisplay* display, const SatTables& t) {
+void InstallTables(NativeDisplay* display, const SatTables& t)
+{
     int* tables[3] = {display->mRedAddTable, display->mGreenAddTable, display->mBlueAddTable};
     for (int c = 0; c < 3; ++c)
         for (size_t i = 0; i < t.sat[c].size(); ++i)
@@ -100,7 +105,8 @@ void InstallTables(NativeDisplay* display, const SatTables& t) {
 // ---- The rules, channel by channel ----
 
 // A source with partial alpha, or any tinted source, drawn by alpha class.
-uint32_t NormalRule(const PixelLayout& l, bool opt, const TintOf& tint, uint32_t d, uint32_t n) {
+uint32_t NormalRule(const PixelLayout& l, bool opt, const TintOf& tint, uint32_t d, uint32_t n)
+{
     const uint32_t A = n >> 24;
     if (A == 0)
         return d;
@@ -139,7 +145,8 @@ uint32_t NormalRule(const PixelLayout& l, bool opt, const TintOf& tint, uint32_t
 
 // Additive: black native values leave d; others add each channel (scaled by
 // the tint) through the channel's table. The top byte becomes 0.
-uint32_t AddRule(const PixelLayout& l, const TintOf& tint, const SatTables& tables, uint32_t d, uint32_t n) {
+uint32_t AddRule(const PixelLayout& l, const TintOf& tint, const SatTables& tables, uint32_t d, uint32_t n)
+{
     if ((n & 0xFFFFFF) == 0)
         return d;
     uint32_t out = 0;
@@ -155,7 +162,8 @@ uint32_t AddRule(const PixelLayout& l, const TintOf& tint, const SatTables& tabl
 
 struct Lcg {
     uint32_t state;
-    uint32_t Next() {
+    uint32_t Next()
+    {
         state = state * 1664525u + 1013904223u;
         return state >> 8;
     }
@@ -164,7 +172,8 @@ struct Lcg {
 // Source rows from class letters: T transparent, O opaque, K opaque black,
 // B partial alpha. Colours and partial alphas vary pixel by pixel and
 // include the extremes.
-std::vector<uint32_t> PixelsOfClasses(const std::vector<std::string>& rows, uint32_t seed) {
+std::vector<uint32_t> PixelsOfClasses(const std::vector<std::string>& rows, uint32_t seed)
+{
     static const uint32_t kEdgeAlphas[] = {1, 254, 128, 127, 2};
     static const uint32_t kEdgeColours[] = {0xFFFFFF, 0x000000, 0xFF00FF, 0x00FF00, 0x010101};
     Lcg lcg{seed};
@@ -190,7 +199,8 @@ std::vector<uint32_t> PixelsOfClasses(const std::vector<std::string>& rows, uint
 // 16-pixel rows whose runs start and end at every place of a four-pixel
 // block: whole rows of one class, alternations, runs of 2 to 7, and rows
 // drawn at random.
-std::vector<std::string> ClassRows() {
+std::vector<std::string> ClassRows()
+{
     std::vector<std::string> rows = {
         "OOOOOOOOOOOOOOOO", "BBBBBBBBBBBBBBBB", "TTTTTTTTTTTTTTTT", "KKKKKKKKKKKKKKKK", "OBOBOBOBOBOBOBOB",
         "BTBTBTBTBTBTBTBT", "OOBBTTOOBBTTKKBB", "BBBOOOTTTKKKBBBO", "OOOOOBBBBBTTTTTO", "BBBBBBOOOOOOKKKK",
@@ -209,7 +219,8 @@ std::vector<std::string> ClassRows() {
 
 // Destination surface values: everything at random (the top bits too, which
 // the rules drop), with all ones and zero sprinkled in.
-std::vector<uint32_t> SurfaceValues(const PixelLayout& l, size_t count, uint32_t seed) {
+std::vector<uint32_t> SurfaceValues(const PixelLayout& l, size_t count, uint32_t seed)
+{
     Lcg lcg{seed};
     std::vector<uint32_t> values;
     for (size_t i = 0; i < count; ++i) {
@@ -224,8 +235,8 @@ std::vector<uint32_t> SurfaceValues(const PixelLayout& l, size_t count, uint32_t
 }
 
 const Color kTintOpaque(255, 128, 64, 255);     // four-pixel tinted form with opaque runs
-const Color kTintTranslucent(10, 200, 90, 180);  // four-pixel tinted form, every run blended
-const Color kTintNearWhite(255, 255, 254, 255);  // not grey: the byte-channel tinted form
+const Color kTintTranslucent(10, 200, 90, 180); // four-pixel tinted form, every run blended
+const Color kTintNearWhite(255, 255, 254, 255); // not grey: the byte-channel tinted form
 const Color kGreyOpaque(128, 128, 128, 255);
 const Color kGreyTranslucent(200, 200, 200, 100);
 
@@ -241,18 +252,20 @@ struct Scene {
     TRect<int> rect;
     int x = 0, y = 0;
     int destW = 0, destH = 0;
-    const SatTables* tables = nullptr;  // the display's tables (additive only)
+    const SatTables* tables = nullptr; // the display's tables (additive only)
 };
 
 class NativeBlitSpanTest : public DisplayFixture {
 protected:
-    void TearDown() override {
+    void TearDown() override
+    {
         gOptimizeSoftwareDrawing = false;
         DisplayFixture::TearDown();
     }
 
     // A destination whose surface holds `values` (rows from the top).
-    SDLImage* MakeSurface(int width, int height, const std::vector<uint32_t>& values) {
+    SDLImage* MakeSurface(int width, int height, const std::vector<uint32_t>& values)
+    {
         SDLImage* dest = MakeImage(width, height, std::vector<uint32_t>(values.size(), 0xFF000000));
         EXPECT_TRUE(dest->GenerateDDSurface());
         for (int y = 0; y < height; ++y)
@@ -263,7 +276,8 @@ protected:
     }
 
     // Address of the surface pixel (x, y) of a 32-bit destination.
-    static uintptr_t PixelAddress(SDLImage* image, int x, int y) {
+    static uintptr_t PixelAddress(SDLImage* image, int x, int y)
+    {
         SDL_Surface* s = image->mSurface;
         return reinterpret_cast<uintptr_t>(static_cast<unsigned char*>(s->pixels) + y * s->pitch) +
                static_cast<uintptr_t>(x) * 4;
@@ -272,7 +286,8 @@ protected:
     // Draws the scene onto `dest` (holding `before`) with the given source
     // and checks every destination pixel against the rules; returns the
     // number of mismatches.
-    int DrawAndCompare(const Scene& s, SDLImage* dest, SDLImage* src, const std::vector<uint32_t>& before) {
+    int DrawAndCompare(const Scene& s, SDLImage* dest, SDLImage* src, const std::vector<uint32_t>& before)
+    {
         const PixelLayout l = LayoutOf(s.format);
         const TintOf tint(s.color);
         bool hasAlpha = false, hasTrans = false;
@@ -296,16 +311,15 @@ protected:
                 // left column lands at x, or at x + width - 1 when mirrored.
                 const int col = s.mirror ? s.rect.mX + (s.x + s.rect.mWidth - 1 - x) : s.rect.mX + (x - s.x);
                 const int row = s.rect.mY + (y - s.y);
-                const bool inside = col >= s.rect.mX && col < s.rect.mX + s.rect.mWidth && col >= 0 &&
-                                    col < s.srcW && row >= s.rect.mY && row < s.rect.mY + s.rect.mHeight &&
-                                    row >= 0 && row < s.srcH;
+                const bool inside = col >= s.rect.mX && col < s.rect.mX + s.rect.mWidth && col >= 0 && col < s.srcW &&
+                                    row >= s.rect.mY && row < s.rect.mY + s.rect.mHeight && row >= 0 && row < s.srcH;
                 if (inside) {
                     const uint32_t p = (*s.src)[static_cast<size_t>(row * s.srcW + col)];
                     const uint32_t n = NativeOf(l, p);
                     if (s.mode == 1)
                         expected = AddRule(l, tint, *s.tables, d, n);
                     else if (!hasAlpha && tint.white)
-                        expected = hasTrans && (p >> 24) == 0 ? d : n;  // plain copy
+                        expected = hasTrans && (p >> 24) == 0 ? d : n; // plain copy
                     else
                         expected = NormalRule(l, s.opt, tint, d, n);
                     if (l.depth == 16)
@@ -321,7 +335,8 @@ protected:
     }
 
     // A fresh destination of the scene's size with seeded surface values.
-    int Run(const Scene& s, SDLImage* src, uint32_t seed) {
+    int Run(const Scene& s, SDLImage* src, uint32_t seed)
+    {
         const std::vector<uint32_t> before =
             SurfaceValues(LayoutOf(s.format), static_cast<size_t>(s.destW * s.destH), seed);
         SDLImage* dest = MakeSurface(s.destW, s.destH, before);
@@ -329,7 +344,8 @@ protected:
     }
 };
 
-std::string Describe(const Scene& s) {
+std::string Describe(const Scene& s)
+{
     std::ostringstream out;
     out << FormatName(s.format) << " opt " << s.opt << " colour " << s.color.mRed << "," << s.color.mGreen << ","
         << s.color.mBlue << "," << s.color.mAlpha << " mode " << s.mode << " mirror " << s.mirror << " rect "
@@ -339,7 +355,8 @@ std::string Describe(const Scene& s) {
 }
 
 // Caps every channel sum at 200.
-void CapAt200(SatTables& t) {
+void CapAt200(SatTables& t)
+{
     for (auto& table : t.sat)
         for (uint32_t& v : table)
             v = v < 200 ? v : 200;
@@ -352,7 +369,8 @@ void CapAt200(SatTables& t) {
 // each tint and both directions. Four-pixel loops with their one-by-one rest
 // must give what the rules give pixel by pixel and write nothing beyond the
 // row.
-TEST_F(NativeBlitSpanTest, NarrowBlitsOfEveryWidthFollowTheRules) {
+TEST_F(NativeBlitSpanTest, NarrowBlitsOfEveryWidthFollowTheRules)
+{
     const std::vector<std::string> classes = ClassRows();
     const int srcW = 16, srcH = static_cast<int>(classes.size());
     const std::vector<uint32_t> pixels = PixelsOfClasses(classes, 5);
@@ -381,8 +399,8 @@ TEST_F(NativeBlitSpanTest, NarrowBlitsOfEveryWidthFollowTheRules) {
                     s.destH = srcH + 2;
                     s.tables = &clamp;
                     const uint32_t seed = static_cast<uint32_t>(w * 100 + sx);
-                    for (const Color& color : {Color::White, kTintOpaque, kTintTranslucent, kTintNearWhite,
-                                               kGreyOpaque, kGreyTranslucent}) {
+                    for (const Color& color :
+                         {Color::White, kTintOpaque, kTintTranslucent, kTintNearWhite, kGreyOpaque, kGreyTranslucent}) {
                         s.color = color;
                         for (bool opt : {false, true}) {
                             s.opt = opt;
@@ -415,9 +433,10 @@ TEST_F(NativeBlitSpanTest, NarrowBlitsOfEveryWidthFollowTheRules) {
 // Rows cut at the destination's left and right edges, and drawn at offsets
 // 1 to 3 of a 16-byte block: the four-pixel loads and stores start at
 // addresses that are not 16-byte aligned and end at the image's edge.
-TEST_F(NativeBlitSpanTest, RowsCutAtTheEdgesAndAtOddOffsetsFollowTheRules) {
-    const std::vector<std::string> classes = {"BBBBBBBBBBBBB", "OOOOOOOOOOOOO", "OBBBBBOOOOOBB", "BBBBBBBBBTTTO",
-                                              "BOOOOOOOBBBBB", "KKKBBBBBOOOOO"};
+TEST_F(NativeBlitSpanTest, RowsCutAtTheEdgesAndAtOddOffsetsFollowTheRules)
+{
+    const std::vector<std::string> classes = {"BBBBBBBBBBBBB", "OOOOOOOOOOOOO", "OBBBBBOOOOOBB",
+                                              "BBBBBBBBBTTTO", "BOOOOOOOBBBBB", "KKKBBBBBOOOOO"};
     const int srcW = 13, srcH = static_cast<int>(classes.size()), destW = 32;
     const std::vector<uint32_t> pixels = PixelsOfClasses(classes, 77);
 
@@ -445,9 +464,8 @@ TEST_F(NativeBlitSpanTest, RowsCutAtTheEdgesAndAtOddOffsetsFollowTheRules) {
                         s.destW = destW;
                         s.destH = srcH;
                         s.tables = &clamp;
-                        const std::vector<uint32_t> before =
-                            SurfaceValues(LayoutOf(format), static_cast<size_t>(destW * srcH),
-                                          static_cast<uint32_t>(x + 40));
+                        const std::vector<uint32_t> before = SurfaceValues(
+                            LayoutOf(format), static_cast<size_t>(destW * srcH), static_cast<uint32_t>(x + 40));
                         SDLImage* dest = MakeSurface(destW, srcH, before);
                         if (format == Format::RGB888) {
                             ASSERT_EQ(dest->mSurface->pitch % 16, 0);
@@ -469,7 +487,8 @@ TEST_F(NativeBlitSpanTest, RowsCutAtTheEdgesAndAtOddOffsetsFollowTheRules) {
 
 // Every partial alpha 1..254 in one run, under tints whose alpha sits at the
 // edges of A x ca / 255: the four-pixel forms must divide exactly.
-TEST_F(NativeBlitSpanTest, EveryPartialAlphaUnderEveryTintAlphaFollowsTheRules) {
+TEST_F(NativeBlitSpanTest, EveryPartialAlphaUnderEveryTintAlphaFollowsTheRules)
+{
     const int srcW = 254;
     std::vector<uint32_t> pixels;
     Lcg lcg{31};
@@ -551,11 +570,12 @@ const TableEdit kTableEdits[] = {
 // through every table entry 0..510 of every channel, in one run per row
 // (23 pixels: five blocks of four and three left over). `dest` is the
 // destination surface, one pixel wider on the left than the source.
-void SumSweep(std::vector<uint32_t>& src, std::vector<uint32_t>& dest, int srcW, int destW, int rows) {
+void SumSweep(std::vector<uint32_t>& src, std::vector<uint32_t>& dest, int srcW, int destW, int rows)
+{
     src.assign(static_cast<size_t>(srcW * rows), 0);
     dest.assign(static_cast<size_t>(destW * rows), 0x12345678);
     for (int k = 0; k < srcW * rows; ++k) {
-        uint32_t s = 0, d = 0x5A000000;  // the destination's top byte must drop out
+        uint32_t s = 0, d = 0x5A000000; // the destination's top byte must drop out
         for (int c = 0; c < 3; ++c) {
             const uint32_t sum = static_cast<uint32_t>(k + 170 * c) % 511;
             const uint32_t dc = sum / 2, sc = sum - dc;
@@ -567,7 +587,8 @@ void SumSweep(std::vector<uint32_t>& src, std::vector<uint32_t>& dest, int srcW,
     }
 }
 
-TEST_F(NativeBlitSpanTest, AdditiveBlitFollowsPlainAndEditedSaturationTables) {
+TEST_F(NativeBlitSpanTest, AdditiveBlitFollowsPlainAndEditedSaturationTables)
+{
     const int srcW = 23, rows = 23, destW = srcW + 3;
     std::vector<uint32_t> pixels, before;
     SumSweep(pixels, before, srcW, destW, rows);
@@ -610,7 +631,8 @@ TEST_F(NativeBlitSpanTest, AdditiveBlitFollowsPlainAndEditedSaturationTables) {
 // The same display's tables edited between blits, and put back: each blit
 // follows the tables as they are when it runs (nothing remembered from an
 // earlier blit), narrow blits and runs broken by black pixels included.
-TEST_F(NativeBlitSpanTest, AdditiveBlitFollowsTablesEditedBetweenBlits) {
+TEST_F(NativeBlitSpanTest, AdditiveBlitFollowsTablesEditedBetweenBlits)
+{
     UseDisplay(Format::RGB888);
     const PixelLayout l = LayoutOf(Format::RGB888);
     const std::vector<std::string> classes = ClassRows();

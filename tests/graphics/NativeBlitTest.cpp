@@ -25,7 +25,8 @@ struct Fmt {
     bool is565, is555;
 };
 
-Fmt FmtOf(Format format) {
+Fmt FmtOf(Format format)
+{
     switch (format) {
     case Format::RGB565: return {16, 0xF800, 0x7E0, 0x1F, 11, 5, 0, 5, 6, 5, true, false};
     case Format::RGB555: return {16, 0x7C00, 0x3E0, 0x1F, 10, 5, 0, 5, 5, 5, false, true};
@@ -36,7 +37,8 @@ Fmt FmtOf(Format format) {
 }
 
 // The premultiplied native value of a straight ARGB pixel.
-uint32_t Native(const Fmt& f, uint32_t p) {
+uint32_t Native(const Fmt& f, uint32_t p)
+{
     uint32_t a = p >> 24, m = a + 1;
     uint32_t r = ((((p >> 16) & 255) * m) >> 8) >> (8 - f.rb);
     uint32_t g = ((((p >> 8) & 255) * m) >> 8) >> (8 - f.gb);
@@ -45,25 +47,29 @@ uint32_t Native(const Fmt& f, uint32_t p) {
 }
 
 // The surface value of an opaque destination pixel.
-uint32_t Surface(const Fmt& f, uint32_t p) {
+uint32_t Surface(const Fmt& f, uint32_t p)
+{
     return Native(f, p | 0xFF000000) & (f.rm | f.gm | f.bm);
 }
 
-uint32_t Spread(uint32_t v, bool is565) {
+uint32_t Spread(uint32_t v, bool is565)
+{
     return (v | (v << 16)) & (is565 ? 0x07E0F81Fu : 0x03E07C1Fu);
 }
 
-uint32_t Fold(uint32_t v) {
+uint32_t Fold(uint32_t v)
+{
     return ((v >> 16) | v) & 0xFFFF;
 }
 
-uint32_t Trunc(const Fmt& f, uint32_t v) {
+uint32_t Trunc(const Fmt& f, uint32_t v)
+{
     return f.depth == 16 ? (v & 0xFFFF) : v;
 }
 
 // Sums a per-channel term over the three channels of the layout.
-template <class Term>
-uint32_t Channels(const Fmt& f, Term term) {
+template <class Term> uint32_t Channels(const Fmt& f, Term term)
+{
     return term(f.rm, 16) + term(f.gm, 8) + term(f.bm, 0);
 }
 
@@ -72,7 +78,8 @@ struct Tint {
     bool white, grey;
     explicit Tint(const Color& c)
         : ca(c.mAlpha), cr(c.mAlpha * c.mRed / 255), cg(c.mAlpha * c.mGreen / 255), cb(c.mAlpha * c.mBlue / 255),
-          white(c == Color::White), grey(cr == cg && cg == cb) {}
+          white(c == Color::White), grey(cr == cg && cg == cb)
+    {}
     // The multiplier of the channel whose source byte sits at bit `at` of an ARGB pixel.
     uint32_t For(const Fmt& f, uint32_t mask) const { return mask == f.rm ? cr : (mask == f.gm ? cg : cb); }
 };
@@ -80,7 +87,8 @@ struct Tint {
 // ---- The rules ----
 
 // A volatile source, blended straight from its pixels.
-uint32_t Straight(const Fmt& f, bool opt, uint32_t d, uint32_t s) {
+uint32_t Straight(const Fmt& f, bool opt, uint32_t d, uint32_t s)
+{
     uint32_t a = s >> 24, ia = 256 - a;
     if (opt && f.depth == 32) {
         return (((d & 0xFF00FF) + ((((s & 0xFF00FF) - (d & 0xFF00FF)) * a) >> 8)) & 0xFF00FF) |
@@ -102,7 +110,8 @@ uint32_t Straight(const Fmt& f, bool opt, uint32_t d, uint32_t s) {
 }
 
 // A source with partial alpha or any tint, by alpha class.
-uint32_t ByRuns(const Fmt& f, bool opt, const Tint& t, uint32_t d, uint32_t n) {
+uint32_t ByRuns(const Fmt& f, bool opt, const Tint& t, uint32_t d, uint32_t n)
+{
     uint32_t A = n >> 24;
     if (A == 0)
         return d;
@@ -142,7 +151,8 @@ uint32_t ByRuns(const Fmt& f, bool opt, const Tint& t, uint32_t d, uint32_t n) {
 }
 
 // Additive: channel sums clamped at the channel's maximum.
-uint32_t Additive(const Fmt& f, const Tint& t, uint32_t d, uint32_t n) {
+uint32_t Additive(const Fmt& f, const Tint& t, uint32_t d, uint32_t n)
+{
     if ((n & 0xFFFFFF) == 0)
         return d;
     auto channel = [&](uint32_t m, int shift) {
@@ -159,7 +169,8 @@ uint32_t Additive(const Fmt& f, const Tint& t, uint32_t d, uint32_t n) {
 // A deterministic pixel stream.
 struct Lcg {
     uint32_t state;
-    uint32_t Next() {
+    uint32_t Next()
+    {
         state = state * 1664525u + 1013904223u;
         return state >> 8;
     }
@@ -167,7 +178,8 @@ struct Lcg {
 
 enum class SourceKind { Alpha, OpaqueWithTrans, Opaque, VolatileAlpha, PaletteAlpha };
 
-const char* KindName(SourceKind kind) {
+const char* KindName(SourceKind kind)
+{
     switch (kind) {
     case SourceKind::Alpha: return "alpha";
     case SourceKind::OpaqueWithTrans: return "opaque+trans";
@@ -183,7 +195,8 @@ const int kSrcW = 300, kSrcH = 3, kDestW = 320, kDestH = 6;
 // Rows with long runs: a whole row of 300 opaque pixels, runs of every class,
 // and a row of pixel-by-pixel changes. Colours come from a 180-entry palette
 // so that the same pixels can be put into palette form.
-std::vector<uint32_t> SourcePixels(SourceKind kind) {
+std::vector<uint32_t> SourcePixels(SourceKind kind)
+{
     Lcg colours{7};
     std::vector<uint32_t> palette;
     for (int i = 0; i < 60; ++i)
@@ -206,7 +219,7 @@ std::vector<uint32_t> SourcePixels(SourceKind kind) {
             // Three alpha values per colour keep the distinct pixels within 256.
             uint32_t a = alpha == 0 || alpha == 255 ? alpha : (alpha < 128 ? 64 : 192);
             if (y == 1 && alpha != 0 && alpha != 255)
-                a = alpha;  // row 1 keeps every partial alpha (not used in palette form)
+                a = alpha; // row 1 keeps every partial alpha (not used in palette form)
             uint32_t colour = palette[lcg.Next() % palette.size()];
             pixels.push_back((a << 24) | colour);
         }
@@ -223,7 +236,8 @@ std::vector<uint32_t> SourcePixels(SourceKind kind) {
     return pixels;
 }
 
-std::vector<uint32_t> DestPixels() {
+std::vector<uint32_t> DestPixels()
+{
     Lcg lcg{12345};
     std::vector<uint32_t> pixels;
     for (int i = 0; i < kDestW * kDestH; ++i)
@@ -240,27 +254,28 @@ struct Blit {
 };
 
 const Blit kBlits[] = {
-    {7, 1, TRect<int>(0, 0, kSrcW, kSrcH)},
-    {50, 3, TRect<int>(13, 1, 200, 2)},  // runs cut by the rectangle
+    {7, 1, TRect<int>(0, 0, kSrcW, kSrcH)}, {50, 3, TRect<int>(13, 1, 200, 2)}, // runs cut by the rectangle
 };
 
 const Color kColors[] = {
     Color::White,
-    Color(128, 128, 128, 255),  // grey, opaque
-    Color(200, 200, 200, 100),  // grey, translucent
-    Color(255, 128, 64, 255),   // tint
-    Color(10, 200, 90, 180),    // translucent tint
-    Color(255, 255, 255, 0),    // alpha 0
+    Color(128, 128, 128, 255), // grey, opaque
+    Color(200, 200, 200, 100), // grey, translucent
+    Color(255, 128, 64, 255),  // tint
+    Color(10, 200, 90, 180),   // translucent tint
+    Color(255, 255, 255, 0),   // alpha 0
 };
 
 class NativeBlitTest : public DisplayFixture {
 protected:
-    void TearDown() override {
+    void TearDown() override
+    {
         gOptimizeSoftwareDrawing = false;
         DisplayFixture::TearDown();
     }
 
-    SDLImage* MakeSource(SourceKind kind) {
+    SDLImage* MakeSource(SourceKind kind)
+    {
         SDLImage* src = MakeImage(kSrcW, kSrcH, SourcePixels(kind));
         if (kind == SourceKind::VolatileAlpha)
             src->SetVolatile(true);
@@ -270,7 +285,8 @@ protected:
     }
 
     // Runs one blit and checks every destination pixel against the rules.
-    void Check(Format format, bool opt, SourceKind kind, const Color& color, int drawMode, bool mirror) {
+    void Check(Format format, bool opt, SourceKind kind, const Color& color, int drawMode, bool mirror)
+    {
         SCOPED_TRACE(testing::Message() << FormatName(format) << " opt " << opt << " " << KindName(kind) << " colour "
                                         << color.mRed << "," << color.mGreen << "," << color.mBlue << ","
                                         << color.mAlpha << " mode " << drawMode << " mirror " << mirror);
@@ -280,8 +296,8 @@ protected:
         const std::vector<uint32_t> srcPixels = SourcePixels(kind);
         const std::vector<uint32_t> destPixels = DestPixels();
         const Tint tint(color);
-        const bool hasAlpha = kind == SourceKind::Alpha || kind == SourceKind::VolatileAlpha ||
-                              kind == SourceKind::PaletteAlpha;
+        const bool hasAlpha =
+            kind == SourceKind::Alpha || kind == SourceKind::VolatileAlpha || kind == SourceKind::PaletteAlpha;
         const bool hasTrans = kind != SourceKind::Opaque;
 
         for (const Blit& blit : kBlits) {
@@ -318,8 +334,8 @@ protected:
                     }
                     uint32_t actual = SurfacePixel(dest, x, y);
                     if (actual != expected && ++mismatches <= 5)
-                        ADD_FAILURE() << "at (" << x << "," << y << ") expected 0x" << std::hex << expected
-                                      << " got 0x" << actual << " dest 0x" << d;
+                        ADD_FAILURE() << "at (" << x << "," << y << ") expected 0x" << std::hex << expected << " got 0x"
+                                      << actual << " dest 0x" << d;
                 }
             }
             EXPECT_EQ(mismatches, 0);
@@ -329,7 +345,8 @@ protected:
 
 } // namespace
 
-TEST_F(NativeBlitTest, NormalBltFollowsTheRulesForEverySourceKindTintAndFormat) {
+TEST_F(NativeBlitTest, NormalBltFollowsTheRulesForEverySourceKindTintAndFormat)
+{
     for (Format format : {Format::RGB565, Format::RGB555, Format::RGB888, Format::BGR888})
         for (bool opt : {false, true})
             for (SourceKind kind : {SourceKind::Alpha, SourceKind::OpaqueWithTrans, SourceKind::Opaque,
@@ -338,16 +355,18 @@ TEST_F(NativeBlitTest, NormalBltFollowsTheRulesForEverySourceKindTintAndFormat) 
                     Check(format, opt, kind, color, 0, false);
 }
 
-TEST_F(NativeBlitTest, MirroredBltFollowsTheSameRulesWithoutTheVolatilePath) {
+TEST_F(NativeBlitTest, MirroredBltFollowsTheSameRulesWithoutTheVolatilePath)
+{
     for (Format format : {Format::RGB565, Format::RGB888})
         for (bool opt : {false, true})
-            for (SourceKind kind : {SourceKind::Alpha, SourceKind::OpaqueWithTrans, SourceKind::VolatileAlpha,
-                                    SourceKind::PaletteAlpha})
+            for (SourceKind kind :
+                 {SourceKind::Alpha, SourceKind::OpaqueWithTrans, SourceKind::VolatileAlpha, SourceKind::PaletteAlpha})
                 for (const Color& color : {kColors[0], kColors[1], kColors[4]})
                     Check(format, opt, kind, color, 0, true);
 }
 
-TEST_F(NativeBlitTest, AdditiveBltSaturatesEachChannel) {
+TEST_F(NativeBlitTest, AdditiveBltSaturatesEachChannel)
+{
     for (Format format : {Format::RGB565, Format::RGB555, Format::RGB888, Format::BGR888})
         for (SourceKind kind : {SourceKind::Alpha, SourceKind::Opaque, SourceKind::PaletteAlpha})
             for (const Color& color : {kColors[0], kColors[3], kColors[4]})
@@ -355,13 +374,15 @@ TEST_F(NativeBlitTest, AdditiveBltSaturatesEachChannel) {
                     Check(format, false, kind, color, 1, mirror);
 }
 
-TEST_F(NativeBlitTest, MirroredBltWithModeTwoDrawsNothingButDropsTheSoftwareForms) {
+TEST_F(NativeBlitTest, MirroredBltWithModeTwoDrawsNothingButDropsTheSoftwareForms)
+{
     Check(Format::RGB555, false, SourceKind::Alpha, Color::White, 2, true);
 }
 
 // ---- Hand-worked values ----
 
-TEST_F(NativeBlitTest, GreyTintOf128HalvesOpaquePixelsOn565) {
+TEST_F(NativeBlitTest, GreyTintOf128HalvesOpaquePixelsOn565)
+{
     UseDisplay(Format::RGB565);
     SDLImage* dest = MakeImage(1, 1, {0xFF000000});
     SDLImage* src = MakeImage(1, 1, {0xFFFFFFFF});
@@ -370,7 +391,8 @@ TEST_F(NativeBlitTest, GreyTintOf128HalvesOpaquePixelsOn565) {
     EXPECT_EQ(SurfacePixel(dest, 0, 0), (15u << 11) | (31u << 5) | 15u);
 }
 
-TEST_F(NativeBlitTest, TintWithAlphaZeroLeavesTheDestination) {
+TEST_F(NativeBlitTest, TintWithAlphaZeroLeavesTheDestination)
+{
     for (Format format : {Format::RGB565, Format::RGB888}) {
         UseDisplay(format);
         SDLImage* dest = MakeImage(2, 1, {0xFF123456, 0xFFABCDEF});
@@ -383,7 +405,8 @@ TEST_F(NativeBlitTest, TintWithAlphaZeroLeavesTheDestination) {
     }
 }
 
-TEST_F(NativeBlitTest, AdditiveWhiteOntoWhiteStaysAtTheMaximum) {
+TEST_F(NativeBlitTest, AdditiveWhiteOntoWhiteStaysAtTheMaximum)
+{
     for (Format format : {Format::RGB565, Format::RGB555, Format::RGB888}) {
         UseDisplay(format);
         SDLImage* dest = MakeImage(1, 1, {0xFFFFFFFF});
@@ -394,7 +417,8 @@ TEST_F(NativeBlitTest, AdditiveWhiteOntoWhiteStaysAtTheMaximum) {
     }
 }
 
-TEST_F(NativeBlitTest, VolatileHalfAlphaRedOverBlueOn888) {
+TEST_F(NativeBlitTest, VolatileHalfAlphaRedOverBlueOn888)
+{
     UseDisplay(Format::RGB888);
     SDLImage* dest = MakeImage(1, 1, {0xFF0000FF});
     SDLImage* src = MakeImage(1, 1, {0x80FF0000});
@@ -402,27 +426,29 @@ TEST_F(NativeBlitTest, VolatileHalfAlphaRedOverBlueOn888) {
     dest->Blt(src, 0, 0, TRect<int>(0, 0, 1, 1), Color::White, 0);
     // Red: (127 x 0xFF0000 + 0x7F8000) >> 8 & 0xFF0000 = 0x7F0000; blue: (255 x 128 + 127) >> 8 = 0x7F.
     EXPECT_EQ(SurfacePixel(dest, 0, 0), 0x7F007Fu);
-    EXPECT_EQ(src->mNativeAlphaData, nullptr);  // no derived data for a volatile source
+    EXPECT_EQ(src->mNativeAlphaData, nullptr); // no derived data for a volatile source
     EXPECT_EQ(src->mRLAlphaData, nullptr);
 }
 
-TEST_F(NativeBlitTest, OpaqueSourceWithTransparentPixelsOn16BitCopiesExactly) {
+TEST_F(NativeBlitTest, OpaqueSourceWithTransparentPixelsOn16BitCopiesExactly)
+{
     UseDisplay(Format::RGB555);
     SDLImage* dest = MakeImage(3, 1, {0xFF102030, 0xFF102030, 0xFF102030});
     SDLImage* src = MakeImage(3, 1, {0x00FFFFFF, 0xFFF8F8F8, 0xFF081018});
     dest->Blt(src, 0, 0, TRect<int>(0, 0, 3, 1), Color::White, 0);
-    EXPECT_EQ(SurfacePixel(dest, 0, 0), (2u << 10) | (4u << 5) | 6u);  // unchanged
+    EXPECT_EQ(SurfacePixel(dest, 0, 0), (2u << 10) | (4u << 5) | 6u); // unchanged
     EXPECT_EQ(SurfacePixel(dest, 1, 0), 0x7FFFu);
     EXPECT_EQ(SurfacePixel(dest, 2, 0), (1u << 10) | (2u << 5) | 3u);
 }
 
-TEST_F(NativeBlitTest, ARunOf300OpaquePixelsDrawsLikeThePixelsOneByOne) {
+TEST_F(NativeBlitTest, ARunOf300OpaquePixelsDrawsLikeThePixelsOneByOne)
+{
     for (Format format : {Format::RGB565, Format::RGB888}) {
         UseDisplay(format);
         std::vector<uint32_t> row;
         for (int x = 0; x < 300; ++x)
             row.push_back(0xFF000000 | (x * 0x10203));
-        row[299] = 0x80FFFFFF;  // partial alpha: the runs path
+        row[299] = 0x80FFFFFF; // partial alpha: the runs path
         std::vector<uint32_t> black(300, 0xFF000000);
         SDLImage* whole = MakeImage(300, 1, black);
         SDLImage* single = MakeImage(300, 1, black);
@@ -442,7 +468,8 @@ TEST_F(NativeBlitTest, ARunOf300OpaquePixelsDrawsLikeThePixelsOneByOne) {
     }
 }
 
-TEST_F(NativeBlitTest, BlitsAreCutToBothImages) {
+TEST_F(NativeBlitTest, BlitsAreCutToBothImages)
+{
     UseDisplay(Format::RGB888);
     SDLImage* dest = MakeImage(3, 3, std::vector<uint32_t>(9, 0xFF000000));
     SDLImage* src = MakeImage(2, 2, {0xFF0000FF, 0xFF00FF00, 0xFFFF0000, 0xFFFFFFFF});
@@ -459,7 +486,8 @@ TEST_F(NativeBlitTest, BlitsAreCutToBothImages) {
     EXPECT_EQ(SurfacePixel(dest, 1, 1), 0u);
 }
 
-TEST_F(NativeBlitTest, SourceThatIsNotASoftwareImageDrawsNothing) {
+TEST_F(NativeBlitTest, SourceThatIsNotASoftwareImageDrawsNothing)
+{
     UseDisplay(Format::RGB888);
     SDLImage* dest = MakeImage(1, 1, {0xFF000000});
     ASSERT_TRUE(dest->GenerateDDSurface());

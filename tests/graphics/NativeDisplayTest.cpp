@@ -10,7 +10,8 @@
 using namespace Plix;
 using namespace PlixTest;
 
-TEST(NativeDisplayTest, StartsEmpty) {
+TEST(NativeDisplayTest, StartsEmpty)
+{
     TestDisplay display;
     EXPECT_EQ(display.mApp, nullptr);
     EXPECT_EQ(display.m3DInterface, nullptr);
@@ -25,7 +26,8 @@ TEST(NativeDisplayTest, StartsEmpty) {
     EXPECT_FALSE(display.IsDesktopResolution());
 }
 
-TEST(NativeDisplayTest, ChannelWidthsComeFromMasksAndShifts) {
+TEST(NativeDisplayTest, ChannelWidthsComeFromMasksAndShifts)
+{
     struct Case {
         int depth;
         uint32_t rm, gm, bm;
@@ -36,8 +38,8 @@ TEST(NativeDisplayTest, ChannelWidthsComeFromMasksAndShifts) {
         {16, 0x7C00, 0x03E0, 0x001F, 10, 5, 0, 5, 5, 5},
         {32, 0xFF0000, 0xFF00, 0xFF, 16, 8, 0, 8, 8, 8},
         {32, 0xFF, 0xFF00, 0xFF0000, 0, 8, 16, 8, 8, 8},
-        {32, 0xFF000000, 0xFF0000, 0xFF00, 24, 16, 8, 8, 8, 8},  // a channel at the top: shift + i stays below 32
-        {16, 0, 0x07E0, 0x001F, 0, 5, 0, 0, 6, 5},                 // no red at all
+        {32, 0xFF000000, 0xFF0000, 0xFF00, 24, 16, 8, 8, 8, 8}, // a channel at the top: shift + i stays below 32
+        {16, 0, 0x07E0, 0x001F, 0, 5, 0, 0, 6, 5},              // no red at all
     };
     for (const Case& c : cases) {
         TestDisplay display;
@@ -56,7 +58,8 @@ TEST(NativeDisplayTest, ChannelWidthsComeFromMasksAndShifts) {
     }
 }
 
-TEST(NativeDisplayTest, SaturationTablesOfA565DisplayClampTheSumOfTwoValues) {
+TEST(NativeDisplayTest, SaturationTablesOfA565DisplayClampTheSumOfTwoValues)
+{
     std::unique_ptr<TestDisplay> display = MakeDisplay(Format::RGB565);
     struct Channel {
         const int* table;
@@ -73,20 +76,17 @@ TEST(NativeDisplayTest, SaturationTablesOfA565DisplayClampTheSumOfTwoValues) {
     EXPECT_EQ(display->mGreenAddTable[127 - 1], 63);
 }
 
-TEST(NativeDisplayTest, RefreshRateIsClampedTo60To100) {
+TEST(NativeDisplayTest, RefreshRateIsClampedTo60To100)
+{
     struct Case {
         int rate;
         int clamped;
         bool vsyncBroken;
         int msPerFrame;
     } cases[] = {
-        {0, 60, true, 16},     // SDL reports no rate: runs as 60 Hz
-        {59, 60, true, 16},
-        {60, 60, false, 16},
-        {75, 75, false, 13},
-        {100, 100, false, 10},
-        {101, 100, true, 10},
-        {144, 100, true, 10},
+        {0, 60, true, 16}, // SDL reports no rate: runs as 60 Hz
+        {59, 60, true, 16},    {60, 60, false, 16},  {75, 75, false, 13},
+        {100, 100, false, 10}, {101, 100, true, 10}, {144, 100, true, 10},
     };
     for (const Case& c : cases) {
         TestDisplay display;
@@ -100,9 +100,14 @@ TEST(NativeDisplayTest, RefreshRateIsClampedTo60To100) {
     }
 }
 
-TEST(NativeDisplayTest, ResultNames) {
-    const char* names[] = {"RESULT_OK",           "RESULT_FAIL",           "RESULT_DD_CREATE_FAIL",
-                           "RESULT_SURFACE_FAIL", "RESULT_EXCLUSIVE_FAIL", "RESULT_DISPCHANGE_FAIL",
+TEST(NativeDisplayTest, ResultNames)
+{
+    const char* names[] = {"RESULT_OK",
+                           "RESULT_FAIL",
+                           "RESULT_DD_CREATE_FAIL",
+                           "RESULT_SURFACE_FAIL",
+                           "RESULT_EXCLUSIVE_FAIL",
+                           "RESULT_DISPCHANGE_FAIL",
                            "RESULT_INVALID_COLORDEPTH"};
     for (int i = 0; i < 7; ++i)
         EXPECT_EQ(NativeDisplay::ResultToString(i), names[i]);
@@ -111,31 +116,33 @@ TEST(NativeDisplayTest, ResultNames) {
     EXPECT_EQ(NativeDisplay::ResultToString(1000), "RESULT_UNKNOWN");
 }
 
-TEST(NativeDisplayTest, Remove3DDataAsksThe3DInterfaceWhenThereIsOne) {
+TEST(NativeDisplayTest, Remove3DDataAsksThe3DInterfaceWhenThereIsOne)
+{
     TestDisplay display;
-    MemoryImage* image = reinterpret_cast<MemoryImage*>(&display);  // only compared, never used
-    display.Remove3DData(image);  // no interface: nothing happens
+    MemoryImage* image = reinterpret_cast<MemoryImage*>(&display); // only compared, never used
+    display.Remove3DData(image);                                   // no interface: nothing happens
     Spy3DInterface* gl = new Spy3DInterface(&display);
-    display.m3DInterface = gl;  // owned by the display from here
+    display.m3DInterface = gl; // owned by the display from here
     display.Remove3DData(image);
     ASSERT_EQ(gl->mRemoved.size(), 1u);
     EXPECT_EQ(gl->mRemoved[0], image);
 }
 
-TEST(X3DInterfaceTest, BaseDrawsNothingAndKeepsATransformStack) {
+TEST(X3DInterfaceTest, BaseDrawsNothingAndKeepsATransformStack)
+{
     X3DInterface gl(nullptr);
     EXPECT_FALSE(gl.Init());
     EXPECT_FALSE(gl.RecoverBits(nullptr));
-    gl.PopTransform();  // empty: nothing happens
+    gl.PopTransform(); // empty: nothing happens
     EXPECT_TRUE(gl.mTransformStack.empty());
 
     PlixTransform2D scale;
     scale.Scale(2.0f, 3.0f);
     PlixTransform2D move;
     move.Translate(5.0f, 7.0f);
-    gl.PushTransform(scale, true);   // nothing to concatenate with: pushed as it is
-    gl.PushTransform(move, true);    // move x scale
-    gl.PushTransform(move, false);   // pushed as it is
+    gl.PushTransform(scale, true); // nothing to concatenate with: pushed as it is
+    gl.PushTransform(move, true);  // move x scale
+    gl.PushTransform(move, false); // pushed as it is
     ASSERT_EQ(gl.mTransformStack.size(), 3u);
     PlixVector2 p = gl.mTransformStack.back() * PlixVector2(1.0f, 1.0f);
     EXPECT_FLOAT_EQ(p.x, 6.0f);

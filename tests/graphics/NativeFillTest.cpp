@@ -20,7 +20,8 @@ struct Masks {
     int bits[3];
 };
 
-Masks MasksOf(Format format) {
+Masks MasksOf(Format format)
+{
     switch (format) {
     case Format::RGB565: return {16, {0xF800, 0x7E0, 0x1F}, {11, 5, 0}, {5, 6, 5}};
     case Format::RGB555: return {16, {0x7C00, 0x3E0, 0x1F}, {10, 5, 0}, {5, 5, 5}};
@@ -30,7 +31,8 @@ Masks MasksOf(Format format) {
     return {};
 }
 
-uint32_t SurfaceOf(const Masks& f, uint32_t p) {
+uint32_t SurfaceOf(const Masks& f, uint32_t p)
+{
     uint32_t out = 0;
     for (int i = 0; i < 3; ++i)
         out |= ((((p >> (16 - 8 * i)) & 255) >> (8 - f.bits[i])) << f.shift[i]) & f.m[i];
@@ -38,7 +40,8 @@ uint32_t SurfaceOf(const Masks& f, uint32_t p) {
 }
 
 // The normal fill rule of a display surface.
-uint32_t FillRule(const Masks& f, uint32_t d, const Color& c) {
+uint32_t FillRule(const Masks& f, uint32_t d, const Color& c)
+{
     const uint32_t k[3] = {uint32_t(c.mRed), uint32_t(c.mGreen), uint32_t(c.mBlue)};
     const uint32_t a = c.mAlpha;
     uint32_t out = 0;
@@ -59,7 +62,8 @@ uint32_t FillRule(const Masks& f, uint32_t d, const Color& c) {
     return out;
 }
 
-uint32_t AddRule(const Masks& f, uint32_t d, const Color& c) {
+uint32_t AddRule(const Masks& f, uint32_t d, const Color& c)
+{
     const uint32_t k[3] = {uint32_t(c.mRed), uint32_t(c.mGreen), uint32_t(c.mBlue)};
     uint32_t out = 0;
     for (int i = 0; i < 3; ++i) {
@@ -72,7 +76,8 @@ uint32_t AddRule(const Masks& f, uint32_t d, const Color& c) {
 
 class NativeFillTest : public DisplayFixture {
 protected:
-    std::vector<uint32_t> Pattern(int count) {
+    std::vector<uint32_t> Pattern(int count)
+    {
         std::vector<uint32_t> pixels;
         uint32_t v = 0x9E3779B9;
         for (int i = 0; i < count; ++i) {
@@ -83,19 +88,20 @@ protected:
     }
 };
 
-const Color kFillColors[] = {Color(255, 255, 255), Color(0, 0, 0), Color(200, 100, 7), Color(200, 100, 7, 128),
-                             Color(255, 255, 255, 1), Color(13, 250, 99, 254), Color(60, 60, 60, 0)};
+const Color kFillColors[] = {Color(255, 255, 255),    Color(0, 0, 0),          Color(200, 100, 7),
+                             Color(200, 100, 7, 128), Color(255, 255, 255, 1), Color(13, 250, 99, 254),
+                             Color(60, 60, 60, 0)};
 
 } // namespace
 
-TEST_F(NativeFillTest, FillRectFollowsTheSurfaceRulesInEveryFormat) {
+TEST_F(NativeFillTest, FillRectFollowsTheSurfaceRulesInEveryFormat)
+{
     for (Format format : {Format::RGB565, Format::RGB555, Format::RGB888, Format::BGR888}) {
         const Masks f = MasksOf(format);
         for (const Color& color : kFillColors) {
             for (int mode : {0, 1, 2}) {
-                SCOPED_TRACE(testing::Message() << FormatName(format) << " colour " << color.mRed << ","
-                                                << color.mGreen << "," << color.mBlue << "," << color.mAlpha
-                                                << " mode " << mode);
+                SCOPED_TRACE(testing::Message() << FormatName(format) << " colour " << color.mRed << "," << color.mGreen
+                                                << "," << color.mBlue << "," << color.mAlpha << " mode " << mode);
                 UseDisplay(format);
                 const std::vector<uint32_t> pixels = Pattern(6 * 4);
                 SDLImage* image = MakeImage(6, 4, pixels);
@@ -107,8 +113,8 @@ TEST_F(NativeFillTest, FillRectFollowsTheSurfaceRulesInEveryFormat) {
                     for (int x = 0; x < 6; ++x) {
                         uint32_t d = SurfaceOf(f, pixels[y * 6 + x]);
                         bool inside = x >= 1 && x < 5 && y >= 1 && y < 3;
-                        uint32_t expected = !inside ? d : (mode == 0 ? FillRule(f, d, color)
-                                                                     : (mode == 1 ? AddRule(f, d, color) : d));
+                        uint32_t expected =
+                            !inside ? d : (mode == 0 ? FillRule(f, d, color) : (mode == 1 ? AddRule(f, d, color) : d));
                         if (f.depth == 16)
                             expected &= 0xFFFF;
                         EXPECT_EQ(SurfacePixel(image, x, y), expected) << x << "," << y;
@@ -118,7 +124,8 @@ TEST_F(NativeFillTest, FillRectFollowsTheSurfaceRulesInEveryFormat) {
     }
 }
 
-TEST_F(NativeFillTest, OpaqueWhiteFillsLandAs254On32BitAnd31On16Bit) {
+TEST_F(NativeFillTest, OpaqueWhiteFillsLandAs254On32BitAnd31On16Bit)
+{
     UseDisplay(Format::RGB888);
     SDLImage* wide = MakeImage(1, 1, {0xFF000000});
     wide->FillRect(TRect<int>(0, 0, 1, 1), Color(255, 255, 255), 0);
@@ -129,7 +136,8 @@ TEST_F(NativeFillTest, OpaqueWhiteFillsLandAs254On32BitAnd31On16Bit) {
     EXPECT_EQ(SurfacePixel(narrow, 0, 0), 0xFFFFu);
 }
 
-TEST_F(NativeFillTest, FillRectIntoAnImageWithAlphaUsesTheSoftwarePixels) {
+TEST_F(NativeFillTest, FillRectIntoAnImageWithAlphaUsesTheSoftwarePixels)
+{
     UseDisplay(Format::RGB565);
     SDLImage* image = MakeImage(2, 1, {0x00000000, 0xFF000000});
     image->FillRect(TRect<int>(0, 0, 2, 1), Color(255, 0, 0, 128), 0);
@@ -144,7 +152,8 @@ TEST_F(NativeFillTest, FillRectIntoAnImageWithAlphaUsesTheSoftwarePixels) {
     EXPECT_EQ(image->mBits[0] >> 24, 128u);
 }
 
-TEST_F(NativeFillTest, A3DScreenHandsFillsAndLinesToThe3DInterface) {
+TEST_F(NativeFillTest, A3DScreenHandsFillsAndLinesToThe3DInterface)
+{
     UseDisplay(Format::RGB888);
     Spy3DInterface* gl = new Spy3DInterface(mDisplay.get());
     mDisplay->m3DInterface = gl;
@@ -159,13 +168,14 @@ TEST_F(NativeFillTest, A3DScreenHandsFillsAndLinesToThe3DInterface) {
     Span span = {1, 0, 3};
     unsigned char coverage[4] = {255, 255, 255, 255};
     screen->FillScanLinesWithCoverage(&span, 1, Color::White, 0, coverage, 0, 1, 4, 1);
-    EXPECT_EQ(gl->mBlts, 1);  // the temporary coverage image, drawn by Blt
-    EXPECT_EQ(span.mX, 0);    // the caller's spans come back unchanged
+    EXPECT_EQ(gl->mBlts, 1); // the temporary coverage image, drawn by Blt
+    EXPECT_EQ(span.mX, 0);   // the caller's spans come back unchanged
     EXPECT_EQ(span.mY, 1);
     EXPECT_FALSE(screen->HasSurface());
 }
 
-TEST_F(NativeFillTest, CoverageFillsScaleTheColoursAlpha) {
+TEST_F(NativeFillTest, CoverageFillsScaleTheColoursAlpha)
+{
     UseDisplay(Format::RGB565);
     const Masks f = MasksOf(Format::RGB565);
     const std::vector<uint32_t> pixels = Pattern(8 * 3);
@@ -189,7 +199,8 @@ TEST_F(NativeFillTest, CoverageFillsScaleTheColoursAlpha) {
         }
 }
 
-TEST_F(NativeFillTest, HorizontalLineIsAFillWithBothEndsIncluded) {
+TEST_F(NativeFillTest, HorizontalLineIsAFillWithBothEndsIncluded)
+{
     UseDisplay(Format::RGB888);
     SDLImage* image = MakeImage(12, 8, std::vector<uint32_t>(96, 0xFF000000));
     image->DrawLine(2.7, 5, 8.2, 5, Color(0, 0, 255), 0);
@@ -198,7 +209,8 @@ TEST_F(NativeFillTest, HorizontalLineIsAFillWithBothEndsIncluded) {
     EXPECT_EQ(SurfacePixel(image, 5, 4), 0u);
 }
 
-TEST_F(NativeFillTest, LinesVisitTheSoftwareImagesPixels) {
+TEST_F(NativeFillTest, LinesVisitTheSoftwareImagesPixels)
+{
     struct Line {
         double x1, y1, x2, y2;
     } lines[] = {
@@ -207,8 +219,8 @@ TEST_F(NativeFillTest, LinesVisitTheSoftwareImagesPixels) {
     for (Format format : {Format::RGB565, Format::RGB888}) {
         for (bool antiAliased : {false, true}) {
             for (const Line& line : lines) {
-                SCOPED_TRACE(testing::Message() << FormatName(format) << " aa " << antiAliased << " line "
-                                                << line.x1 << "," << line.y1 << " " << line.x2 << "," << line.y2);
+                SCOPED_TRACE(testing::Message() << FormatName(format) << " aa " << antiAliased << " line " << line.x1
+                                                << "," << line.y1 << " " << line.x2 << "," << line.y2);
                 UseDisplay(format);
                 const std::vector<uint32_t> black(400, 0xFF000000);
                 SDLImage* image = MakeImage(20, 20, black);
@@ -239,7 +251,8 @@ TEST_F(NativeFillTest, LinesVisitTheSoftwareImagesPixels) {
     }
 }
 
-TEST_F(NativeFillTest, AdditiveLinesSaturateAndAdditiveAntiAliasedLinesDrawNothing) {
+TEST_F(NativeFillTest, AdditiveLinesSaturateAndAdditiveAntiAliasedLinesDrawNothing)
+{
     UseDisplay(Format::RGB565);
     SDLImage* image = MakeImage(10, 10, std::vector<uint32_t>(100, 0xFFFFFFFF));
     image->DrawLine(0, 0, 9, 6, Color(255, 255, 255), 1);
@@ -250,5 +263,5 @@ TEST_F(NativeFillTest, AdditiveLinesSaturateAndAdditiveAntiAliasedLinesDrawNothi
     for (int i = 0; i < 100; ++i)
         EXPECT_EQ(SurfacePixel(dark, i % 10, i / 10), 0u);
     dark->DrawLine(0, 0, 9, 6, Color(255, 0, 0, 128), 1);
-    EXPECT_EQ(SurfacePixel(dark, 0, 0), 16u << 11);  // (128 x 255 / 255) >> 3
+    EXPECT_EQ(SurfacePixel(dark, 0, 0), 16u << 11); // (128 x 255 / 255) >> 3
 }

@@ -17,7 +17,8 @@ namespace {
 
 // The surface value of an ARGB pixel, from the rule: the top b bits of each
 // 8-bit channel moved to the display's position, alpha dropped.
-uint32_t Expected(Format format, uint32_t p) {
+uint32_t Expected(Format format, uint32_t p)
+{
     uint32_t r = (p >> 16) & 255, g = (p >> 8) & 255, b = p & 255;
     switch (format) {
     case Format::RGB565: return ((r >> 3) << 11) | ((g >> 2) << 5) | (b >> 3);
@@ -30,7 +31,8 @@ uint32_t Expected(Format format, uint32_t p) {
 
 // The pixel read back from a surface value: each channel's bits at the top
 // of its byte, low bits zero, alpha 255.
-uint32_t ReadBack(Format format, uint32_t p) {
+uint32_t ReadBack(Format format, uint32_t p)
+{
     uint32_t r = (p >> 16) & 255, g = (p >> 8) & 255, b = p & 255;
     switch (format) {
     case Format::RGB565: return 0xFF000000 | ((r & 0xF8) << 16) | ((g & 0xFC) << 8) | (b & 0xF8);
@@ -47,7 +49,8 @@ class SpySDLImage : public SDLImage {
 public:
     explicit SpySDLImage(NativeDisplay* display) : SDLImage(display) {}
     std::vector<bool> mCreatedInVideoMemory;
-    bool CreateSurface() override {
+    bool CreateSurface() override
+    {
         mCreatedInVideoMemory.push_back(mVideoMemory);
         return SDLImage::CreateSurface();
     }
@@ -57,7 +60,8 @@ class NativeImageTest : public DisplayFixture {};
 
 } // namespace
 
-TEST_F(NativeImageTest, SurfaceConversionAndReadBackInEveryFormat) {
+TEST_F(NativeImageTest, SurfaceConversionAndReadBackInEveryFormat)
+{
     for (Format format : {Format::RGB565, Format::RGB555, Format::RGB888, Format::BGR888}) {
         SCOPED_TRACE(FormatName(format));
         UseDisplay(format);
@@ -65,7 +69,8 @@ TEST_F(NativeImageTest, SurfaceConversionAndReadBackInEveryFormat) {
         ASSERT_TRUE(image->GenerateDDSurface());
         ASSERT_NE(image->mSurface, nullptr);
         EXPECT_TRUE(image->mWantDDSurface);
-        EXPECT_EQ(image->mSurface->format->BitsPerPixel, format == Format::RGB565 || format == Format::RGB555 ? 16 : 32);
+        EXPECT_EQ(image->mSurface->format->BitsPerPixel,
+                  format == Format::RGB565 || format == Format::RGB555 ? 16 : 32);
         for (int i = 0; i < 8; ++i)
             EXPECT_EQ(SurfacePixel(image, i % 4, i / 4), Expected(format, kOpaquePixels[i])) << "pixel " << i;
         EXPECT_EQ(image->mLockCount, 0);
@@ -78,11 +83,12 @@ TEST_F(NativeImageTest, SurfaceConversionAndReadBackInEveryFormat) {
         for (int i = 0; i < 8; ++i)
             EXPECT_EQ(bits[i], ReadBack(format, kOpaquePixels[i])) << "pixel " << i;
         EXPECT_EQ(bits[8], MEMORYIMAGE_GUARD);
-        EXPECT_NE(image->mSurface, nullptr);  // the surface stays
+        EXPECT_NE(image->mSurface, nullptr); // the surface stays
     }
 }
 
-TEST_F(NativeImageTest, ReadBackOf565WhiteFillsLowBitsWithZeros) {
+TEST_F(NativeImageTest, ReadBackOf565WhiteFillsLowBitsWithZeros)
+{
     UseDisplay(Format::RGB565);
     SDLImage* image = MakeImage(1, 1, {0xFF000000});
     ASSERT_TRUE(image->GenerateDDSurface());
@@ -91,7 +97,8 @@ TEST_F(NativeImageTest, ReadBackOf565WhiteFillsLowBitsWithZeros) {
     EXPECT_EQ(image->GetBits()[0], 0xFFF8FCF8u);
 }
 
-TEST_F(NativeImageTest, OnlyFullyOpaqueImagesGetASurface) {
+TEST_F(NativeImageTest, OnlyFullyOpaqueImagesGetASurface)
+{
     UseDisplay(Format::RGB888);
     SDLImage* transparent = MakeImage(2, 1, {0xFFFFFFFF, 0x00FFFFFF});
     EXPECT_FALSE(transparent->GenerateDDSurface());
@@ -105,7 +112,8 @@ TEST_F(NativeImageTest, OnlyFullyOpaqueImagesGetASurface) {
     EXPECT_TRUE(translucent->GenerateDDSurface());
 }
 
-TEST_F(NativeImageTest, CountedLockingLocksAndUnlocksOnlyTheOutermostPair) {
+TEST_F(NativeImageTest, CountedLockingLocksAndUnlocksOnlyTheOutermostPair)
+{
     UseDisplay(Format::RGB565);
     SDLImage* image = MakeImage(2, 2, std::vector<uint32_t>(4, 0xFF102030));
     ASSERT_TRUE(image->GenerateDDSurface());
@@ -130,7 +138,8 @@ TEST_F(NativeImageTest, CountedLockingLocksAndUnlocksOnlyTheOutermostPair) {
     EXPECT_EQ(image->mSurface->locked, 0);
 }
 
-TEST_F(NativeImageTest, LockWithoutSurfaceFailsAndGetBitsFallsBackToSoftwarePixels) {
+TEST_F(NativeImageTest, LockWithoutSurfaceFailsAndGetBitsFallsBackToSoftwarePixels)
+{
     UseDisplay(Format::RGB888);
     SDLImage* image = MakeImage(1, 1, {0xFF112233});
     EXPECT_FALSE(image->LockSurface());
@@ -138,7 +147,8 @@ TEST_F(NativeImageTest, LockWithoutSurfaceFailsAndGetBitsFallsBackToSoftwarePixe
     EXPECT_EQ(image->GetBits()[0], 0xFF112233u);
 }
 
-TEST_F(NativeImageTest, TheScreenOfA3DDisplayRefusesLocks) {
+TEST_F(NativeImageTest, TheScreenOfA3DDisplayRefusesLocks)
+{
     UseDisplay(Format::RGB888);
     SDLImage* screen = MakeImage(2, 2, std::vector<uint32_t>(4, 0xFF000000));
     ASSERT_TRUE(screen->GenerateDDSurface());
@@ -155,13 +165,14 @@ TEST_F(NativeImageTest, TheScreenOfA3DDisplayRefusesLocks) {
     EXPECT_FALSE(screen->Is3D());
 }
 
-TEST_F(NativeImageTest, SetVideoMemoryKeepsThePixelsAndRemakesTheSurfaceInVideoMemory) {
+TEST_F(NativeImageTest, SetVideoMemoryKeepsThePixelsAndRemakesTheSurfaceInVideoMemory)
+{
     UseDisplay(Format::RGB565);
     SpySDLImage* image = new SpySDLImage(mDisplay.get());
     mImages.emplace_back(image);
     image->SetBits(kOpaquePixels.data(), 4, 2, true);
     ASSERT_TRUE(image->GenerateDDSurface());
-    image->DeleteAllNonSurfaceData();  // the surface is the only copy
+    image->DeleteAllNonSurfaceData(); // the surface is the only copy
     image->SetVideoMemory(true);
     EXPECT_FALSE(image->HasSurface());
     ASSERT_NE(image->mBits, nullptr);
@@ -176,7 +187,8 @@ TEST_F(NativeImageTest, SetVideoMemoryKeepsThePixelsAndRemakesTheSurfaceInVideoM
     EXPECT_TRUE(image->HasSurface());
 }
 
-TEST_F(NativeImageTest, ExternalSurfaceIsNeverFreedPurgedOrReadBack) {
+TEST_F(NativeImageTest, ExternalSurfaceIsNeverFreedPurgedOrReadBack)
+{
     UseDisplay(Format::RGB888);
     SDL_Surface* surface = SDL_CreateRGBSurface(SDL_SWSURFACE, 3, 2, 32, 0xFF0000, 0xFF00, 0xFF, 0);
     ASSERT_NE(surface, nullptr);
@@ -197,11 +209,12 @@ TEST_F(NativeImageTest, ExternalSurfaceIsNeverFreedPurgedOrReadBack) {
     SDL_FreeSurface(surface);
 }
 
-TEST_F(NativeImageTest, CommitBitsKeepsTheFlagsWhileASurfaceExists) {
+TEST_F(NativeImageTest, CommitBitsKeepsTheFlagsWhileASurfaceExists)
+{
     UseDisplay(Format::RGB888);
     SDLImage* image = MakeImage(2, 1, {0xFFFFFFFF, 0xFF000000});
     ASSERT_TRUE(image->GenerateDDSurface());
-    image->mBits[1] = 0x00000000;  // a change nobody announced
+    image->mBits[1] = 0x00000000; // a change nobody announced
     image->mBitsChanged = true;
     image->CommitBits();
     EXPECT_FALSE(image->mHasTrans);
@@ -212,7 +225,8 @@ TEST_F(NativeImageTest, CommitBitsKeepsTheFlagsWhileASurfaceExists) {
     EXPECT_TRUE(image->mHasTrans);
 }
 
-TEST_F(NativeImageTest, CreateKeepsTheTransparencyFlagsAndDropsTheSurface) {
+TEST_F(NativeImageTest, CreateKeepsTheTransparencyFlagsAndDropsTheSurface)
+{
     UseDisplay(Format::RGB888);
     SDLImage* image = MakeImage(2, 2, std::vector<uint32_t>(4, 0xFF445566));
     ASSERT_TRUE(image->GenerateDDSurface());
@@ -225,7 +239,8 @@ TEST_F(NativeImageTest, CreateKeepsTheTransparencyFlagsAndDropsTheSurface) {
     EXPECT_FALSE(image->mHasAlpha);
 }
 
-TEST_F(NativeImageTest, PalletizeDropsTheSurfaceAndKeepsThePixels) {
+TEST_F(NativeImageTest, PalletizeDropsTheSurfaceAndKeepsThePixels)
+{
     UseDisplay(Format::RGB888);
     SDLImage* image = MakeImage(4, 2, kOpaquePixels);
     ASSERT_TRUE(image->GenerateDDSurface());
@@ -242,7 +257,8 @@ TEST_F(NativeImageTest, PalletizeDropsTheSurfaceAndKeepsThePixels) {
     EXPECT_EQ(SurfacePixel(image, 2, 0), Expected(Format::RGB888, kOpaquePixels[2]));
 }
 
-TEST_F(NativeImageTest, PurgeBitsWithAWantedSurfaceLeavesTheSurfaceAsTheOnlyCopy) {
+TEST_F(NativeImageTest, PurgeBitsWithAWantedSurfaceLeavesTheSurfaceAsTheOnlyCopy)
+{
     UseDisplay(Format::RGB555);
     SDLImage* image = MakeImage(4, 2, kOpaquePixels);
     image->mWantDDSurface = true;
@@ -255,10 +271,11 @@ TEST_F(NativeImageTest, PurgeBitsWithAWantedSurfaceLeavesTheSurfaceAsTheOnlyCopy
         EXPECT_EQ(bits[i], ReadBack(Format::RGB555, kOpaquePixels[i]));
 }
 
-TEST_F(NativeImageTest, PurgedImageGetsASurfaceOfItsPixelsNotABlackOne) {
+TEST_F(NativeImageTest, PurgedImageGetsASurfaceOfItsPixelsNotABlackOne)
+{
     UseDisplay(Format::RGB888);
     SDLImage* image = MakeImage(4, 2, kOpaquePixels);
-    image->PurgeBits();  // software purge: only the native data is left
+    image->PurgeBits(); // software purge: only the native data is left
     ASSERT_EQ(image->mBits, nullptr);
     ASSERT_NE(image->mNativeAlphaData, nullptr);
     ASSERT_TRUE(image->GenerateDDSurface());
@@ -266,7 +283,8 @@ TEST_F(NativeImageTest, PurgedImageGetsASurfaceOfItsPixelsNotABlackOne) {
         EXPECT_EQ(SurfacePixel(image, i % 4, i / 4), Expected(Format::RGB888, kOpaquePixels[i]));
 }
 
-TEST_F(NativeImageTest, PurgeBitsUnder3DKeepsThePixelsAndDropsTheSurface) {
+TEST_F(NativeImageTest, PurgeBitsUnder3DKeepsThePixelsAndDropsTheSurface)
+{
     UseDisplay(Format::RGB888);
     SDLImage* image = MakeImage(4, 2, kOpaquePixels);
     ASSERT_TRUE(image->GenerateDDSurface());
@@ -274,11 +292,12 @@ TEST_F(NativeImageTest, PurgeBitsUnder3DKeepsThePixelsAndDropsTheSurface) {
     mDisplay->mIs3D = true;
     image->PurgeBits();
     EXPECT_FALSE(image->HasSurface());
-    ASSERT_NE(image->mBits, nullptr);  // no texture yet: the pixels stay
+    ASSERT_NE(image->mBits, nullptr); // no texture yet: the pixels stay
     EXPECT_EQ(image->mBits[3], kOpaquePixels[3]);
 }
 
-TEST_F(NativeImageTest, ReInitRemakesAWantedSurface) {
+TEST_F(NativeImageTest, ReInitRemakesAWantedSurface)
+{
     UseDisplay(Format::RGB565);
     SDLImage* image = MakeImage(4, 2, kOpaquePixels);
     image->mWantDDSurface = true;
@@ -292,7 +311,8 @@ TEST_F(NativeImageTest, ReInitRemakesAWantedSurface) {
     EXPECT_FALSE(other->HasSurface());
 }
 
-TEST_F(NativeImageTest, DeleteNativeDataReadsTheSurfaceBackBeforeDroppingIt) {
+TEST_F(NativeImageTest, DeleteNativeDataReadsTheSurfaceBackBeforeDroppingIt)
+{
     UseDisplay(Format::RGB888);
     SDLImage* image = MakeImage(4, 2, kOpaquePixels);
     ASSERT_TRUE(image->GenerateDDSurface());
@@ -304,7 +324,8 @@ TEST_F(NativeImageTest, DeleteNativeDataReadsTheSurfaceBackBeforeDroppingIt) {
         EXPECT_EQ(image->mBits[i], kOpaquePixels[i]);
 }
 
-TEST_F(NativeImageTest, BltIntoAnOpaqueImageLeavesTheSurfaceAsTheOnlyCopy) {
+TEST_F(NativeImageTest, BltIntoAnOpaqueImageLeavesTheSurfaceAsTheOnlyCopy)
+{
     UseDisplay(Format::RGB565);
     SDLImage* dest = MakeImage(2, 2, std::vector<uint32_t>(4, 0xFF000000));
     SDLImage* src = MakeImage(1, 1, {0xFFFFFFFF});
@@ -318,7 +339,8 @@ TEST_F(NativeImageTest, BltIntoAnOpaqueImageLeavesTheSurfaceAsTheOnlyCopy) {
     EXPECT_EQ(bits[3], 0xFFF8FCF8u);
 }
 
-TEST_F(NativeImageTest, BltModeTwoDrawsNothingAndStillDropsTheSoftwareForms) {
+TEST_F(NativeImageTest, BltModeTwoDrawsNothingAndStillDropsTheSoftwareForms)
+{
     UseDisplay(Format::RGB888);
     SDLImage* dest = MakeImage(2, 1, {0xFF010203, 0xFF040506});
     SDLImage* src = MakeImage(1, 1, {0xFFFFFFFF});
@@ -330,7 +352,8 @@ TEST_F(NativeImageTest, BltModeTwoDrawsNothingAndStillDropsTheSoftwareForms) {
     EXPECT_EQ(dest->GetBits()[1], 0xFF040506u);
 }
 
-TEST_F(NativeImageTest, ImageWithoutPossibleSurfaceKeepsItsPixelsAndIsDrawnInSoftware) {
+TEST_F(NativeImageTest, ImageWithoutPossibleSurfaceKeepsItsPixelsAndIsDrawnInSoftware)
+{
     // SDL makes no surface this wide: the drawing falls back to the software
     // pixels instead of dropping them.
     UseDisplay(Format::RGB888);
@@ -347,7 +370,8 @@ TEST_F(NativeImageTest, ImageWithoutPossibleSurfaceKeepsItsPixelsAndIsDrawnInSof
     EXPECT_EQ(dest->mBits[6], 0xFF000010u);
 }
 
-TEST_F(NativeImageTest, BltIntoAnImageWithAlphaUsesTheSoftwareBlitter) {
+TEST_F(NativeImageTest, BltIntoAnImageWithAlphaUsesTheSoftwareBlitter)
+{
     UseDisplay(Format::RGB888);
     SDLImage* dest = MakeImage(2, 1, {0x00000000, 0x80000000});
     SDLImage* src = MakeImage(1, 1, {0xFF00FF00});
@@ -359,7 +383,8 @@ TEST_F(NativeImageTest, BltIntoAnImageWithAlphaUsesTheSoftwareBlitter) {
     EXPECT_EQ(dest->mBits[1], 0x80000000u);
 }
 
-TEST_F(NativeImageTest, AdditiveBltIntoAnImageWithoutSurfaceYetDrawsIntoANewSurface) {
+TEST_F(NativeImageTest, AdditiveBltIntoAnImageWithoutSurfaceYetDrawsIntoANewSurface)
+{
     UseDisplay(Format::RGB565);
     SDLImage* dest = MakeImage(1, 1, {0xFF400000});
     SDLImage* src = MakeImage(1, 1, {0xFF300000});
@@ -370,14 +395,15 @@ TEST_F(NativeImageTest, AdditiveBltIntoAnImageWithoutSurfaceYetDrawsIntoANewSurf
     EXPECT_EQ(SurfacePixel(dest, 0, 0), 14u << 11);
 }
 
-TEST_F(NativeImageTest, OpaqueSurfaceSourceIsCopiedSurfaceToSurface) {
+TEST_F(NativeImageTest, OpaqueSurfaceSourceIsCopiedSurfaceToSurface)
+{
     UseDisplay(Format::RGB888);
     SDLImage* dest = MakeImage(4, 2, std::vector<uint32_t>(8, 0xFF000000));
     SDLImage* src = MakeImage(4, 2, kOpaquePixels);
     ASSERT_TRUE(src->GenerateDDSurface());
-    src->DeleteAllNonSurfaceData();  // only the surface holds the source's pixels
+    src->DeleteAllNonSurfaceData(); // only the surface holds the source's pixels
     dest->Blt(src, 1, 0, TRect<int>(1, 0, 2, 2), Color::White, 0);
-    EXPECT_EQ(src->mBits, nullptr);  // nothing was read back from the source
+    EXPECT_EQ(src->mBits, nullptr); // nothing was read back from the source
     EXPECT_EQ(SurfacePixel(dest, 0, 0), 0u);
     EXPECT_EQ(SurfacePixel(dest, 1, 0), Expected(Format::RGB888, kOpaquePixels[1]));
     EXPECT_EQ(SurfacePixel(dest, 2, 1), Expected(Format::RGB888, kOpaquePixels[6]));
@@ -386,12 +412,13 @@ TEST_F(NativeImageTest, OpaqueSurfaceSourceIsCopiedSurfaceToSurface) {
     src->mVideoMemory = true;
     SDLImage* dest2 = MakeImage(1, 1, {0xFF000000});
     dest2->Blt(src, 0, 0, TRect<int>(2, 0, 1, 1), Color::White, 0);
-    EXPECT_NE(src->mBits, nullptr);  // read back for the native values
+    EXPECT_NE(src->mBits, nullptr); // read back for the native values
     // The native value is copied whole, its alpha byte included.
     EXPECT_EQ(SurfacePixel(dest2, 0, 0), 0xFF000000 | Expected(Format::RGB888, kOpaquePixels[2]));
 }
 
-TEST_F(NativeImageTest, BltOntoA3DScreenGoesToThe3DInterfaceOrTheSurfaceShortcut) {
+TEST_F(NativeImageTest, BltOntoA3DScreenGoesToThe3DInterfaceOrTheSurfaceShortcut)
+{
     UseDisplay(Format::RGB888);
     Spy3DInterface* gl = new Spy3DInterface(mDisplay.get());
     mDisplay->m3DInterface = gl;
@@ -411,12 +438,9 @@ TEST_F(NativeImageTest, BltOntoA3DScreenGoesToThe3DInterfaceOrTheSurfaceShortcut
         bool pushTransform;
         bool shortcut;
     } cases[] = {
-        {true, opaque, 0, Color::White, false, true},
-        {false, opaque, 0, Color::White, false, false},
-        {true, opaque, 1, Color::White, false, false},
-        {true, opaque, 0, Color(255, 255, 255, 128), false, false},
-        {true, opaque, 0, Color::White, true, false},
-        {true, withAlpha, 0, Color::White, false, false},
+        {true, opaque, 0, Color::White, false, true},  {false, opaque, 0, Color::White, false, false},
+        {true, opaque, 1, Color::White, false, false}, {true, opaque, 0, Color(255, 255, 255, 128), false, false},
+        {true, opaque, 0, Color::White, true, false},  {true, withAlpha, 0, Color::White, false, false},
     };
     int expectedBlts = 0;
     for (const Case& c : cases) {
@@ -439,7 +463,8 @@ TEST_F(NativeImageTest, BltOntoA3DScreenGoesToThe3DInterfaceOrTheSurfaceShortcut
     EXPECT_EQ(screen->mLockCount, 0);
 }
 
-TEST_F(NativeImageTest, OnA3DDisplayAnImageWithoutSurfaceIsDrawnInSoftware) {
+TEST_F(NativeImageTest, OnA3DDisplayAnImageWithoutSurfaceIsDrawnInSoftware)
+{
     UseDisplay(Format::RGB888);
     mDisplay->mIs3D = true;
     SDLImage* dest = MakeImage(2, 1, {0xFF000000, 0xFF000000});
@@ -450,7 +475,8 @@ TEST_F(NativeImageTest, OnA3DDisplayAnImageWithoutSurfaceIsDrawnInSoftware) {
     EXPECT_EQ(dest->mBits[1], 0xFF0000FFu);
 }
 
-TEST_F(NativeImageTest, PolyFill3DGoesToThe3DInterfaceOnlyOnA3DScreen) {
+TEST_F(NativeImageTest, PolyFill3DGoesToThe3DInterfaceOnlyOnA3DScreen)
+{
     UseDisplay(Format::RGB888);
     Spy3DInterface* gl = new Spy3DInterface(mDisplay.get());
     mDisplay->m3DInterface = gl;
@@ -463,7 +489,8 @@ TEST_F(NativeImageTest, PolyFill3DGoesToThe3DInterfaceOnlyOnA3DScreen) {
     EXPECT_EQ(gl->mPolys, 1);
 }
 
-TEST_F(NativeImageTest, SurfaceBltFromAnImageWithoutSurfaceGeneratesIt) {
+TEST_F(NativeImageTest, SurfaceBltFromAnImageWithoutSurfaceGeneratesIt)
+{
     UseDisplay(Format::RGB565);
     SDLImage* dest = MakeImage(2, 1, {0xFF000000, 0xFF000000});
     SDLImage* src = MakeImage(1, 1, {0xFFFFFFFF});

@@ -25,7 +25,8 @@ protected:
 
     // The pixels of a software image of the given pixels after fn draws into it.
     template <class Fn>
-    std::vector<uint32_t> SoftwareResult(int width, int height, const std::vector<uint32_t>& pixels, Fn fn) {
+    std::vector<uint32_t> SoftwareResult(int width, int height, const std::vector<uint32_t>& pixels, Fn fn)
+    {
         MemoryImage image;
         image.SetBits(pixels.data(), width, height, true);
         fn(&image);
@@ -37,7 +38,8 @@ const std::vector<uint32_t> kFour = {0xFFFF0000, 0xFF00FF00, 0xFF0000FF, 0xFFFFF
 
 } // namespace
 
-TEST_F(NativeTransformTest, FastStretchSamplesEachColumnByFixedPointSteps) {
+TEST_F(NativeTransformTest, FastStretchSamplesEachColumnByFixedPointSteps)
+{
     UseDisplay(Format::RGB888);
     SDLImage* src = MakeImage(4, 1, kFour);
     struct Case {
@@ -54,7 +56,8 @@ TEST_F(NativeTransformTest, FastStretchSamplesEachColumnByFixedPointSteps) {
         SDLImage* dest = MakeImage(8, 1, std::vector<uint32_t>(8, 0xFF000000));
         TRect<int> destRect(0, 0, c.destWidth, 1);
         if (c.mirror)
-            dest->StretchBltMirror(src, destRect, TRect<int>(0, 0, 4, 1), TRect<int>(0, 0, 8, 1), Color::White, 0, true);
+            dest->StretchBltMirror(src, destRect, TRect<int>(0, 0, 4, 1), TRect<int>(0, 0, 8, 1), Color::White, 0,
+                                   true);
         else
             dest->StretchBlt(src, destRect, TRect<int>(0, 0, 4, 1), TRect<int>(0, 0, 8, 1), Color::White, 0, true);
         EXPECT_TRUE(src->mDrawn);
@@ -62,13 +65,14 @@ TEST_F(NativeTransformTest, FastStretchSamplesEachColumnByFixedPointSteps) {
         for (int x = 0; x < 8; ++x) {
             // An opaque sample: out = n, whose alpha byte lands in the surface's top byte.
             uint32_t expected = x < c.destWidth ? Opaque888(kFour[c.expectedColumns[x]]) : 0u;
-            EXPECT_EQ(SurfacePixel(dest, x, 0), expected) << "mirror " << c.mirror << " width " << c.destWidth
-                                                          << " x " << x;
+            EXPECT_EQ(SurfacePixel(dest, x, 0), expected)
+                << "mirror " << c.mirror << " width " << c.destWidth << " x " << x;
         }
     }
 }
 
-TEST_F(NativeTransformTest, FastStretchClippedToTheRightHalfSamplesTheSourcesRightHalf) {
+TEST_F(NativeTransformTest, FastStretchClippedToTheRightHalfSamplesTheSourcesRightHalf)
+{
     UseDisplay(Format::RGB888);
     std::vector<uint32_t> ten;
     for (int i = 0; i < 10; ++i)
@@ -89,13 +93,14 @@ TEST_F(NativeTransformTest, FastStretchClippedToTheRightHalfSamplesTheSourcesRig
         EXPECT_EQ(other->GetBits()[x], 0xFF000000u);
 }
 
-TEST_F(NativeTransformTest, FastStretchBlendsTintsAndAddsWithTheDisplayMasks) {
+TEST_F(NativeTransformTest, FastStretchBlendsTintsAndAddsWithTheDisplayMasks)
+{
     UseDisplay(Format::RGB565);
     // One translucent source pixel (alpha 128) stretched over 2 pixels of a grey destination.
     SDLImage* src = MakeImage(1, 1, {0x80F0A050});
     const uint32_t n = (0x80u << 24) | ((((0xF0u * 129) >> 8) >> 3) << 11) | ((((0xA0u * 129) >> 8) >> 2) << 5) |
                        (((0x50u * 129) >> 8) >> 3);
-    const uint32_t d = (16u << 11) | (32u << 5) | 16u;  // 0xFF808080 in 565
+    const uint32_t d = (16u << 11) | (32u << 5) | 16u; // 0xFF808080 in 565
     const uint32_t masks[3] = {0xF800, 0x7E0, 0x1F};
 
     uint32_t plain = n;
@@ -132,29 +137,34 @@ TEST_F(NativeTransformTest, FastStretchBlendsTintsAndAddsWithTheDisplayMasks) {
     }
 }
 
-TEST_F(NativeTransformTest, FastStretchOfASurfaceCoversTheWholeDestination) {
+TEST_F(NativeTransformTest, FastStretchOfASurfaceCoversTheWholeDestination)
+{
     UseDisplay(Format::RGB888);
     SDLImage* src = MakeImage(2, 1, {0xFF112233, 0xFF445566});
     ASSERT_TRUE(src->GenerateDDSurface());
     // Unscaled: the surface copy.
     SDLImage* same = MakeImage(2, 1, {0xFF000000, 0xFF000000});
-    same->StretchBlt(src, TRect<int>(0, 0, 2, 1), TRect<int>(0, 0, 2, 1), TRect<int>(0, 0, 2, 1), Color::White, 0, true);
+    same->StretchBlt(src, TRect<int>(0, 0, 2, 1), TRect<int>(0, 0, 2, 1), TRect<int>(0, 0, 2, 1), Color::White, 0,
+                     true);
     EXPECT_EQ(SurfacePixel(same, 0, 0), 0x112233u);
     EXPECT_EQ(SurfacePixel(same, 1, 0), 0x445566u);
     // Scaled: every destination pixel is sampled, not only the source's size.
     SDLImage* wide = MakeImage(4, 1, std::vector<uint32_t>(4, 0xFF000000));
-    wide->StretchBlt(src, TRect<int>(0, 0, 4, 1), TRect<int>(0, 0, 2, 1), TRect<int>(0, 0, 4, 1), Color::White, 0, true);
+    wide->StretchBlt(src, TRect<int>(0, 0, 4, 1), TRect<int>(0, 0, 2, 1), TRect<int>(0, 0, 4, 1), Color::White, 0,
+                     true);
     EXPECT_EQ(SurfacePixel(wide, 0, 0) & 0xFFFFFF, 0x112233u);
     EXPECT_EQ(SurfacePixel(wide, 1, 0) & 0xFFFFFF, 0x112233u);
     EXPECT_EQ(SurfacePixel(wide, 2, 0) & 0xFFFFFF, 0x445566u);
     EXPECT_EQ(SurfacePixel(wide, 3, 0) & 0xFFFFFF, 0x445566u);
 }
 
-TEST_F(NativeTransformTest, FilteredStretchAtOneToOneCopiesTheSource) {
+TEST_F(NativeTransformTest, FilteredStretchAtOneToOneCopiesTheSource)
+{
     UseDisplay(Format::RGB565);
     SDLImage* src = MakeImage(4, 1, kFour);
     SDLImage* dest = MakeImage(6, 1, std::vector<uint32_t>(6, 0xFF000000));
-    dest->StretchBlt(src, TRect<int>(1, 0, 4, 1), TRect<int>(0, 0, 4, 1), TRect<int>(0, 0, 6, 1), Color::White, 0, false);
+    dest->StretchBlt(src, TRect<int>(1, 0, 4, 1), TRect<int>(0, 0, 4, 1), TRect<int>(0, 0, 6, 1), Color::White, 0,
+                     false);
     EXPECT_EQ(dest->mBits, nullptr);
     const uint32_t expected[6] = {0, 0xF800, 0x07E0, 0x001F, 0xFFFF, 0};
     for (int x = 0; x < 6; ++x)
@@ -167,12 +177,14 @@ TEST_F(NativeTransformTest, FilteredStretchAtOneToOneCopiesTheSource) {
         EXPECT_EQ(SurfacePixel(mirrored, x, 0), expected[4 - x]) << x;
 }
 
-TEST_F(NativeTransformTest, StretchIntoAnImageWithAlphaUsesTheSoftwareStretch) {
+TEST_F(NativeTransformTest, StretchIntoAnImageWithAlphaUsesTheSoftwareStretch)
+{
     UseDisplay(Format::RGB888);
     SDLImage* src = MakeImage(4, 1, kFour);
     const std::vector<uint32_t> destPixels(8, 0x80000000);
     SDLImage* dest = MakeImage(8, 1, destPixels);
-    dest->StretchBlt(src, TRect<int>(0, 0, 8, 1), TRect<int>(0, 0, 4, 1), TRect<int>(0, 0, 8, 1), Color::White, 0, true);
+    dest->StretchBlt(src, TRect<int>(0, 0, 8, 1), TRect<int>(0, 0, 4, 1), TRect<int>(0, 0, 8, 1), Color::White, 0,
+                     true);
     EXPECT_FALSE(dest->HasSurface());
     std::vector<uint32_t> software = SoftwareResult(8, 1, destPixels, [&](MemoryImage* image) {
         image->StretchBlt(src, TRect<int>(0, 0, 8, 1), TRect<int>(0, 0, 4, 1), TRect<int>(0, 0, 8, 1), Color::White, 0,
@@ -182,7 +194,8 @@ TEST_F(NativeTransformTest, StretchIntoAnImageWithAlphaUsesTheSoftwareStretch) {
         EXPECT_EQ(dest->GetBits()[x], software[x]) << x;
 }
 
-TEST_F(NativeTransformTest, UnrotatedBltAtAWholePositionDrawsWhereTheNeighbourhoodIsInside) {
+TEST_F(NativeTransformTest, UnrotatedBltAtAWholePositionDrawsWhereTheNeighbourhoodIsInside)
+{
     UseDisplay(Format::RGB888);
     SDLImage* src = MakeImage(4, 4, std::vector<uint32_t>(16, 0xFFFFFFFF));
     SDLImage* dest = MakeImage(8, 8, std::vector<uint32_t>(64, 0xFF000000));
@@ -197,7 +210,8 @@ TEST_F(NativeTransformTest, UnrotatedBltAtAWholePositionDrawsWhereTheNeighbourho
         }
 }
 
-TEST_F(NativeTransformTest, FractionalBltDrawsOnlyWhereAllFourSamplesAreInside) {
+TEST_F(NativeTransformTest, FractionalBltDrawsOnlyWhereAllFourSamplesAreInside)
+{
     UseDisplay(Format::RGB565);
     SDLImage* src = MakeImage(4, 3, std::vector<uint32_t>(12, 0xFFFFFFFF));
     SDLImage* dest = MakeImage(10, 8, std::vector<uint32_t>(80, 0xFF000000));
@@ -208,13 +222,14 @@ TEST_F(NativeTransformTest, FractionalBltDrawsOnlyWhereAllFourSamplesAreInside) 
             bool inside = x >= 3 && x <= 5 && y >= 2 && y <= 3;
             uint32_t v = SurfacePixel(dest, x, y);
             if (inside)
-                EXPECT_GE(v, 0xF79Eu) << x << "," << y;  // nearly white in every channel
+                EXPECT_GE(v, 0xF79Eu) << x << "," << y; // nearly white in every channel
             else
                 EXPECT_EQ(v, 0u) << x << "," << y;
         }
 }
 
-TEST_F(NativeTransformTest, RotationTurnsTheSameWayAsTheSoftwareImage) {
+TEST_F(NativeTransformTest, RotationTurnsTheSameWayAsTheSoftwareImage)
+{
     UseDisplay(Format::RGB888);
     // Left half red, right half blue.
     std::vector<uint32_t> halves;
@@ -241,25 +256,26 @@ TEST_F(NativeTransformTest, RotationTurnsTheSameWayAsTheSoftwareImage) {
             bool nativeRed = ((v >> 16) & 255) > (v & 255);
             bool softwareRed = ((s >> 16) & 255) > (s & 255);
             if (((v >> 16) & 255) == (v & 255))
-                continue;  // on the seam
+                continue; // on the seam
             EXPECT_EQ(nativeRed, softwareRed) << x << "," << y;
             ++compared;
         }
     EXPECT_GE(compared, 12);
 }
 
-TEST_F(NativeTransformTest, RotatedAdditiveWhiteOntoWhiteStaysWhite) {
+TEST_F(NativeTransformTest, RotatedAdditiveWhiteOntoWhiteStaysWhite)
+{
     UseDisplay(Format::RGB565);
     SDLImage* src = MakeImage(4, 4, std::vector<uint32_t>(16, 0xFFFFFFFF));
     SDLImage* dest = MakeImage(6, 6, std::vector<uint32_t>(36, 0xFFFFFFFF));
-    dest->BltRotated(src, 1.0f, 1.0f, TRect<int>(0, 0, 4, 4), TRect<int>(0, 0, 6, 6), Color::White, 1, 0.3, 2.0f,
-                     2.0f);
+    dest->BltRotated(src, 1.0f, 1.0f, TRect<int>(0, 0, 4, 4), TRect<int>(0, 0, 6, 6), Color::White, 1, 0.3, 2.0f, 2.0f);
     for (int y = 0; y < 6; ++y)
         for (int x = 0; x < 6; ++x)
             EXPECT_EQ(SurfacePixel(dest, x, y), 0xFFFFu);
 }
 
-TEST_F(NativeTransformTest, RotationIntoAnImageWithAlphaUsesTheSoftwareRotation) {
+TEST_F(NativeTransformTest, RotationIntoAnImageWithAlphaUsesTheSoftwareRotation)
+{
     UseDisplay(Format::RGB888);
     SDLImage* src = MakeImage(4, 4, std::vector<uint32_t>(16, 0xFF00FF00));
     const std::vector<uint32_t> clear(36, 0x00000000);
@@ -274,7 +290,8 @@ TEST_F(NativeTransformTest, RotationIntoAnImageWithAlphaUsesTheSoftwareRotation)
         EXPECT_EQ(dest->GetBits()[i], software[i]) << i;
 }
 
-TEST_F(NativeTransformTest, MatrixAndTriangleBlitsMatchTheSoftwareImageInEachFormat) {
+TEST_F(NativeTransformTest, MatrixAndTriangleBlitsMatchTheSoftwareImageInEachFormat)
+{
     // Destination pixels whose channels keep only the bits a 565 surface has,
     // so that the software result converts to the surface exactly.
     std::vector<uint32_t> destPixels;
@@ -325,7 +342,8 @@ TEST_F(NativeTransformTest, MatrixAndTriangleBlitsMatchTheSoftwareImageInEachFor
     }
 }
 
-TEST_F(NativeTransformTest, A3DScreenHandsEveryResamplingBlitToThe3DInterface) {
+TEST_F(NativeTransformTest, A3DScreenHandsEveryResamplingBlitToThe3DInterface)
+{
     UseDisplay(Format::RGB888);
     Spy3DInterface* gl = new Spy3DInterface(mDisplay.get());
     mDisplay->m3DInterface = gl;

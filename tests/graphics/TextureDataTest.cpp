@@ -23,13 +23,15 @@ namespace {
 // the limits it sets.
 class TextureLimitsTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        mSaved = {TextureData::mMinTextureWidth, TextureData::mMinTextureHeight, TextureData::mMaxTextureWidth,
-                  TextureData::mMaxTextureHeight, TextureData::mMaxTextureAspectRatio,
-                  TextureData::mSupportedPixelFormats};
+    void SetUp() override
+    {
+        mSaved = {TextureData::mMinTextureWidth,       TextureData::mMinTextureHeight,
+                  TextureData::mMaxTextureWidth,       TextureData::mMaxTextureHeight,
+                  TextureData::mMaxTextureAspectRatio, TextureData::mSupportedPixelFormats};
         mSavedPow2 = TextureData::mTextureSizeMustBePow2;
     }
-    void TearDown() override {
+    void TearDown() override
+    {
         TextureData::mMinTextureWidth = mSaved[0];
         TextureData::mMinTextureHeight = mSaved[1];
         TextureData::mMaxTextureWidth = mSaved[2];
@@ -45,9 +47,10 @@ protected:
     struct Layout {
         int across, down;
         int pieceWidth, pieceHeight;
-        std::vector<std::pair<int, int>> sizes;  // row-major
+        std::vector<std::pair<int, int>> sizes; // row-major
     };
-    static Layout LayoutOf(int width, int height, int flags = 0) {
+    static Layout LayoutOf(int width, int height, int flags = 0)
+    {
         std::unique_ptr<MemoryImage> image = GfxTest::MakeFilled(width, height, 0xFF000000);
         image->mTextureFlags = flags;
         GLTextureData data;
@@ -62,7 +65,8 @@ protected:
     bool mSavedPow2 = true;
 };
 
-TEST(TextureDataTest, DefaultsBeforeTheRendererStarts) {
+TEST(TextureDataTest, DefaultsBeforeTheRendererStarts)
+{
     TextureData data;
     EXPECT_EQ(data.mWidth, 0);
     EXPECT_EQ(data.mTexPieceWidth, 64);
@@ -71,26 +75,26 @@ TEST(TextureDataTest, DefaultsBeforeTheRendererStarts) {
     EXPECT_EQ(data.mTexMemSize, 0);
 }
 
-TEST(TextureDataTest, GoodSizesLeaveSmallOrPowerOfTwoRests) {
+TEST(TextureDataTest, GoodSizesLeaveSmallOrPowerOfTwoRests)
+{
     struct Case {
         int size, good;
     } cases[] = {
-        {0, 1},      // nothing still needs one texel
-        {1, 1},   {64, 64},  {65, 128},
-        {100, 128},  // 128 - 100 = 28 wastes at most 64
-        {480, 512},  // 512 - 480 = 32
-        {640, 512},  // 1024 wastes 384; 640 mod 512 = 128, a power of two
-        {700, 128},  // 512 and 256 leave 188; 128 leaves 60
-        {600, 64},   // 512, 256 and 128 leave 88; 64 leaves 24
-        {300, 256},  // 300 mod 256 = 44
-        {1000, 1024}, {1023, 1024},
-        {1024, 1024}, {1500, 2048},  // beyond the table: the power of two at least the size
+        {0, 1},                                                 // nothing still needs one texel
+        {1, 1},       {64, 64},     {65, 128},    {100, 128},   // 128 - 100 = 28 wastes at most 64
+        {480, 512},                                             // 512 - 480 = 32
+        {640, 512},                                             // 1024 wastes 384; 640 mod 512 = 128, a power of two
+        {700, 128},                                             // 512 and 256 leave 188; 128 leaves 60
+        {600, 64},                                              // 512, 256 and 128 leave 88; 64 leaves 24
+        {300, 256},                                             // 300 mod 256 = 44
+        {1000, 1024}, {1023, 1024}, {1024, 1024}, {1500, 2048}, // beyond the table: the power of two at least the size
     };
     for (const Case& c : cases)
         EXPECT_EQ(TextureData::GetGoodTextureSize(c.size), c.good) << "size " << c.size;
 }
 
-TEST_F(TextureLimitsTest, DriverMaximumIsCappedAndZeroFallsBackTo64) {
+TEST_F(TextureLimitsTest, DriverMaximumIsCappedAndZeroFallsBackTo64)
+{
     struct Case {
         int driverMax;
         int minSide, maxSide, ratio;
@@ -112,7 +116,8 @@ TEST_F(TextureLimitsTest, DriverMaximumIsCappedAndZeroFallsBackTo64) {
     }
 }
 
-TEST_F(TextureLimitsTest, ClampRaisesEmptyMinimaAndCapsMaxima) {
+TEST_F(TextureLimitsTest, ClampRaisesEmptyMinimaAndCapsMaxima)
+{
     TextureData::mMinTextureWidth = 0;
     TextureData::mMinTextureHeight = -3;
     TextureData::mMaxTextureWidth = 4096;
@@ -124,7 +129,8 @@ TEST_F(TextureLimitsTest, ClampRaisesEmptyMinimaAndCapsMaxima) {
     EXPECT_EQ(TextureData::mMaxTextureHeight, 256);
 }
 
-TEST_F(TextureLimitsTest, BestDimensionsFollowEdgeFlagsAndLimits) {
+TEST_F(TextureLimitsTest, BestDimensionsFollowEdgeFlagsAndLimits)
+{
     struct Case {
         const char* what;
         int width, height;
@@ -151,8 +157,9 @@ TEST_F(TextureLimitsTest, BestDimensionsFollowEdgeFlagsAndLimits) {
     }
 }
 
-TEST_F(TextureLimitsTest, BestDimensionsRaiseToTheMinimumAndKeepTheAspectRatio) {
-    GL3DInterface::SetTextureLimits(0);  // 64 x 64 only, ratio 1
+TEST_F(TextureLimitsTest, BestDimensionsRaiseToTheMinimumAndKeepTheAspectRatio)
+{
+    GL3DInterface::SetTextureLimits(0); // 64 x 64 only, ratio 1
     int w = 10, h = 3;
     TextureData::GetBestTextureDimensions(w, h, true, true, 0);
     EXPECT_EQ(w, 64);
@@ -172,21 +179,35 @@ TEST_F(TextureLimitsTest, BestDimensionsRaiseToTheMinimumAndKeepTheAspectRatio) 
     EXPECT_EQ(h, 256);
 }
 
-TEST_F(TextureLimitsTest, PieceLayouts) {
+TEST_F(TextureLimitsTest, PieceLayouts)
+{
     LargeDriver();
     struct Case {
         const char* what;
         int width, height, flags;
         Layout want;
     } cases[] = {
-        {"640 x 480: one full piece and a narrow corner piece", 640, 480, 0, {2, 1, 512, 512, {{512, 512}, {128, 512}}}},
+        {"640 x 480: one full piece and a narrow corner piece",
+         640,
+         480,
+         0,
+         {2, 1, 512, 512, {{512, 512}, {128, 512}}}},
         {"100 x 100: one padded piece", 100, 100, 0, {1, 1, 128, 128, {{128, 128}}}},
-        {"700 x 100: 128-wide columns, the last one 64 wide", 700, 100, 0,
+        {"700 x 100: 128-wide columns, the last one 64 wide",
+         700,
+         100,
+         0,
          {6, 1, 128, 128, {{128, 128}, {128, 128}, {128, 128}, {128, 128}, {128, 128}, {64, 128}}}},
         {"300 x 200: a 64-wide right column", 300, 200, 0, {2, 1, 256, 256, {{256, 256}, {64, 256}}}},
-        {"flag 2: 64 x 64 pieces", 100, 100, TextureData::FLAG_FORCE_64,
+        {"flag 2: 64 x 64 pieces",
+         100,
+         100,
+         TextureData::FLAG_FORCE_64,
          {2, 2, 64, 64, {{64, 64}, {64, 64}, {64, 64}, {64, 64}}}},
-        {"flag 1: one piece rounded up", 700, 100, TextureData::FLAG_MIN_SUBDIVISIONS,
+        {"flag 1: one piece rounded up",
+         700,
+         100,
+         TextureData::FLAG_MIN_SUBDIVISIONS,
          {1, 1, 1024, 128, {{1024, 128}}}},
         {"2000 x 10: maximum-wide pieces", 2000, 10, 0, {2, 1, 1024, 16, {{1024, 16}, {1024, 16}}}},
         {"0 x 0: no pieces", 0, 0, 0, {0, 0, 1, 1, {}}},
@@ -201,7 +222,8 @@ TEST_F(TextureLimitsTest, PieceLayouts) {
     }
 }
 
-TEST_F(TextureLimitsTest, PieceLayoutOfADriverWithoutASize) {
+TEST_F(TextureLimitsTest, PieceLayoutOfADriverWithoutASize)
+{
     GL3DInterface::SetTextureLimits(0);
     Layout got = LayoutOf(100, 70);
     EXPECT_EQ(got.across, 2);
@@ -209,7 +231,8 @@ TEST_F(TextureLimitsTest, PieceLayoutOfADriverWithoutASize) {
     EXPECT_EQ(got.sizes, (std::vector<std::pair<int, int>>{{64, 64}, {64, 64}, {64, 64}, {64, 64}}));
 }
 
-TEST_F(TextureLimitsTest, TotalsAndTextureCoordinatesOfParts) {
+TEST_F(TextureLimitsTest, TotalsAndTextureCoordinatesOfParts)
+{
     LargeDriver();
     std::unique_ptr<MemoryImage> image = GfxTest::MakeFilled(640, 480, 0xFF000000);
     GLTextureData data;
@@ -243,7 +266,8 @@ TEST_F(TextureLimitsTest, TotalsAndTextureCoordinatesOfParts) {
     }
 }
 
-TEST(GLExtensionTest, OnlyWholeWordsCount) {
+TEST(GLExtensionTest, OnlyWholeWordsCount)
+{
     struct Case {
         const char* list;
         bool found;
@@ -251,9 +275,9 @@ TEST(GLExtensionTest, OnlyWholeWordsCount) {
         {"GL_EXT_bgra", true},
         {"GL_ARB_multitexture GL_EXT_bgra GL_EXT_abgr", true},
         {"GL_ARB_multitexture\tGL_EXT_bgra\n", true},
-        {"GL_EXT_bgra_extended GL_ARB_x", false},   // the name only as the front of a longer word
-        {"XGL_EXT_bgra GL_ARB_x", false},           // a letter glued before it
-        {"GL_EXT_bgraX GL_EXT_bgra", true},         // a later whole occurrence still counts
+        {"GL_EXT_bgra_extended GL_ARB_x", false}, // the name only as the front of a longer word
+        {"XGL_EXT_bgra GL_ARB_x", false},         // a letter glued before it
+        {"GL_EXT_bgraX GL_EXT_bgra", true},       // a later whole occurrence still counts
         {"", false},
         {nullptr, false},
     };
@@ -261,7 +285,8 @@ TEST(GLExtensionTest, OnlyWholeWordsCount) {
         EXPECT_EQ(CheckExtension(c.list, "GL_EXT_bgra"), c.found) << (c.list ? c.list : "(null)");
 }
 
-TEST(GLExtensionTest, OpenGLBeingUnavailableIsToldOnce) {
+TEST(GLExtensionTest, OpenGLBeingUnavailableIsToldOnce)
+{
     ::testing::internal::CaptureStderr();
     EXPECT_TRUE(ReportOpenGLUnavailable("no GLX"));
     EXPECT_FALSE(ReportOpenGLUnavailable("still no GLX"));
@@ -269,7 +294,8 @@ TEST(GLExtensionTest, OpenGLBeingUnavailableIsToldOnce) {
     EXPECT_EQ(told, "OpenGL cannot be used (no GLX); drawing in software instead.\n");
 }
 
-TEST(GLExtensionTest, RendererStartsOnlyOnAnSDLDisplayWithAnOpenGLMode) {
+TEST(GLExtensionTest, RendererStartsOnlyOnAnSDLDisplayWithAnOpenGLMode)
+{
     // A display of another kind has no OpenGL context to offer.
     struct OtherDisplay : NativeDisplay {
         NativeImage* GetScreenImage() override { return nullptr; }
@@ -287,7 +313,8 @@ TEST(GLExtensionTest, RendererStartsOnlyOnAnSDLDisplayWithAnOpenGLMode) {
 
 // ---- Polygon clipping ----
 
-VertexList Square(float x0, float y0, float x1, float y1) {
+VertexList Square(float x0, float y0, float x1, float y1)
+{
     VertexList list;
     list.push_back(GLVertex(x0, y0, 0, 0, 0xFF0000FF));
     list.push_back(GLVertex(x1, y0, 1, 0, 0xFF0000FF));
@@ -296,7 +323,8 @@ VertexList Square(float x0, float y0, float x1, float y1) {
     return list;
 }
 
-void Bounds(const VertexList& list, float& minX, float& minY, float& maxX, float& maxY) {
+void Bounds(const VertexList& list, float& minX, float& minY, float& maxX, float& maxY)
+{
     minX = minY = 1e9f;
     maxX = maxY = -1e9f;
     for (int i = 0; i < list.size(); ++i) {
@@ -307,7 +335,8 @@ void Bounds(const VertexList& list, float& minX, float& minY, float& maxX, float
     }
 }
 
-TEST(GLPolygonClipTest, RectangleClipCutsEdgesAndInterpolatesTextureCoordinates) {
+TEST(GLPolygonClipTest, RectangleClipCutsEdgesAndInterpolatesTextureCoordinates)
+{
     VertexList poly = Square(0, 0, 100, 100);
     ClipPolyToRect(TRect<int>(25, 10, 50, 200), poly);
     ASSERT_EQ(poly.size(), 4);
@@ -324,7 +353,8 @@ TEST(GLPolygonClipTest, RectangleClipCutsEdgesAndInterpolatesTextureCoordinates)
     }
 }
 
-TEST(GLPolygonClipTest, PolygonOutsideOrOnTheFarEdgeVanishes) {
+TEST(GLPolygonClipTest, PolygonOutsideOrOnTheFarEdgeVanishes)
+{
     VertexList outside = Square(200, 200, 300, 300);
     ClipPolyToRect(TRect<int>(0, 0, 100, 100), outside);
     EXPECT_EQ(outside.size(), 0);
@@ -338,7 +368,8 @@ TEST(GLPolygonClipTest, PolygonOutsideOrOnTheFarEdgeVanishes) {
     EXPECT_EQ(touching.size(), 4);
 }
 
-TEST(GLPolygonClipTest, TriangleCornerClippedGivesAPentagon) {
+TEST(GLPolygonClipTest, TriangleCornerClippedGivesAPentagon)
+{
     VertexList poly;
     poly.push_back(GLVertex(-10, 50, 0, 0, 0));
     poly.push_back(GLVertex(50, -10, 0, 0, 0));
@@ -353,7 +384,8 @@ TEST(GLPolygonClipTest, TriangleCornerClippedGivesAPentagon) {
     }
 }
 
-TEST(GLPolygonClipTest, UnitSquareClipKeepsOnePiecesShare) {
+TEST(GLPolygonClipTest, UnitSquareClipKeepsOnePiecesShare)
+{
     VertexList poly;
     // Texture coordinates in piece units: the triangle spans 1.5 pieces across.
     poly.push_back(GLVertex(0, 0, -0.5f, 0.0f, 0));
@@ -369,7 +401,8 @@ TEST(GLPolygonClipTest, UnitSquareClipKeepsOnePiecesShare) {
     }
 }
 
-TEST(GLPolygonClipTest, InterpolateColoursBytewiseAndTruncates) {
+TEST(GLPolygonClipTest, InterpolateColoursBytewiseAndTruncates)
+{
     GLVertex a(0, 0, 0, 0, 0x00FF0010);
     GLVertex b(10, 20, 1, 2, 0xFF000011);
     GLVertex mid = Interpolate(a, b, 0.5f);
@@ -383,7 +416,8 @@ TEST(GLPolygonClipTest, InterpolateColoursBytewiseAndTruncates) {
     EXPECT_EQ(same.color, 0x12345678u);
 }
 
-TEST(GLPolygonClipTest, VertexListGrowsPastItsInPlaceStorageAndCopies) {
+TEST(GLPolygonClipTest, VertexListGrowsPastItsInPlaceStorageAndCopies)
+{
     VertexList list;
     for (int i = 0; i < 250; ++i)
         list.push_back(GLVertex(static_cast<float>(i), 0, 0, 0, static_cast<uint32_t>(i)));
@@ -405,9 +439,10 @@ class StripRecorder : public GL3DInterface {
 public:
     StripRecorder() : GL3DInterface(nullptr) {}
     std::vector<int> mBatches;
-    std::vector<float> mFirstX;  // x of each triangle's three vertices, in order
+    std::vector<float> mFirstX; // x of each triangle's three vertices, in order
     void DrawTrianglesTex(const TriVertex (*vertices)[3], int count, const Color&, int, Image*, float, float,
-                          bool) override {
+                          bool) override
+    {
         mBatches.push_back(count);
         for (int t = 0; t < count; ++t)
             for (int i = 0; i < 3; ++i)
@@ -415,7 +450,8 @@ public:
     }
 };
 
-TEST(GLStripTest, StripOf250TrianglesGoesInBatchesOf100) {
+TEST(GLStripTest, StripOf250TrianglesGoesInBatchesOf100)
+{
     std::vector<TriVertex> strip;
     for (int i = 0; i < 252; ++i)
         strip.push_back(TriVertex(static_cast<float>(i), 0, 0, 0));
@@ -429,7 +465,8 @@ TEST(GLStripTest, StripOf250TrianglesGoesInBatchesOf100) {
             ASSERT_EQ(recorder.mFirstX[k * 3 + i], static_cast<float>(k + i)) << "triangle " << k;
 }
 
-TEST(GLStripTest, EmptyStripSendsNothing) {
+TEST(GLStripTest, EmptyStripSendsNothing)
+{
     StripRecorder recorder;
     TriVertex one[3];
     recorder.DrawTrianglesTexStrip(one, 0, Color::White, 0, nullptr, 0, 0, false);

@@ -62,7 +62,10 @@ int AppFakePlatform::MessageBoxW(const wchar_t* text, const wchar_t* caption, ui
     return MessageBoxA(WStringToString(text).c_str(), WStringToString(caption).c_str(), flags, modal);
 }
 
-uint32_t AppFakePlatform::GetCurrentThreadId() { return SDL_ThreadID(); }
+uint32_t AppFakePlatform::GetCurrentThreadId()
+{
+    return SDL_ThreadID();
+}
 
 namespace {
 struct ThreadStart {
@@ -76,7 +79,7 @@ int ThreadTrampoline(void* data)
     delete static_cast<ThreadStart*>(data);
     return static_cast<int>(start.mProc(start.mArg));
 }
-}
+} // namespace
 
 HTHREAD_* AppFakePlatform::BeginThread(ThreadProc proc, void* arg)
 {
@@ -97,7 +100,10 @@ void AppFakePlatform::SetThreadPriority(HTHREAD_* thread, int priority)
         mPriorities.push_back(priority);
 }
 
-bool AppFakePlatform::Called(const std::string& name) const { return IndexOf(name) >= 0; }
+bool AppFakePlatform::Called(const std::string& name) const
+{
+    return IndexOf(name) >= 0;
+}
 
 int AppFakePlatform::IndexOf(const std::string& name) const
 {
@@ -136,7 +142,10 @@ bool AppTestApp::DrawDirtyStuff()
     return true;
 }
 
-bool AppTestApp::Logged(const std::string& name) const { return LogIndex(name) >= 0; }
+bool AppTestApp::Logged(const std::string& name) const
+{
+    return LogIndex(name) >= 0;
+}
 
 int AppTestApp::LogIndex(const std::string& name) const
 {

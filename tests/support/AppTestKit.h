@@ -39,12 +39,12 @@ public:
         std::string mText;
         std::string mCaption;
         uint32_t mFlags;
-        bool mInPopup;   // the application's in-popup flag while the box was up
+        bool mInPopup; // the application's in-popup flag while the box was up
     };
 
-    std::vector<std::string> mCalls;   // main-thread calls, in order
+    std::vector<std::string> mCalls; // main-thread calls, in order
     std::vector<Box> mBoxes;
-    std::vector<int> mPriorities;      // SetThreadPriority of the calling thread
+    std::vector<int> mPriorities; // SetThreadPriority of the calling thread
     int mBoxAnswer = 1;
     int mSetCaptureCount = 0;
     int mReleaseCaptureCount = 0;
@@ -52,7 +52,7 @@ public:
     TPoint<int> mMousePos;
     bool mAlreadyRunning = false;
     bool mMinimized = false;
-    bool mStartThreads = true;         // BeginThread starts real threads
+    bool mStartThreads = true; // BeginThread starts real threads
     int mInitDisplayResult = 0;
     // Called by DoMessageLoop (the test injects events there).
     std::function<void()> mOnMessageLoop;
@@ -100,7 +100,7 @@ class AppTestApp : public PlixAppBase {
 public:
     AppFakeClock mClock;
     AppFakePlatform* mFake;
-    std::vector<std::string> mLog;     // hooks and overridden operations, in order
+    std::vector<std::string> mLog; // hooks and overridden operations, in order
     int mShutdownHookCount = 0;
     int mWriteToRegistryCount = 0;
     int mMuteCalls = 0;
@@ -108,16 +108,16 @@ public:
     int mDraws = 0;
     int mEnforceCursorCount = 0;
     int mCompletedCount = 0;
-    std::vector<bool> mSwitches;       // SwitchScreenMode(wantWindowed) arguments
-    std::vector<int> mDebugKeys;       // DebugKeyDown arguments
+    std::vector<bool> mSwitches; // SwitchScreenMode(wantWindowed) arguments
+    std::vector<int> mDebugKeys; // DebugKeyDown arguments
     std::vector<int> mButtonPresses;
     std::vector<int> mButtonDepresses;
     std::vector<std::string> mScreenSaverErrors;
     std::vector<std::string> mURLSucceeded;
     std::vector<std::string> mURLFailed;
-    int mAsyncDebugKey = -1;           // DebugKeyDownAsync takes this key
-    int mDebugKeyTaken = -1;           // DebugKeyDown takes this key
-    uint32_t mUpdateWorkMs = 0;        // each update tick takes this long
+    int mAsyncDebugKey = -1;    // DebugKeyDownAsync takes this key
+    int mDebugKeyTaken = -1;    // DebugKeyDown takes this key
+    uint32_t mUpdateWorkMs = 0; // each update tick takes this long
     std::function<void()> mLoadingProc;
     std::function<void()> mOnUpdate;
     std::function<void()> mOnModalClose;
@@ -234,7 +234,7 @@ public:
 class AppRecordingWidget : public Widget {
 public:
     std::vector<std::string> mEvents;
-    int* mDeleteCounter = nullptr;     // counts the widget's deletion
+    int* mDeleteCounter = nullptr;      // counts the widget's deletion
     int* mRandBarredAtDelete = nullptr; // receives the random-number guard at deletion
 
     AppRecordingWidget(int x, int y, int width, int height) { Resize(x, y, width, height); }

@@ -68,7 +68,7 @@ DemoTestApp::DemoTestApp()
     mPlatform = mFake;
     mTimeSource = &mClock;
     mStartTime = mClock.mNow;
-    mChangeDirDone = true;     // the working folder stays
+    mChangeDirDone = true; // the working folder stays
     mCmdLineParsed = true;
     mNoSoundNeeded = true;
     mAutoStartLoadingThread = false;
@@ -134,9 +134,15 @@ std::vector<uint8_t> PackBits(const std::vector<std::pair<int, int>>& fields)
     return bytes;
 }
 
-std::vector<std::pair<int, int>> LongHeader(int time, int code) { return {{time, 4}, {0, 1}, {code, 5}}; }
+std::vector<std::pair<int, int>> LongHeader(int time, int code)
+{
+    return {{time, 4}, {0, 1}, {code, 5}};
+}
 
-std::vector<std::pair<int, int>> ShortHeader(int time, int code) { return {{time, 4}, {1, 1}, {code, 1}}; }
+std::vector<std::pair<int, int>> ShortHeader(int time, int code)
+{
+    return {{time, 4}, {1, 1}, {code, 1}};
+}
 
 std::vector<std::pair<int, int>> LongField(int32_t value)
 {

@@ -21,7 +21,7 @@ public:
     // While the display draws in 3D, its initialisation fails with this
     // result (0: it succeeds).
     int m3DInitResult = 0;
-    bool mGiveFontAndImages = false;   // CreateFont and CreateNativeImage answer
+    bool mGiveFontAndImages = false; // CreateFont and CreateNativeImage answer
 
     explicit DemoTestPlatform(PlixAppBase* app) : AppFakePlatform(app) {}
 
@@ -39,12 +39,12 @@ class DemoTestApp : public PlixAppBase {
 public:
     AppFakeClock mClock;
     DemoTestPlatform* mFake;
-    std::unique_ptr<AppRecordingWidget> mWidget;   // fills the play area, holds the focus
-    std::function<void()> mOnUpdate;               // after each update tick
-    std::function<void()> mOnLoaded;               // when the loading's end is processed
+    std::unique_ptr<AppRecordingWidget> mWidget; // fills the play area, holds the focus
+    std::function<void()> mOnUpdate;             // after each update tick
+    std::function<void()> mOnLoaded;             // when the loading's end is processed
     std::vector<std::string> mLog;
     int mEnforceCursorCount = 0;
-    std::string mSkipDumpPath;                     // FilterDumpInfo refuses images of this path
+    std::string mSkipDumpPath; // FilterDumpInfo refuses images of this path
 
     DemoTestApp();
     ~DemoTestApp() override;
@@ -90,7 +90,7 @@ public:
     const std::string& Path() const { return mPath; }
     std::string File(const std::string& name) const { return mPath + "/" + name; }
     void Write(const std::string& name, const std::string& bytes) const;
-    std::string Read(const std::string& name) const;   // "<missing>" when absent
+    std::string Read(const std::string& name) const; // "<missing>" when absent
 
 private:
     std::string mPath;

@@ -65,8 +65,7 @@ std::string TempDir::Write(const std::string& name, const std::string& text)
 {
     std::string path = mPath + "/" + name;
     FILE* file = fopen(path.c_str(), "wb");
-    if (file != nullptr)
-    {
+    if (file != nullptr) {
         fwrite(text.data(), 1, text.size(), file);
         fclose(file);
     }
@@ -120,8 +119,7 @@ void RecordingImage::ClearRect(const TRect<int>& rect)
     Record("ClearRect", nullptr, Color(), 0).mDest = rect;
 }
 
-void RecordingImage::DrawLine(double startX, double startY, double endX, double endY, const Color& color,
-                              int drawMode)
+void RecordingImage::DrawLine(double startX, double startY, double endX, double endY, const Color& color, int drawMode)
 {
     DrawCall& call = Record("DrawLine", nullptr, color, drawMode);
     call.mX = startX;
@@ -145,8 +143,8 @@ void RecordingImage::FillScanLines(Span* spans, int count, const Color& color, i
 }
 
 void RecordingImage::FillScanLinesWithCoverage(Span* spans, int count, const Color& color, int drawMode,
-                                               const unsigned char* coverage, int coverX, int coverY,
-                                               int coverWidth, int coverHeight)
+                                               const unsigned char* coverage, int coverX, int coverY, int coverWidth,
+                                               int coverHeight)
 {
     FillScanLines(spans, count, color, drawMode);
     DrawCall& call = mCalls.back();
@@ -174,9 +172,8 @@ void RecordingImage::BltF(Image* source, float x, float y, const TRect<int>& src
     call.mClip = clipRect;
 }
 
-void RecordingImage::BltRotated(Image* source, float x, float y, const TRect<int>& srcRect,
-                                const TRect<int>& clipRect, const Color& color, int drawMode, double angle,
-                                float centerX, float centerY)
+void RecordingImage::BltRotated(Image* source, float x, float y, const TRect<int>& srcRect, const TRect<int>& clipRect,
+                                const Color& color, int drawMode, double angle, float centerX, float centerY)
 {
     BltF(source, x, y, srcRect, clipRect, color, drawMode);
     DrawCall& call = mCalls.back();
@@ -197,8 +194,8 @@ void RecordingImage::StretchBlt(Image* source, const TRect<int>& destRect, const
 }
 
 void RecordingImage::BltMatrix(Image* source, float x, float y, const PlixMatrix3& /*matrix*/,
-                               const TRect<int>& clipRect, const Color& color, int drawMode,
-                               const TRect<int>& srcRect, bool blend)
+                               const TRect<int>& clipRect, const Color& color, int drawMode, const TRect<int>& srcRect,
+                               bool blend)
 {
     BltF(source, x, y, srcRect, clipRect, color, drawMode);
     mCalls.back().mOp = "BltMatrix";
@@ -206,8 +203,8 @@ void RecordingImage::BltMatrix(Image* source, float x, float y, const PlixMatrix
 }
 
 void RecordingImage::BltTrianglesTex(Image* texture, const TriVertex (* /*triangles*/)[3], int count,
-                                     const TRect<int>& clipRect, const Color& color, int drawMode, float tx,
-                                     float ty, bool blend)
+                                     const TRect<int>& clipRect, const Color& color, int drawMode, float tx, float ty,
+                                     bool blend)
 {
     DrawCall& call = Record("BltTrianglesTex", texture, color, drawMode);
     call.mCount = count;
@@ -217,16 +214,14 @@ void RecordingImage::BltTrianglesTex(Image* texture, const TriVertex (* /*triang
     call.mFlag = blend;
 }
 
-void RecordingImage::BltMirror(Image* source, int x, int y, const TRect<int>& srcRect, const Color& color,
-                               int drawMode)
+void RecordingImage::BltMirror(Image* source, int x, int y, const TRect<int>& srcRect, const Color& color, int drawMode)
 {
     Blt(source, x, y, srcRect, color, drawMode);
     mCalls.back().mOp = "BltMirror";
 }
 
 void RecordingImage::StretchBltMirror(Image* source, const TRect<int>& destRect, const TRect<int>& srcRect,
-                                      const TRect<int>& clipRect, const Color& color, int drawMode,
-                                      bool fastStretch)
+                                      const TRect<int>& clipRect, const Color& color, int drawMode, bool fastStretch)
 {
     StretchBlt(source, destRect, srcRect, clipRect, color, drawMode, fastStretch);
     mCalls.back().mOp = "StretchBltMirror";
@@ -323,18 +318,17 @@ MemoryImage* MakeGlyphImage()
     return image;
 }
 
-const char* const kTestFontDescriptor =
-    "# A three-letter test font\n"
-    "Define Letters ('A' 'B' 'C');\n"
-    "CreateLayer Main;\n"
-    "LayerSetImage Main 'glyphs.png';\n"
-    "LayerSetImageMap Main Letters ((0 0 5 8) (5 0 4 8) (9 0 6 8));\n"
-    "LayerSetCharWidths Main Letters (6 5 7);\n"
-    "LayerSetCharWidths Main (' ') (3);\n"
-    "LayerSetAscent Main 7;\n"
-    "LayerSetHeight Main 10;\n"
-    "LayerSetKerningPairs Main ('AB') (-1);\n"
-    "SetDefaultPointSize 10;\n";
+const char* const kTestFontDescriptor = "# A three-letter test font\n"
+                                        "Define Letters ('A' 'B' 'C');\n"
+                                        "CreateLayer Main;\n"
+                                        "LayerSetImage Main 'glyphs.png';\n"
+                                        "LayerSetImageMap Main Letters ((0 0 5 8) (5 0 4 8) (9 0 6 8));\n"
+                                        "LayerSetCharWidths Main Letters (6 5 7);\n"
+                                        "LayerSetCharWidths Main (' ') (3);\n"
+                                        "LayerSetAscent Main 7;\n"
+                                        "LayerSetHeight Main 10;\n"
+                                        "LayerSetKerningPairs Main ('AB') (-1);\n"
+                                        "SetDefaultPointSize 10;\n";
 
 } // namespace FontTestKit
 } // namespace Plix

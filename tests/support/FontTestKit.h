@@ -45,7 +45,7 @@ public:
 class TestGraphicsServices : public PopupRecordingServices {
 public:
     std::vector<std::string> mRequestedPaths;
-    std::map<std::string, MemoryImage*> mImages;  // not owned
+    std::map<std::string, MemoryImage*> mImages; // not owned
     std::map<std::string, int> mLoadCounts;
 
     SharedImageHandle GetSharedImage(PlixAppBase* app, const std::string& fileName, const std::string& variant,
@@ -70,12 +70,12 @@ private:
 struct DrawCall {
     std::string mOp;
     Image* mSource = nullptr;
-    TRect<int> mDest;   // FillRect/DrawRect/ClearRect rectangle, stretch destination
+    TRect<int> mDest; // FillRect/DrawRect/ClearRect rectangle, stretch destination
     TRect<int> mSrc;
     TRect<int> mClip;
-    double mX = 0;      // blit position, line start
+    double mX = 0; // blit position, line start
     double mY = 0;
-    double mX2 = 0;     // line end
+    double mX2 = 0; // line end
     double mY2 = 0;
     double mAngle = 0;
     double mCenterX = 0;
@@ -104,10 +104,8 @@ public:
     void FillRect(const TRect<int>& rect, const Color& color, int drawMode) override;
     void DrawRect(const TRect<int>& rect, const Color& color, int drawMode) override;
     void ClearRect(const TRect<int>& rect) override;
-    void DrawLine(double startX, double startY, double endX, double endY, const Color& color,
-                  int drawMode) override;
-    void DrawLineAA(double startX, double startY, double endX, double endY, const Color& color,
-                    int drawMode) override;
+    void DrawLine(double startX, double startY, double endX, double endY, const Color& color, int drawMode) override;
+    void DrawLineAA(double startX, double startY, double endX, double endY, const Color& color, int drawMode) override;
     void FillScanLines(Span* spans, int count, const Color& color, int drawMode) override;
     void FillScanLinesWithCoverage(Span* spans, int count, const Color& color, int drawMode,
                                    const unsigned char* coverage, int coverX, int coverY, int coverWidth,
@@ -117,14 +115,13 @@ public:
               const Color& color, int drawMode) override;
     void BltRotated(Image* source, float x, float y, const TRect<int>& srcRect, const TRect<int>& clipRect,
                     const Color& color, int drawMode, double angle, float centerX, float centerY) override;
-    void StretchBlt(Image* source, const TRect<int>& destRect, const TRect<int>& srcRect,
-                    const TRect<int>& clipRect, const Color& color, int drawMode, bool fastStretch) override;
+    void StretchBlt(Image* source, const TRect<int>& destRect, const TRect<int>& srcRect, const TRect<int>& clipRect,
+                    const Color& color, int drawMode, bool fastStretch) override;
     void BltMatrix(Image* source, float x, float y, const PlixMatrix3& matrix, const TRect<int>& clipRect,
                    const Color& color, int drawMode, const TRect<int>& srcRect, bool blend) override;
     void BltTrianglesTex(Image* texture, const TriVertex (*triangles)[3], int count, const TRect<int>& clipRect,
                          const Color& color, int drawMode, float tx, float ty, bool blend) override;
-    void BltMirror(Image* source, int x, int y, const TRect<int>& srcRect, const Color& color,
-                   int drawMode) override;
+    void BltMirror(Image* source, int x, int y, const TRect<int>& srcRect, const Color& color, int drawMode) override;
     void StretchBltMirror(Image* source, const TRect<int>& destRect, const TRect<int>& srcRect,
                           const TRect<int>& clipRect, const Color& color, int drawMode, bool fastStretch) override;
 

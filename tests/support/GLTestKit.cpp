@@ -32,7 +32,8 @@ namespace PlixTest {
 namespace {
 
 // The last lines of the server's log, for a failure message.
-std::string LogTail(const std::string& path) {
+std::string LogTail(const std::string& path)
+{
     std::ifstream in(path);
     std::stringstream text;
     text << in.rdbuf();
@@ -44,7 +45,8 @@ std::string LogTail(const std::string& path) {
 
 } // namespace
 
-bool XvfbServer::Start(std::string& why) {
+bool XvfbServer::Start(std::string& why)
+{
     if (mPid > 0)
         return true;
     int fds[2];
@@ -64,8 +66,8 @@ bool XvfbServer::Start(std::string& why) {
     mLogPath = logTemplate;
 
     const std::string fdText = std::to_string(fds[1]);
-    std::vector<std::string> args = {"Xvfb", "-displayfd", fdText, "-screen", "0", "1024x768x24",
-                                     "+extension", "GLX", "-nolisten", "tcp"};
+    std::vector<std::string> args = {"Xvfb",        "-displayfd", fdText, "-screen",   "0",
+                                     "1024x768x24", "+extension", "GLX",  "-nolisten", "tcp"};
     std::vector<char*> argv;
     for (std::string& a : args)
         argv.push_back(&a[0]);
@@ -110,7 +112,8 @@ bool XvfbServer::Start(std::string& why) {
     return true;
 }
 
-void XvfbServer::Stop() {
+void XvfbServer::Stop()
+{
     if (mPid > 0) {
         kill(mPid, SIGTERM);
         int status = 0;
@@ -134,13 +137,15 @@ void XvfbServer::Stop() {
     mDisplayNumber = -1;
 }
 
-void XvfbServer::UseForSDL() const {
+void XvfbServer::UseForSDL() const
+{
     setenv("DISPLAY", Display().c_str(), 1);
     setenv("SDL_VIDEODRIVER", "x11", 1);
     setenv("LIBGL_ALWAYS_SOFTWARE", "1", 1);
 }
 
-std::vector<uint32_t> ReadGLFrame(int width, int height) {
+std::vector<uint32_t> ReadGLFrame(int width, int height)
+{
     std::vector<uint32_t> bottomUp(static_cast<size_t>(width) * static_cast<size_t>(height));
     glPixelStorei(GL_PACK_ALIGNMENT, 4);
     glReadPixels(0, 0, width, height, GL_BGRA, GL_UNSIGNED_BYTE, bottomUp.data());
@@ -151,7 +156,8 @@ std::vector<uint32_t> ReadGLFrame(int width, int height) {
     return frame;
 }
 
-int MaxRGBDifference(const std::vector<uint32_t>& a, const std::vector<uint32_t>& b, size_t* at) {
+int MaxRGBDifference(const std::vector<uint32_t>& a, const std::vector<uint32_t>& b, size_t* at)
+{
     int worst = 0;
     const size_t count = std::min(a.size(), b.size());
     for (size_t i = 0; i < count; ++i) {

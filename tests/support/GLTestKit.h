@@ -31,7 +31,7 @@ public:
 
     int mDisplayNumber = -1;
     pid_t mPid = -1;
-    std::string mLogPath;   // the server's standard error
+    std::string mLogPath; // the server's standard error
 };
 
 // The current OpenGL back buffer, width x height from the window's top left,

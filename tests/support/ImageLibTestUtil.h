@@ -18,8 +18,7 @@ std::string GraphicsDataPath(const std::string& name);
 
 // The pixels a reader must return for a fixture, from "<file>.argb" (width
 // and height as 32-bit little-endian numbers, then 0xAARRGGBB words).
-struct ExpectedPixels
-{
+struct ExpectedPixels {
     int width = 0;
     int height = 0;
     std::vector<uint32_t> pixels;
@@ -39,8 +38,7 @@ std::vector<uint32_t> Pixels(const Plix::ImageLib::Image& image);
 int MaxChannelDiff(const std::vector<uint32_t>& a, const std::vector<uint32_t>& b);
 
 // A folder under the system's temporary folder, removed with its files at the end.
-class TempFolder
-{
+class TempFolder {
 public:
     TempFolder();
     ~TempFolder();

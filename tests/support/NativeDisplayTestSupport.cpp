@@ -4,7 +4,8 @@
 
 namespace PlixTest {
 
-const char* FormatName(Format format) {
+const char* FormatName(Format format)
+{
     switch (format) {
     case Format::RGB565: return "565";
     case Format::RGB555: return "555";
@@ -14,7 +15,8 @@ const char* FormatName(Format format) {
     return "?";
 }
 
-std::unique_ptr<TestDisplay> MakeDisplay(Format format) {
+std::unique_ptr<TestDisplay> MakeDisplay(Format format)
+{
     std::unique_ptr<TestDisplay> display(new TestDisplay());
     switch (format) {
     case Format::RGB565: display->SetPixelFormat(16, 0xF800, 0x07E0, 0x001F, 11, 5, 0); break;
@@ -26,7 +28,8 @@ std::unique_ptr<TestDisplay> MakeDisplay(Format format) {
     return display;
 }
 
-void DisplayFixture::UseDisplay(Format format) {
+void DisplayFixture::UseDisplay(Format format)
+{
     mImages.clear();
     mDisplay = MakeDisplay(format);
     if (!mServices)
@@ -35,21 +38,24 @@ void DisplayFixture::UseDisplay(Format format) {
     Plix::SetImageAppServices(mServices.get());
 }
 
-void DisplayFixture::TearDown() {
+void DisplayFixture::TearDown()
+{
     mImages.clear();
     Plix::SetImageAppServices(nullptr);
     mServices.reset();
     mDisplay.reset();
 }
 
-Plix::SDLImage* DisplayFixture::MakeImage(int width, int height, const std::vector<uint32_t>& pixels) {
+Plix::SDLImage* DisplayFixture::MakeImage(int width, int height, const std::vector<uint32_t>& pixels)
+{
     Plix::SDLImage* image = new Plix::SDLImage(mDisplay.get());
     mImages.emplace_back(image);
     image->SetBits(pixels.data(), width, height, true);
     return image;
 }
 
-uint32_t DisplayFixture::SurfacePixel(Plix::SDLImage* image, int x, int y) {
+uint32_t DisplayFixture::SurfacePixel(Plix::SDLImage* image, int x, int y)
+{
     SDL_Surface* s = image->mSurface;
     const unsigned char* row = static_cast<const unsigned char*>(s->pixels) + y * s->pitch;
     if (s->format->BitsPerPixel == 16)
@@ -57,7 +63,8 @@ uint32_t DisplayFixture::SurfacePixel(Plix::SDLImage* image, int x, int y) {
     return reinterpret_cast<const uint32_t*>(row)[x];
 }
 
-void DisplayFixture::SetSurfacePixel(Plix::SDLImage* image, int x, int y, uint32_t value) {
+void DisplayFixture::SetSurfacePixel(Plix::SDLImage* image, int x, int y, uint32_t value)
+{
     SDL_Surface* s = image->mSurface;
     unsigned char* row = static_cast<unsigned char*>(s->pixels) + y * s->pitch;
     if (s->format->BitsPerPixel == 16)

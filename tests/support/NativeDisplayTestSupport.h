@@ -46,24 +46,39 @@ public:
     std::vector<Plix::MemoryImage*> mRemoved;
     void Blt(Plix::Image*, float, float, const Plix::TRect<int>&, const Plix::Color&, int, bool) override { ++mBlts; }
     void BltClipF(Plix::Image*, float, float, const Plix::TRect<int>&, const Plix::TRect<int>*, const Plix::Color&,
-                  int) override { ++mClipF; }
-    void BltMirror(Plix::Image*, float, float, const Plix::TRect<int>&, const Plix::Color&, int, bool) override {
+                  int) override
+    {
+        ++mClipF;
+    }
+    void BltMirror(Plix::Image*, float, float, const Plix::TRect<int>&, const Plix::Color&, int, bool) override
+    {
         ++mBltMirrors;
     }
     void StretchBlt(Plix::Image*, const Plix::TRect<int>&, const Plix::TRect<int>&, const Plix::TRect<int>*,
-                    const Plix::Color&, int, bool, bool mirror) override {
+                    const Plix::Color&, int, bool, bool mirror) override
+    {
         ++mStretchBlts;
         mLastStretchMirror = mirror;
     }
     void BltRotated(Plix::Image*, float, float, const Plix::TRect<int>*, const Plix::Color&, int, double, float, float,
-                    const Plix::TRect<int>&) override { ++mRotated; }
+                    const Plix::TRect<int>&) override
+    {
+        ++mRotated;
+    }
     void BltTransformed(Plix::Image*, const Plix::TRect<int>*, const Plix::Color&, int, const Plix::TRect<int>&,
-                        const Plix::PlixMatrix3&, bool, float, float, bool) override { ++mTransformed; }
+                        const Plix::PlixMatrix3&, bool, float, float, bool) override
+    {
+        ++mTransformed;
+    }
     void DrawTrianglesTex(const Plix::TriVertex (*)[3], int, const Plix::Color&, int, Plix::Image*, float, float,
-                          bool) override { ++mTriangles; }
+                          bool) override
+    {
+        ++mTriangles;
+    }
     void FillRect(const Plix::TRect<int>&, const Plix::Color&, int) override { ++mFillRects; }
     void DrawLine(double, double, double, double, const Plix::Color&, int) override { ++mLines; }
-    void FillPoly(const Plix::TPoint<int>*, int, const Plix::TRect<int>*, const Plix::Color&, int, int, int) override {
+    void FillPoly(const Plix::TPoint<int>*, int, const Plix::TRect<int>*, const Plix::Color&, int, int, int) override
+    {
         ++mPolys;
     }
     void RemoveMemoryImage(Plix::MemoryImage* image) override { mRemoved.push_back(image); }

@@ -45,14 +45,14 @@ public:
     // Results of Redraw, in order; true once used up.
     std::deque<bool> mRedrawResults;
     std::vector<std::string> mCalls;
-    std::vector<int> mCursors;                  // SetCursor arguments
-    std::vector<Plix::Image*> mCursorImages;    // SetCursorImage arguments
+    std::vector<int> mCursors;               // SetCursor arguments
+    std::vector<Plix::Image*> mCursorImages; // SetCursorImage arguments
     bool mCursorImageResult = false;
     bool mMouseIn = true;
     bool mMinimized = false;
-    uint32_t mRedrawWorkMs = 0;                 // each Redraw takes this long (on the app's clock)
+    uint32_t mRedrawWorkMs = 0; // each Redraw takes this long (on the app's clock)
     std::string mClipboard;
-    std::vector<std::string> mBoxes;            // "caption|text" of every message box
+    std::vector<std::string> mBoxes; // "caption|text" of every message box
 
     explicit PlatScriptPlatform(Plix::PlixAppBase* app) : Platform(app) {}
 

@@ -127,20 +127,19 @@ void WriteGlyphPng(const std::string& path)
     WritePng(path, 15, 8, [](int x, int y) -> uint32_t { return (x + y) % 3 == 0 ? 0xFFFFFFFFu : 0x00000000u; });
 }
 
-const char* const kFontDescriptor =
-    "# Three letters, and wider advances with the tag BIG\n"
-    "Define Letters ('A' 'B' 'C');\n"
-    "CreateLayer Main;\n"
-    "LayerSetImage Main 'glyphs.png';\n"
-    "LayerSetImageMap Main Letters ((0 0 5 8) (5 0 4 8) (9 0 6 8));\n"
-    "LayerSetCharWidths Main Letters (6 5 7);\n"
-    "LayerSetCharWidths Main (' ') (3);\n"
-    "LayerSetAscent Main 7;\n"
-    "LayerSetHeight Main 10;\n"
-    "CreateLayerFrom Big Main;\n"
-    "LayerRequireTags Big ('BIG');\n"
-    "LayerSetCharWidths Big Letters (16 15 17);\n"
-    "SetDefaultPointSize 10;\n";
+const char* const kFontDescriptor = "# Three letters, and wider advances with the tag BIG\n"
+                                    "Define Letters ('A' 'B' 'C');\n"
+                                    "CreateLayer Main;\n"
+                                    "LayerSetImage Main 'glyphs.png';\n"
+                                    "LayerSetImageMap Main Letters ((0 0 5 8) (5 0 4 8) (9 0 6 8));\n"
+                                    "LayerSetCharWidths Main Letters (6 5 7);\n"
+                                    "LayerSetCharWidths Main (' ') (3);\n"
+                                    "LayerSetAscent Main 7;\n"
+                                    "LayerSetHeight Main 10;\n"
+                                    "CreateLayerFrom Big Main;\n"
+                                    "LayerRequireTags Big ('BIG');\n"
+                                    "LayerSetCharWidths Big Letters (16 15 17);\n"
+                                    "SetDefaultPointSize 10;\n";
 
 const char* const kFontWidthFile = "3 8\nA 5\nB 4\nC 6\n";
 

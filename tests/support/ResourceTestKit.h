@@ -72,7 +72,7 @@ extern const char* const kFontWidthFile;
 // folder holds name + ".wav" starting with a RIFF/WAVE header.
 class RecordingSoundManager : public SoundManager {
 public:
-    std::vector<std::string> mCalls;   // "Load 3 sounds/click", "Volume 3 0.50", "Pan 3 -20", "Release 3"
+    std::vector<std::string> mCalls; // "Load 3 sounds/click", "Volume 3 0.50", "Pan 3 -20", "Release 3"
     std::set<unsigned int> mLoaded;
     int mMaxSounds = 256;
 
@@ -101,12 +101,12 @@ class TestResourceServices : public ResourceAppServices {
 public:
     DisplayImageLoader mLoader;
     SharedImageMap mSharedImages;
-    SoundManager* mSoundManager = nullptr;    // not owned
+    SoundManager* mSoundManager = nullptr; // not owned
     bool mIs3D = false;
-    bool mCanCreateImages = true;              // CreateNativeImage answers null when clear
-    std::vector<std::string> mSharedRequests;  // file names asked of GetSharedImage
-    std::vector<std::string> mImageRequests;   // file names asked of GetImage
-    uint32_t mComposeColorSeen = 0;            // ImageLib's compose colour during the last shared request
+    bool mCanCreateImages = true;             // CreateNativeImage answers null when clear
+    std::vector<std::string> mSharedRequests; // file names asked of GetSharedImage
+    std::vector<std::string> mImageRequests;  // file names asked of GetImage
+    uint32_t mComposeColorSeen = 0;           // ImageLib's compose colour during the last shared request
 
     explicit TestResourceServices(NativeDisplay* display);
 

@@ -38,7 +38,7 @@ std::string SoundWavBytes(const std::vector<int16_t>& samples, int frequency, in
     PutLE(out, 36 + dataBytes, 4);
     out += "WAVEfmt ";
     PutLE(out, 16, 4);
-    PutLE(out, 1, 2);  // PCM
+    PutLE(out, 1, 2); // PCM
     PutLE(out, uint32_t(channels), 2);
     PutLE(out, uint32_t(frequency), 4);
     PutLE(out, uint32_t(frequency * channels * 2), 4);
@@ -73,7 +73,7 @@ double SoundMeanPeriod(const int16_t* samples, size_t frames, int channels, int 
 
 std::string SoundOpenAudio()
 {
-    static int state = 0;  // 0 not tried, 1 open, 2 failed
+    static int state = 0; // 0 not tried, 1 open, 2 failed
     static std::string skipText;
     if (state == 0) {
         // CTest names the dummy driver; a program started by hand gets it too.
