@@ -369,7 +369,9 @@ def generate(out_dir):
 
 def contact_sheet(out_dir, sheet_path):
     import items_review
-    items_review.sheets(render_all(), pathlib.Path(sheet_path))
+    rendered = render_all()
+    items_review.sheets(rendered, pathlib.Path(sheet_path))
+    items_review.dish_sheets(rendered, coords_text(rendered), pathlib.Path(sheet_path))
 
 
 def check_coords():

@@ -6,7 +6,7 @@ import math
 
 import artkit as ak
 from items_food import SPRINKLE_COLOURS, bits, food, green_bits, shreds, sprinkles
-from items_kit import (C, LINE, THIN, blob_points, body, curve, dots, ellipse, flat, in_ellipse, line, outline, poly,
+from items_kit import (C, LINE, REGISTRY, THIN, blob_points, body, curve, dots, ellipse, flat, in_ellipse, line, outline, poly,
                        register, rrect, scatter, shine, smooth, sphere, stick)
 from items_meals import whip
 
@@ -779,6 +779,16 @@ def register_all():
     food(499, "HotFudge", SUN_L.w, SUN_L.h, (0, 0), fudge_l, price=1, layer=10, conveyor=False,
          subs=[dict(id="Large", absx=0, absy=0), dict(id="Small", absx=0, absy=0),
                dict(id="Donut", absx=0, absy=0)])
+    # sundae toppings: the cherry sits on the swirl's tip, a little higher over fudge or sprinkles
+    by_name = {it.name: it for it in REGISTRY}
+    cherry = by_name["FOOD_Cherry"]
+    subs = []
+    for tag, s in (("Large", SUN_L), ("Small", SUN_S)):
+        ax, ay = int(s.tip[0]) - cherry.ox, int(s.tip[1]) + 2 - cherry.oy
+        subs += [dict(id=tag, absx=ax, absy=ay), dict(id=tag + "WithTopping", absx=ax, absy=ay - 2)]
+    cherry.record["subs"] = subs
+    by_name["FOOD_Sprinkles"].record["subs"] = [dict(id=k, absx=0, absy=0) for k in
+                                                ("Large", "Small", "LargeFudge", "SmallFudge", "Donut")]
     food(675, "HotFudge_SM", SUN_S.w, SUN_S.h, (0, 0), fudge_s, price=1, layer=10, conveyor=False)
     food(671, "Sprinkles_SM", SUN_S.w, SUN_S.h, (0, 0), sundae_sprinkles(SUN_S, False), price=1, layer=11,
          conveyor=False)

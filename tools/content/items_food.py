@@ -178,6 +178,9 @@ def d_tomato_conveyor(ctx, it):
 
 def onion_ring(ctx, cx, cy, rx, ry, line_w=THIN):
     ellipse(ctx, cx, cy, rx, ry)
+    ctx.set_source_rgb(*ak.OUTLINE)
+    ctx.set_line_width(3.6)
+    ctx.stroke_preserve()
     ctx.set_source_rgb(*C["onion"])
     ctx.set_line_width(2.2)
     ctx.stroke_preserve()
