@@ -482,16 +482,23 @@ def glass_liquid(rgb):
     return draw
 
 
-MUG = dict(x0=3, x1=31, top=6, bottom=34, ry=3.5)
+MUG = dict(x0=3, x1=31, top=7, bottom=34, ry=5.0)
 
 
 def mug_body(ctx):
+    """The mug's outer wall; its top edge is the front half of the rim, so the
+    opening stays visible."""
     x0, x1, top, bot = MUG["x0"], MUG["x1"], MUG["top"], MUG["bottom"]
     ctx.new_sub_path()
     ctx.move_to(x0, top)
     ctx.line_to(x0 + 1, bot - 4)
     ctx.curve_to(x0 + 1.5, bot, x1 - 1.5, bot, x1 - 1, bot - 4)
     ctx.line_to(x1, top)
+    ctx.save()
+    ctx.translate((x0 + x1) / 2, top)
+    ctx.scale((x1 - x0) / 2, MUG["ry"])
+    ctx.arc(0, 0, 1, 0, math.pi)
+    ctx.restore()
     ctx.close_path()
 
 
@@ -536,14 +543,15 @@ def mug_empty(ctx, it):
     cx, rx = (MUG["x0"] + MUG["x1"]) / 2, (MUG["x1"] - MUG["x0"]) / 2
     ellipse(ctx, cx, MUG["top"], rx, MUG["ry"])
     body(ctx, ak.shade(MUG_RGB, 0.55), (cx - rx, MUG["top"] - 4, cx + rx, MUG["top"] + 4), LINE)
-    ellipse(ctx, cx, MUG["top"] + 0.5, rx - 2, MUG["ry"] - 1.2)
-    flat(ctx, ak.hex_rgb("#d7c4bb"))
+    ellipse(ctx, cx, MUG["top"] + 0.8, rx - 2.2, MUG["ry"] - 1.6)
+    ak.fill_shaded(ctx, ak.hex_rgb("#b9a49a"), cx - rx, MUG["top"] - 4, cx + rx, MUG["top"] + 4, dark=0.25, light=-0.3)
+    ctx.new_path()
 
 
-def mug_top(rgb, extra=None, level=1.2):
+def mug_top(rgb, extra=None, level=0.8):
     def draw(ctx, it):
         cx, rx = (MUG["x0"] + MUG["x1"]) / 2, (MUG["x1"] - MUG["x0"]) / 2
-        ellipse(ctx, cx, MUG["top"] + level, rx - 2, MUG["ry"] - 1.3)
+        ellipse(ctx, cx, MUG["top"] + level, rx - 2.2, MUG["ry"] - 1.6)
         ak.fill_shaded(ctx, rgb, cx - rx, MUG["top"] - 2, cx + rx, MUG["top"] + 3, dark=-0.2, light=0.25)
         ctx.new_path()
         if extra:
@@ -812,7 +820,7 @@ def register_all():
     food(572, "Coffee", 40, 36, (18, 34), layers(mug_empty, mug_top(C["coffee"]), mug_front), price=2,
          conveyor=False)
     food(573, "MilkMug", 40, 36, (18, 34), layers(mug_empty, mug_top(C["milk"]), mug_front), price=2, conveyor=False)
-    food(574, "FudgeMug", 40, 36, (18, 34), layers(mug_empty, mug_top(C["fudge"], fudge_ribbon, 3.0), mug_front),
+    food(574, "FudgeMug", 40, 36, (18, 34), layers(mug_empty, mug_top(C["fudge"], fudge_ribbon, 2.0), mug_front),
          price=2, conveyor=False)
     food(575, "HotChocolate", 40, 36, (18, 34), layers(mug_empty, mug_top(C["cocoa"], marshmallows), mug_front),
          price=3, layer=0, conveyor=False)
@@ -841,7 +849,7 @@ def register_all():
                                  (663, "PotatoSoup", ak.hex_rgb("#efe0b4"), "potato"),
                                  (664, "TomatoSoup", ak.hex_rgb("#d8452f"), "tomato")):
         food(rid, name, 56, 30, o, layers(bowl_back, bowl_surface(rgb, 1.5, soup_bits(kind), rid), bowl_front),
-             price=3, layer=0, conveyor=False, condimenticon=True)
+             price=3, layer=0, conveyor=False, condimenticon=True, height=BOWL["bottom"] - BOWL["cy"] - 2)
     for rid, name, kind, layer in ((609, "ShreddedCheese_Soup", "cheese", 1), (610, "BaconBits_Soup", "bacon", 2),
                                    (611, "GreenOnions_Soup", "onion", 3)):
         food(rid, name, 56, 30, (0, 0), soup_topping(kind), price=1, layer=layer, conveyor=False, absx=0, absy=0)

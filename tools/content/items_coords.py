@@ -64,10 +64,6 @@ TYPES = {
 # Dish kinds that can be named in the file: worth 1 on top of their parts.
 DISH_KINDS = ["_Sampler", "Breakfast", "BreakfastSandwich", "BreakfastSide", "Cereal", "ClownPlate", "Dessert",
               "Dinner", "Pizza", "Sandwich", "Salad", "Snack", "Soup"]
-DISH_TYPES = {"_Sampler": 245, "Breakfast": 246, "BreakfastSandwich": 247, "BreakfastSide": 248, "Cereal": 249,
-              "ClownPlate": 250, "Dessert": 251, "Dinner": 252, "Pizza": 256, "Sandwich": 257, "Salad": 258,
-              "Snack": 259, "Soup": 260}
-
 # The dinner plate: combo group points are pixels of its picture.
 DINNER_MAIN, DINNER_SIDE = (59, 25), (41, 12)
 # Breakfast side groups on the big plate, relative to its origin.
@@ -188,7 +184,7 @@ def items_extra_plate_origin():
 
 
 def type_of(name):
-    return TYPES.get(name, DISH_TYPES.get(name))
+    return TYPES[name]
 
 
 def coords_xml(rendered):

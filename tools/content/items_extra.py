@@ -21,7 +21,7 @@ STEAM_CELS = 8
 
 # Sample tray plate: treat origins land on these points of the plate.
 PLATE = (96, 32)
-PLATE_SURFACE = (46, 13, 43, 11.5)  # cx, cy, rx, ry
+PLATE_SURFACE = (48, 13, 40, 11.5)  # cx, cy, rx, ry
 
 
 def heading(k):

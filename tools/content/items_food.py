@@ -58,14 +58,22 @@ def d_patty(rgb, bumpy, seed):
 
 
 def d_cheese(ctx, it):
-    cy = it.oy - 2
-    poly(ctx, [(2.5, cy), (it.w / 2, cy - 4.5), (it.w - 2.5, cy), (it.w / 2, cy + 3.5)])
-    body(ctx, C["cheese"], (2, cy - 5, it.w - 2, cy + 4))
-    # the overhanging corners bend down at both ends
-    for sx in (1, -1):
-        x = 2.5 if sx == 1 else it.w - 2.5
-        poly(ctx, [(x, cy), (x + sx * 9, cy + 1.5), (x + sx * 2, it.h - 2)])
-        body(ctx, ak.shade(C["cheese"], -0.12), (x - 2, cy, x + 9, it.h - 2), THIN)
+    """A square slice lying flat: a thin yellow sheet whose two side corners
+    hang over the edge of what it lies on, with a few holes."""
+    top, bot = it.oy - H_CHEESE - 1.5, it.oy
+    ctx.new_sub_path()
+    ctx.move_to(6, top + 1)
+    ctx.curve_to(20, top - 1.5, it.w - 20, top - 1.5, it.w - 6, top + 1)
+    ctx.line_to(it.w - 2.5, it.h - 2)
+    ctx.line_to(it.w - 9, bot)
+    ctx.curve_to(it.w - 22, bot + 0.8, 22, bot + 0.8, 9, bot)
+    ctx.line_to(2.5, it.h - 2)
+    ctx.close_path()
+    body(ctx, C["cheese"], (2, top - 2, it.w - 2, it.h - 2), dark=-0.3, light=0.3)
+    line(ctx, [(8, top + 2.2), (it.w - 8, top + 2.2)], ak.shade(C["cheese"], 0.45), 1.0)
+    for x, y, r in ((18, bot - 2, 1.4), (34, bot - 2.4, 1.8), (47, bot - 1.8, 1.2)):
+        ellipse(ctx, x, y, r, r * 0.7)
+        flat(ctx, ak.shade(C["cheese"], -0.35))
 
 
 def d_lettuce(ctx, it):

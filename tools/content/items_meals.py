@@ -155,8 +155,10 @@ def muffin(rgb, face, whole=True, top_half=False):
             ctx.close_path()
             body(ctx, rgb, (2, 2, w - 2, it.oy))
             dots(ctx, scatter(6, 12, 6, 4, w - 6, it.oy - 2), 0.7, ak.shade(rgb, -0.35))
-            ellipse(ctx, w / 2, it.oy, w / 2 - 3, 1.5)
-            flat(ctx, face)
+            ctx.new_sub_path()
+            ctx.move_to(3, it.oy - 0.5)
+            ctx.line_to(w - 3, it.oy - 0.5)
+            ak.stroke_outline(ctx, 1.5)
         else:
             top = it.oy - 6
             slab(ctx, 2.5, w - 2.5, top - 2, it.oy, rgb, face=face, face_h=4, r=3)
@@ -349,6 +351,9 @@ def d_sugar_waffle(ctx, it):
 
 
 PANCAKE_TOP = 2  # top edge of a pancake in its image
+# centre lines of the top faces of a waffle and of a pancake (flat_slab: top 3, edge 3.5)
+WAFFLE_FACE = round(3 + (12 - 3 - 3.5) / 2)
+PANCAKE_FACE = round(3 + (10 - 3 - 3.5) / 2)
 SYRUP_ABS = (-1, -5)  # syrup-on-pancake canvas relative to the top pancake's top-left
 
 
@@ -1013,7 +1018,8 @@ def register_all():
          subs=topping_subs("Blueberries", 35) + [dict(id="Cereal", absx=28, absy=1)])
     food(520, "Strawberries", 26, 12, (13, 10), d_strawberries, price=1, layer=25,
          subs=topping_subs("Strawberries", 36) + [dict(id="Cereal", absx=17, absy=-3)])
-    food(521, "Sugar", 20, 10, (10, 9), d_sugar, price=1, layer=2, conveyor=False)
+    food(521, "Sugar", 20, 10, (10, 9), d_sugar, price=1, layer=2, conveyor=False,
+         subs=[dict(id="Waffle", absx=0, absy=0), dict(id="Pancake", absx=0, absy=PANCAKE_FACE - WAFFLE_FACE)])
     food(526, "Sugar_Waffle", 46, 14, (23, 12), d_sugar_waffle, price=1, conveyor=False,
          subs=[dict(id="Breakfast", layer=33)])
     food(523, "Jam", 18, 10, (9, 9), d_jam, price=1, layer=4, conveyor=False,
@@ -1049,7 +1055,8 @@ def register_all():
          conveyor=False)
     # potatoes and pasta
     food(624, "PotatoRaw", 26, 18, (13, 16), d_potato_raw, price=1)
-    food(625, "PotatoBaked", 40, 20, (20, 18), d_potato_baked, price=3, layer=10, conveyor=False)
+    food(625, "PotatoBaked", 40, 20, (20, 18), d_potato_baked, price=3, layer=10, conveyor=False,
+         height=18 - POTATO_FILL[1])
     food(626, "PotatoMashed", 30, 16, (15, 15), d_potato_mashed, price=3, layer=10, conveyor=False)
     food(627, "PastaRaw", 34, 10, (17, 9), d_pasta_raw, price=1)
     food(628, "PastaBoiled", 40, 18, (20, 16), lambda c, it: spaghetti(c, it, C["pasta"]), price=3, layer=1,
@@ -1096,12 +1103,16 @@ def register_all():
     food(677, "PlateEntreeConveyor", 56, 24, (28, 20), d_plate_stack, price=0, conveyor=False)
     food(676, "PlateEntreeBig", 84, 40, (42, 26), d_plate, price=0, conveyor=False, big_plate=True)
     # pizza: every layer on the dough's canvas, height 0
-    pz = dict(height=0, conveyor=False)
-    food(650, "PizzaDough", 64, 34, (32, 30), d_dough, price=3, layer=0, height=0, condimenticon=True)
+    # the layers are placed absolutely over the base; the base's height lifts
+    # anything stacked on it (whipped cream) to the middle of the pie
+    pz = dict(height=0, conveyor=False, absx=0, absy=0)
+    lift = 30 - PIZZA[1]
+    food(650, "PizzaDough", 64, 34, (32, 30), d_dough, price=3, layer=0, height=lift, condimenticon=True)
     food(682, "PizzaDoughConveyor", 36, 22, (18, 20), d_dough_ball, price=3, conveyor=False)
     food(684, "PizzaTomatoSauce", 64, 34, (32, 30), d_pizza_sauce, price=1, layer=1, **pz)
     food(683, "PizzaCheese", 64, 34, (32, 30), d_pizza_cheese, price=1, layer=2, **pz)
-    food(685, "CheesePizza", 64, 34, (32, 30), d_cheese_pizza, price=5, layer=0, condimenticon=True, **pz)
+    food(685, "CheesePizza", 64, 34, (32, 30), d_cheese_pizza, price=5, layer=0, condimenticon=True,
+         **dict(pz, absx=-1000, absy=-1000, height=lift))
     for rid, name, kind, layer in ((686, "PizzaGreenPeppers", "peppers", 3), (688, "PizzaMushrooms", "mush", 4),
                                    (690, "PizzaOlives", "olives", 5), (692, "PizzaPepperoni", "pep", 6)):
         food(rid, name + "C", 64, 34, (32, 30), pizza_topping(kind, True), price=1, layer=layer, **pz)
