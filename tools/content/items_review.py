@@ -316,6 +316,25 @@ def dishes(images, recs):
     r = d.rec("Bread")
     d.put("Bread", (r.get("idx", 0), r.get("idy", 0) - r.get("height", 0)))
     out.append(("toaster", d.render()))
+    # breakfast sandwich
+    d, y = new(), 0
+    for part in ("EnglishMuffinBottom", "EggFried_Sandwich", "CheeseMelt", "Bacon", "EnglishMuffinTop"):
+        b = d.sub(part, "BreakfastSandwich")
+        d.put(part, (b["adjustx"], y + b["adjusty"]))
+        y -= b["height"]
+    out.append(("muffin", d.render()))
+    # clown plate: plate and three rolls in the fixed slots
+    d = new()
+    d.put("PlateEntreeBig", (0, 0))
+    for part, slot in (("SplitTopRoll", (20, 0)), ("Kaiserroll", (-20, 0)), ("Cornbread", (0, 12))):
+        d.put(part, slot)
+    out.append(("clown", d.render()))
+    # sample tray with four treats
+    d = new()
+    d.put_ul("SNACKTRAY_PLATE", (-48, -16))
+    for pt in ((40, 5), (24, 13), (70, 9), (54, 17)):
+        d.put("Treat", (pt[0] - 48, pt[1] - 16))
+    out.append(("samples", d.render()))
     return out
 
 
