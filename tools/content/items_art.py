@@ -7,7 +7,7 @@ Usage:
   items_art.py OUT_DIR            draw every item image under OUT_DIR
   items_art.py --coords FILE      write the item geometry file to FILE
   items_art.py --check            fail when resources/levels/Coords.xml is stale
-  items_art.py --sheets DIR       draw review sheets into DIR
+  items_art.py --sheets DIR       draw review sheets into DIR (items.png and its companions)
 """
 import pathlib
 import sys
@@ -368,6 +368,9 @@ def generate(out_dir):
 
 
 def contact_sheet(out_dir, sheet_path):
+    """Writes the review sheet of every image (id and name under each) to
+    sheet_path, and beside it the same at 50 %, on a room background, the
+    animation strips cel by cel and dishes composed from the geometry file."""
     import items_review
     rendered = render_all()
     items_review.sheets(rendered, pathlib.Path(sheet_path))
@@ -393,7 +396,7 @@ def main(argv):
               % COORDS_FILE, file=sys.stderr)
         return 1
     if len(argv) == 2 and argv[0] == "--sheets":
-        contact_sheet(None, argv[1])
+        contact_sheet(None, pathlib.Path(argv[1]) / "items.png")
         return 0
     if len(argv) != 1:
         print(__doc__, file=sys.stderr)

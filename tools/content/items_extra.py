@@ -201,8 +201,9 @@ def pu_gas(ctx, k):
     curve(ctx, [(cx - 5, cy + 2), (cx, cy + 5.5), (cx + 5, cy + 2)], ak.OUTLINE, 1.5)
     shine(ctx, cx - 5, cy - 6, 3, 1.5, 0.55)
     # a puff drifting off
-    t = k / POWERUP_CELS
-    ellipse(ctx, cx + 9 + t * 3, cy - 9 - t * 4, 2.4 - t, 2.4 - t)
+    t = (k % 8) / 8
+    r = 2.6 * (1 - t) + 0.8
+    ellipse(ctx, cx + 8 + t * 4, cy - 8 - t * 4, r, r)
     body(ctx, ak.hex_rgb("#d6f3a0"), (cx + 6, cy - 14, cx + 12, cy - 6), ICON)
 
 

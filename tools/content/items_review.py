@@ -53,26 +53,30 @@ def sheet(entries, path, scale=1.0, room=False, columns=12, cell=110):
 
 
 def split_cels(it, rgba):
+    label = "%d %s" % (it.rid, it.name.replace("FOOD_", ""))
     if it.cels == 1:
-        return [(it.name, rgba)]
+        return [(label, rgba)]
     cw = rgba.shape[1] // it.cels
-    return [("%s %d" % (it.name, k), rgba[:, k * cw:(k + 1) * cw]) for k in range(it.cels)]
+    return [("%d.%d" % (it.rid, k), rgba[:, k * cw:(k + 1) * cw]) for k in range(it.cels)]
 
 
-def sheets(rendered, out_dir):
-    out_dir = pathlib.Path(out_dir)
-    food = []
-    strips = []
+def companion(path, suffix):
+    return path.with_name(path.stem + "-" + suffix + path.suffix)
+
+
+def sheets(rendered, path):
+    """path: the main sheet (every single-cel image at 100 % on a plain panel);
+    companions beside it: 50 %, room background, animation strips."""
+    path = pathlib.Path(path)
+    singles, strips = [], []
     for it, rgba in rendered:
-        target = strips if it.cels > 1 else food
-        target.extend(split_cels(it, rgba))
-    labelled = [("%s" % name.replace("FOOD_", ""), rgba) for name, rgba in food]
-    sheet(labelled, out_dir / "items-panel-100.png", 1.0)
-    sheet(labelled, out_dir / "items-room-100.png", 1.0, room=True)
-    sheet(labelled, out_dir / "items-panel-50.png", 0.5)
-    sheet(labelled, out_dir / "items-room-50.png", 0.5, room=True)
-    sheet(strips, out_dir / "strips-100.png", 1.0, columns=16, cell=70)
-    sheet(strips, out_dir / "strips-room-100.png", 1.0, room=True, columns=16, cell=70)
+        (strips if it.cels > 1 else singles).extend(split_cels(it, rgba))
+    sheet(singles, path, 1.0)
+    sheet(singles, companion(path, "room"), 1.0, room=True)
+    sheet(singles, companion(path, "50"), 0.5)
+    sheet(singles, companion(path, "room-50"), 0.5, room=True)
+    sheet(strips, companion(path, "strips"), 1.0, columns=16, cell=70)
+    sheet(strips, companion(path, "strips-room"), 1.0, room=True, columns=16, cell=70)
 
 
 # ---------------------------------------------------------------------------
@@ -338,9 +342,10 @@ def dishes(images, recs):
     return out
 
 
-def dish_sheets(rendered, coords_text, out_dir):
+def dish_sheets(rendered, coords_text, path):
     images = {it.name: rgba for it, rgba in rendered}
     entries = dishes(images, parse_coords(coords_text))
-    sheet(entries, out_dir / "dishes-100.png", 1.0, columns=6, cell=150)
-    sheet(entries, out_dir / "dishes-room-100.png", 1.0, room=True, columns=6, cell=150)
-    sheet(entries, out_dir / "dishes-room-50.png", 0.5, room=True, columns=6, cell=150)
+    path = pathlib.Path(path)
+    sheet(entries, companion(path, "dishes"), 1.0, columns=6, cell=150)
+    sheet(entries, companion(path, "dishes-room"), 1.0, room=True, columns=6, cell=150)
+    sheet(entries, companion(path, "dishes-room-50"), 0.5, room=True, columns=6, cell=150)
