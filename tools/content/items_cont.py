@@ -6,7 +6,7 @@ import math
 
 import artkit as ak
 from items_food import SPRINKLE_COLOURS, bits, food, green_bits, shreds, sprinkles
-from items_kit import (C, LINE, REGISTRY, THIN, blob_points, body, curve, dots, ellipse, flat, in_ellipse, line, outline, poly,
+from items_kit import (C, LINE, REGISTRY, THIN, arc_of, strokes, blob_points, body, curve, dots, ellipse, flat, in_ellipse, line, outline, poly,
                        register, rrect, scatter, shine, smooth, sphere, stick)
 from items_meals import whip
 
@@ -90,14 +90,9 @@ def cup_front(cup):
         outline(ctx, LINE)
         # the front half of the rim
         ctx.new_sub_path()
-        ctx.save()
-        ctx.translate(cup.cx, cup.top)
-        ctx.scale(cup.rx, cup.ry)
-        ctx.arc(0, 0, 1, 0, math.pi)
-        ctx.restore()
-        ctx.set_source_rgb(*ak.WHITE)
-        ctx.set_line_width(1.6)
-        ctx.stroke_preserve()
+        arc_of(ctx, cup.cx, cup.top, cup.rx, cup.ry, 0, math.pi)
+        strokes(ctx, [(ak.WHITE, 1.6)])
+        arc_of(ctx, cup.cx, cup.top, cup.rx, cup.ry, 0, math.pi)
         outline(ctx, 1.0)
         ellipse(ctx, cup.cx, cup.top, cup.rx, cup.ry)
         outline(ctx, 1.4)
@@ -156,11 +151,7 @@ def dome(cup, rgb):
     def draw(ctx, it):
         dh = cup.rx * 0.7
         ctx.new_sub_path()
-        ctx.save()
-        ctx.translate(cup.cx, cup.top)
-        ctx.scale(cup.rx, dh)
-        ctx.arc(0, 0, 1, math.pi, 2 * math.pi)
-        ctx.restore()
+        arc_of(ctx, cup.cx, cup.top, cup.rx, dh, math.pi, 2 * math.pi)
         ctx.close_path()
         path = ctx.copy_path()
         ctx.save()
@@ -177,11 +168,7 @@ def dome(cup, rgb):
         ctx.fill_preserve()
         outline(ctx, THIN)
         ctx.new_sub_path()
-        ctx.save()
-        ctx.translate(cup.cx, cup.top)
-        ctx.scale(cup.rx * 0.8, dh * 0.82)
-        ctx.arc(0, 0, 1, math.pi * 1.15, math.pi * 1.45)
-        ctx.restore()
+        arc_of(ctx, cup.cx, cup.top, cup.rx * 0.8, dh * 0.82, math.pi * 1.15, math.pi * 1.45)
         ctx.set_source_rgba(1, 1, 1, 0.85)
         ctx.set_line_width(1.6)
         ctx.stroke()
@@ -268,15 +255,7 @@ def fries_fill(k, kind):
             for fx, fy in pts:
                 cx, cy = w * fx, k.back_top - 4 + fy * 16
                 ellipse(ctx, cx, cy, 6.5, 5.5)
-                ctx.set_source_rgb(*ak.OUTLINE)
-                ctx.set_line_width(5.2)
-                ctx.stroke_preserve()
-                ctx.set_source_rgb(*C["breaded"])
-                ctx.set_line_width(3.4)
-                ctx.stroke_preserve()
-                ctx.set_source_rgba(*ak.shade(C["breaded"], 0.4), 1)
-                ctx.set_line_width(1.0)
-                ctx.stroke()
+                strokes(ctx, [(ak.OUTLINE, 5.2), (C["breaded"], 3.4), (ak.shade(C["breaded"], 0.4), 1.0)])
         else:
             for i in range(6):
                 cx = 6 + i * (w - 12) / 5
@@ -337,14 +316,9 @@ def sundae_front(s):
         sundae_cup_path(ctx, s)
         outline(ctx, LINE)
         ctx.new_sub_path()
-        ctx.save()
-        ctx.translate(s.cx, s.rim_y)
-        ctx.scale(s.rx, s.ry)
-        ctx.arc(0, 0, 1, 0, math.pi)
-        ctx.restore()
-        ctx.set_source_rgb(*ak.TEAL)
-        ctx.set_line_width(2.6)
-        ctx.stroke_preserve()
+        arc_of(ctx, s.cx, s.rim_y, s.rx, s.ry, 0, math.pi)
+        strokes(ctx, [(ak.TEAL, 2.6)])
+        arc_of(ctx, s.cx, s.rim_y, s.rx, s.ry, 0, math.pi)
         outline(ctx, 0.8)
         shine(ctx, s.cx - s.rx * 0.55, s.rim_y + 5, 1.6, 3, 0.7)
     return draw
@@ -482,6 +456,20 @@ def glass_liquid(rgb):
     return draw
 
 
+def banded(ctx, it, path, rgb, box, band, light):
+    """A shaded, outlined wall (path draws it) with one painted band (y, height, colour)."""
+    path(ctx)
+    body(ctx, rgb, box, None, dark=-0.3, light=light)
+    ctx.save()
+    path(ctx)
+    ctx.clip()
+    ctx.rectangle(0, band[0], it.w, band[1])
+    flat(ctx, band[2])
+    ctx.restore()
+    path(ctx)
+    outline(ctx, LINE)
+
+
 MUG = dict(x0=3, x1=31, top=7, bottom=34, ry=5.0)
 
 
@@ -494,11 +482,7 @@ def mug_body(ctx):
     ctx.line_to(x0 + 1, bot - 4)
     ctx.curve_to(x0 + 1.5, bot, x1 - 1.5, bot, x1 - 1, bot - 4)
     ctx.line_to(x1, top)
-    ctx.save()
-    ctx.translate((x0 + x1) / 2, top)
-    ctx.scale((x1 - x0) / 2, MUG["ry"])
-    ctx.arc(0, 0, 1, 0, math.pi)
-    ctx.restore()
+    arc_of(ctx, (x0 + x1) / 2, top, (x1 - x0) / 2, MUG["ry"], 0, math.pi)
     ctx.close_path()
 
 
@@ -518,23 +502,10 @@ MUG_RGB = ak.hex_rgb("#e8503e")
 def mug_front(ctx, it):
     mug_handle(ctx)
     body(ctx, MUG_RGB, (MUG["x1"], 9, MUG["x1"] + 9, 27))
-    mug_body(ctx)
-    body(ctx, MUG_RGB, (MUG["x0"], MUG["top"], MUG["x1"], MUG["bottom"]), None, dark=-0.3, light=0.25)
-    ctx.save()
-    mug_body(ctx)
-    ctx.clip()
-    ctx.rectangle(0, 18, it.w, 4)
-    flat(ctx, ak.CREAM)
-    ctx.restore()
-    mug_body(ctx)
-    outline(ctx, LINE)
+    banded(ctx, it, mug_body, MUG_RGB, (MUG["x0"], MUG["top"], MUG["x1"], MUG["bottom"]), (18, 4, ak.CREAM), 0.25)
     cx, rx = (MUG["x0"] + MUG["x1"]) / 2, (MUG["x1"] - MUG["x0"]) / 2
     ctx.new_sub_path()
-    ctx.save()
-    ctx.translate(cx, MUG["top"])
-    ctx.scale(rx, MUG["ry"])
-    ctx.arc(0, 0, 1, 0, math.pi)
-    ctx.restore()
+    arc_of(ctx, cx, MUG["top"], rx, MUG["ry"], 0, math.pi)
     outline(ctx, 1.4)
     shine(ctx, MUG["x0"] + 5, 14, 1.5, 4, 0.45)
 
@@ -582,11 +553,7 @@ def bowl_outer(ctx):
     ctx.line_to(cx + 11, bot)
     ctx.line_to(cx + 10, bot - 3)
     ctx.curve_to(cx + 14, bot - 3, cx + rx, cy + 14, cx + rx, cy)
-    ctx.save()
-    ctx.translate(cx, cy)
-    ctx.scale(rx, BOWL["ry"])
-    ctx.arc(0, 0, 1, 0, math.pi)
-    ctx.restore()
+    arc_of(ctx, cx, cy, rx, BOWL["ry"], 0, math.pi)
     ctx.close_path()
 
 
@@ -599,25 +566,10 @@ def bowl_back(ctx, it):
 
 
 def bowl_front(ctx, it):
-    bowl_outer(ctx)
-    body(ctx, BOWL_RGB, (2, 6, 54, 28), None, dark=-0.3, light=0.15)
-    ctx.save()
-    bowl_outer(ctx)
-    ctx.clip()
-    ctx.rectangle(0, 14, it.w, 3)
-    flat(ctx, ak.TEAL)
-    ctx.restore()
-    bowl_outer(ctx)
-    outline(ctx, LINE)
+    banded(ctx, it, bowl_outer, BOWL_RGB, (2, 6, 54, 28), (14, 3, ak.TEAL), 0.15)
     ctx.new_sub_path()
-    ctx.save()
-    ctx.translate(BOWL["cx"], BOWL["cy"])
-    ctx.scale(BOWL["rx"], BOWL["ry"])
-    ctx.arc(0, 0, 1, 0.05, math.pi - 0.05)
-    ctx.restore()
-    ctx.set_source_rgba(1, 1, 1, 1)
-    ctx.set_line_width(1.4)
-    ctx.stroke()
+    arc_of(ctx, BOWL["cx"], BOWL["cy"], BOWL["rx"], BOWL["ry"], 0.05, math.pi - 0.05)
+    strokes(ctx, [(ak.WHITE, 1.4)])
     shine(ctx, 10, 12, 3, 1.4, 0.6)
 
 

@@ -4,7 +4,8 @@ import math
 
 import artkit as ak
 from items_kit import (C, ICON, LINE, THIN, blob_points, body, curve, dots, ellipse, flat, grill_marks, in_ellipse,
-                       line, outline, poly, register, rrect, scatter, shine, slab, smooth, sphere, stick)
+                       line, outline, poly, register, rrect, scatter, shine, slab, smooth, sphere, stick,
+                       strokes)
 
 # Salad overlays are cut from a drawing of the whole bowl: the bowl's top-left
 # sits at SALAD_ABS inside the overlay canvas (the heap rises above the rim).
@@ -186,15 +187,7 @@ def d_tomato_conveyor(ctx, it):
 
 def onion_ring(ctx, cx, cy, rx, ry, line_w=THIN):
     ellipse(ctx, cx, cy, rx, ry)
-    ctx.set_source_rgb(*ak.OUTLINE)
-    ctx.set_line_width(3.6)
-    ctx.stroke_preserve()
-    ctx.set_source_rgb(*C["onion"])
-    ctx.set_line_width(2.2)
-    ctx.stroke_preserve()
-    ctx.set_source_rgb(*C["onion_edge"])
-    ctx.set_line_width(0.9)
-    ctx.stroke()
+    strokes(ctx, [(ak.OUTLINE, 3.6), (C["onion"], 2.2), (C["onion_edge"], 0.9)])
 
 
 def olive(ctx, cx, cy, r, line_w=THIN, sliced=False):
@@ -221,12 +214,7 @@ def pepper_ring(ctx, cx, cy, rx, ry, k):
     ctx.translate(cx, cy)
     ctx.rotate(0.3 * math.sin(k * 2.3))
     ellipse(ctx, 0, 0, rx, ry)
-    ctx.set_source_rgb(*ak.OUTLINE)
-    ctx.set_line_width(3.2)
-    ctx.stroke_preserve()
-    ctx.set_source_rgb(*C["pepper"])
-    ctx.set_line_width(1.8)
-    ctx.stroke()
+    strokes(ctx, [(ak.OUTLINE, 3.2), (C["pepper"], 1.8)])
     ctx.restore()
 
 
@@ -477,12 +465,7 @@ def pouch_fries(ctx, it):
 def pouch_rings(ctx, it):
     for cx, cy in ((it.w * 0.35, it.h * 0.3), (it.w * 0.65, it.h * 0.34)):
         ellipse(ctx, cx, cy, 4, 3.6)
-        ctx.set_source_rgb(*ak.OUTLINE)
-        ctx.set_line_width(3.4)
-        ctx.stroke_preserve()
-        ctx.set_source_rgb(*C["breaded"])
-        ctx.set_line_width(2.0)
-        ctx.stroke()
+        strokes(ctx, [(ak.OUTLINE, 3.4), (C["breaded"], 2.0)])
 
 
 def pouch_curly(ctx, it):

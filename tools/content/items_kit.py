@@ -183,6 +183,24 @@ def ellipse(ctx, cx, cy, rx, ry):
     ak.ellipse(ctx, cx, cy, rx, ry)
 
 
+def arc_of(ctx, cx, cy, rx, ry, a0, a1):
+    """Adds an elliptic arc (angles in radians, clockwise on screen) to the path."""
+    ctx.save()
+    ctx.translate(cx, cy)
+    ctx.scale(rx, ry)
+    ctx.arc(0, 0, 1, a0, a1)
+    ctx.restore()
+
+
+def strokes(ctx, layers):
+    """Strokes the current path once per (rgb, width), widest first, then clears it."""
+    for rgb, width in layers:
+        ctx.set_source_rgb(*rgb)
+        ctx.set_line_width(width)
+        ctx.stroke_preserve()
+    ctx.new_path()
+
+
 def rrect(ctx, x, y, w, h, r):
     ak.rounded_rect(ctx, x, y, w, h, r)
 

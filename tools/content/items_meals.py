@@ -59,31 +59,29 @@ def shreds_face(rgb, seed):
     return draw
 
 
+def slice_path(ctx, h, inset):
+    """Outline of an upright bread slice (34 px wide), shrunk by inset for its crumb."""
+    i = inset
+    ctx.new_sub_path()
+    ctx.move_to(4 + i, h - 1.5 - i)
+    ctx.line_to(4 + i, 12 + i * 0.33)
+    ctx.curve_to(1 + i * 1.17, 10 + i * 0.33, 1 + i * 1.17, 2 + i, 10 + i * 0.17, 2 + i)
+    ctx.curve_to(14, 2 + i, 16, 3.5 + i, 17, 4.5 + i)
+    ctx.curve_to(18, 3.5 + i, 20, 2 + i, 24 - i * 0.17, 2 + i)
+    ctx.curve_to(33 - i * 1.17, 2 + i, 33 - i * 1.17, 10 + i * 0.33, 30 - i, 12 + i * 0.33)
+    ctx.line_to(30 - i, h - 1.5 - i)
+    ctx.close_path()
+
+
 def upright(kind, rgb, face, pattern=None):
     """A slice standing on its edge, seen from the front (toaster look). The
     top 18 rows are what shows above the toaster slot."""
     def draw(ctx, it):
         w, h = it.w, it.h
         if kind == "slice":
-            ctx.new_sub_path()
-            ctx.move_to(4, h - 1.5)
-            ctx.line_to(4, 12)
-            ctx.curve_to(1, 10, 1, 2, 10, 2)
-            ctx.curve_to(14, 2, 16, 3.5, 17, 4.5)
-            ctx.curve_to(18, 3.5, 20, 2, 24, 2)
-            ctx.curve_to(33, 2, 33, 10, 30, 12)
-            ctx.line_to(30, h - 1.5)
-            ctx.close_path()
+            slice_path(ctx, h, 0)
             body(ctx, rgb, (1, 2, w - 1, h))
-            ctx.new_sub_path()
-            ctx.move_to(7, h - 4)
-            ctx.line_to(7, 13)
-            ctx.curve_to(4.5, 11, 4.5, 5, 10.5, 5)
-            ctx.curve_to(14, 5, 16, 6.5, 17, 7.5)
-            ctx.curve_to(18, 6.5, 20, 5, 23.5, 5)
-            ctx.curve_to(29.5, 5, 29.5, 11, 27, 13)
-            ctx.line_to(27, h - 4)
-            ctx.close_path()
+            slice_path(ctx, h, 3)
             ak.fill_shaded(ctx, face, 4, 5, 30, h, dark=-0.12, light=0.12)
             ctx.new_path()
         elif kind == "round":
@@ -521,14 +519,20 @@ def potato_topping(kind):
     return draw
 
 
-def d_potato_mashed(ctx, it):
+def mound(ctx, it, rgb, edge, shoulder, dark=-0.3, light=0.2):
+    """A soft heap resting on the origin line (mashed potato, pasta)."""
     cx = it.w / 2
     ctx.new_sub_path()
-    ctx.move_to(2.5, it.oy)
-    ctx.curve_to(1, 6, 8, 2, cx, 2.5)
-    ctx.curve_to(it.w - 8, 2, it.w - 1, 6, it.w - 2.5, it.oy)
+    ctx.move_to(edge, it.oy)
+    ctx.curve_to(edge - 1.5, 6 if shoulder < 10 else 5, shoulder, 2, cx, 2.5)
+    ctx.curve_to(it.w - shoulder, 2, it.w - edge + 1.5, 6 if shoulder < 10 else 5, it.w - edge, it.oy)
     ctx.close_path()
-    body(ctx, ak.hex_rgb("#f7edc9"), (2, 2, it.w - 2, it.oy), dark=-0.25, light=0.15)
+    body(ctx, rgb, (2, 2, it.w - 2, it.oy), dark=dark, light=light)
+
+
+def d_potato_mashed(ctx, it):
+    cx = it.w / 2
+    mound(ctx, it, ak.hex_rgb("#f7edc9"), 2.5, 8, -0.25, 0.15)
     curve(ctx, [(8, 9), (cx, 6), (it.w - 8, 9)], ak.hex_rgb("#d8c48f"), 1.1)
     shine(ctx, 10, 5.5, 3.5, 1.3, 0.6)
 
@@ -548,12 +552,7 @@ def d_gravy_mashed(ctx, it):
 
 def spaghetti(ctx, it, rgb):
     cx = it.w / 2
-    ctx.new_sub_path()
-    ctx.move_to(3, it.oy)
-    ctx.curve_to(2, 5, 10, 2, cx, 2.5)
-    ctx.curve_to(it.w - 10, 2, it.w - 2, 5, it.w - 3, it.oy)
-    ctx.close_path()
-    body(ctx, rgb, (2, 2, it.w - 2, it.oy), dark=-0.3, light=0.2)
+    mound(ctx, it, rgb, 3, 10)
     for k in range(7):
         y = 5 + k * 1.6
         curve(ctx, [(5 + k % 2 * 2, y + 1.5), (cx - 6, y - 1), (cx + 4, y + 1.5), (it.w - 6, y - 0.5)],
