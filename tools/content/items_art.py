@@ -6,7 +6,8 @@ geometry file levels/Coords.xml, written from the same drawing numbers.
 Usage:
   items_art.py OUT_DIR            draw every item image under OUT_DIR
   items_art.py --coords FILE      write the item geometry file to FILE
-  items_art.py --check            fail when resources/levels/Coords.xml is stale
+  items_art.py --check            fail when resources/levels/Coords.xml is stale or a picture
+                                  broke an agreement with the game's code
   items_art.py --sheets DIR       draw review sheets into DIR (items.png and its companions)
 """
 import pathlib
@@ -23,6 +24,7 @@ import items_meals  # noqa: E402
 import items_cont  # noqa: E402
 import items_extra  # noqa: E402
 import items_coords  # noqa: E402
+import items_verify  # noqa: E402
 
 REPO = HERE.parent.parent
 COORDS_FILE = REPO / "resources" / "levels" / "Coords.xml"
@@ -351,7 +353,7 @@ def check_table(items):
 def generate(out_dir):
     out_dir = pathlib.Path(out_dir)
     rendered = render_all()
-    problems = check_table([it for it, _ in rendered])
+    problems = check_table([it for it, _ in rendered]) + items_verify.problems(rendered)
     if problems:
         raise AssertionError("; ".join(problems))
     for it, rgba in rendered:
@@ -378,10 +380,15 @@ def contact_sheet(out_dir, sheet_path):
 
 
 def check_coords():
-    """True when the checked-in geometry file is what the drawing numbers give."""
-    want = coords_text()
+    """The problems found: the checked-in geometry file differs from what the
+    drawing numbers give, or a picture broke an agreement with the game's code."""
+    rendered = render_all()
     have = COORDS_FILE.read_text(encoding="utf-8") if COORDS_FILE.exists() else ""
-    return want == have
+    found = check_table([it for it, _ in rendered]) + items_verify.problems(rendered)
+    if coords_text(rendered) != have:
+        found.append("levels/Coords.xml differs from the drawing numbers: run tools/content/items_art.py --coords %s"
+                     % COORDS_FILE)
+    return found
 
 
 def main(argv):
@@ -389,12 +396,12 @@ def main(argv):
         pathlib.Path(argv[1]).write_text(coords_text(), encoding="utf-8")
         return 0
     if argv == ["--check"]:
-        if check_coords():
-            print("levels/Coords.xml is up to date")
-            return 0
-        print("levels/Coords.xml differs from the drawing numbers: run tools/content/items_art.py --coords %s"
-              % COORDS_FILE, file=sys.stderr)
-        return 1
+        found = check_coords()
+        for line in found:
+            print(line, file=sys.stderr)
+        if not found:
+            print("item pictures and levels/Coords.xml agree")
+        return 1 if found else 0
     if len(argv) == 2 and argv[0] == "--sheets":
         contact_sheet(None, pathlib.Path(argv[1]) / "items.png")
         return 0
