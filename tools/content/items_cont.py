@@ -275,7 +275,8 @@ class SundaeCup:
         self.w, self.h, self.oy, self.rim_y, self.rx = w, h, oy, rim_y, rx
         self.cx = w / 2
         self.ry = 3.5
-        self.tip = (self.cx + 1, 3)  # the swirl's tip (fill drawn one pixel to the right)
+        r = rx * 0.45 * 0.98
+        self.tip = (self.cx + 1, round(rim_y - rx * 0.45 * 1.28 - r))  # top of the heap (fill at +1, 0)
 
 
 SUN_S = SundaeCup(40, 36, 34, 19, 16)
@@ -324,39 +325,41 @@ def sundae_front(s):
     return draw
 
 
-def swirl_path(ctx, s, dx=1.0):
+def scoops(s, dx=1.0):
+    """The ice-cream scoops heaped in the cup (fill drawn one pixel to the right):
+    two side by side on the rim and one on top; (cx, cy, r) each."""
     cx = s.cx + dx
-    tiers = 3
-    top = s.tip[1]
+    r = s.rx * 0.45
+    return [(cx - s.rx * 0.42, s.rim_y - r * 0.45, r), (cx + s.rx * 0.42, s.rim_y - r * 0.45, r),
+            (cx, s.rim_y - r * 1.28, r * 0.98)]
+
+
+def scoop_path(ctx, cx, cy, r):
+    """A round scoop with the wavy lip an ice-cream scoop leaves."""
     ctx.new_sub_path()
-    ctx.move_to(cx - s.rx + 1, s.rim_y + 1)
-    h = s.rim_y - top
-    for i in range(tiers):
-        y = s.rim_y - h * (i + 0.55) / tiers
-        r = (s.rx - 1) * (1 - i * 0.27)
-        ctx.curve_to(cx - r - 2, y + 2, cx - r + 1, y - 2, cx - r * 0.75, y - 2)
-    ctx.curve_to(cx - 4, top + 3, cx - 1, top, cx + 1, top)
-    ctx.curve_to(cx + 1, top + 2, cx + 4, top + 3, cx + 5, top + 5)
-    for i in range(tiers - 1, -1, -1):
-        y = s.rim_y - h * (i + 0.55) / tiers
-        r = (s.rx - 1) * (1 - i * 0.27)
-        ctx.curve_to(cx + r * 0.75, y - 2, cx + r - 1, y - 2, cx + r + 2, y + 2)
-    ctx.line_to(cx + s.rx - 1, s.rim_y + 1)
-    ctx.curve_to(cx + s.rx * 0.5, s.rim_y + 3, cx - s.rx * 0.5, s.rim_y + 3, cx - s.rx + 1, s.rim_y + 1)
+    ctx.arc(cx, cy, r, math.pi * 0.92, math.pi * 2.08)
+    n = 5
+    x0, x1 = cx + r * math.cos(math.pi * 0.08), cx + r * math.cos(math.pi * 0.92)
+    for i in range(1, n + 1):
+        x = x0 + (x1 - x0) * i / n
+        xm = x0 + (x1 - x0) * (i - 0.5) / n
+        ctx.curve_to(xm, cy + r * 0.62, xm, cy + r * 0.62, x, cy + r * 0.3)
     ctx.close_path()
+
+
+def swirl_path(ctx, s, dx=1.0):
+    """Silhouette of the heaped scoops."""
+    for cx, cy, r in scoops(s, dx):
+        scoop_path(ctx, cx, cy, r)
 
 
 def swirl(s, rgb):
     def draw(ctx, it):
-        swirl_path(ctx, s)
-        body(ctx, rgb, (s.cx - s.rx, s.tip[1], s.cx + s.rx, s.rim_y), LINE, dark=-0.25, light=0.2)
-        h = s.rim_y - s.tip[1]
-        for i in range(1, 3):
-            y = s.rim_y - h * i / 3 + 1
-            r = (s.rx - 1) * (1 - (i - 0.5) * 0.27)
-            curve(ctx, [(s.cx + 1 - r * 0.8, y + 1), (s.cx + 1, y + 2.5), (s.cx + 1 + r * 0.8, y)], ak.shade(rgb, -0.3),
-                  1.2)
-        shine(ctx, s.cx - s.rx * 0.3, s.rim_y - h * 0.55, s.rx * 0.18, 1.6, 0.7)
+        for cx, cy, r in scoops(s):
+            scoop_path(ctx, cx, cy, r)
+            body(ctx, rgb, (cx - r, cy - r, cx + r, cy + r), LINE, dark=-0.3, light=0.25)
+            shine(ctx, cx - r * 0.4, cy - r * 0.45, r * 0.28, r * 0.18, 0.65)
+            dots(ctx, [(cx + r * 0.3, cy - r * 0.1), (cx - r * 0.1, cy + r * 0.15)], 0.6, ak.shade(rgb, -0.25))
     return draw
 
 

@@ -869,7 +869,7 @@ def d_pizza_sauce(ctx, it):
 def d_pizza_cheese(ctx, it, cooked=False):
     cx, cy, rx, ry = PIZZA
     if cooked:
-        smooth(ctx, blob_points(cx, cy + 0.5, rx - 5.5, ry - 4, 14, 0.06, 52))
+        smooth(ctx, blob_points(cx, cy + 0.5, rx - 5.5, ry - 4, 22, 0.03, 52))
         body(ctx, C["cheese"], (cx - rx, cy - ry, cx + rx, cy + ry), 1.2, light=0.35)
         dots(ctx, scatter(53, 10, cx - rx + 8, cy - ry + 5, cx + rx - 8, cy + ry - 4), 1.3, ak.hex_rgb("#e39a2a"))
     else:
