@@ -227,9 +227,12 @@ def steam_draw(ctx, it):
     strip_of(STEAM_CEL[0], STEAM_CEL[1], STEAM_CELS, steam_cel)(ctx, it)
 
 
-def fade_top(rgba, rows):
+def fade_ends(rgba, top_rows, bottom_rows):
+    """Fades the wisps in from the bottom (they rise out of the drink over the
+    item's top rows) and out toward the top."""
     out = rgba.copy()
-    ramp = np.clip(np.arange(out.shape[0]) / rows, 0, 1)
+    y = np.arange(out.shape[0])
+    ramp = np.clip(y / top_rows, 0, 1) * np.clip((out.shape[0] - 1 - y) / bottom_rows, 0, 1)
     out[:, :, 3] = (out[:, :, 3] * ramp[:, None]).astype(np.uint8)
     return out
 
@@ -262,5 +265,5 @@ def register_all():
         register(rid, "POWERUP_" + name, POWERUP_CEL * POWERUP_CELS, POWERUP_CEL,
                  strip_of(POWERUP_CEL, POWERUP_CEL, POWERUP_CELS, fn), cels=POWERUP_CELS)
     steam = register(304, "FOOD_STEAM", STEAM_CEL[0] * STEAM_CELS, STEAM_CEL[1], steam_draw, cels=STEAM_CELS)
-    steam.post = lambda rgba: fade_top(rgba, 14)
+    steam.post = lambda rgba: fade_ends(rgba, 14, 10)
     register(144, "SNACKTRAY_PLATE", PLATE[0], PLATE[1], d_sample_plate)
