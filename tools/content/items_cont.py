@@ -421,7 +421,7 @@ def glass_path(ctx, inset=0.0):
 
 def glass_back(ctx, it):
     glass_path(ctx)
-    ctx.set_source_rgba(*ak.hex_rgb("#cfe3ec"), 0.75)
+    ctx.set_source_rgba(*ak.hex_rgb("#cfe3ec"), 0.96)
     ctx.fill()
     ellipse(ctx, 14, GLASS["top"], 11, GLASS["ry"])
     ctx.set_source_rgba(*ak.hex_rgb("#a9c6d3"), 0.9)
