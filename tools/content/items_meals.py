@@ -233,13 +233,23 @@ def d_butter(ctx, it, sugar=False):
         dots(ctx, [(4, 3.5), (6, 2.6), (8, 3.8), (10, 3.3), (7, 4.5), (5, 5.5), (9, 5.6)], 0.6, ak.WHITE)
 
 
-def puddle(rgb, seed, gloss=True):
+def puddle(rgb, seed, gloss=True, dollop=False):
+    """A glossy pool; a dollop also rises to a curled peak with a swirl line."""
     def draw(ctx, it):
         cx, cy = it.w / 2, it.oy - it.h * 0.35
         smooth(ctx, blob_points(cx, cy, it.w / 2 - 3, it.h * 0.33, 9, 0.12, seed))
         body(ctx, rgb, (2, 1, it.w - 2, it.oy), THIN, dark=-0.3, light=0.3)
+        if dollop:
+            ctx.new_sub_path()
+            ctx.move_to(cx - it.w * 0.28, cy + 0.5)
+            ctx.curve_to(cx - it.w * 0.2, 1.5, cx + 1, 0.8, cx + 2, 1.2)
+            ctx.curve_to(cx + 1, 2.5, cx + it.w * 0.25, 2.5, cx + it.w * 0.3, cy + 0.5)
+            ctx.close_path()
+            body(ctx, rgb, (cx - it.w * 0.3, 1, cx + it.w * 0.3, cy + 1), THIN, dark=-0.3, light=0.35)
+        curve(ctx, [(cx - it.w * 0.3, cy + 0.8), (cx - it.w * 0.05, cy + 1.8), (cx + it.w * 0.25, cy + 0.3)],
+              ak.shade(rgb, 0.35), 1.0)
         if gloss:
-            shine(ctx, cx - it.w * 0.15, cy - it.h * 0.12, it.w * 0.12, it.h * 0.08, 0.55)
+            shine(ctx, cx - it.w * 0.15, cy - it.h * 0.12, it.w * 0.1, it.h * 0.07, 0.7)
     return draw
 
 
@@ -321,7 +331,7 @@ def d_sugar(ctx, it):
 
 
 def d_jam(ctx, it):
-    puddle(C["jam"], 7)(ctx, it)
+    puddle(C["jam"], 7, dollop=True)(ctx, it)
 
 
 # Overlays cut from their base's canvas
@@ -908,7 +918,7 @@ def d_dough_ball(ctx, it):
 
 
 def d_tomato_sauce(ctx, it):
-    puddle(C["sauce"], 71)(ctx, it)
+    puddle(C["sauce"], 71, dollop=True)(ctx, it)
     dots(ctx, [(10, 6), (17, 5.5)], 0.8, C["parsley"])
 
 
@@ -1005,7 +1015,7 @@ def register_all():
          subs=topping_subs("Butter", 30))
     food(515, "Butter_Sugar", 14, 8, (7, 7), lambda c, it: d_butter(c, it, True), price=1, conveyor=False,
          subs=[dict(id="Breakfast", layer=30)])
-    food(516, "Syrup", 36, 14, (18, 12), puddle(C["syrup"], 5), price=1, conveyor=False,
+    food(516, "Syrup", 36, 14, (18, 12), puddle(ak.hex_rgb("#b5601c"), 5), price=1, conveyor=False,
          subs=topping_subs("Syrup", 31))
     food(522, "Syrup_Pancake", 48, 20, (24, 16), d_syrup_pancake, price=1, conveyor=False,
          subs=[dict(id="Breakfast", layer=31)])
