@@ -27,6 +27,15 @@ def layers(*fns):
 # Paper cups (clear plastic with a red band at the rim): CUP-S and CUP-L
 
 
+def front_rim(ctx, cx, cy, rx, ry, rgb, width, line_w):
+    """The front half of a container's rim: a coloured lip with a thin outline."""
+    ctx.new_sub_path()
+    arc_of(ctx, cx, cy, rx, ry, 0, math.pi)
+    strokes(ctx, [(rgb, width)])
+    arc_of(ctx, cx, cy, rx, ry, 0, math.pi)
+    outline(ctx, line_w)
+
+
 class Cup:
     def __init__(self, w, h, top, bottom, xt, xb, liquid, bubbles):
         self.w, self.h, self.top, self.bottom, self.xt, self.xb = w, h, top, bottom, xt, xb
@@ -88,12 +97,7 @@ def cup_front(cup):
         ctx.restore()
         cup.body_path(ctx)
         outline(ctx, LINE)
-        # the front half of the rim
-        ctx.new_sub_path()
-        arc_of(ctx, cup.cx, cup.top, cup.rx, cup.ry, 0, math.pi)
-        strokes(ctx, [(ak.WHITE, 1.6)])
-        arc_of(ctx, cup.cx, cup.top, cup.rx, cup.ry, 0, math.pi)
-        outline(ctx, 1.0)
+        front_rim(ctx, cup.cx, cup.top, cup.rx, cup.ry, ak.WHITE, 1.6, 1.0)
         ellipse(ctx, cup.cx, cup.top, cup.rx, cup.ry)
         outline(ctx, 1.4)
     return draw
@@ -316,11 +320,7 @@ def sundae_front(s):
         ctx.restore()
         sundae_cup_path(ctx, s)
         outline(ctx, LINE)
-        ctx.new_sub_path()
-        arc_of(ctx, s.cx, s.rim_y, s.rx, s.ry, 0, math.pi)
-        strokes(ctx, [(ak.TEAL, 2.6)])
-        arc_of(ctx, s.cx, s.rim_y, s.rx, s.ry, 0, math.pi)
-        outline(ctx, 0.8)
+        front_rim(ctx, s.cx, s.rim_y, s.rx, s.ry, ak.TEAL, 2.6, 0.8)
         shine(ctx, s.cx - s.rx * 0.55, s.rim_y + 5, 1.6, 3, 0.7)
     return draw
 
