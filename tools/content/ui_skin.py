@@ -370,8 +370,8 @@ def robo_head(mirror):
     # ear bolt and a peeking hand
     k.circle(ctx, 6, 23, 3)
     k.fill_stroke(ctx, ak.MUSTARD, 1.2)
-    ctx.move_to(14, 31)
-    ctx.arc(20, 31, 4, math.pi, 0)
+    ctx.new_path()
+    ctx.arc(20, 29, 4, 0.3, math.pi - 0.3)
     ctx.set_line_width(1.6)
     k.set_rgb(ctx, k.OUT)
     ctx.stroke()
