@@ -424,7 +424,7 @@ def rosette(size, main, ribbon, stars, label_band=False):
     surf, ctx = k.new(size, size)
     cx, cy = size / 2, size * 0.42
     r = size * 0.36
-    k.ribbon_tails(ctx, cx, cy + r * 0.5, size * 0.62, size * 0.52, ribbon, 2)
+    k.ribbon_tails(ctx, cx, cy + r * 0.5, size * 0.62, size - (cy + r * 0.5) - 3, ribbon, 2)
     # scalloped edge
     n = 18
     ctx.new_path()

@@ -283,6 +283,61 @@ def fame(p, path):
     ak.save_png(surf, path)
 
 
+def mode_screen(p, path):
+    surf, ctx = k.new(800, 600)
+    k.paste(ctx, p["MODE_BACKGROUND"], 0, 0)
+    k.paste(ctx, p["MODE_CHALLENGE"], 140, 13)
+    k.paste(ctx, p["MODE_CHALLENGE_ON"], 140, 13)
+    k.paste(ctx, p["MODE_CHALLENGEMODE_ON"], 451, 18)
+    for i in range(4):
+        for j in range(2):
+            x, y = (46, 222, 398, 574)[i], (164, 344)[j]
+            nine(ctx, p["LS_BOX"], x, y, 180, 185)
+            label(ctx, "Diner", x + 90, y + 30, 16, ak.hex_rgb("#494744"))
+            n = i + j * 4
+            if n >= 6:
+                lock = p["MODE_LOCK"]
+                k.paste(ctx, lock, x + 90 - 35, y + 92 - 42 + 15)
+                continue
+            star = p[["MODE_BRONZESTAR", "MODE_SILVERSTAR", "MODE_GOLDSTAR"][n % 3]]
+            off = [(42, 60), (33, 51), (23, 40)][n % 3]
+            k.paste(ctx, star, x + off[0], y + off[1])
+            label(ctx, "$12,345", x + 90, y + 172, 15, ak.hex_rgb("#a00000"))
+    b = p["DIALOG_BUTTON_SMALL"]
+    k.paste(ctx, b[:36], 708, 559)
+    label(ctx, "Menu", 708 + 43, 559 + 23, 13, ak.WHITE, k.OUT)
+    ak.save_png(surf, path)
+
+
+def loading(p, path):
+    surf, ctx = k.new(800, 600)
+    k.paste(ctx, p["MM_BACKGROUND"], 0, 0)
+    ctx.rectangle(0, 0, 800, 600)
+    ctx.set_source_rgba(0, 0, 0, 0.5)
+    ctx.fill()
+    k.paste(ctx, p["LOADING_LOADINGBAR"], 252, 444)
+    nine(ctx, p["LOADING_LOADINGBAR_FILL"], 268, 461, int(275 * 0.6), 12)
+    label(ctx, "Loading...", 405, 439, 24, ak.WHITE, k.OUT)
+    word = p["LOADING_ZEPTU_ZEPTU"]
+    k.paste(ctx, word, 144, 186)
+    k.paste(ctx, p["LOADING_ZEPTU_GAMES"], 394, word.shape[0] + 181)
+    person = p["LOADING_ZEPTU_PERSON"]
+    k.paste(ctx, person, word.shape[1] + 134, word.shape[0] + 180 - person.shape[0])
+    # the towed banner over the top
+    x, y = 300, 60
+    k.paste(ctx, p["BBP_PLANE"], x, y)
+    k.paste(ctx, p["BBP_HEAD"][:, 100:120], x + 26, y - 12)
+    k.paste(ctx, p["BBP_PROP"][:, 0:10], x, y - 2)
+    left = p["BBP_BANNER_LEFT"]
+    k.paste(ctx, left, x + 111, y + 13)
+    for i in range(20):
+        k.paste(ctx, p["BBP_BANNER_MID"], x + 111 + left.shape[1] + i * 8, y + 13)
+    k.paste(ctx, p["BBP_BANNER_WAVE"], x + 111 + left.shape[1] + 64, y + 10)
+    k.paste(ctx, p["BBP_BANNER_RIGHT"], x + 111 + left.shape[1] + 160, y + 13)
+    label(ctx, "Tips are up!", x + 250, y + 31, 14, (0, 0, 0))
+    ak.save_png(surf, path)
+
+
 def main(out_dir, review_dir):
     review_dir = pathlib.Path(review_dir)
     review_dir.mkdir(parents=True, exist_ok=True)
@@ -292,6 +347,8 @@ def main(out_dir, review_dir):
     level_start(p, review_dir / "mock-level-start.png")
     map_screen(p, review_dir / "mock-map.png")
     fame(p, review_dir / "mock-fame.png")
+    mode_screen(p, review_dir / "mock-mode.png")
+    loading(p, review_dir / "mock-loading.png")
 
 
 if __name__ == "__main__":

@@ -729,7 +729,7 @@ def ls_background(meal):
                         sun=(x + 38, 190 if meal != 3 else 300, 18, m["sun"]))
     # header band: dark chrome with a red neon stripe
     ctx.rectangle(0, 0, w, 90)
-    k.vgrad(ctx, 0, 0, 90, [(0, ak.hex_rgb("#2a2a32")), (0.6, ak.hex_rgb("#3c3c48")), (1, ak.hex_rgb("#1e1e26"))])
+    k.vgrad(ctx, 0, 0, 90, [(0, ak.hex_rgb("#4a4a56")), (0.6, ak.hex_rgb("#5c5c6a")), (1, ak.hex_rgb("#3a3a46"))])
     ctx.fill()
     ctx.rectangle(0, 90, w, 6)
     k.vgrad(ctx, 0, 90, 96, [(0, ak.WHITE), (1, ak.CHROME)])

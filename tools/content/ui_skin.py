@@ -161,7 +161,7 @@ def pill_sheet(w, ch, base, lw=2.0, arrow=0, radius=None):
     horizontal bands (flat middle band) so edges and centre tile."""
     surf, ctx = k.new(w, ch * 3)
     third = ch / 3
-    r = radius if radius is not None else min(third, w / 3) - 0.5
+    r = radius if radius is not None else min(third, w / 3) - 2
     looks = [(base, 0), (ak.shade(base, 0.22), 0), (ak.shade(base, -0.2), 1.5)]
     for i, (col, dy) in enumerate(looks):
         y0 = i * ch
@@ -791,8 +791,8 @@ def draw(save):
     save("BLANKIMAGE", np.zeros((1, 1, 4), np.uint8))
     save("DIALOG_BACK", dialog_back())
     save("DIALOG_BUTTON", pill_sheet(96, 42, RIM_RED))
-    save("DIALOG_BUTTON_SMALL", pill_sheet(87, 36, RIM_RED, radius=11.5))
-    save("DIALOG_BUTTON_TINY", pill_sheet(60, 21, RIM_RED, lw=1.5, radius=6.5))
+    save("DIALOG_BUTTON_SMALL", pill_sheet(87, 36, RIM_RED, radius=10))
+    save("DIALOG_BUTTON_TINY", pill_sheet(60, 21, RIM_RED, lw=1.5, radius=5))
     save("DIALOG_BUTTON_LEFT", pill_sheet(96, 42, RIM_RED, arrow=-1))
     save("DIALOG_BUTTON_RIGHT", pill_sheet(96, 42, RIM_RED, arrow=1))
     save("SLIDER_BAR", slider_bar())

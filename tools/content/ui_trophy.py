@@ -113,7 +113,7 @@ def trophy(shape, w, h):
     surf, ctx = k.new(w, h)
     cx = w / 2
     if shape == 1:
-        cup(ctx, cx, 10, 92, h - 12, lw=2.2)
+        cup(ctx, cx, 10, 80, h - 12, lw=2.2)
     elif shape == 2:
         # medium cup on a round base
         cup(ctx, cx, 15, 66, h - 17, lw=2.0, base_steps=1, stem=0.2)
@@ -192,7 +192,7 @@ def trophy(shape, w, h):
         rim = 17
         for sgn in (-1, 1):
             ctx.new_path()
-            ctx.arc(cx + sgn * 48, rim + 12, 9, 0, 2 * math.pi)
+            ctx.arc(cx + sgn * 46, rim + 12, 8, 0, 2 * math.pi)
             ctx.set_line_width(8)
             k.set_rgb(ctx, OUTG)
             ctx.stroke_preserve()
@@ -335,39 +335,50 @@ def flair(name, w, h):
         k.set_rgb(ctx, ak.WHITE, 0.6)
         ctx.fill()
     elif name == "HORSESHOE":
+        hc, hr, hw = h * 0.56, h * 0.42, 11
         ctx.new_path()
-        ctx.arc(cx, h * 0.58, w * 0.4, math.pi * 0.92, math.pi * 2.08)
-        ctx.set_line_width(w * 0.12 + 4)
-        k.set_rgb(ctx, OUTG)
+        ctx.arc(cx, hc + 4, hr, math.pi * 0.82, math.pi * 2.18)
         ctx.set_line_cap(cairo.LINE_CAP_BUTT)
+        ctx.set_line_width(hw + 4)
+        k.set_rgb(ctx, OUTG)
         ctx.stroke_preserve()
-        ctx.set_line_width(w * 0.12)
+        ctx.set_line_width(hw)
         k.set_rgb(ctx, G)
         ctx.stroke()
         for i in range(7):
-            a = math.pi * (0.98 + i * 1.04 / 6)
-            x, y = cx + w * 0.4 * math.cos(a), h * 0.58 + w * 0.4 * math.sin(a)
+            a = math.pi * (0.9 + i * 1.2 / 6)
+            x, y = cx + hr * math.cos(a), hc + 4 + hr * math.sin(a)
             k.circle(ctx, x, y, 1.8)
             k.set_rgb(ctx, OUTG)
             ctx.fill()
     elif name == "LAUREL":
         for sgn in (-1, 1):
+            pts = []
+            for i in range(9):
+                t = i / 8
+                a = math.radians(172 - 78 * t)
+                pts.append((cx - sgn * 52 * math.cos(a),
+                            6 + 58 * math.sin(a) - 4 * t))
             ctx.new_path()
-            ctx.arc(cx, h * 0.1, h * 0.85, math.pi / 2 - sgn * 0.1, math.pi / 2 + sgn * 1.2) if sgn < 0 else \
-                ctx.arc_negative(cx, h * 0.1, h * 0.85, math.pi / 2 - 0.1, math.pi / 2 - 1.2)
-            ctx.set_line_width(2.5)
+            ctx.move_to(*pts[0])
+            for p in pts[1:]:
+                ctx.line_to(*p)
+            ctx.set_line_width(4)
             k.set_rgb(ctx, OUTG)
+            ctx.stroke_preserve()
+            ctx.set_line_width(2)
+            k.set_rgb(ctx, GD)
             ctx.stroke()
-            for i in range(7):
-                a = math.pi / 2 + sgn * (0.15 + i * 0.17)
-                x, y = cx + h * 0.85 * math.cos(a), h * 0.1 + h * 0.85 * math.sin(a)
-                ctx.save()
-                ctx.translate(x, y)
-                ctx.rotate(a + (math.pi / 2 if sgn > 0 else -math.pi / 2) * 0.3)
+            for i, (x, y) in enumerate(pts[:-1]):
+                x1, y1 = pts[i + 1]
+                a = math.atan2(y1 - y, x1 - x)
                 for side in (-1, 1):
-                    k.ellipse(ctx, side * 6, -3, 7.5, 3.2)
-                    gold_shape(ctx, 1.2)
-                ctx.restore()
+                    ctx.save()
+                    ctx.translate(x, y)
+                    ctx.rotate(a + side * 0.7)
+                    k.ellipse(ctx, 7, 0, 7, 3)
+                    gold_shape(ctx, 1.1)
+                    ctx.restore()
     elif name == "RIBBON":
         ctx.new_path()
         ctx.move_to(6, h * 0.2)
