@@ -16,9 +16,9 @@ sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
 import artkit as ak  # noqa: E402
 
 # (id, name without the IMAGE_ prefix, width, height, rows, cols)
-# rows/cols are the manifest's grid; sheets that the code cuts itself (dialog
-# button sheets: 3 looks stacked; check boxes, radio and jukebox buttons: 2
-# looks stacked; the slider track: 3 parts side by side) keep 1 x 1.
+# rows/cols are the manifest's grid (sheets that the code cuts itself carry
+# the same grid: dialog buttons 3 looks stacked, check boxes, radio and
+# jukebox buttons 2 looks stacked, the slider track 3 parts side by side).
 TABLE = [
     # cursors and small framework pictures
     (2, "CURSOR_DRAGGING", 32, 32, 1, 1),
@@ -87,16 +87,16 @@ TABLE = [
     (403, "RIGHTMOUSE_ON", 26, 36, 1, 1),
     # dialog skin and controls
     (411, "DIALOG_BACK", 144, 144, 1, 1),
-    (412, "DIALOG_BUTTON", 96, 126, 1, 1),
-    (413, "DIALOG_BUTTON_SMALL", 87, 108, 1, 1),
-    (414, "DIALOG_BUTTON_TINY", 60, 63, 1, 1),
-    (415, "DIALOG_BUTTON_LEFT", 96, 126, 1, 1),
-    (416, "DIALOG_BUTTON_RIGHT", 96, 126, 1, 1),
-    (417, "SLIDER_BAR", 36, 14, 1, 1),
+    (412, "DIALOG_BUTTON", 96, 126, 3, 1),
+    (413, "DIALOG_BUTTON_SMALL", 87, 108, 3, 1),
+    (414, "DIALOG_BUTTON_TINY", 60, 63, 3, 1),
+    (415, "DIALOG_BUTTON_LEFT", 96, 126, 3, 1),
+    (416, "DIALOG_BUTTON_RIGHT", 96, 126, 3, 1),
+    (417, "SLIDER_BAR", 36, 14, 1, 3),
     (418, "SLIDER", 26, 30, 1, 1),
-    (419, "CHECKBOX", 28, 56, 1, 1),
-    (420, "RADIOBUTTON", 24, 48, 1, 1),
-    (421, "JUKEBUTTON", 26, 52, 1, 1),
+    (419, "CHECKBOX", 28, 56, 2, 1),
+    (420, "RADIOBUTTON", 24, 48, 2, 1),
+    (421, "JUKEBUTTON", 26, 52, 2, 1),
     (422, "DIALOG_INNER_WINDOW", 36, 36, 1, 1),
     (423, "ITEM_BUTTON", 106, 360, 3, 1),
     (424, "HAPPY_HEART", 20, 18, 1, 1),
@@ -183,11 +183,11 @@ TABLE = [
     (803, "STORYEND_SAUCERWINDOW", 110, 70, 1, 1),
     (804, "STORYEND_SPACE", 400, 120, 1, 1),
     (805, "STORYEND_ALIEN_CENTER_EYES", 60, 140, 5, 1),
-    (806, "STORYEND_ALIEN_CENTER_MOUTH", 40, 60, 3, 1),
+    (806, "STORYEND_ALIEN_CENTER_MOUTH", 40, 80, 4, 1),
     (807, "STORYEND_ALIEN_LEFT_EYES", 60, 140, 5, 1),
-    (808, "STORYEND_ALIEN_LEFT_MOUTH", 40, 60, 3, 1),
+    (808, "STORYEND_ALIEN_LEFT_MOUTH", 40, 80, 4, 1),
     (809, "STORYEND_ALIEN_RIGHT_EYES", 60, 140, 5, 1),
-    (810, "STORYEND_ALIEN_RIGHT_MOUTH", 40, 60, 3, 1),
+    (810, "STORYEND_ALIEN_RIGHT_MOUTH", 40, 80, 4, 1),
     (811, "STORYEND_CREDIT_ALIENS", 160, 162, 1, 1),
     (812, "STORYEND_CREDIT_ALIENS_2", 160, 162, 1, 1),
     # trophies, flairs and relax badges (all gold; code derives silver and bronze)

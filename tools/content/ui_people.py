@@ -410,35 +410,87 @@ def portrait(ctx, kind):
     _smile(ctx, cx, cy + 11, 6)
 
 
+def _own_portrait(w, h, kind, micro):
+    surf, ctx = k.new(w, h)
+    if micro:
+        s = 0.3 if kind not in (7, 10, 13, 20) else 0.21
+        ctx.translate(w / 2 - 50 * s, h - 84 * s + (2 if kind in (7, 10, 13, 20) else 3))
+        ctx.scale(s, s)
+    else:
+        ctx.scale(w / 100, h / 84)
+    portrait(ctx, kind)
+    return ak.to_rgba(surf)
+
+
+def _board_figures():
+    """Cel 0 of the 21 board figures (with the dog in the bag), when the
+    play-field drawings are at hand, so that the portraits show the very
+    same people; None otherwise."""
+    try:
+        import board_customers as bcu
+    except ImportError:
+        return None
+    cels = []
+    for kind in range(21):
+        cel = bcu.figure_cels(kind)[0] if kind != 20 else None
+        if kind == 20:
+            fig = bcu.figure_cels(20)[0]
+            dog = bcu.dog_cels()[1]
+            surf = ak.from_rgba(fig)
+            ctx = cairo.Context(surf)
+            k.paste(ctx, dog, -5, 62)
+            cel = ak.to_rgba(surf)
+        cels.append((cel, bcu.HEAD[kind], getattr(bcu, "NEED", {}).get(kind, 0)))
+    return cels
+
+
+# crop height (figure pixels) of the head-and-shoulders view, per kind
+CROP_H = {7: 118, 10: 130, 13: 122, 20: 124}
+MICRO_CROP_H = {7: 70, 10: 92, 13: 62, 20: 70}
+
+
+def _crop_portrait(cel, head, w, h, crop_h, skip=0):
+    """Scales the part of a figure cel around its head into w x h; `skip`
+    leaves out that many rows above the head (hats, crests, antennae)."""
+    alpha = cel[:, :, 3]
+    rows = np.nonzero(alpha.max(axis=1) > 40)[0]
+    top = max(0, int(rows[0]) - 2) if len(rows) else 0
+    top += skip
+    crop_w = crop_h * w / h
+    cx = min(max(head[0], crop_w / 2), cel.shape[1] - crop_w / 2) if crop_w < cel.shape[1] else cel.shape[1] / 2
+    surf, ctx = k.new(w, h)
+    s = h / crop_h
+    ctx.scale(s, s)
+    ctx.translate(-(cx - crop_w / 2), -top)
+    src = ak.from_rgba(np.ascontiguousarray(cel))
+    ctx.set_source_surface(src, 0, 0)
+    ctx.get_source().set_filter(cairo.FILTER_GOOD)
+    ctx.paint()
+    return ak.to_rgba(surf)
+
+
+def portrait_cels(w, h, micro):
+    figures = _board_figures()
+    cels = []
+    for kind in range(21):
+        if figures is None:
+            cels.append(_own_portrait(w, h, kind, micro))
+        else:
+            cel, head, need = figures[kind]
+            crop = (MICRO_CROP_H if micro else CROP_H).get(kind, 52 if micro else 96)
+            skip = int(need * 0.6) if micro else 0
+            cels.append(_crop_portrait(cel, head, w, h, crop, skip))
+    return cels
+
+
 def strip_small():
     """21 rows of 62 x 52."""
-    surf, ctx = k.new(62, 52 * 21)
-    for kind in range(21):
-        ctx.save()
-        ctx.rectangle(0, kind * 52, 62, 52)
-        ctx.clip()
-        ctx.translate(0, kind * 52)
-        ctx.scale(0.62, 0.62)
-        ctx.translate(0, 0)
-        portrait(ctx, kind)
-        ctx.restore()
-    return surf
+    return ak.strip(portrait_cels(62, 52, False), rows=21)
 
 
 def strip_micro():
     """21 rows of 20 x 22: the head and a little of the shoulders."""
-    surf, ctx = k.new(20, 22 * 21)
-    for kind in range(21):
-        ctx.save()
-        ctx.rectangle(0, kind * 22, 20, 22)
-        ctx.clip()
-        ctx.translate(0, kind * 22)
-        s = 0.3 if kind not in (7, 10, 13, 20) else 0.21
-        ctx.translate(10 - 50 * s, 22 - 84 * s + (2 if kind in (7, 10, 13, 20) else 3))
-        ctx.scale(s, s)
-        portrait(ctx, kind)
-        ctx.restore()
-    return surf
+    return ak.strip(portrait_cels(20, 22, True), rows=21)
 
 
 # ---------------------------------------------------------------- aliens
@@ -500,7 +552,7 @@ def alien_eyes(ctx, cx, cy, s, phase):
 
 
 def alien_mouth(ctx, cx, cy, s, phase):
-    """phase 0 closed smile, 1 open, 2 wide open."""
+    """phase 0 closed smile, 1 a little open, 2 open, 3 wide open."""
     if phase == 0:
         ctx.new_path()
         ctx.arc(cx, cy - 5 * s, 8 * s, math.radians(30), math.radians(150))
@@ -508,7 +560,7 @@ def alien_mouth(ctx, cx, cy, s, phase):
         k.set_rgb(ctx, k.OUT)
         ctx.stroke()
     else:
-        k.ellipse(ctx, cx, cy, (6 + 2 * phase) * s, (2.5 + 2.5 * phase) * s)
+        k.ellipse(ctx, cx, cy, (5 + 2 * phase) * s, (1 + 2.2 * phase) * s)
         k.set_rgb(ctx, ak.hex_rgb("#6a2a30"))
         ctx.fill_preserve()
         ak.stroke_outline(ctx, 2 * s)
@@ -539,9 +591,9 @@ def eye_strip(color):
 
 
 def mouth_strip(color):
-    """3 cels of 40 x 20: closed, open, wide."""
-    surf, ctx = k.new(40, 60)
-    for i in range(3):
+    """4 cels of 40 x 20: closed smile, a little open, open, wide open."""
+    surf, ctx = k.new(40, 80)
+    for i in range(4):
         ctx.save()
         ctx.translate(0, 20 * i)
         k.ellipse(ctx, 20, 10, 19, 9.5)
