@@ -1,6 +1,7 @@
 """Head-and-shoulders portraits of the 21 customer kinds (small and micro
 strips), the story's three aliens (credits pictures, eyes and mouths), and the
 company mascot of the loading screen."""
+import functools
 import math
 
 import cairo
@@ -422,6 +423,7 @@ def _own_portrait(w, h, kind, micro):
     return ak.to_rgba(surf)
 
 
+@functools.lru_cache(maxsize=None)
 def _board_figures():
     """Cel 0 of the 21 board figures (with the dog in the bag), when the
     play-field drawings are at hand, so that the portraits show the very
@@ -432,11 +434,10 @@ def _board_figures():
         return None
     cels = []
     for kind in range(21):
-        cel = bcu.figure_cels(kind)[0] if kind != 20 else None
+        cel = bcu.figure_cels(kind)[0]
         if kind == 20:
-            fig = bcu.figure_cels(20)[0]
             dog = bcu.dog_cels()[1]
-            surf = ak.from_rgba(fig)
+            surf = ak.from_rgba(cel)
             ctx = cairo.Context(surf)
             k.paste(ctx, dog, -5, 62)
             cel = ak.to_rgba(surf)
