@@ -678,7 +678,7 @@ def mountains():
     ctx.curve_to(120, 92, 150, 94, w, 96)
     ctx.line_to(w, h)
     ctx.close_path()
-    k.set_rgb(ctx, ak.hex_rgb("#8fc860"))
+    k.set_rgb(ctx, ak.hex_rgb("#a6d768"))
     ctx.fill()
     return surf
 

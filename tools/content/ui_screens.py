@@ -337,8 +337,9 @@ def giant_bun_top():
     ak.stroke_outline(ctx, 3)
     # sesame seeds
     rng = np.random.RandomState(7)
-    for _ in range(70):
-        x, y = rng.rand() * w, 20 + rng.rand() * 220
+    seeds = [((i + 0.5) * 62 + (j % 2) * 31 + rng.uniform(-14, 14), 24 + j * 40 + rng.uniform(-10, 10))
+             for j in range(6) for i in range(13)]
+    for (x, y) in seeds:
         a = rng.rand() * math.pi
         ctx.save()
         ctx.translate(x, y)
@@ -347,8 +348,8 @@ def giant_bun_top():
         k.fill_stroke(ctx, ak.hex_rgb("#fff4d6"), 1.5)
         ctx.restore()
     # shine
-    k.ellipse(ctx, 200, 70, 150, 22)
-    k.set_rgb(ctx, ak.WHITE, 0.22)
+    k.ellipse(ctx, 200, 60, 150, 22)
+    k.set_rgb(ctx, ak.WHITE, 0.2)
     ctx.fill()
     return surf
 
@@ -356,48 +357,55 @@ def giant_bun_top():
 def giant_bun_bottom():
     w, h = 800, 300
     surf, ctx = k.new(w, h)
-    # patty edge on top
-    ctx.new_path()
-    ctx.move_to(0, 14)
-    for i in range(32):
-        x = i * 25
-        ctx.curve_to(x + 6, 2, x + 19, 2, x + 25, 14)
-    ctx.line_to(w, 70)
-    ctx.line_to(0, 70)
-    ctx.close_path()
-    k.fill_stroke(ctx, ak.hex_rgb("#7a4424"), 3, (0, 0, w, 70))
-    for i in range(9):
-        ctx.move_to(40 + i * 90, 22)
-        ctx.line_to(80 + i * 90, 22)
-    ctx.set_line_width(5)
-    k.set_rgb(ctx, ak.hex_rgb("#4a2814"))
-    ctx.stroke()
-    # cheese drips
-    ctx.new_path()
-    ctx.move_to(0, 40)
-    for i in range(10):
-        x = i * 80
-        ctx.line_to(x + 30, 40)
-        ctx.curve_to(x + 32, 70, x + 48, 70, x + 50, 40)
-    ctx.line_to(w, 40)
-    ctx.line_to(w, 56)
-    ctx.line_to(0, 56)
-    ctx.close_path()
-    k.fill_stroke(ctx, ak.MUSTARD, 2.5, (0, 40, w, 70))
     # bottom bun, opaque to the bottom edge
     ctx.new_path()
-    ctx.move_to(0, 56)
-    ctx.curve_to(w * 0.3, 50, w * 0.7, 50, w, 56)
+    ctx.move_to(0, 62)
+    ctx.curve_to(w * 0.3, 56, w * 0.7, 56, w, 62)
     ctx.line_to(w, h)
     ctx.line_to(0, h)
     ctx.close_path()
-    g = cairo.LinearGradient(0, 50, 0, h)
+    g = cairo.LinearGradient(0, 56, 0, h)
     g.add_color_stop_rgb(0, *ak.hex_rgb("#f6dca0"))
-    g.add_color_stop_rgb(0.12, *ak.BUN)
+    g.add_color_stop_rgb(0.1, *ak.BUN)
     g.add_color_stop_rgb(1, *ak.shade(ak.BUN, -0.35))
     ctx.set_source(g)
     ctx.fill_preserve()
     ak.stroke_outline(ctx, 4)
+    # patty with a bumpy edge and grill marks
+    ctx.new_path()
+    ctx.move_to(0, 22)
+    for i in range(32):
+        x = i * 25
+        ctx.curve_to(x + 6, 14, x + 19, 14, x + 25, 22)
+    ctx.line_to(w, 62)
+    for i in range(32, 0, -1):
+        x = i * 25
+        ctx.curve_to(x - 6, 70, x - 19, 70, x - 25, 62)
+    ctx.close_path()
+    k.fill_stroke(ctx, ak.hex_rgb("#7a4424"), 3, (0, 14, w, 70))
+    for i in range(9):
+        ctx.move_to(40 + i * 90, 46)
+        ctx.line_to(80 + i * 90, 46)
+    ctx.set_line_width(5)
+    k.set_rgb(ctx, ak.hex_rgb("#4a2814"))
+    ctx.stroke()
+    # melted cheese on top with drips over the patty
+    ctx.new_path()
+    ctx.move_to(0, 0)
+    ctx.line_to(w, 0)
+    ctx.line_to(w, 20)
+    for i in range(10, 0, -1):
+        x = i * 80
+        ctx.line_to(x - 22, 22)
+        ctx.curve_to(x - 24, 46, x - 40, 46, x - 42, 22)
+    ctx.line_to(0, 22)
+    ctx.close_path()
+    k.fill_stroke(ctx, ak.MUSTARD, 2.5, (0, 0, w, 46))
+    ctx.move_to(0, 4)
+    ctx.line_to(w, 4)
+    ctx.set_line_width(3)
+    k.set_rgb(ctx, ak.WHITE, 0.35)
+    ctx.stroke()
     return surf
 
 
