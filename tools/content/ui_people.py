@@ -576,33 +576,30 @@ def credit_aliens(variant):
     return surf
 
 
-def eye_strip(color):
-    """5 cels of 60 x 28: the eyes drawn on the alien's head colour so they
-    cover the baked eyes of the background."""
-    surf, ctx = k.new(60, 140)
-    for i in range(5):
+def _feature_strip(cw, ch, looks, color, rx, ry, draw_look):
+    """`looks` cels of cw x ch stacked: each a patch of the alien's skin
+    colour (covering the feature baked into the background) with one look
+    of the feature drawn on it."""
+    surf, ctx = k.new(cw, ch * looks)
+    for i in range(looks):
         ctx.save()
-        ctx.translate(0, 28 * i)
-        k.ellipse(ctx, 30, 14, 29, 13.5)
+        ctx.translate(0, ch * i)
+        k.ellipse(ctx, cw / 2, ch / 2, rx, ry)
         k.set_rgb(ctx, color)
         ctx.fill()
-        alien_eyes(ctx, 30, 14, 1.0, i)
+        draw_look(ctx, i)
         ctx.restore()
     return surf
+
+
+def eye_strip(color):
+    """5 cels of 60 x 28: open, half shut, shut, glancing left and right."""
+    return _feature_strip(60, 28, 5, color, 29, 13.5, lambda ctx, i: alien_eyes(ctx, 30, 14, 1.0, i))
 
 
 def mouth_strip(color):
     """4 cels of 40 x 20: closed smile, a little open, open, wide open."""
-    surf, ctx = k.new(40, 80)
-    for i in range(4):
-        ctx.save()
-        ctx.translate(0, 20 * i)
-        k.ellipse(ctx, 20, 10, 19, 9.5)
-        k.set_rgb(ctx, color)
-        ctx.fill()
-        alien_mouth(ctx, 20, 9, 0.9, i)
-        ctx.restore()
-    return surf
+    return _feature_strip(40, 20, 4, color, 19, 9.5, lambda ctx, i: alien_mouth(ctx, 20, 9, 0.9, i))
 
 
 # ---------------------------------------------------------------- mascot

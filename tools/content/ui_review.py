@@ -34,38 +34,20 @@ def label(ctx, text, cx, baseline, size, color, outline=None, bold=True):
 
 def nine(ctx, img, x, y, w, h, cel=None):
     """Equal-thirds nine-part box as the game draws it (tiled edges)."""
-    ih, iw = img.shape[:2]
     if cel is not None:
         img = img[cel[0]:cel[1]]
-        ih = img.shape[0]
-    cw, ch = iw // 3, ih // 3
-    mw, mh = iw - 2 * cw, ih - 2 * ch
-    src = ak.from_rgba(img.copy())
+    ih, iw = img.shape[:2]
+    skin_box(ctx, img, x, y, w, h, iw // 3, iw // 3, ih // 3, ih // 3)
 
-    def part(sx, sy, sw, sh, dx, dy, dw, dh):
-        ctx.save()
-        ctx.rectangle(dx, dy, dw, dh)
-        ctx.clip()
-        ny = max(1, -(-dh // sh))
-        nx = max(1, -(-dw // sw))
-        for j in range(int(ny)):
-            for i in range(int(nx)):
-                ctx.set_source_surface(src, dx + i * sw - sx, dy + j * sh - sy)
-                ctx.rectangle(dx + i * sw, dy + j * sh, sw, sh)
-                ctx.fill()
-        ctx.restore()
 
-    iw_ = w - 2 * cw
-    ih_ = h - 2 * ch
-    part(0, 0, cw, ch, x, y, cw, ch)
-    part(iw - cw, 0, cw, ch, x + w - cw, y, cw, ch)
-    part(0, ih - ch, cw, ch, x, y + h - ch, cw, ch)
-    part(iw - cw, ih - ch, cw, ch, x + w - cw, y + h - ch, cw, ch)
-    part(cw, 0, mw, ch, x + cw, y, iw_, ch)
-    part(cw, ih - ch, mw, ch, x + cw, y + h - ch, iw_, ch)
-    part(0, ch, cw, mh, x, y + ch, cw, ih_)
-    part(iw - cw, ch, cw, mh, x + w - cw, y + ch, cw, ih_)
-    part(cw, ch, mw, mh, x + cw, y + ch, iw_, ih_)
+def darkened_menu(p):
+    """The main-menu backdrop under a black veil of alpha 128."""
+    surf, ctx = k.new(800, 600)
+    k.paste(ctx, p["MM_BACKGROUND"], 0, 0)
+    ctx.rectangle(0, 0, 800, 600)
+    ctx.set_source_rgba(0, 0, 0, 0.5)
+    ctx.fill()
+    return surf, ctx
 
 
 def main_menu(p, path):
@@ -87,11 +69,7 @@ def main_menu(p, path):
 
 
 def dialog(p, path):
-    surf, ctx = k.new(800, 600)
-    k.paste(ctx, p["MM_BACKGROUND"], 0, 0)
-    ctx.rectangle(0, 0, 800, 600)
-    ctx.set_source_rgba(0, 0, 0, 0.5)
-    ctx.fill()
+    surf, ctx = darkened_menu(p)
     x, y, w, h = 100, 40, 600, 520
     nine(ctx, p["DIALOG_BACK"], x, y, w, h)
     label(ctx, "Options", 400, y + 52, 26, ak.WHITE, k.OUT)
@@ -310,11 +288,7 @@ def mode_screen(p, path):
 
 
 def loading(p, path):
-    surf, ctx = k.new(800, 600)
-    k.paste(ctx, p["MM_BACKGROUND"], 0, 0)
-    ctx.rectangle(0, 0, 800, 600)
-    ctx.set_source_rgba(0, 0, 0, 0.5)
-    ctx.fill()
+    surf, ctx = darkened_menu(p)
     k.paste(ctx, p["LOADING_LOADINGBAR"], 252, 444)
     nine(ctx, p["LOADING_LOADINGBAR_FILL"], 268, 461, int(275 * 0.6), 12)
     label(ctx, "Loading...", 405, 439, 24, ak.WHITE, k.OUT)

@@ -107,6 +107,24 @@ def cup(ctx, cx, top, w, h, color=None, lw=2.0, handles=True, lid=False, stem=0.
     shine(ctx, cx - rw * 0.7, top + bowl_h * 0.15, w * 0.06, bowl_h * 0.5)
 
 
+def _bowl(ctx, cx, rim, half, depth, foot, ctrl, lip):
+    """A gold bowl whose rim (half width `half`) is at y `rim`, `depth` deep,
+    narrowing to a foot of half width `foot`; `ctrl` shapes its sides."""
+    c1x, c1y, c2x, c2y = ctrl
+    ctx.new_path()
+    ctx.move_to(cx - half, rim)
+    ctx.line_to(cx + half, rim)
+    ctx.curve_to(cx + c1x, rim + c1y, cx + c2x, rim + c2y, cx + foot, rim + depth)
+    ctx.line_to(cx - foot, rim + depth)
+    ctx.curve_to(cx - c2x, rim + c2y, cx - c1x, rim + c1y, cx - half, rim)
+    ctx.close_path()
+    gold_shape(ctx, 2.2)
+    k.ellipse(ctx, cx, rim, half, lip)
+    k.set_rgb(ctx, GD)
+    ctx.fill_preserve()
+    gstroke(ctx, 1.4)
+
+
 def trophy(shape, w, h):
     """Trophy picture of one of the seven shapes (rim at the reference
     point of the flair table: axis x = w / 2, y = 10 + the shape's shift)."""
@@ -152,18 +170,7 @@ def trophy(shape, w, h):
     elif shape == 5:
         # tall goblet: narrow deep bowl on a long stem
         rim = 28
-        ctx.new_path()
-        ctx.move_to(cx - 24, rim)
-        ctx.line_to(cx + 24, rim)
-        ctx.curve_to(cx + 22, rim + 30, cx + 10, rim + 36, cx + 4, rim + 38)
-        ctx.line_to(cx - 4, rim + 38)
-        ctx.curve_to(cx - 10, rim + 36, cx - 22, rim + 30, cx - 24, rim)
-        ctx.close_path()
-        gold_shape(ctx, 2.2)
-        k.ellipse(ctx, cx, rim, 24, 3)
-        k.set_rgb(ctx, GD)
-        ctx.fill_preserve()
-        gstroke(ctx, 1.4)
+        _bowl(ctx, cx, rim, 24, 38, 4, (22, 30, 10, 36), 3)
         k.rrect(ctx, cx - 3.5, rim + 37, 7, h - rim - 52, 2)
         gold_shape(ctx, 2)
         k.ellipse(ctx, cx, rim + 48, 7, 3.5)
@@ -199,18 +206,7 @@ def trophy(shape, w, h):
             ctx.set_line_width(4.5)
             k.set_rgb(ctx, G)
             ctx.stroke()
-        ctx.new_path()
-        ctx.move_to(cx - 50, rim)
-        ctx.line_to(cx + 50, rim)
-        ctx.curve_to(cx + 46, rim + 34, cx + 20, rim + 40, cx + 8, rim + 40)
-        ctx.line_to(cx - 8, rim + 40)
-        ctx.curve_to(cx - 20, rim + 40, cx - 46, rim + 34, cx - 50, rim)
-        ctx.close_path()
-        gold_shape(ctx, 2.2)
-        k.ellipse(ctx, cx, rim, 50, 3.5)
-        k.set_rgb(ctx, GD)
-        ctx.fill_preserve()
-        gstroke(ctx, 1.4)
+        _bowl(ctx, cx, rim, 50, 40, 8, (46, 34, 20, 40), 3.5)
         k.rrect(ctx, cx - 6, rim + 39, 12, 12, 2)
         gold_shape(ctx, 2)
         k.rrect(ctx, cx - 30, rim + 50, 60, 9, 2)
