@@ -715,6 +715,63 @@ MEALS = {
 }
 
 
+def jukebox(ctx, x, y, w, h):
+    """A round-topped music box with glowing arches."""
+    ctx.new_path()
+    ctx.move_to(x, y + h)
+    ctx.line_to(x, y + w / 2)
+    ctx.arc(x + w / 2, y + w / 2, w / 2, math.pi, 2 * math.pi)
+    ctx.line_to(x + w, y + h)
+    ctx.close_path()
+    k.fill_stroke(ctx, ak.hex_rgb("#8a3a2a"), 2.5, (x, y, x + w, y + h))
+    for i, col in enumerate((ak.MUSTARD, ak.KETCHUP, ak.TEAL)):
+        inset = 7 + i * 7
+        ctx.new_path()
+        ctx.arc(x + w / 2, y + w / 2 + 4, w / 2 - inset, math.pi, 2 * math.pi)
+        ctx.set_line_width(4)
+        k.set_rgb(ctx, col)
+        ctx.stroke()
+    k.rrect(ctx, x + 12, y + w / 2 + 14, w - 24, 34, 5)
+    k.fill_stroke(ctx, ak.hex_rgb("#ffe9a8"), 1.5)
+    for i in range(4):
+        ctx.move_to(x + 18, y + w / 2 + 22 + i * 6)
+        ctx.line_to(x + w - 18, y + w / 2 + 22 + i * 6)
+    ctx.set_line_width(1)
+    k.set_rgb(ctx, ak.shade(ak.MUSTARD, -0.4))
+    ctx.stroke()
+    k.rrect(ctx, x + 10, y + h - 50, w - 20, 40, 6)
+    k.fill_stroke(ctx, ak.shade(ak.CHROME, -0.2), 1.5)
+    for i in range(6):
+        ctx.rectangle(x + 16 + i * 9, y + h - 44, 4, 28)
+    k.set_rgb(ctx, ak.shade(ak.CHROME, -0.5))
+    ctx.fill()
+
+
+def gumball(ctx, x, y, w, h):
+    """A gumball stand: glass globe of colourful balls on a red stand."""
+    cx = x + w / 2
+    r = w / 2 - 3
+    k.rrect(ctx, cx - 10, y + 2 * r - 4, 20, h - 2 * r - 14, 4)
+    k.fill_stroke(ctx, ak.KETCHUP, 2)
+    k.rrect(ctx, cx - 22, y + h - 18, 44, 16, 5)
+    k.fill_stroke(ctx, ak.KETCHUP, 2)
+    k.circle(ctx, cx, y + r + 2, r)
+    k.set_rgb(ctx, ak.hex_rgb("#dff3f7"), 0.9)
+    ctx.fill_preserve()
+    ak.stroke_outline(ctx, 2)
+    rng = np.random.RandomState(9)
+    cols = [ak.KETCHUP, ak.MUSTARD, ak.LETTUCE, ak.TEAL, k.PURPLE, k.PINK]
+    for i in range(26):
+        a, d = rng.rand() * 2 * math.pi, math.sqrt(rng.rand()) * (r - 6)
+        bx, by = cx + d * math.cos(a), y + r + 2 + d * math.sin(a) * 0.6 + r * 0.3
+        k.circle(ctx, bx, by, 4.5)
+        k.set_rgb(ctx, cols[i % len(cols)])
+        ctx.fill()
+    ak.highlight(ctx, cx - r * 0.45, y + r * 0.55, r * 0.2, r * 0.12, 0.7)
+    k.rrect(ctx, cx - 8, y + 2 * r + 8, 16, 12, 3)
+    k.fill_stroke(ctx, ak.CHROME, 1.3)
+
+
 def ls_background(meal):
     """800 x 600 diner interior (split into two halves by the caller): a dark
     chrome header band at the top, a dark wall in the middle for the light
@@ -726,11 +783,39 @@ def ls_background(meal):
     k.vgrad(ctx, 0, 0, h, [(0, ak.shade(wall_col, -0.2)), (0.8, wall_col), (1, ak.shade(wall_col, -0.3))])
     ctx.rectangle(0, 0, w, h)
     ctx.fill()
-    # vertical panel lines on the wall
+    # low-contrast wallpaper: diamonds between thin stripes
     for i in range(17):
-        ctx.rectangle(i * 50, 96, 2, 420)
+        ctx.rectangle(i * 50, 96, 2, 330)
     k.set_rgb(ctx, ak.shade(wall_col, 0.12), 0.7)
     ctx.fill()
+    for i in range(16):
+        for j in range(6):
+            x, y = 25 + i * 50, 130 + j * 55
+            ctx.move_to(x, y - 7)
+            ctx.line_to(x + 5, y)
+            ctx.line_to(x, y + 7)
+            ctx.line_to(x - 5, y)
+            ctx.close_path()
+    k.set_rgb(ctx, ak.shade(wall_col, 0.18), 0.6)
+    ctx.fill()
+    # chair rail and wainscot panels
+    ctx.rectangle(0, 426, w, 74)
+    k.set_rgb(ctx, ak.shade(wall_col, -0.25))
+    ctx.fill()
+    for i in range(10):
+        k.rrect(ctx, 8 + i * 80, 436, 64, 54, 5)
+    ctx.set_line_width(2)
+    k.set_rgb(ctx, ak.shade(wall_col, 0.1), 0.7)
+    ctx.stroke()
+    ctx.rectangle(0, 420, w, 8)
+    k.vgrad(ctx, 0, 420, 428, [(0, ak.WHITE), (1, ak.CHROME)])
+    ctx.fill()
+    ctx.rectangle(0, 420, w, 8)
+    ak.stroke_outline(ctx, 1.2)
+    # a jukebox at the left and a gumball stand at the right (outside the
+    # text areas)
+    jukebox(ctx, 14, 340, 80, 150)
+    gumball(ctx, 716, 352, 70, 140)
     # windows at the sides with the meal's sky (outside the text areas)
     for x in (18, 706):
         window_with_sky(ctx, x, 130, 76, 200, m["sky"][0], m["sky"][1],
@@ -745,6 +830,21 @@ def ls_background(meal):
     ctx.move_to(0, 96)
     ctx.line_to(w, 96)
     ak.stroke_outline(ctx, 2)
+    # red neon tube along the header's lower edge, rivets along the top
+    ctx.move_to(0, 86)
+    ctx.line_to(w, 86)
+    ctx.set_line_width(6)
+    k.set_rgb(ctx, ak.KETCHUP, 0.35)
+    ctx.stroke()
+    ctx.move_to(0, 86)
+    ctx.line_to(w, 86)
+    ctx.set_line_width(2.5)
+    k.set_rgb(ctx, ak.hex_rgb("#ff8a70"))
+    ctx.stroke()
+    for i in range(20):
+        k.circle(ctx, 20 + i * 40, 8, 2)
+        k.set_rgb(ctx, ak.CHROME, 0.8)
+        ctx.fill()
     # title plate behind the centre title (255-545, 5-74)
     k.rrect(ctx, 240, 3, 320, 80, 20)
     k.vgrad(ctx, 0, 3, 83, [(0, ak.hex_rgb("#4a4a58")), (1, ak.hex_rgb("#2a2a34"))])
