@@ -497,6 +497,8 @@ def strip_micro():
 # ---------------------------------------------------------------- aliens
 
 ALIEN_COLORS = [ak.hex_rgb("#8fd65a"), ak.hex_rgb("#6fcfd0"), ak.hex_rgb("#c39be8")]
+# the three aliens of the story's end: side, colour, size, top-left of their eye cels
+STORY_ALIENS = [("LEFT", 1, 0.9, (70, 103)), ("CENTER", 0, 1.0, (207, 119)), ("RIGHT", 2, 0.95, (344, 109))]
 
 
 def alien_body(ctx, cx, base, scale, color, suit=ak.hex_rgb("#8b5fbf"), eyes=True, mouth=True):
@@ -592,9 +594,13 @@ def _feature_strip(cw, ch, looks, color, rx, ry, draw_look):
     return surf
 
 
-def eye_strip(color):
-    """5 cels of 60 x 28: open, half shut, shut, glancing left and right."""
-    return _feature_strip(60, 28, 5, color, 29, 13.5, lambda ctx, i: alien_eyes(ctx, 30, 14, 1.0, i))
+def eye_strip(scale):
+    """5 cels of 60 x 28: open, half shut, shut, glancing left and right.
+    Only the eyes: the story's background leaves them out."""
+    surf, ctx = k.new(60, 28 * 5)
+    for i in range(5):
+        alien_eyes(ctx, 30, 14 + 28 * i, scale, i)
+    return surf
 
 
 def mouth_strip(color):
@@ -660,7 +666,7 @@ def draw(save):
     save("CUSTOMERS_MICRO", strip_micro())
     save("STORYEND_CREDIT_ALIENS", credit_aliens(0))
     save("STORYEND_CREDIT_ALIENS_2", credit_aliens(1))
-    for side, ci in (("LEFT", 1), ("CENTER", 0), ("RIGHT", 2)):
-        save(f"STORYEND_ALIEN_{side}_EYES", eye_strip(ALIEN_COLORS[ci]))
+    for side, ci, scale, _spot in STORY_ALIENS:
+        save(f"STORYEND_ALIEN_{side}_EYES", eye_strip(scale))
         save(f"STORYEND_ALIEN_{side}_MOUTH", mouth_strip(ALIEN_COLORS[ci]))
     save("LOADING_ZEPTU_PERSON", mascot())

@@ -312,6 +312,22 @@ def loading(p, path):
     ak.save_png(surf, path)
 
 
+def story_end(p, path):
+    """The saucer scene: space behind the window, the aliens' eye cels."""
+    import ui_people
+    surf, ctx = k.new(475, 318)
+    space = p["STORYEND_SPACE"]
+    k.paste(ctx, space, 38 + 150, 27)
+    k.paste(ctx, space, 38 + 150 - space.shape[1], 27)
+    k.paste(ctx, p["STORYEND_BACKGROUND"], 0, 0)
+    for i, (side, _ci, _s, (ex, ey)) in enumerate(ui_people.STORY_ALIENS):
+        eyes = p[f"STORYEND_ALIEN_{side}_EYES"]
+        cel = (0, 2, 3)[i]
+        k.paste(ctx, eyes[28 * cel:28 * cel + 28], ex, ey)
+    k.paste(ctx, p["STORYEND_SAUCERWINDOW"], 331, 21)
+    ak.save_png(surf, path)
+
+
 def main(out_dir, review_dir):
     review_dir = pathlib.Path(review_dir)
     review_dir.mkdir(parents=True, exist_ok=True)
@@ -323,6 +339,7 @@ def main(out_dir, review_dir):
     fame(p, review_dir / "mock-fame.png")
     mode_screen(p, review_dir / "mock-mode.png")
     loading(p, review_dir / "mock-loading.png")
+    story_end(p, review_dir / "mock-story-end.png")
 
 
 if __name__ == "__main__":

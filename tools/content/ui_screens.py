@@ -674,13 +674,10 @@ def storyend_background():
     k.set_rgb(ctx, ak.CHROME)
     ctx.stroke_preserve()
     ak.stroke_outline(ctx, 2.5)
-    # the three aliens, eyes at (70, 103), (207, 119), (344, 109) (eye cels 60 x 28)
-    for ex, ey, ci, s in ((70, 103, 1, 0.9), (207, 119, 0, 1.0), (344, 109, 2, 0.95)):
-        cx = ex + 30
-        cy = ey + 14
-        base = cy - (-68) * s + 20 * s + 60
+    # the three aliens; their eyes are separate pictures drawn at the table's spots
+    for _side, ci, s, (ex, ey) in pp.STORY_ALIENS:
+        cx, cy = ex + 30, ey + 14
         pp.alien_body(ctx, cx, cy + 68 * s, s, pp.ALIEN_COLORS[ci], eyes=False, mouth=False)
-        pp.alien_eyes(ctx, cx, cy, s * 1.0, 0)
         pp.alien_mouth(ctx, cx, cy + 20 * s, s, 0)
     # control desk across the bottom
     ctx.new_path()
