@@ -75,18 +75,13 @@ def _water_path(ctx):
     ctx.curve_to(460, 510, 436, 500, 430, 470)
     ctx.curve_to(424, 440, 420, 400, 432, 380)
     ctx.close_path()
-    # bottom sea
-    ctx.move_to(380, 600)
-    ctx.line_to(380, 562)
+    # the lagoon around the pagoda opening into the sea along the bottom
+    ctx.move_to(200, 600)
+    ctx.curve_to(196, 560, 212, 520, 246, 512)
+    ctx.curve_to(300, 500, 372, 520, 384, 556)
     ctx.curve_to(480, 556, 600, 552, 700, 538)
     ctx.curve_to(750, 530, 780, 520, 800, 516)
     ctx.line_to(800, 600)
-    ctx.close_path()
-    # lagoon around the pagoda
-    ctx.move_to(200, 600)
-    ctx.curve_to(196, 560, 212, 520, 246, 512)
-    ctx.curve_to(300, 500, 372, 520, 384, 560)
-    ctx.line_to(384, 600)
     ctx.close_path()
 
 
@@ -105,14 +100,6 @@ def _smooth_path(ctx, pts):
         x1, y1 = pts[i + 1]
         ctx.curve_to(x0, y0, x0, y0, (x0 + x1) / 2, (y0 + y1) / 2)
     ctx.line_to(*pts[-1])
-
-
-def _stage_paths():
-    """Road pieces: each stage's run, then the link to the next stage."""
-    pts = _road_points()
-    runs = [pts[i * 15:(i + 1) * 15] for i in range(8)]
-    links = [[runs[i][-1], runs[i + 1][0]] for i in range(7)]
-    return runs, links
 
 
 def landscape():
@@ -190,9 +177,8 @@ def landscape():
         k.ellipse(ctx, x + bw / 2, y + bh - 8, bw * 0.52, 12)
         k.set_rgb(ctx, ak.hex_rgb("#d9c48a") if name not in ("PAGODA", "BOARDWALK") else PLANK, 0.85)
         ctx.fill()
-    # the road: a sandy lane on land, wooden planks over water
-    runs, links = _stage_paths()
-    pieces = runs + links
+    # the road, one lane through every marker: sandy on land, planks over water
+    road = _road_points()
     for over_water in (False, True):
         ctx.save()
         ctx.append_path(path)
@@ -201,33 +187,61 @@ def landscape():
             ctx.set_fill_rule(cairo.FILL_RULE_EVEN_ODD)
         ctx.clip()
         ctx.set_fill_rule(cairo.FILL_RULE_WINDING)
-        for pts in pieces:
-            ctx.new_path()
-            _smooth_path(ctx, pts)
-            ctx.set_line_width(20 if not over_water else 22)
-            k.set_rgb(ctx, ak.shade(ROAD, -0.45) if not over_water else ak.shade(PLANK, -0.5))
-            ctx.stroke_preserve()
-            ctx.set_line_width(16 if not over_water else 18)
-            k.set_rgb(ctx, ROAD if not over_water else PLANK)
-            ctx.stroke_preserve()
-            if over_water:
-                ctx.set_line_width(18)
-                ctx.set_dash([2, 5])
-                k.set_rgb(ctx, ak.shade(PLANK, -0.35))
-                ctx.stroke()
-                ctx.set_dash([])
-            else:
-                ctx.set_line_width(2)
-                ctx.set_dash([6, 8])
-                k.set_rgb(ctx, ak.WHITE, 0.6)
-                ctx.stroke()
-                ctx.set_dash([])
+        ctx.new_path()
+        _smooth_path(ctx, road)
+        lane = ctx.copy_path()
+        ctx.set_line_width(20 if not over_water else 22)
+        k.set_rgb(ctx, ak.shade(ROAD, -0.45) if not over_water else ak.shade(PLANK, -0.5))
+        ctx.stroke()
+        ctx.append_path(lane)
+        ctx.set_line_width(16 if not over_water else 18)
+        k.set_rgb(ctx, ROAD if not over_water else PLANK)
+        ctx.stroke()
+        ctx.append_path(lane)
+        if over_water:
+            ctx.set_line_width(18)
+            ctx.set_dash([2, 5])
+            k.set_rgb(ctx, ak.shade(PLANK, -0.35))
+        else:
+            ctx.set_line_width(2)
+            ctx.set_dash([6, 8])
+            k.set_rgb(ctx, ak.WHITE, 0.6)
+        ctx.stroke()
+        ctx.set_dash([])
         ctx.restore()
+    # flowers and pebbles away from the road and the water
+    flowers(ctx, road, path)
     # bushes and trees in empty places
     for (x, y) in ((40, 230), (60, 470), (150, 520), (330, 90), (560, 90), (600, 160), (460, 310),
                    (120, 160), (30, 380), (250, 100), (360, 250), (700, 290), (160, 220)):
         tree(ctx, x, y, 10 + (x % 5))
     return surf
+
+
+def flowers(ctx, road, water_path):
+    rng = np.random.RandomState(21)
+    pts = np.array(road)
+    placed = 0
+    while placed < 90:
+        x, y = rng.rand() * 800, 110 + rng.rand() * 480
+        if np.min(np.hypot(pts[:, 0] - x, pts[:, 1] - y)) < 18 or (x > 615 and y < 185):
+            continue
+        ctx.new_path()
+        ctx.append_path(water_path)
+        inside = ctx.in_fill(x, y)
+        ctx.new_path()
+        if inside:
+            continue
+        col = [ak.WHITE, ak.MUSTARD, k.PINK, ak.KETCHUP][placed % 4]
+        for i in range(5):
+            a = i * 2 * math.pi / 5
+            k.circle(ctx, x + 2.2 * math.cos(a), y + 2.2 * math.sin(a), 1.6)
+        k.set_rgb(ctx, col, 0.9)
+        ctx.fill()
+        k.circle(ctx, x, y, 1.1)
+        k.set_rgb(ctx, ak.MUSTARD if col != ak.MUSTARD else ak.KETCHUP)
+        ctx.fill()
+        placed += 1
 
 
 def tree(ctx, x, y, r):
@@ -656,7 +670,7 @@ def clouds(w, h, far, seed):
 def mountains():
     w, h = 178, 110
     surf, ctx = k.new(w, h)
-    peaks = [(30, 30, 60), (88, 6, 70), (150, 22, 60)]
+    peaks = [(42, 30, 40), (96, 6, 58), (148, 22, 30)]
     for (px, py, half) in peaks:
         ctx.move_to(px - half, h)
         ctx.line_to(px, py)
@@ -674,7 +688,7 @@ def mountains():
         k.fill_stroke(ctx, ak.WHITE, 1.4)
     # grassy foothills along the bottom
     ctx.move_to(0, h)
-    ctx.curve_to(30, 92, 60, 96, 90, 100)
+    ctx.curve_to(20, h - 2, 40, 94, 90, 98)
     ctx.curve_to(120, 92, 150, 94, w, 96)
     ctx.line_to(w, h)
     ctx.close_path()
