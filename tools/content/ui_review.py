@@ -328,6 +328,24 @@ def story_end(p, path):
     ak.save_png(surf, path)
 
 
+def item_choice(p, path):
+    """The item-choice dialog over the level-start screen: three choices
+    framed by the check-box skin (the second one highlighted)."""
+    surf, ctx = k.new(800, 600)
+    k.paste(ctx, p["LS_BACKGROUND1A"], 0, 0)
+    k.paste(ctx, p["LS_BACKGROUND1B"], 0, 300)
+    label(ctx, "Pick a bonus", 400, 100, 22, ak.hex_rgb("#dcdcdb"))
+    plate = p["ITEM_BUTTON"]
+    for i, y in enumerate((130, 270, 410)):
+        x = 157
+        skin = p["CHECKERBOX1_OVER" if i == 1 else "CHECKERBOX1"]
+        skin_box(ctx, skin, x - 10, y - 20, 485 + 20, 100 + 50, 37, 64, 34, 66)
+        k.paste(ctx, plate[120 * i:120 * i + 120], x + 14, y - 10)
+        label(ctx, "Speedy machines", x + 260, y + 30, 17, ak.hex_rgb("#800000"))
+        label(ctx, "All machines work faster", x + 260, y + 55, 13, ak.hex_rgb("#494744"), bold=False)
+    ak.save_png(surf, path)
+
+
 def main(out_dir, review_dir):
     review_dir = pathlib.Path(review_dir)
     review_dir.mkdir(parents=True, exist_ok=True)
@@ -340,6 +358,7 @@ def main(out_dir, review_dir):
     mode_screen(p, review_dir / "mock-mode.png")
     loading(p, review_dir / "mock-loading.png")
     story_end(p, review_dir / "mock-story-end.png")
+    item_choice(p, review_dir / "mock-item-choice.png")
 
 
 if __name__ == "__main__":
