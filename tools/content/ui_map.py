@@ -957,17 +957,19 @@ def boat():
 
 
 def tumbleweed():
+    """A loose ball of dry twigs."""
     surf, ctx = k.new(24, 24)
     rng = np.random.RandomState(3)
-    k.circle(ctx, 12, 12, 10)
-    k.set_rgb(ctx, ak.hex_rgb("#c8a060"), 0.5)
+    k.circle(ctx, 12, 12, 9.5)
+    k.set_rgb(ctx, ak.hex_rgb("#d8b070"), 0.35)
     ctx.fill()
-    for _ in range(14):
+    for i in range(26):
         a0 = rng.rand() * 2 * math.pi
+        r = 3 + rng.rand() * 6.5
         ctx.new_path()
-        ctx.arc(12 + rng.rand() * 4 - 2, 12 + rng.rand() * 4 - 2, 4 + rng.rand() * 6, a0, a0 + 2.5)
-        ctx.set_line_width(1.3)
-        k.set_rgb(ctx, ak.hex_rgb("#8a6030"))
+        ctx.arc(12 + rng.uniform(-3, 3), 12 + rng.uniform(-3, 3), r, a0, a0 + 1.2 + rng.rand() * 1.5)
+        ctx.set_line_width(1.1 if i % 3 else 1.6)
+        k.set_rgb(ctx, ak.hex_rgb("#8a6030") if i % 2 else ak.hex_rgb("#b08040"))
         ctx.stroke()
     return surf
 

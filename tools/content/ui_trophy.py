@@ -252,18 +252,35 @@ TROPHY_SIZES = {1: (110, 80), 2: (90, 80), 3: (96, 98), 4: (56, 82), 5: (80, 98)
 # ---------------------------------------------------------------- flairs
 
 def _wing(ctx, x, y, length, height, sgn, feathers=4, lw=1.8):
-    """One bird wing from the root (x, y) spreading to side sgn."""
-    for i in range(feathers, 0, -1):
-        f = i / feathers
-        ctx.new_path()
-        ctx.move_to(x, y + height * 0.15 * f)
-        ctx.curve_to(x + sgn * length * 0.4 * f, y - height * 0.45 * f,
-                     x + sgn * length * f, y - height * (0.55 - 0.1 * f),
-                     x + sgn * length * (0.9 + 0.1 * f), y - height * (0.3 - 0.45 * (1 - f)))
-        ctx.curve_to(x + sgn * length * 0.7 * f, y + height * 0.1,
-                     x + sgn * length * 0.3 * f, y + height * 0.35 * f, x, y + height * 0.3)
-        ctx.close_path()
-        gold_shape(ctx, lw)
+    """One bird wing from the root (x, y) sweeping up and out to side sgn:
+    a curved leading edge and a scalloped row of feathers underneath."""
+    tip = (x + sgn * length, y - height * 0.55)
+    ctx.new_path()
+    ctx.move_to(x, y)
+    ctx.curve_to(x + sgn * length * 0.25, y - height * 0.6, x + sgn * length * 0.7, y - height * 0.75, *tip)
+    # feather scallops back toward the root along the lower edge
+    px, py = tip
+    for i in range(feathers):
+        t0 = i / feathers
+        t1 = (i + 1) / feathers
+        ex = x + sgn * length * (1 - t1)
+        ey = y - height * 0.55 * (1 - t1) + height * 0.25 * math.sin(math.pi * t1)
+        mx = (px + ex) / 2 + sgn * 2
+        my = max(py, ey) + height * 0.22
+        ctx.curve_to(mx, my, mx, my, ex, ey)
+        px, py = ex, ey
+    ctx.close_path()
+    gold_shape(ctx, lw)
+    # feather lines
+    for i in range(1, feathers):
+        t = i / feathers
+        fx = x + sgn * length * (1 - t)
+        fy = y - height * 0.55 * (1 - t) + height * 0.25 * math.sin(math.pi * t)
+        ctx.move_to(fx, fy)
+        ctx.line_to(fx + sgn * length * 0.12, fy - height * 0.35)
+    ctx.set_line_width(1)
+    k.set_rgb(ctx, GD)
+    ctx.stroke()
 
 
 def flair(name, w, h):
@@ -296,7 +313,7 @@ def flair(name, w, h):
         ctx.fill()
     elif name in ("BIRDWINGS", "BIRDWINGSWIDE"):
         for sgn in (-1, 1):
-            _wing(ctx, cx + sgn * 8, h * 0.72, w / 2 - 10, h * 0.95, sgn, 4 if name == "BIRDWINGS" else 5)
+            _wing(ctx, cx + sgn * 8, h * 0.8, w / 2 - 10, h * 0.92, sgn, 4 if name == "BIRDWINGS" else 5)
     elif name == "BUTTERFLYWINGS":
         for sgn in (-1, 1):
             ctx.new_path()
