@@ -85,12 +85,7 @@ def cup(ctx, cx, bottom, s=1.0, color=CUP_RED, straw=True, level=1.0):
     if straw:
         ctx.move_to(cx + 4 * s, bottom - h + 2)
         ctx.line_to(cx + 10 * s, bottom - h - 14 * s)
-        ctx.set_line_width(4 * s + 2)
-        k.set_rgb(ctx, k.OUT)
-        ctx.stroke_preserve()
-        ctx.set_line_width(4 * s)
-        k.set_rgb(ctx, ak.WHITE)
-        ctx.stroke()
+        k.double_stroke(ctx, 4 * s + 2, k.OUT, 4 * s, ak.WHITE)
     ctx.move_to(cx - w1 / 2, bottom - h)
     ctx.line_to(cx + w1 / 2, bottom - h)
     ctx.line_to(cx + w0 / 2, bottom)
@@ -153,12 +148,7 @@ def arrow(ctx, pts, color=ak.KETCHUP, dashed=True, width=4):
             ctx.line_to(*p)
     if dashed:
         ctx.set_dash([9, 6])
-    ctx.set_line_width(width + 3)
-    k.set_rgb(ctx, ak.WHITE)
-    ctx.stroke_preserve()
-    ctx.set_line_width(width)
-    k.set_rgb(ctx, color)
-    ctx.stroke()
+    k.double_stroke(ctx, width + 3, ak.WHITE, width, color)
     ctx.set_dash([])
     (x0, y0), (x1, y1) = pts[-2], pts[-1]
     a = math.atan2(y1 - y0, x1 - x0)

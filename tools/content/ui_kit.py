@@ -65,6 +65,17 @@ def fill_stroke(ctx, color, lw=ak.LINE_ITEM, bbox=None, dark=-0.22, light=0.22, 
         ctx.new_path()
 
 
+def double_stroke(ctx, outer_w, outer_color, inner_w, inner_color):
+    """Strokes the current path twice, wide in one colour and narrower in
+    another over it (an outlined line), and clears the path."""
+    ctx.set_line_width(outer_w)
+    set_rgb(ctx, outer_color)
+    ctx.stroke_preserve()
+    ctx.set_line_width(inner_w)
+    set_rgb(ctx, inner_color)
+    ctx.stroke()
+
+
 def flat(ctx, color, a=1.0, keep=False):
     set_rgb(ctx, color, a)
     if keep:

@@ -824,12 +824,7 @@ def palm():
         sway = (c - 3.5) / 3.5 * 4
         ctx.move_to(25, 70)
         ctx.curve_to(24, 50, 22 + sway * 0.5, 34, 25 + sway, 22)
-        ctx.set_line_width(6)
-        k.set_rgb(ctx, k.OUT)
-        ctx.stroke_preserve()
-        ctx.set_line_width(4)
-        k.set_rgb(ctx, ak.hex_rgb("#a0703a"))
-        ctx.stroke()
+        k.double_stroke(ctx, 6, k.OUT, 4, ak.hex_rgb("#a0703a"))
         tx, ty = 25 + sway, 22
         for i in range(6):
             a = math.radians(-170 + i * 32) + sway * 0.02
@@ -837,12 +832,7 @@ def palm():
             ctx.curve_to(tx + 10 * math.cos(a), ty + 10 * math.sin(a) - 6,
                          tx + 20 * math.cos(a), ty + 20 * math.sin(a) - 2,
                          tx + 22 * math.cos(a), ty + 22 * math.sin(a) + 6)
-            ctx.set_line_width(6)
-            k.set_rgb(ctx, k.OUT)
-            ctx.stroke_preserve()
-            ctx.set_line_width(4)
-            k.set_rgb(ctx, ak.hex_rgb("#4f9a3a"))
-            ctx.stroke()
+            k.double_stroke(ctx, 6, k.OUT, 4, ak.hex_rgb("#4f9a3a"))
         for sx in (-1, 1):
             k.circle(ctx, tx + sx * 3, ty + 3, 2.5)
             k.fill_stroke(ctx, k.WOOD, 0.8)

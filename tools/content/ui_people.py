@@ -652,12 +652,7 @@ def mascot():
     # waving arm
     ctx.move_to(46, 60)
     ctx.curve_to(54, 56, 56, 48, 54, 42)
-    ctx.set_line_width(7)
-    k.set_rgb(ctx, k.OUT)
-    ctx.stroke_preserve()
-    ctx.set_line_width(4)
-    k.set_rgb(ctx, green)
-    ctx.stroke()
+    k.double_stroke(ctx, 7, k.OUT, 4, green)
     return surf
 
 

@@ -209,12 +209,7 @@ def mm_menu():
     for cx in (60, w - 60):
         for j in range(3):
             k.ellipse(ctx, cx, 4 + j * 7, 3, 4.5)
-            ctx.set_line_width(2)
-            k.set_rgb(ctx, ak.CHROME)
-            ctx.stroke_preserve()
-            ctx.set_line_width(0.8)
-            k.set_rgb(ctx, k.OUT)
-            ctx.stroke()
+            k.double_stroke(ctx, 2, ak.CHROME, 0.8, k.OUT)
     k.rrect(ctx, 4, 20, w - 8, h - 24, 28)
     k.fill_stroke(ctx, ak.KETCHUP, 3, (0, 20, w, h))
     k.rrect(ctx, 16, 32, w - 32, h - 48, 18)

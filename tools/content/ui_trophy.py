@@ -59,12 +59,7 @@ def cup(ctx, cx, top, w, h, color=None, lw=2.0, handles=True, lid=False, stem=0.
             ctx.new_path()
             ctx.arc(cx + sgn * rw * 0.98, top + bowl_h * 0.36, bowl_h * 0.3, -math.pi / 2, math.pi / 2) if sgn > 0 else \
                 ctx.arc_negative(cx - rw * 0.98, top + bowl_h * 0.36, bowl_h * 0.3, -math.pi / 2, math.pi / 2)
-            ctx.set_line_width(max(3.0, w * 0.07) + 2 * lw)
-            k.set_rgb(ctx, OUTG)
-            ctx.stroke_preserve()
-            ctx.set_line_width(max(3.0, w * 0.07))
-            k.set_rgb(ctx, G)
-            ctx.stroke()
+            k.double_stroke(ctx, max(3.0, w * 0.07) + 2 * lw, OUTG, max(3.0, w * 0.07), G)
     # bowl
     ctx.new_path()
     ctx.move_to(cx - rw, top)
@@ -188,24 +183,14 @@ def trophy(shape, w, h):
             ctx.new_path()
             ctx.move_to(cx + sgn * 22, rim + 8)
             ctx.curve_to(cx + sgn * 36, rim + 2, cx + sgn * 36, rim + 22, cx + sgn * 12, rim + 32)
-            ctx.set_line_width(6)
-            k.set_rgb(ctx, OUTG)
-            ctx.stroke_preserve()
-            ctx.set_line_width(3)
-            k.set_rgb(ctx, G)
-            ctx.stroke()
+            k.double_stroke(ctx, 6, OUTG, 3, G)
     elif shape == 6:
         # very wide bowl
         rim = 17
         for sgn in (-1, 1):
             ctx.new_path()
             ctx.arc(cx + sgn * 46, rim + 12, 8, 0, 2 * math.pi)
-            ctx.set_line_width(8)
-            k.set_rgb(ctx, OUTG)
-            ctx.stroke_preserve()
-            ctx.set_line_width(4.5)
-            k.set_rgb(ctx, G)
-            ctx.stroke()
+            k.double_stroke(ctx, 8, OUTG, 4.5, G)
         _bowl(ctx, cx, rim, 50, 40, 8, (46, 34, 20, 40), 3.5)
         k.rrect(ctx, cx - 6, rim + 39, 12, 12, 2)
         gold_shape(ctx, 2)
@@ -352,12 +337,7 @@ def flair(name, w, h):
         ctx.new_path()
         ctx.arc(cx, hc + 4, hr, math.pi * 0.82, math.pi * 2.18)
         ctx.set_line_cap(cairo.LINE_CAP_BUTT)
-        ctx.set_line_width(hw + 4)
-        k.set_rgb(ctx, OUTG)
-        ctx.stroke_preserve()
-        ctx.set_line_width(hw)
-        k.set_rgb(ctx, G)
-        ctx.stroke()
+        k.double_stroke(ctx, hw + 4, OUTG, hw, G)
         for i in range(7):
             a = math.pi * (0.9 + i * 1.2 / 6)
             x, y = cx + hr * math.cos(a), hc + 4 + hr * math.sin(a)
@@ -376,12 +356,7 @@ def flair(name, w, h):
             ctx.move_to(*pts[0])
             for p in pts[1:]:
                 ctx.line_to(*p)
-            ctx.set_line_width(4)
-            k.set_rgb(ctx, OUTG)
-            ctx.stroke_preserve()
-            ctx.set_line_width(2)
-            k.set_rgb(ctx, GD)
-            ctx.stroke()
+            k.double_stroke(ctx, 4, OUTG, 2, GD)
             for i, (x, y) in enumerate(pts[:-1]):
                 x1, y1 = pts[i + 1]
                 a = math.atan2(y1 - y, x1 - x)
