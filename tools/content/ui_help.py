@@ -277,22 +277,24 @@ def page2():
     """Build a burger on the work table, layer on layer."""
     surf, ctx = background()
     table(ctx, 20, 214, 440)
-    xs = [50, 120, 190, 260]
-    parts = [bun_bottom, patty, cheese, lettuce]
-    for i, (x, f) in enumerate(zip(xs, parts)):
-        f(ctx, x, 150)
-        if i < 3:
-            k.text_path(ctx, "+", 28, x + 26, 162)
-            k.set_rgb(ctx, ak.KETCHUP)
-            ctx.fill()
-    k.text_path(ctx, "+", 28, 286, 162)
+    # the parts, pulled apart above the table, in the order they go on
+    cx = 130
+    parts = [(bun_top, 46), (lettuce, 86), (cheese, 112), (patty, 142), (bun_bottom, 196)]
+    for f, y in parts:
+        f(ctx, cx, y, 1.25)
+    for y in (64, 100, 127, 160):
+        ctx.move_to(cx + 52, y - 6)
+        ctx.line_to(cx + 52, y + 8)
+    ctx.set_line_width(3)
+    ctx.set_dash([4, 4])
     k.set_rgb(ctx, ak.KETCHUP)
-    ctx.fill()
-    bun_top(ctx, 330, 152)
-    arrow(ctx, [(200, 190), (290, 230), (385, 196)], dashed=False, width=3)
-    burger(ctx, 410, 180, 1.15)
-    k.sparkle_path(ctx, 450, 130, 10, 0.25)
-    k.fill_stroke(ctx, ak.MUSTARD, 1.2)
+    ctx.stroke()
+    ctx.set_dash([])
+    arrow(ctx, [(215, 130), (300, 130)], dashed=False, width=5)
+    burger(ctx, 370, 168, 1.6)
+    for (x, y, r) in ((440, 92, 10), (300, 86, 7), (452, 150, 6)):
+        k.sparkle_path(ctx, x, y, r, 0.25)
+        k.fill_stroke(ctx, ak.MUSTARD, 1.2)
     return surf
 
 
