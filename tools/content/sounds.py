@@ -495,7 +495,6 @@ def cereal_loop(rng):
 
 @sound("CEREAL_DONE")
 def cereal_done(rng):
-    n = samples(0.3)
     out = random_clicks(rng, 0.3, [(0, 500), (0.3, 100), (0.4, 0), (1, 0)], 4300, 1.4)
     place(out, oatmeal_done(rng), 0.1, 0.6)
     return out
