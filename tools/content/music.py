@@ -27,7 +27,7 @@ import numpy as np  # noqa: E402
 
 from music_compose import Composer  # noqa: E402
 from music_synth import drum_kit, render_note  # noqa: E402
-from sound_kit import RATE, lowpass, write_wav  # noqa: E402
+from sound_kit import RATE, command_line, lowpass, write_wav  # noqa: E402
 
 QUALITY = 3  # oggenc quality: moderate
 RMS_DB = -17.0  # the songs' common loudness
@@ -252,15 +252,11 @@ def contact_sheet(out_dir, sheet_path, bars=16):
 
 
 def main(argv):
-    if len(argv) < 2:
-        print(__doc__)
-        return 2
-    if len(argv) == 3 and argv[2].endswith(".png"):
-        contact_sheet(pathlib.Path(argv[1]), pathlib.Path(argv[2]))
-        return 0
-    jobs = int(argv[argv.index("--jobs") + 1]) if "--jobs" in argv else None
-    generate(pathlib.Path(argv[1]), jobs, report=True)
-    return 0
+    def make(out_dir, options):
+        jobs = int(options[options.index("--jobs") + 1]) if "--jobs" in options else None
+        generate(out_dir, jobs, report=True)
+
+    return command_line(argv, __doc__, make, contact_sheet)
 
 
 if __name__ == "__main__":

@@ -261,6 +261,12 @@ def render_note(name, midi, hold_samples, velocity, rng):
 # Drums
 
 
+def span(seconds):
+    """Sample count and time axis of a hit of that length."""
+    n = int(seconds * RATE)
+    return n, np.arange(n) / RATE
+
+
 def _noise(n, rng):
     return rng.standard_normal(n)
 
@@ -280,71 +286,60 @@ def drum_kit(rng):
         return out
 
     def kick():
-        n = int(0.3 * RATE)
-        t = np.arange(n) / RATE
+        n, t = span(0.3)
         f = 45 + 75 * np.exp(-t / 0.03)
         body = np.sin(2 * np.pi * np.cumsum(f) / RATE) * np.exp(-t / 0.12)
         thwack = lowpass(_noise(n, rng), 2000) * np.exp(-t / 0.004) * 0.3
         return (body + thwack) * 0.9
 
     def snare():
-        n = int(0.25 * RATE)
-        t = np.arange(n) / RATE
+        n, t = span(0.25)
         rattle = bandpass(_noise(n, rng), 2500, 0.7) * np.exp(-t / 0.07)
         tone = np.sin(2 * np.pi * 190 * t) * np.exp(-t / 0.04)
         return (rattle * 0.8 + tone * 0.5) * 0.7
 
     def brush():
-        n = int(0.25 * RATE)
-        t = np.arange(n) / RATE
+        n, t = span(0.25)
         return bandpass(_noise(n, rng), 3500, 0.6) * np.minimum(t / 0.01, 1) * np.exp(-t / 0.08) * 0.45
 
     def hat():
-        n = int(0.08 * RATE)
-        t = np.arange(n) / RATE
+        n, t = span(0.08)
         return highpass(_noise(n, rng), 7000) * np.exp(-t / 0.018) * 0.45
 
     def pedal():
-        n = int(0.06 * RATE)
-        t = np.arange(n) / RATE
+        n, t = span(0.06)
         return bandpass(_noise(n, rng), 5000, 2.0) * np.exp(-t / 0.012) * 0.35
 
     def ride():
-        n = int(0.7 * RATE)
-        t = np.arange(n) / RATE
+        n, t = span(0.7)
         ping = sum(np.sin(2 * np.pi * fr * t + rng.uniform(0, 6)) for fr in (3150, 4410, 5360, 6720, 8130))
         wash = highpass(_noise(n, rng), 6000) * 0.6
         return (ping * 0.12 * np.exp(-t / 0.25) + wash * np.exp(-t / 0.3)) * np.minimum(t / 0.001, 1) * 0.5
 
     def rim():
-        n = int(0.06 * RATE)
-        t = np.arange(n) / RATE
+        n, t = span(0.06)
         knock = bandpass(_noise(n, rng), 1900, 6.0) * np.exp(-t / 0.012)
         tone = np.sin(2 * np.pi * 820 * t) * np.exp(-t / 0.01)
         return (knock * 2.0 + tone * 0.5) * 0.6
 
     def shaker():
-        n = int(0.09 * RATE)
-        t = np.arange(n) / RATE
+        n, t = span(0.09)
         return bandpass(_noise(n, rng), 6500, 1.5) * np.minimum(t / 0.012, 1) * np.exp(-t / 0.025) * 0.3
 
     def chip_kick():
-        n = int(0.15 * RATE)
-        t = np.arange(n) / RATE
+        n, t = span(0.15)
         f = 50 + 200 * np.exp(-t / 0.02)
         ph = np.cumsum(f) / RATE
         tri = 1 - 4 * np.abs((ph + 0.25) % 1.0 - 0.5)
         return tri * np.exp(-t / 0.06) * 0.9
 
     def chip_snare():
-        n = int(0.15 * RATE)
-        t = np.arange(n) / RATE
+        n, t = span(0.15)
         steps = np.repeat(_noise(n // 8 + 1, rng), 8)[:n]  # coarse, 8-bit style noise
         return lowpass(steps, 9000) * np.exp(-t / 0.05) * 0.55
 
     def chip_hat():
-        n = int(0.05 * RATE)
-        t = np.arange(n) / RATE
+        n, t = span(0.05)
         return highpass(_noise(n, rng), 8000) * np.exp(-t / 0.01) * 0.4
 
     for name, make in (("kick", kick), ("snare", snare), ("brush", brush), ("hat", hat), ("pedal", pedal),

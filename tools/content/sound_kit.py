@@ -337,3 +337,16 @@ def spectrogram_sheet(entries, path, columns=6, tile=(200, 90)):
         ctx.move_to((i % columns) * tw + 2, (i // columns) * (th + label_h) + 9)
         ctx.show_text(f"{label.lower()} {len(x) / RATE:.2f}s")
     artkit.save_png(surf, path)
+
+
+def command_line(argv, doc, make, sheet):
+    """The families' shared command line: OUT_DIR [SHEET.png | options].
+    make(out_dir, options) generates; sheet(out_dir, png) draws the review."""
+    if len(argv) < 2:
+        print(doc)
+        return 2
+    if len(argv) == 3 and argv[2].endswith(".png"):
+        sheet(pathlib.Path(argv[1]), pathlib.Path(argv[2]))
+    else:
+        make(pathlib.Path(argv[1]), argv[2:])
+    return 0

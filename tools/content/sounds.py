@@ -21,7 +21,7 @@ sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
 import numpy as np  # noqa: E402
 
 import sound_voices as voice  # noqa: E402
-from sound_kit import (RATE, adsr, bandpass, bell, click, contour, decay, finish, glide,  # noqa: E402
+from sound_kit import (RATE, adsr, bandpass, bell, click, command_line, contour, decay, finish, glide,  # noqa: E402
                        highpass, lowpass, moving, noise, place, pluck, read_wav, samples, saw, silence,
                        sine, spectrogram_sheet, square, sweep_band, thump, triangle, write_wav)
 
@@ -1047,14 +1047,7 @@ def contact_sheet(out_dir, sheet_path):
 
 
 def main(argv):
-    if len(argv) < 2:
-        print(__doc__)
-        return 2
-    if len(argv) == 3 and argv[2].endswith(".png"):
-        contact_sheet(pathlib.Path(argv[1]), pathlib.Path(argv[2]))
-    else:
-        generate(pathlib.Path(argv[1]), "--report" in argv[2:])
-    return 0
+    return command_line(argv, __doc__, lambda out, opts: generate(out, "--report" in opts), contact_sheet)
 
 
 if __name__ == "__main__":
