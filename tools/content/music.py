@@ -111,11 +111,18 @@ def reverb_ir(rng, seconds=1.4, predelay=0.015):
     return ir / np.sqrt(np.sum(ir ** 2, axis=0))
 
 
-def convolve(x, ir):
-    """Linear convolution per channel through one large FFT."""
-    size = 1 << int(np.ceil(np.log2(len(x) + len(ir))))
-    out = np.fft.irfft(np.fft.rfft(x, size, axis=0) * np.fft.rfft(ir, size, axis=0), size, axis=0)
-    return out[: len(x) + len(ir) - 1]
+def convolve(x, ir, block=1 << 16):
+    """A mono signal through a stereo impulse response: overlap-add in blocks
+    (small transforms, little memory). Returns len(x) + len(ir) - 1 frames."""
+    size = 1 << int(np.ceil(np.log2(block + len(ir))))
+    spectrum = np.fft.rfft(ir, size, axis=0)
+    out = np.zeros((len(x) + len(ir) - 1, 2))
+    for at in range(0, len(x), block):
+        piece = np.fft.rfft(x[at:at + block], size)
+        wet = np.fft.irfft(piece[:, None] * spectrum, size, axis=0)
+        end = min(at + size, len(out))
+        out[at:end] += wet[: end - at]
+    return out
 
 
 def render(song):
@@ -137,36 +144,35 @@ def render(song):
 
     length = bars * 4 * spb
     tail = int(TAIL_SECONDS * RATE)
-    parts = {name: np.zeros((length + tail, 2)) for name in MIX}
+    # Straight into the dry mix and the reverb send (one pass, little memory).
+    dry = np.zeros((length + tail, 2))
+    send = np.zeros(length + tail)  # the reverb is fed in mono and spreads the sound
+
+    def mix_in(part, sound, start, pan):
+        end = min(start + len(sound), length + tail)
+        gain, _, rev = MIX[part]
+        left, right = pan_gains(pan)
+        piece = sound[: end - start] * gain
+        dry[start:end, 0] += piece * left
+        dry[start:end, 1] += piece * right
+        send[start:end] += piece * (rev * 0.7071)
+
     instruments = {"lead": song.lead, "comp": groove["comp"], "bass": groove["bass"], "pad": groove["pad"]}
     for note in notes:
         start = at(note.start)
         hold = at(note.start + note.length) - start
         sound = render_note(instruments[note.part], note.midi, hold, note.velocity, rng)
-        end = min(start + len(sound), length + tail)
-        sound = sound[: end - start]
         pan = MIX[note.part][1]
         if note.part == "comp":
             pan += 0.15 * ((note.midi % 5) - 2) / 2  # spread the chord a little
-        left, right = pan_gains(pan)
-        parts[note.part][start:end, 0] += sound * left
-        parts[note.part][start:end, 1] += sound * right
+        mix_in(note.part, sound, start, pan)
 
     kit = drum_kit(rng)
     for hit in hits:
-        start = at(hit.start)
         takes = kit[hit.drum]
         sound = takes[rng.integers(len(takes))] * hit.velocity
-        end = min(start + len(sound), length + tail)
-        left, right = pan_gains(DRUM_PAN.get(hit.drum, 0.0))
-        parts["drums"][start:end, 0] += sound[: end - start] * left
-        parts["drums"][start:end, 1] += sound[: end - start] * right
+        mix_in("drums", sound, at(hit.start), DRUM_PAN.get(hit.drum, 0.0))
 
-    dry = np.zeros((length + tail, 2))
-    send = np.zeros((length + tail, 2))
-    for name, (gain, _, rev) in MIX.items():
-        dry += parts[name] * gain
-        send += parts[name] * gain * rev
     wet = convolve(send, reverb_ir(rng))
     mix = np.zeros((len(wet), 2))
     mix[: len(dry)] += dry
