@@ -38,7 +38,7 @@ def hmph(rng, seconds=0.5, high=140, low=100):
     out = np.zeros(n)
     h = samples(0.07)
     breath = formants(noise(h, rng), UH, q=3.0) * adsr(h, 0.02, 0.02, 0.7, 0.03)
-    out[:h] += 0.5 * breath
+    out[:h] += 0.3 * breath
     hum_len = samples(seconds * 0.62)
     src = buzz([(0, high), (0.3, high * 1.04), (1, low)], seconds * 0.62, 0.02, rng)
     hum = formants(src, lambda t: [(c * (1.0 - 0.1 * t), g) for c, g in HUM], q=4.0)
@@ -47,7 +47,7 @@ def hmph(rng, seconds=0.5, high=140, low=100):
     puff_at = start + hum_len - samples(0.03)
     p = min(samples(0.09), n - puff_at)
     puff = lowpass(noise(p, rng), 1200) * np.exp(-np.arange(p) / samples(0.025))
-    out[puff_at:puff_at + p] += 1.6 * puff
+    out[puff_at:puff_at + p] += 0.8 * puff
     return out
 
 

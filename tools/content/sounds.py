@@ -762,8 +762,8 @@ def flight(rng, seconds, centres, whine_points, flutter=0.0):
     take = seconds + 0.08
     n = samples(take)
     t = np.arange(n) / RATE
-    air = sweep_band(noise(n, rng), centres, q=1.5)
-    whine = sine(contour(whine_points, n), n) * 0.12
+    air = sweep_band(noise(n, rng), centres, q=3.0)
+    whine = sine(contour(whine_points, n), n) * 0.08
     body = air + whine
     if flutter:
         body *= 1 - flutter * (0.5 + 0.5 * np.sin(2 * np.pi * 22 * t))
