@@ -198,10 +198,14 @@ def build(spec, fonts_dir):
             "ascent": layer_ascent, "height": height}
 
 
-def generate(out_dir):
+def build_all(out_dir):
     fonts_dir = pathlib.Path(out_dir) / "fonts"
     fonts_dir.mkdir(parents=True, exist_ok=True)
     return [build(spec, fonts_dir) for spec in FONTS]
+
+
+def generate(out_dir):
+    build_all(out_dir)
 
 
 # ---------------------------------------------------------------------------
@@ -235,7 +239,7 @@ SAMPLE = "Flipwick 2: Burgers & Shakes! $1,234.50 AVATar 'quote' \"Wo\" 01234567
 
 
 def contact_sheet(out_dir, sheet_path):
-    fonts = generate(out_dir)
+    fonts = build_all(out_dir)
     row_h = [f["height"] + 10 for f in fonts]
     canvas = np.zeros((sum(row_h) + 10, 1000, 3), dtype=np.float32)
     canvas[:, :640] = (251, 241, 220)  # cream panel

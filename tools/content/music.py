@@ -13,6 +13,7 @@ the same files.
 writes music/loading.ogg and music/music1.ogg .. music11.ogg under OUT_DIR.
 """
 import concurrent.futures
+import multiprocessing
 import os
 import pathlib
 import subprocess
@@ -206,12 +207,16 @@ def make_song(args):
     song = SONGS[index]
     began = time.process_time()
     x = render(song)
+    if not 60.0 <= len(x) / RATE <= 120.0:
+        raise RuntimeError(f"{song.name}: {len(x) / RATE:.1f} s is outside 60-120 s")
     encode(song, x, pathlib.Path(out_dir) / "music", 1000 + index)
     return song.name, len(x) / RATE, time.process_time() - began
 
 
 def generate(out_dir, jobs=None, report=False):
     jobs = jobs or min(2, os.cpu_count() or 1)
+    if multiprocessing.current_process().daemon:
+        jobs = 1  # a pool's worker may not start processes of its own
     work = [(i, str(out_dir)) for i in range(len(SONGS))]
     if jobs > 1:
         with concurrent.futures.ProcessPoolExecutor(max_workers=jobs) as pool:
