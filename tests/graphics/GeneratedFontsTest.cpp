@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -75,10 +76,9 @@ protected:
 
     static void TearDownTestSuite()
     {
-        if (!sFolder.empty()) {
-            std::string command = "rm -rf '" + sFolder + "'";
-            EXPECT_EQ(std::system(command.c_str()), 0);
-        }
+        std::error_code ignored;
+        if (!sFolder.empty())
+            std::filesystem::remove_all(sFolder, ignored);
     }
 
     DiskImageServices mServices;
