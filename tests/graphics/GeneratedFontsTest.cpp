@@ -130,8 +130,9 @@ TEST_F(GeneratedFontsTest, EveryFontLoadsWithoutAMessageAndMeasuresText)
         EXPECT_EQ(font->mFontData->mFontLayerMap.count("MAIN"), 1u);
         EXPECT_EQ(font->mFontData->mFontLayerMap.count("OUTLINE"), c.outline ? 1u : 0u);
         EXPECT_EQ(font->mFontData->mFontLayerMap.count("SHADOW"), c.shadow ? 1u : 0u);
-        if (c.maxLineSpace != 0)
+        if (c.maxLineSpace != 0) {
             EXPECT_LE(font->GetLineSpacing(), c.maxLineSpace);
+        }
     }
 }
 
