@@ -8,9 +8,9 @@
 // environment variable FLIPWICK_RESOURCES names another. While the content
 // generators have not made every file, the groups cannot load whole; the
 // benchmark then reports how many files are missing and measures nothing.
+#include "BenchImageKit.h"
 #include "BenchRatio.h"
 
-#include <png.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -34,6 +34,9 @@
 
 namespace {
 
+using PlixBench::BenchDisplay;
+using PlixBench::BenchServices;
+
 const char* const kGroups[] = {"Init", "LoadingScreen", "LoadingThread", "Map"};
 
 std::string ResourceDir()
@@ -45,41 +48,7 @@ std::string ResourceDir()
     return path;
 }
 
-// ---- The manager's side: a 32-bit display, shared images and font layer images read from files ----
-
-class BenchDisplay : public Plix::NativeDisplay {
-public:
-    Plix::NativeImage* GetScreenImage() override { return nullptr; }
-};
-
-class BenchLoader : public Plix::ImageLoader {
-public:
-    explicit BenchLoader(Plix::NativeDisplay* display) : mDisplay(display) {}
-    Plix::NativeImage* CreateNativeImage() override { return new Plix::SDLImage(mDisplay); }
-    Plix::NativeDisplay* mDisplay;
-};
-
-class BenchServices : public Plix::ResourceAppServices {
-public:
-    BenchServices(Plix::NativeDisplay* display, Plix::SoundManager* sounds)
-        : mLoader(display), mSharedImages(&mLoader), mSounds(sounds)
-    {}
-    Plix::NativeImage* CreateNativeImage() override { return mLoader.CreateNativeImage(); }
-    Plix::SharedImageRef GetSharedImage(const std::string& fileName, const std::string& variant, bool* isNew) override
-    {
-        return mSharedImages.GetSharedImage(fileName, variant, isNew);
-    }
-    Plix::NativeImage* GetImage(const std::string& fileName, bool commitBits) override
-    {
-        return mLoader.GetImage(fileName, commitBits);
-    }
-    Plix::SoundManager* GetSoundManager() override { return mSounds; }
-    bool Is3DAccelerated() override { return false; }
-
-    BenchLoader mLoader;
-    Plix::SharedImageMap mSharedImages;
-    Plix::SoundManager* mSounds;
-};
+// ---- The manager's side ----
 
 // Font layer images, read from their files as the application's shared
 // images would be; every PNG read is noted for the reference loop.
@@ -205,37 +174,6 @@ void BM_ResourceManagerLoadGroups(benchmark::State& state)
 
 // ---- The reference: libpng alone, each file into 32-bit pixels ----
 
-struct PngRead {
-    png_structp mPng = nullptr;
-    png_infop mInfo = nullptr;
-    FILE* mFile = nullptr;
-};
-
-// Plain locals only around setjmp: the buffer is handed in.
-bool DecodePng(PngRead* read, std::unique_ptr<uint32_t[]>* pixels)
-{
-    if (setjmp(png_jmpbuf(read->mPng)))
-        return false;
-    png_init_io(read->mPng, read->mFile);
-    png_read_info(read->mPng, read->mInfo);
-    png_uint_32 width = png_get_image_width(read->mPng, read->mInfo);
-    png_uint_32 height = png_get_image_height(read->mPng, read->mInfo);
-    png_set_expand(read->mPng);
-    png_set_strip_16(read->mPng);
-    png_set_gray_to_rgb(read->mPng);
-    png_set_bgr(read->mPng);
-    png_set_filler(read->mPng, 0xFF, PNG_FILLER_AFTER);
-    png_set_interlace_handling(read->mPng);
-    png_read_update_info(read->mPng, read->mInfo);
-    pixels->reset(new uint32_t[static_cast<size_t>(width) * height]);
-    std::vector<png_bytep> rows(height);
-    for (png_uint_32 y = 0; y < height; ++y)
-        rows[y] = reinterpret_cast<png_bytep>(pixels->get() + static_cast<size_t>(y) * width);
-    png_read_image(read->mPng, rows.data());
-    png_read_end(read->mPng, nullptr);
-    return true;
-}
-
 void BM_LibpngDecodeLoop(benchmark::State& state)
 {
     Setup& setup = TheSetup();
@@ -246,15 +184,7 @@ void BM_LibpngDecodeLoop(benchmark::State& state)
     std::vector<std::unique_ptr<uint32_t[]>> images(setup.mPngFiles.size());
     for (auto _ : state) {
         for (size_t i = 0; i < setup.mPngFiles.size(); ++i) {
-            PngRead read;
-            read.mFile = std::fopen(setup.mPngFiles[i].c_str(), "rb");
-            read.mPng = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-            read.mInfo = png_create_info_struct(read.mPng);
-            bool ok = read.mFile && read.mInfo && DecodePng(&read, &images[i]);
-            png_destroy_read_struct(&read.mPng, &read.mInfo, nullptr);
-            if (read.mFile)
-                std::fclose(read.mFile);
-            if (!ok) {
+            if (!PlixBench::DecodePngFile(setup.mPngFiles[i], &images[i])) {
                 state.SkipWithError(("libpng could not read " + setup.mPngFiles[i]).c_str());
                 return;
             }

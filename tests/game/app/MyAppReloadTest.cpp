@@ -19,7 +19,7 @@
 #include "support/NativeDisplayTestSupport.h"
 #include "support/ResourceTestKit.h"
 
-#include "../resources/ResourceIdTestKit.h"
+#include "../resources/ResourceFileFixture.h"
 
 using namespace Plix;
 using namespace Plix::ResourceTestKit;
@@ -61,24 +61,18 @@ std::vector<int> ReloadedImages()
     return ids;
 }
 
-class MyAppReloadTest : public DisplayFixture {
+class MyAppReloadTest : public ResourceIdTestKit::ResourceFileFixture {
 protected:
     void SetUp() override
     {
-        UseDisplay(Format::RGB888);
-        ImageLib::EnableAllDecoders();
-        mWork.reset(new WorkDir());
-        mResServices.reset(new TestResourceServices(mDisplay.get()));
-        mResServices->mSoundManager = &mSounds;
+        ResourceFileFixture::SetUp();
         mApp.reset(new ReloadApp(mResServices.get()));
     }
 
     void TearDown() override
     {
         mApp.reset();
-        mResServices.reset();
-        mWork.reset();
-        DisplayFixture::TearDown();
+        ResourceFileFixture::TearDown();
     }
 
     // The game's manifest and a file for every sound and image the reload
@@ -99,11 +93,6 @@ protected:
 
     ResourceManager* Manager() { return mApp->mResourceManager; }
 
-    ResourceIdTestKit::GlobalsReset mReset;
-    RecordingSoundManager mSounds;
-    FileGraphicsServices mGraphics;
-    std::unique_ptr<WorkDir> mWork;
-    std::unique_ptr<TestResourceServices> mResServices;
     std::unique_ptr<ReloadApp> mApp;
 };
 

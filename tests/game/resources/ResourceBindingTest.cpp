@@ -21,11 +21,6 @@ using namespace ResourceIdTestKit;
 
 namespace {
 
-class StubFont : public Font {
-public:
-    Font* Duplicate() override { return new StubFont(); }
-};
-
 class ResourceBindingTest : public ::testing::Test {
 protected:
     NoServices mServices;

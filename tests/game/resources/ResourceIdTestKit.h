@@ -1,6 +1,6 @@
 // Shared pieces of the resource id table tests: the folder of the game's own
 // resources, application services that make nothing (enough for parsing a
-// manifest), a resource manager that hands out objects the test chose and
+// manifest), a font that is only stored, a resource manager that hands out objects the test chose and
 // records what it was asked for, and a guard that puts every resource global
 // back to zero.
 #pragma once
@@ -13,6 +13,7 @@
 #include "app/ResourceAppServices.h"
 #include "app/ResourceManager.h"
 #include "foundation/Common.h"
+#include "graphics/Font.h"
 #include "resources/ResourceCatalog.h"
 #include "resources/Resources.h"
 
@@ -48,6 +49,12 @@ public:
 
 private:
     std::string mOld;
+};
+
+// A font that is only stored and compared.
+class StubFont : public Plix::Font {
+public:
+    Plix::Font* Duplicate() override { return new StubFont(); }
 };
 
 // Sets every resource global to zero (null, sound number 0) now and again

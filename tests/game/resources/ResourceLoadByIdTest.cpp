@@ -15,7 +15,7 @@
 #include "support/NativeDisplayTestSupport.h"
 #include "support/ResourceTestKit.h"
 
-#include "ResourceIdTestKit.h"
+#include "ResourceFileFixture.h"
 
 using namespace Plix;
 using namespace Plix::ResourceTestKit;
@@ -23,16 +23,11 @@ using namespace PlixTest;
 
 namespace {
 
-class ResourceLoadByIdTest : public DisplayFixture {
+class ResourceLoadByIdTest : public ResourceIdTestKit::ResourceFileFixture {
 protected:
     void SetUp() override
     {
-        UseDisplay(Format::RGB888);
-        ImageLib::EnableAllDecoders();
-        gNeedRecalcVariableToIdMap = false;
-        mWork.reset(new WorkDir());
-        mResServices.reset(new TestResourceServices(mDisplay.get()));
-        mResServices->mSoundManager = &mSounds;
+        ResourceFileFixture::SetUp();
         mManager.reset(new ResourceManager(nullptr, mResServices.get()));
         const std::string dir = mWork->Path();
         mWork->Write("fonts/title.txt", kFontDescriptor);
@@ -49,9 +44,7 @@ protected:
     void TearDown() override
     {
         mManager.reset();
-        mResServices.reset();
-        mWork.reset();
-        DisplayFixture::TearDown();
+        ResourceFileFixture::TearDown();
     }
 
     bool Parse(const std::string& dataName)
@@ -68,11 +61,6 @@ protected:
         return count;
     }
 
-    ResourceIdTestKit::GlobalsReset mReset;
-    RecordingSoundManager mSounds;
-    FileGraphicsServices mGraphics;
-    std::unique_ptr<WorkDir> mWork;
-    std::unique_ptr<TestResourceServices> mResServices;
     std::unique_ptr<ResourceManager> mManager;
 };
 

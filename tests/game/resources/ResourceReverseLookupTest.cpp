@@ -19,11 +19,6 @@ using namespace ResourceIdTestKit;
 
 namespace {
 
-class StubFont : public Font {
-public:
-    Font* Duplicate() override { return new StubFont(); }
-};
-
 TEST(ResourceReverseLookup, BeforeAnyBindingNoValueIsKnown)
 {
     ASSERT_FALSE(gNeedRecalcVariableToIdMap);
