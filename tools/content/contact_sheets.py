@@ -7,8 +7,9 @@ and its cel grid.
 
 RES_DIR is a built resource folder (e.g. build/test/resources); the sheets
 are written as SHEET_DIR/<nn>-<group>.png. Pictures are shown on a checker
-board (so transparency shows), scaled down to fit their cell; thin red lines
-mark the cels of a multi-cel image; a missing file shows as a crossed cell.
+board (so transparency shows), scaled down to fit their cell; the cels of a
+multi-cel image are laid out in a grid, each framed in red; a missing file
+shows as a crossed cell.
 """
 
 import math
@@ -81,30 +82,38 @@ def draw_cell(ctx, x, y, rid, name, file_path, rows, cols):
             info = "unreadable: %s" % error
     if picture is not None:
         w, h = picture.get_width(), picture.get_height()
-        scale = min(1.0, box_w / max(w, 1), box_h / max(h, 1))
-        dw, dh = w * scale, h * scale
+        cels = max(rows, cols)
+        cel_w, cel_h = max(1, w // cols), max(1, h // rows)
+        # A strip of many cels is laid out as a grid so that every cel shows.
+        across = max(1, math.ceil(math.sqrt(cels))) if cels > 1 else 1
+        down = math.ceil(cels / across)
+        full_w, full_h = (across * cel_w, down * cel_h) if cels > 1 else (w, h)
+        scale = min(1.0, box_w / max(full_w, 1), box_h / max(full_h, 1))
+        dw, dh = full_w * scale, full_h * scale
         px, py = x + 4 + (box_w - dw) / 2, y + 4 + (box_h - dh) / 2
         checker(ctx, px, py, dw, dh)
-        ctx.save()
-        ctx.translate(px, py)
-        ctx.scale(scale, scale)
-        ctx.set_source_surface(picture, 0, 0)
-        ctx.get_source().set_filter(cairo.FILTER_GOOD)
-        ctx.paint()
-        ctx.restore()
-        if rows > 1 or cols > 1:
-            ctx.set_source_rgba(0.85, 0.1, 0.1, 0.8)
-            ctx.set_line_width(1)
-            for r in range(1, rows):
-                ctx.move_to(px, py + dh * r / rows)
-                ctx.line_to(px + dw, py + dh * r / rows)
-            for c in range(1, cols):
-                ctx.move_to(px + dw * c / cols, py)
-                ctx.line_to(px + dw * c / cols, py + dh)
-            ctx.stroke()
+        for k in range(cels):
+            sx, sy = (k % cols) * cel_w, (k // cols) * cel_h
+            dx, dy = (k % across) * cel_w, (k // across) * cel_h
+            if cels == 1:
+                sx = sy = dx = dy = 0
+            ctx.save()
+            ctx.translate(px, py)
+            ctx.scale(scale, scale)
+            ctx.rectangle(dx, dy, cel_w if cels > 1 else w, cel_h if cels > 1 else h)
+            ctx.clip()
+            ctx.set_source_surface(picture, dx - sx, dy - sy)
+            ctx.get_source().set_filter(cairo.FILTER_GOOD)
+            ctx.paint()
+            ctx.restore()
+            if cels > 1:
+                ctx.set_source_rgba(0.85, 0.1, 0.1, 0.6)
+                ctx.set_line_width(1)
+                ctx.rectangle(px + dx * scale + 0.5, py + dy * scale + 0.5, cel_w * scale - 1, cel_h * scale - 1)
+                ctx.stroke()
         info = "%d x %d" % (w, h)
-        if rows > 1 or cols > 1:
-            info += "  %d cels %s" % (max(rows, cols), "rows" if rows > 1 else "cols")
+        if cels > 1:
+            info += "  %d cels in %s" % (cels, "rows" if rows > 1 else "cols")
             if w % cols or h % rows:
                 info += " (NOT A MULTIPLE)"
         if scale < 1:
