@@ -220,8 +220,10 @@ def main(argv):
     parser.add_argument("out_dir", type=pathlib.Path)
     parser.add_argument("--jobs", type=int, default=min(4, os.cpu_count() or 1))
     parser.add_argument("--force", action="store_true", help="run every family even when its stamp is current")
+    parser.add_argument("--tools", type=pathlib.Path, default=HERE, help="folder of the family modules")
+    parser.add_argument("--resources", type=pathlib.Path, default=HAND_WRITTEN, help="the hand-written tree")
     args = parser.parse_args(argv)
-    return generate(args.out_dir, args.jobs, args.force)
+    return generate(args.out_dir, args.jobs, args.force, args.tools.resolve(), args.resources)
 
 
 if __name__ == "__main__":
