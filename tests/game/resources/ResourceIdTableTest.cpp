@@ -135,8 +135,9 @@ TEST(ResourceIdTable, BindingOrderIsByteWiseNameOrderOfTheGroup)
             ASSERT_LT(id, group.mFirstId + group.mCount);
             EXPECT_FALSE(seen[id - group.mFirstId]) << "id " << id << " bound twice";
             seen[id - group.mFirstId] = true;
-            if (i > 0)
+            if (i > 0) {
                 EXPECT_LT(std::strcmp(GetStringIdById(group.mBindingOrder[i - 1]), GetStringIdById(id)), 0);
+            }
         }
         EXPECT_STREQ(kEnds[g].mFirst, GetStringIdById(group.mBindingOrder[0]));
         EXPECT_STREQ(kEnds[g].mLast, GetStringIdById(group.mBindingOrder[group.mCount - 1]));
