@@ -83,17 +83,6 @@ protected:
     }
 };
 
-TEST_F(ResourceBindingTest, GettersGiveZeroBeforeAnyBinding)
-{
-    for (int id = 0; id < kNumResources; ++id) {
-        switch (gResourceEntries[id].mKind) {
-        case ResourceKind::Image: EXPECT_EQ(nullptr, GetImageById(id)) << id; break;
-        case ResourceKind::Font: EXPECT_EQ(nullptr, GetFontById(id)) << id; break;
-        case ResourceKind::Sound: EXPECT_EQ(0, GetSoundById(id)) << id; break;
-        }
-    }
-}
-
 TEST_F(ResourceBindingTest, NamesAtTheEndsAndOutsideTheTable)
 {
     EXPECT_STREQ("FONT_TITLE_NOOUTLINE", GetStringIdById(0));

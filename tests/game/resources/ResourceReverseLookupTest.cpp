@@ -1,6 +1,7 @@
 // Reverse lookups: by name, and by the value a global holds, with the value
 // map rebuilt only after a group binding. The tests run in this order in one
-// process: the first one needs a process in which nothing was bound yet.
+// process: the first one needs a process in which nothing was bound yet, with
+// every global as the program started.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -21,6 +22,14 @@ namespace {
 
 TEST(ResourceReverseLookup, BeforeAnyBindingNoValueIsKnown)
 {
+    // Every global starts out zero.
+    for (int id = 0; id < kNumResources; ++id) {
+        switch (gResourceEntries[id].mKind) {
+        case ResourceKind::Image: EXPECT_EQ(nullptr, GetImageById(id)) << id; break;
+        case ResourceKind::Font: EXPECT_EQ(nullptr, GetFontById(id)) << id; break;
+        case ResourceKind::Sound: EXPECT_EQ(0, GetSoundById(id)) << id; break;
+        }
+    }
     ASSERT_FALSE(gNeedRecalcVariableToIdMap);
     MemoryImage image(nullptr);
     EXPECT_EQ(kNumResources, GetIdByImage(nullptr));
