@@ -41,6 +41,8 @@ FAMILIES = {
     "music": "music_",
 }
 SHARED_MODULES = ("artkit.py",)
+# The generators need Debian's Python (cairo, numpy), whichever Python runs this.
+FAMILY_PYTHON = "/usr/bin/python3" if os.path.exists("/usr/bin/python3") else sys.executable
 STAMP_DIR = ".stamps"
 STAGING_DIR = ".staging"
 
@@ -123,7 +125,7 @@ def run_family(family, tools_dir, staging):
     staging.mkdir(parents=True)
     start = time.monotonic()
     env = dict(os.environ, PYTHONDONTWRITEBYTECODE="1")
-    proc = subprocess.run([sys.executable, str(tools_dir / (family + ".py")), str(staging)], cwd=str(tools_dir),
+    proc = subprocess.run([FAMILY_PYTHON, str(tools_dir / (family + ".py")), str(staging)], cwd=str(tools_dir),
                           env=env, stdout=subprocess.PIPE, stderr=subprocess.STDOUT)
     return family, time.monotonic() - start, proc.returncode, proc.stdout.decode(errors="replace")
 
@@ -206,7 +208,12 @@ def generate(out_dir, jobs, force, tools_dir=HERE, hand_written=HAND_WRITTEN, fa
         shutil.rmtree(out_dir / STAGING_DIR, ignore_errors=True)
 
     total = time.monotonic() - start
-    parts = ["generate: %s" % ("; ".join(sorted(ran)) if ran else "content up to date")]
+    if ran:
+        parts = ["generate: " + "; ".join(sorted(ran))]
+    elif present and not failed:
+        parts = ["generate: content up to date"]
+    else:
+        parts = ["generate: nothing made"]
     if copied:
         parts.append("%d hand-written files copied" % copied)
     if missing:
