@@ -23,7 +23,7 @@ sys.path.insert(0, str(HERE.parent))
 
 import resource_tables  # noqa: E402  (tools/resource_tables.py: the manifest reader)
 
-CELL_W = 176
+CELL_W = 200
 CELL_H = 150
 LABEL_H = 34
 COLUMNS = 8
@@ -131,8 +131,12 @@ def draw_cell(ctx, x, y, rid, name, file_path, rows, cols):
         info = info or "missing"
     ctx.set_source_rgb(*INK)
     ctx.select_font_face("DejaVu Sans", cairo.FONT_SLANT_NORMAL, cairo.FONT_WEIGHT_BOLD)
-    ctx.set_font_size(10)
     label = "%d %s" % (rid, name[len("IMAGE_"):] if name.startswith("IMAGE_") else name)
+    size = 10.0
+    ctx.set_font_size(size)
+    while ctx.text_extents(label).x_advance > CELL_W - 6 and size > 8:
+        size -= 0.5
+        ctx.set_font_size(size)
     while ctx.text_extents(label).x_advance > CELL_W - 6 and len(label) > 4:
         label = label[:-2] + "\u2026"
     ctx.move_to(x + 3, y + CELL_H - LABEL_H + 13)
