@@ -745,7 +745,7 @@ class SchoolGirls(Fig):
     def draw(self, ctx, mood, pose, bounce, var):
         # two girls: a smaller one at the left, the head point is the right one
         left = Fig(10, SKIN["tan"], r=21, body=hx("#33508a"), body_w=48)
-        left.cx, left.top = 52, 14
+        left.cx, left.top = 28, 14
         left.hair = lambda c, x, y, r, m, v: self._pigtails(c, x, y, r, hx("#2a1a12"), v)
         left.clothes = lambda c, x, y, m, v: self._uniform(c, x, y)
         lm = mood if mood not in ("look_l", "look_r") else ("look_r" if mood == "look_l" else "look_l")
@@ -753,6 +753,8 @@ class SchoolGirls(Fig):
         self.draw_self(ctx, mood, pose, bounce, var)
 
     def draw_self(self, ctx, mood, pose, bounce, var):
+        # the right girl stands just left of where the order bubble begins
+        self.cx = 68
         Fig.draw(self, ctx, mood, pose, bounce, var)
 
     def _uniform(self, ctx, cx, y):

@@ -17,7 +17,7 @@ FIELD = hx("#fffaf0")
 
 # Where the machine's eyes sit (top-left of the 60 x 24 eye cels) on the
 # item-making machine; the normal eyes are painted into its picture there.
-EYES_POS = (40, 30)
+EYES_POS = (26, 58)
 ROBOT_BODY = hx("#5bb8d6")
 ROBOT_DARK = hx("#2f6f8a")
 
@@ -122,8 +122,8 @@ def sign(w, h, word, rgb, sub=None, stars=False, pause=False):
         for dx in (-w / 2 + 40, -w / 2 + 62):
             bc.rrect(ctx, tx + dx, h / 2 - 22, 15, 44, 5)
             bc.paint(ctx, ak.CREAM, lw=3)
-        tx += 28
-    size = bh * (0.5 if sub is None else 0.42)
+        tx = (96 + w - 14) / 2
+    size = bh * (0.5 if sub is None and not pause else 0.42)
     bc.text_path(ctx, word, tx, by + bh * (0.68 if sub is None else 0.55), size)
     ctx.set_source_rgb(*bc.OUT)
     ctx.set_line_width(6)
@@ -209,51 +209,51 @@ def _rez_layers():
     bc.line(ctx, 95, 8, 95, 16, lw=3)
     # face plate around the eyes
     ex, ey = EYES_POS
-    bc.rrect(ctx, ex - 10, ey - 8, 80, 40, 16)
+    bc.rrect(ctx, ex - 10, ey - 9, 80, 42, 16)
     bc.paint(ctx, ak.CREAM, lw=3)
     # side rivets, dial and a gauge
     for y in (60, 100, 140, 176):
         bc.ellipse(ctx, 16, y, 3, 3)
         bc.paint(ctx, bc.STEEL, lw=1.5)
-    bc.ellipse(ctx, 44, 108, 20, 20)
+    bc.ellipse(ctx, 48, 126, 19, 19)
     bc.paint(ctx, ak.CREAM, lw=3)
     for k in range(5):
         a = math.pi * (1.1 + 0.2 * k)
-        bc.line(ctx, 44 + 14 * math.cos(a), 108 + 14 * math.sin(a), 44 + 18 * math.cos(a), 108 + 18 * math.sin(a),
+        bc.line(ctx, 48 + 13 * math.cos(a), 126 + 13 * math.sin(a), 48 + 17 * math.cos(a), 126 + 17 * math.sin(a),
                 lw=1.5)
-    bc.line(ctx, 44, 108, 54, 98, ak.KETCHUP, 2.5)
-    bc.ellipse(ctx, 44, 108, 3, 3)
+    bc.line(ctx, 48, 126, 57, 117, ak.KETCHUP, 2.5)
+    bc.ellipse(ctx, 48, 126, 3, 3)
     bc.paint(ctx, bc.OUT, lw=0)
     for k, c in enumerate((ak.LETTUCE, ak.MUSTARD, ak.TEAL)):
-        bc.rrect(ctx, 28 + k * 20, 146, 14, 22, 5)
+        bc.rrect(ctx, 26 + k * 20, 156, 14, 22, 5)
         bc.paint(ctx, c, lw=2.5, light=0.45)
     # the intake socket where the recycler pipe arrives
-    bc.rrect(ctx, 176, 152, 34, 34, 10)
+    bc.rrect(ctx, 190, 166, 34, 34, 10)
     bc.paint(ctx, bc.STEEL, lw=3)
-    bc.ellipse(ctx, 196, 169, 10, 10)
+    bc.ellipse(ctx, 210, 183, 10, 10)
     ctx.set_source_rgb(*ak.shade(bc.STEEL, -0.5))
     ctx.fill()
     layers["body"] = bc.rgba(surf)
     # the mouth: a dark arched opening on the right
     surf, ctx = bc.canvas(240, 200)
-    bc.rrect(ctx, 88, 56, 88, 104, 30)
-    g = cairo.LinearGradient(88, 56, 176, 160)
+    bc.rrect(ctx, 104, 56, 74, 104, 28)
+    g = cairo.LinearGradient(104, 56, 178, 160)
     g.add_color_stop_rgb(0, *hx("#2a1c18"))
     g.add_color_stop_rgb(1, *hx("#5a3a30"))
     ctx.set_source(g)
     ctx.fill()
     for k in range(3):
-        bc.line(ctx, 100, 80 + k * 18, 164, 80 + k * 18, hx("#6a4a3c"), 2, 0.7)
+        bc.line(ctx, 112, 86 + k * 18, 170, 86 + k * 18, hx("#6a4a3c"), 2, 0.7)
     layers["mouth"] = bc.rgba(surf)
     # the rim around the mouth (in front of items passing it)
     surf, ctx = bc.canvas(240, 200)
     ctx.set_fill_rule(cairo.FILL_RULE_EVEN_ODD)
-    bc.rrect(ctx, 80, 48, 104, 120, 36)
-    bc.rrect(ctx, 88, 56, 88, 104, 30)
+    bc.rrect(ctx, 96, 48, 90, 120, 34)
+    bc.rrect(ctx, 104, 56, 74, 104, 28)
     bc.paint(ctx, bc.STEEL, lw=3, light=0.5)
     ctx.set_fill_rule(cairo.FILL_RULE_WINDING)
-    for x in (100, 124, 148):  # curtain strips hanging in the mouth's top
-        bc.rrect(ctx, x, 58, 20, 16, 4)
+    for x in (112, 132, 152):  # curtain strips hanging in the mouth's top
+        bc.rrect(ctx, x, 58, 18, 16, 4)
         bc.paint(ctx, hx("#f2b632"), lw=2, alpha=0.85)
     layers["rim"] = bc.rgba(surf)
     # the chute from the mouth down to the belt
@@ -287,20 +287,23 @@ def rez_eye_cels():
             bc.ellipse(ctx, cx - 0.5, 11.5, 1.6, 1.6)
             ctx.set_source_rgb(1, 1, 1)
             ctx.fill()
-            # lid / brow
-            tilt = (1 - f) * 6
-            ctx.move_to(cx - 10, 4 + (tilt if s < 0 else -tilt * 0.2) + f * 1)
-            ctx.line_to(cx + 10, 4 + (tilt if s > 0 else -tilt * 0.2) + f * 1)
-            ctx.line_to(cx + 10, -2)
-            ctx.line_to(cx - 10, -2)
+            # lid / brow: high and level when friendly, low and slanted when angry
+            inner = (1 - f) * 6
+            yl = -2 + (1 - f) * 9 + (inner if s < 0 else 0)
+            yr = -2 + (1 - f) * 9 + (inner if s > 0 else 0)
+            ctx.move_to(cx - 11, yl)
+            ctx.line_to(cx + 11, yr)
+            ctx.line_to(cx + 11, -4)
+            ctx.line_to(cx - 11, -4)
             ctx.close_path()
             ctx.set_source_rgb(*ak.CREAM)
             ctx.fill()
-            ctx.move_to(cx - 10, 4 + (tilt if s < 0 else -tilt * 0.2) + f)
-            ctx.line_to(cx + 10, 4 + (tilt if s > 0 else -tilt * 0.2) + f)
-            ctx.set_source_rgb(*bc.OUT)
-            ctx.set_line_width(2.5)
-            ctx.stroke()
+            if f < 1:
+                ctx.move_to(cx - 10, yl)
+                ctx.line_to(cx + 10, yr)
+                ctx.set_source_rgb(*bc.OUT)
+                ctx.set_line_width(2.5)
+                ctx.stroke()
         cels.append(bc.rgba(surf))
     return cels
 
@@ -346,7 +349,7 @@ def rezeritron():
     ctx.rectangle(40, 56, 8, 14)
     bc.paint(ctx, bc.STEEL_DARK, lw=2)
     right = bc.rgba(surf)
-    shadow = bc.shadow(300, 50, [("box", 10, 8, 200, 26, 12), ("box", 180, 18, 110, 16, 8)], soft=5)
+    shadow = bc.shadow(300, 50, [("box", 12, 0, 176, 14, 7), ("box", 190, 2, 100, 10, 5)], soft=4)
     return {"REZERITRON_LEFT": left, "REZERITRON_RIGHT": right, "REZERITRON_MASK": mask,
             "REZERITRON_SHADOW": shadow, "REZERITRONEYES": eyes}
 
@@ -770,8 +773,14 @@ BULGE = [(402, 114), (393, 122), (377, 128), (359, 130), (339, 119), (318, 119),
          (312, 151), (320, 159), (305, 171), (281, 174), (262, 174), (237, 171), (217, 169), (195, 169)]
 
 
+# The lump cels (40 x 30) are drawn with their top-left at the bulge points,
+# so the pipe's centre line runs through the points + (20, 15).
+PIPE = [(x + 20, y + 15) for x, y in BULGE]
+
+
 def _pipe_path(ctx, ox, oy):
-    pts = [(430 - ox, 110 - oy)] + [(x - ox, y - oy) for x, y in BULGE]
+    pts = [(PIPE[0][0] + 2, PIPE[0][1] - 14)] + [(x - ox, y - oy) for x, y in PIPE]
+    pts[0] = (pts[0][0] - ox, pts[0][1] - oy)
     ctx.move_to(*pts[0])
     for k in range(1, len(pts) - 1):
         mx = (pts[k][0] + pts[k + 1][0]) / 2
@@ -795,7 +804,7 @@ def recycler():
     ctx.set_line_width(3)
     ctx.set_source_rgba(1, 1, 1, 0.5)
     ctx.stroke()
-    for x, y in BULGE[6::3]:
+    for x, y in PIPE[5::4]:
         bc.rrect(ctx, x - ox - 8, y - oy - 9, 16, 18, 3)
         bc.paint(ctx, bc.STEEL_DARK, lw=2)
     out["RECYCLER_LEFT"] = bc.rgba(surf)
@@ -829,7 +838,7 @@ def recycler():
     bc.ellipse(ctx, 27, 13, 23, 6)
     bc.paint(ctx, ak.shade(can, 0.15), lw=3)
     out["RECYCLERTOP"] = bc.rgba(surf)
-    out["RECYCLER_SHADOW"] = bc.shadow(280, 60, [("box", 200, 20, 70, 30, 12), ("box", 20, 40, 200, 16, 8)])
+    out["RECYCLER_SHADOW"] = bc.shadow(280, 60, [("box", 214, 24, 60, 14, 7), ("box", 50, 44, 170, 10, 5)])
     # the lump travelling through the pipe, one cel per bulge point
     cels = []
     for i in range(16):

@@ -5,9 +5,8 @@ a window strip with a boat for the two seaside places).
 Layout of every room (the stations stand on it at fixed places):
   y   0- 80  window band (the live sky strip; clouds drift across it)
   y  80- 92  window sill
-  y  92-150  upper back wall, the restaurant's theme in low contrast
-  y 150-205  back shelf where the drink, fryer and ice-cream cabinets stand
-  y 222-325  lower back wall (splash)
+  y  92-160  back counter where the drink, fryer and ice-cream cabinets stand
+  y 178-325  back wall under it, the restaurant's theme in low contrast
   y 325-440  the front work counter (condiments, tip meter, work table)
   y 440-600  the counter's front panel; the customers stand before it
 The belt track is painted along the shelf's front edge, on the line the
@@ -22,7 +21,7 @@ import artkit as ak
 import board_common as bc
 
 W, H = 800, 600
-SHELF_TOP, SHELF_FRONT, SPLASH_TOP, COUNTER_TOP, COUNTER_FRONT = 150, 205, 222, 325, 440
+SHELF_TOP, SHELF_FRONT, SPLASH_TOP, COUNTER_TOP, COUNTER_FRONT = 92, 160, 178, 325, 440
 
 # Path points of the shared belt (the level data's spline); the painted track
 # runs 30 px below them.
@@ -54,7 +53,7 @@ SKIES = {
 
 # Interior light per time: multiply and warm shift.
 GRADE = {
-    "b": ((1.0, 0.99, 0.95), (6, 4, 0)),
+    "b": ((1.0, 0.95, 0.86), (14, 8, 0)),
     "l": ((1.02, 1.02, 1.02), (0, 0, 0)),
     "d": ((0.82, 0.72, 0.66), (18, 6, 0)),
 }
@@ -564,10 +563,10 @@ def _fan(ctx, x, y, c1, c2):
 def _belt(ctx):
     pts = belt_track()
     pts = [p for p in pts if p[0] >= 300]
-    # legs
-    for k in range(0, len(pts), 22):
+    # brackets holding the belt to the wall
+    for k in range(8, len(pts), 24):
         x, y = pts[k]
-        ctx.rectangle(x - 4, y + 10, 8, max(0, COUNTER_TOP - y - 6) if y < 240 else 30)
+        bc.poly(ctx, [(x - 6, y + 10), (x + 6, y + 10), (x + 2, y + 30), (x - 2, y + 30)])
         bc.paint(ctx, bc.STEEL_DARK, lw=2)
     # side rail (thick band) under the surface
     def band(off, width, rgb, lw):
@@ -585,8 +584,8 @@ def _belt(ctx):
         ctx.set_line_width(width - 2 * lw)
         ctx.set_source_rgb(*rgb)
         ctx.stroke()
-    band(8, 18, bc.STEEL, 3)
-    band(0, 16, hx("#4a4440"), 3)
+    band(9, 22, bc.STEEL, 3)
+    band(0, 20, hx("#4a4440"), 3)
     # belt slats
     ctx.set_line_width(1.5)
     ctx.set_source_rgba(1, 1, 1, 0.22)
@@ -618,8 +617,6 @@ def interior(name):
     t = THEMES[name]
     surf, ctx = bc.canvas(W, H)
     wall, a1, a2 = hx(t["wall"]), hx(t["a1"]), hx(t["a2"])
-    # upper back wall and the shelf
-    _wall_pattern(ctx, name, t, 92, SHELF_TOP)
     _window_frame(ctx, t)
     # the back shelf: top surface and front face
     ctx.rectangle(0, SHELF_TOP, W, SHELF_FRONT - SHELF_TOP)
@@ -631,6 +628,7 @@ def interior(name):
     ctx.fill()
     ctx.rectangle(-3, SHELF_FRONT, W + 6, SPLASH_TOP - SHELF_FRONT)
     bc.paint(ctx, ak.mix(a1, wall, 0.35), lw=3)
+    _shelf_trim(ctx, name, t)
     # lower back wall (splash)
     _wall_pattern(ctx, name, t, SPLASH_TOP + 2, COUNTER_TOP)
     ctx.rectangle(0, SPLASH_TOP + 1, W, 6)
@@ -651,6 +649,7 @@ def interior(name):
         ctx.move_to(400 + (x - 400) * 0.8, COUNTER_TOP)
         ctx.line_to(400 + (x - 400) * 1.15, COUNTER_FRONT)
     ctx.stroke()
+    _counter_texture(ctx, name, top)
     ctx.rectangle(0, COUNTER_TOP, W, 3)
     ctx.set_source_rgba(*bc.OUT, 0.35)
     ctx.fill()
@@ -668,6 +667,88 @@ def interior(name):
     _front_pattern(ctx, name, t, front)
     _belt(ctx)
     return ak.to_rgba(surf)
+
+
+def _shelf_trim(ctx, name, t):
+    """A themed trim along the back counter's front edge."""
+    y0, y1 = SHELF_FRONT + 2, SPLASH_TOP - 2
+    a1, a2 = hx(t["a1"]), hx(t["a2"])
+    ctx.save()
+    ctx.rectangle(0, y0, W, y1 - y0)
+    ctx.clip()
+    if name == "diner":
+        ctx.rectangle(0, y0 + 5, W, 5)
+        ctx.set_source_rgb(*ak.mix(a2, a1, 0.2))
+        ctx.fill()
+    elif name == "boardwalk":
+        for x in range(0, W, 14):
+            bc.ellipse(ctx, x + 7, (y0 + y1) / 2, 7, 3.5)
+        ctx.set_source_rgb(*hx("#d9b98a"))
+        ctx.fill()
+    elif name == "saloon":
+        for x in range(10, W, 40):
+            bc.ellipse(ctx, x, (y0 + y1) / 2, 2, 2)
+        ctx.set_source_rgb(*bc.OUT)
+        ctx.fill()
+    elif name == "circus":
+        for x in range(0, W, 24):
+            ctx.new_sub_path()
+            ctx.arc(x + 12, y0, 12, 0, math.pi)
+        ctx.set_source_rgb(*a2)
+        ctx.fill()
+    elif name == "sportsbar":
+        for x in range(8, W, 22):
+            bc.ellipse(ctx, x, (y0 + y1) / 2, 3, 3)
+        ctx.set_source_rgb(*hx("#ffe680"))
+        ctx.fill()
+    elif name == "beachhut":
+        for x in range(0, W, 10):
+            ctx.rectangle(x, y0, 3, y1 - y0)
+        ctx.set_source_rgba(*hx("#b07a44"), 0.6)
+        ctx.fill()
+    elif name == "pagoda":
+        for x in range(0, W, 20):
+            bc.poly(ctx, [(x, y0 + 8), (x + 10, y0 + 2), (x + 20, y0 + 8), (x + 10, y0 + 14)])
+        ctx.set_source_rgb(*a2)
+        ctx.fill()
+    elif name == "deli":
+        ctx.rectangle(0, y0 + 4, W, 3)
+        ctx.rectangle(0, y1 - 7, W, 3)
+        ctx.set_source_rgb(*ak.CREAM)
+        ctx.fill()
+    ctx.restore()
+
+
+def _counter_texture(ctx, name, top):
+    y0, y1 = COUNTER_TOP, COUNTER_FRONT - 6
+    ctx.save()
+    ctx.rectangle(0, y0, W, y1 - y0)
+    ctx.clip()
+    if name in ("saloon", "beachhut", "sportsbar", "pagoda"):
+        rnd = np.random.RandomState(5)
+        ctx.set_line_width(1.2)
+        for y in range(y0 + 6, y1, 9):
+            ctx.move_to(0, y)
+            for x in range(0, W + 40, 40):
+                ctx.line_to(x, y + rnd.uniform(-1.5, 1.5))
+            ctx.set_source_rgba(*ak.shade(top, -0.3), 0.35)
+            ctx.stroke()
+    elif name in ("diner", "deli"):
+        for x0 in range(-200, W, 260):
+            bc.poly(ctx, [(x0, y1), (x0 + 60, y0), (x0 + 90, y0), (x0 + 30, y1)])
+        ctx.set_source_rgba(1, 1, 1, 0.22)
+        ctx.fill()
+    elif name == "boardwalk":
+        for x in range(0, W, 120):
+            ctx.rectangle(x, y0, 2, y1 - y0)
+        ctx.set_source_rgba(*ak.shade(top, -0.3), 0.4)
+        ctx.fill()
+    elif name == "circus":
+        for x in range(0, W, 60):
+            ctx.rectangle(x, y0, 30, y1 - y0)
+        ctx.set_source_rgba(1, 1, 1, 0.18)
+        ctx.fill()
+    ctx.restore()
 
 
 def _front_pattern(ctx, name, t, front):
