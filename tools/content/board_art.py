@@ -24,8 +24,9 @@ import board_pieces  # noqa: E402
 import board_rooms  # noqa: E402
 
 # Every manifest picture of this family: (id, name without "IMAGE_", cel
-# width, cel height, cels). Multi-cel pictures are vertical strips (one
-# column, `cels` rows); the file is images/<lower name>.png.
+# width, cel height, rows). Columns are always 1: multi-cel pictures are
+# vertical strips, so the file images/<lower name>.png is width x
+# (height * rows) pixels.
 SCOPE = [
     (109, "REZERITRON_LEFT", 240, 200, 1),
     (110, "REZERITRON_RIGHT", 120, 70, 1),

@@ -246,6 +246,9 @@ def torso_path(ctx, cx, top, w, shape="normal", bottom=CH + 4):
 
 def limb(ctx, pts, width, rgb, hand_rgb=None, hand_r=None, fist=False):
     """An arm: a thick rounded stroke with an outline, and a hand."""
+    # keep arms inside the cel so no limb is cut by its edge
+    m = width / 2 + bc.LW + 1
+    pts = [(min(CW - m, max(m, x)), y) for x, y in pts]
     ctx.new_path()
     ctx.move_to(*pts[0])
     for p in pts[1:]:
@@ -340,6 +343,8 @@ class Fig:
         hx_, hy_ = HEAD[kind]
         self.cx = hx_
         self.top = hy_ + max(0, NEED[kind] - hy_)
+        # figures standing near the cel's left edge get a slimmer body
+        self.body_w = min(body_w, 2 * (hx_ - 8), 2 * (CW - 8 - hx_))
 
     def draw(self, ctx, mood, pose, bounce, var):
         r = self.r
@@ -490,7 +495,7 @@ class Clown(Fig):
     def behind(self, ctx, cx, cy, r, mood, var):
         for s in (-1, 1):
             for k in range(3):
-                bc.ellipse(ctx, cx + s * (r * 1.05 + k * 3), cy - r * 0.3 + k * 11, 12, 11)
+                bc.ellipse(ctx, cx + s * (r * 0.95 + k * 2), cy - r * 0.3 + k * 11, 11, 10.5)
             bc.paint(ctx, hx("#e8572a"), lw=2.5)
 
     def clothes(self, ctx, cx, sh_y, mood, var):
@@ -584,9 +589,9 @@ class Cowgirl(Fig):
 
     def hat(self, ctx, cx, cy, r, mood, var):
         ctx.new_path()
-        ctx.move_to(cx - r * 1.6, cy - r * 0.75)
-        ctx.curve_to(cx - r * 0.8, cy - r * 0.25, cx + r * 0.8, cy - r * 0.25, cx + r * 1.6, cy - r * 0.75)
-        ctx.curve_to(cx + r * 0.8, cy - r * 0.45, cx - r * 0.8, cy - r * 0.45, cx - r * 1.6, cy - r * 0.75)
+        ctx.move_to(cx - r * 1.38, cy - r * 0.75)
+        ctx.curve_to(cx - r * 0.8, cy - r * 0.25, cx + r * 0.8, cy - r * 0.25, cx + r * 1.38, cy - r * 0.75)
+        ctx.curve_to(cx + r * 0.8, cy - r * 0.45, cx - r * 0.8, cy - r * 0.45, cx - r * 1.38, cy - r * 0.75)
         ctx.close_path()
         bc.paint(ctx, hx("#f06aa6"))
         ctx.new_path()
@@ -813,7 +818,7 @@ class SoftballPlayer(Fig):
         ctx.arc(cx, cy - r * 0.2, r * 1.02, math.pi, 2 * math.pi)
         ctx.close_path()
         bc.paint(ctx, hx("#2a5fa8"))
-        bc.ellipse(ctx, cx - r * 0.55, cy - r * 0.2, r * 0.85, r * 0.2)
+        bc.ellipse(ctx, cx + r * 0.55, cy - r * 0.2, r * 0.85, r * 0.2)
         bc.paint(ctx, hx("#2a5fa8"))
         bc.ellipse(ctx, cx, cy - r * 1.18, 3, 2)
         ctx.set_source_rgb(*bc.OUT)

@@ -28,6 +28,8 @@ def load(path):
 
 
 def group_of(name):
+    if name.startswith(("MILK_MACHINE", "MILK_NOZZLE", "MILK_ANIM")):
+        return "machines"
     for g, keys in GROUPS:
         if keys and any(name.startswith(k) or (k.startswith("_") and k in name) for k in keys):
             if g == "fills" and name.endswith("_SHAKE"):
