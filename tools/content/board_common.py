@@ -39,6 +39,16 @@ def rgba(surf):
     return ak.to_rgba(surf)
 
 
+def cel_strip(n, w, h, draw):
+    """n cels of w x h pixels; draw(ctx, c) paints cel c."""
+    out = []
+    for c in range(n):
+        surf, ctx = canvas(w, h)
+        draw(ctx, c)
+        out.append(rgba(surf))
+    return out
+
+
 def paint(ctx, rgb, lw=LW, dark=-0.28, light=0.3, alpha=None):
     """Fills the current path with the two-tone look over its own extents and
     outlines it. lw 0 leaves the outline off."""
@@ -313,6 +323,40 @@ def star(w, h, rgb, lw=1.25):
     star_path(ctx, w / 2, h / 2 + r * 0.06, r, r * 0.48)
     paint(ctx, rgb, lw=lw, light=0.45)
     return rgba(surf)
+
+
+def band(ctx, width, rgb, lw=LW):
+    """Strokes the current path as an outlined band `width` px wide."""
+    ctx.set_line_width(width + 2 * lw)
+    ctx.set_source_rgb(*OUT)
+    ctx.stroke_preserve()
+    ctx.set_line_width(width)
+    ctx.set_source_rgb(*rgb)
+    ctx.stroke()
+
+
+def dark_hole(ctx, x0, y0, x1, y1, far):
+    """Fills the current path as a dark opening: near black at (x0, y0)
+    warming to `far` at (x1, y1). Keeps the path."""
+    g = cairo.LinearGradient(x0, y0, x1, y1)
+    g.add_color_stop_rgb(0, 0.16, 0.11, 0.09)
+    g.add_color_stop_rgb(1, *far)
+    ctx.set_source(g)
+    ctx.fill_preserve()
+
+
+def curl(ctx, x, y, turns=20, step=0.6, grow=0.28, width=2.0, rgb=(0.91, 0.63, 0.25)):
+    """A curly fry: an outlined spiral around (x, y)."""
+    ctx.new_path()
+    for k in range(turns):
+        a = k * step
+        ctx.line_to(x + (1 + k * grow) * math.cos(a), y + (1 + k * grow) * math.sin(a))
+    ctx.set_source_rgb(*OUT)
+    ctx.set_line_width(width + 1.5)
+    ctx.stroke_preserve()
+    ctx.set_source_rgb(*rgb)
+    ctx.set_line_width(width)
+    ctx.stroke()
 
 
 def blit(dst, src, x, y, alpha=1.0):

@@ -253,12 +253,7 @@ def limb(ctx, pts, width, rgb, hand_rgb=None, hand_r=None, fist=False):
     ctx.move_to(*pts[0])
     for p in pts[1:]:
         ctx.line_to(*p)
-    ctx.set_line_width(width + 2 * bc.LW)
-    ctx.set_source_rgb(*bc.OUT)
-    ctx.stroke_preserve()
-    ctx.set_line_width(width)
-    ctx.set_source_rgb(*rgb)
-    ctx.stroke()
+    bc.band(ctx, width, rgb)
     if hand_rgb is not None:
         hr = hand_r or width * 0.6
         x, y = pts[-1]
@@ -304,6 +299,19 @@ def arms(ctx, pose, cx, sh_y, sw, sleeve, skin, var, width=13, back=False, side_
             return
         limb(ctx, [l_sh, (l_sh[0] - 20, sh_y + 2), (l_sh[0] - 16, sh_y - 30)], width, sleeve, skin, width * 0.75)
         limb(ctx, [r_sh, (r_sh[0] + 20, sh_y + 2), (r_sh[0] + 16, sh_y - 30)], width, sleeve, skin, width * 0.75)
+
+
+def bare_chest(ctx, cx, sh_y, dx, dy, r, navel, alpha):
+    """Chest lines and navel of a shirtless figure."""
+    for s in (-1, 1):
+        ctx.new_path()
+        ctx.arc(cx + s * dx, sh_y + dy, r, 0.2 * math.pi, 0.8 * math.pi)
+        ctx.set_source_rgba(*bc.OUT, alpha)
+        ctx.set_line_width(2)
+        ctx.stroke()
+    bc.ellipse(ctx, cx, sh_y + navel, 3, 4)
+    ctx.set_source_rgba(*bc.OUT, alpha)
+    ctx.fill()
 
 
 def menu_card(ctx, cx, y, var):
@@ -407,6 +415,17 @@ def cap_hair(ctx, cx, cy, r, rgb, depth=0.45, side=0.0):
     ctx.curve_to(cx - r * 0.4, cy - r * depth, cx - r * 0.9, cy - r * depth * 0.2, cx - r * 1.04, cy)
     ctx.close_path()
     bc.paint(ctx, rgb, lw=bc.LW)
+
+
+def hat_crown(ctx, cx, cy, r, half, base, peak, dip, mid, rgb):
+    """The pinched crown of a western hat: sides rising from the brim line to
+    two peaks with a dip in the middle (all in head radii)."""
+    ctx.new_path()
+    ctx.move_to(cx - r * half, cy - r * base)
+    ctx.curve_to(cx - r * (half + 0.05), cy - r * peak, cx - r * 0.3, cy - r * dip, cx, cy - r * mid)
+    ctx.curve_to(cx + r * 0.3, cy - r * dip, cx + r * (half + 0.05), cy - r * peak, cx + r * half, cy - r * base)
+    ctx.close_path()
+    bc.paint(ctx, rgb)
 
 
 def collar_v(ctx, cx, y, w, rgb):
@@ -555,12 +574,7 @@ class Cowboy(Fig):
     def hat(self, ctx, cx, cy, r, mood, var):
         bc.ellipse(ctx, cx, cy - r * 0.5, r * 1.75, r * 0.28)
         bc.paint(ctx, hx("#8a5632"))
-        ctx.new_path()
-        ctx.move_to(cx - r * 0.8, cy - r * 0.5)
-        ctx.curve_to(cx - r * 0.85, cy - r * 1.5, cx - r * 0.3, cy - r * 1.2, cx, cy - r * 1.35)
-        ctx.curve_to(cx + r * 0.3, cy - r * 1.2, cx + r * 0.85, cy - r * 1.5, cx + r * 0.8, cy - r * 0.5)
-        ctx.close_path()
-        bc.paint(ctx, hx("#9c6438"))
+        hat_crown(ctx, cx, cy, r, 0.8, 0.5, 1.5, 1.2, 1.35, hx("#9c6438"))
         ctx.rectangle(cx - r * 0.8, cy - r * 0.72, r * 1.6, 5)
         ctx.set_source_rgb(*hx("#4a2a1c"))
         ctx.fill()
@@ -594,12 +608,7 @@ class Cowgirl(Fig):
         ctx.curve_to(cx + r * 0.8, cy - r * 0.45, cx - r * 0.8, cy - r * 0.45, cx - r * 1.38, cy - r * 0.75)
         ctx.close_path()
         bc.paint(ctx, hx("#f06aa6"))
-        ctx.new_path()
-        ctx.move_to(cx - r * 0.75, cy - r * 0.5)
-        ctx.curve_to(cx - r * 0.8, cy - r * 1.4, cx - r * 0.3, cy - r * 1.1, cx, cy - r * 1.25)
-        ctx.curve_to(cx + r * 0.3, cy - r * 1.1, cx + r * 0.8, cy - r * 1.4, cx + r * 0.75, cy - r * 0.5)
-        ctx.close_path()
-        bc.paint(ctx, hx("#f58cbc"))
+        hat_crown(ctx, cx, cy, r, 0.75, 0.5, 1.4, 1.1, 1.25, hx("#f58cbc"))
         bc.star_path(ctx, cx, cy - r * 0.85, 6, 2.6)
         bc.paint(ctx, ak.MUSTARD, lw=1.5)
 
@@ -649,12 +658,7 @@ class Hippy(Fig):
     def hat(self, ctx, cx, cy, r, mood, var):
         ctx.new_path()
         ctx.arc(cx, cy + 4, r * 1.03, math.pi * 1.08, math.pi * 1.92)
-        ctx.set_line_width(6 + 2 * bc.LW)
-        ctx.set_source_rgb(*bc.OUT)
-        ctx.stroke_preserve()
-        ctx.set_line_width(6)
-        ctx.set_source_rgb(*hx("#3aa6a0"))
-        ctx.stroke()
+        bc.band(ctx, 6, hx("#3aa6a0"))
         fx, fy = cx - r * 0.75, cy - r * 0.45
         for k in range(5):
             a = k * 2 * math.pi / 5
@@ -878,15 +882,7 @@ class Sumo(Fig):
         super().__init__(13, SKIN["tan"], r=27, body=SKIN["tan"], body_w=112, shape="round", neck=2)
 
     def clothes(self, ctx, cx, sh_y, mood, var):
-        for s in (-1, 1):
-            ctx.new_path()
-            ctx.arc(cx + s * 20, sh_y + 30, 14, 0.2 * math.pi, 0.8 * math.pi)
-            ctx.set_source_rgba(*bc.OUT, 0.6)
-            ctx.set_line_width(2)
-            ctx.stroke()
-        bc.ellipse(ctx, cx, sh_y + 62, 3, 4)
-        ctx.set_source_rgba(*bc.OUT, 0.6)
-        ctx.fill()
+        bare_chest(ctx, cx, sh_y, 20, 30, 14, 62, 0.6)
         bc.rrect(ctx, cx - 62, sh_y + 88, 124, 30, 6)
         bc.paint(ctx, hx("#5a4fc4"))
         for k in range(5):
@@ -1051,15 +1047,7 @@ class Annoying(Fig):
 
     def clothes(self, ctx, cx, sh_y, mood, var):
         if not self.shirt:
-            for s in (-1, 1):
-                ctx.new_path()
-                ctx.arc(cx + s * 18, sh_y + 26, 12, 0.2 * math.pi, 0.8 * math.pi)
-                ctx.set_source_rgba(*bc.OUT, 0.55)
-                ctx.set_line_width(2)
-                ctx.stroke()
-            bc.ellipse(ctx, cx, sh_y + 66, 3, 4)
-            ctx.set_source_rgba(*bc.OUT, 0.55)
-            ctx.fill()
+            bare_chest(ctx, cx, sh_y, 18, 26, 12, 66, 0.55)
         else:
             bc.ellipse(ctx, cx, sh_y + 46, 16, 16)
             bc.paint(ctx, ak.MUSTARD, lw=2)
@@ -1118,12 +1106,7 @@ class Ninja(Fig):
     def hat(self, ctx, cx, cy, r, mood, var):
         ctx.new_path()
         ctx.arc(cx, cy, r + 1, math.pi * 1.05, math.pi * 1.95)
-        ctx.set_line_width(5 + 2 * bc.LW)
-        ctx.set_source_rgb(*bc.OUT)
-        ctx.stroke_preserve()
-        ctx.set_line_width(5)
-        ctx.set_source_rgb(*ak.KETCHUP)
-        ctx.stroke()
+        bc.band(ctx, 5, ak.KETCHUP)
 
 
 class DogBag(Fig):
@@ -1161,12 +1144,7 @@ class DogBag(Fig):
         bx, by = 30, 118
         ctx.new_path()
         ctx.arc(bx, by - 4, 20, math.pi, 2 * math.pi)
-        ctx.set_line_width(4 + 2 * bc.LW)
-        ctx.set_source_rgb(*bc.OUT)
-        ctx.stroke_preserve()
-        ctx.set_line_width(4)
-        ctx.set_source_rgb(*hx("#d9a53a"))
-        ctx.stroke()
+        bc.band(ctx, 4, hx("#d9a53a"))
         bc.rrect(ctx, bx - 32, by, 64, 50, 10)
         bc.paint(ctx, hx("#e86aa0"))
         bc.rrect(ctx, bx - 32, by, 64, 10, 5)

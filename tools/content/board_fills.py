@@ -62,9 +62,7 @@ def scoop_cels(w, h, rgb, n=16, cx=None, base=None, r_max=None):
     cx = w / 2 if cx is None else cx
     base = h - 2 if base is None else base
     r_max = r_max or min(w / 2 - 1.5, h * 0.42)
-    cels = []
-    for c in range(n):
-        surf, ctx = bc.canvas(w, h)
+    def draw(ctx, c):
         if c <= n - 6:
             f = (c + 1) / (n - 5)
             r = r_max * (0.35 + 0.65 * f)
@@ -97,8 +95,8 @@ def scoop_cels(w, h, rgb, n=16, cx=None, base=None, r_max=None):
         bc.ellipse(ctx, cx - r * 0.4, cy - r * 0.35, r * 0.22, r * 0.14)
         ctx.set_source_rgba(1, 1, 1, 0.6)
         ctx.fill()
-        cels.append(bc.rgba(surf))
-    return cels
+
+    return bc.cel_strip(n, w, h, draw)
 
 
 def melt_cels(w, h, rgb, n=8):
@@ -229,9 +227,7 @@ def surface(w, h, rgb, bits=None, ring=False, front=False):
 
 
 def fizz_cels(rgb, w=30, h=10, n=4):
-    cels = []
-    for c in range(n):
-        surf, ctx = bc.canvas(w, h)
+    def draw(ctx, c):
         for k in range(9):
             x = 3 + (k * 7 + c * 3) % (w - 6)
             y = 3 + ((k * 5 + c * 2) % (h - 5))
@@ -239,8 +235,8 @@ def fizz_cels(rgb, w=30, h=10, n=4):
             bc.ellipse(ctx, x, y, r, r)
             ctx.set_source_rgba(*ak.shade(rgb, 0.7), 0.95)
             ctx.fill()
-        cels.append(bc.rgba(surf))
-    return cels
+
+    return bc.cel_strip(n, w, h, draw)
 
 
 def heap_cels(w, h, kind, n=8, start=0.15):
@@ -280,16 +276,7 @@ def heap_cels(w, h, kind, n=8, start=0.15):
                     ctx.save()
                     ctx.translate(x, y)
                     ctx.rotate(k * 0.9 + j)
-                    ctx.new_path()
-                    for s in range(16):
-                        a = s * 0.7
-                        ctx.line_to((1 + s * 0.3) * math.cos(a), (1 + s * 0.3) * math.sin(a))
-                    ctx.set_source_rgb(*bc.OUT)
-                    ctx.set_line_width(3.6)
-                    ctx.stroke_preserve()
-                    ctx.set_source_rgb(*hx("#e8a040"))
-                    ctx.set_line_width(2.1)
-                    ctx.stroke()
+                    bc.curl(ctx, 0, 0, turns=16, step=0.7, grow=0.3, width=2.1)
                     ctx.restore()
                 y -= 6
                 k += 1
@@ -326,9 +313,7 @@ def cereal_heap(kind, w=52, h=18, n=8):
 
 
 def cereal_single(kind):
-    cels = []
-    for c in range(4):
-        surf, ctx = bc.canvas(8, 8)
+    def draw(ctx, c):
         if kind == "flakes":
             ctx.translate(4, 4)
             ctx.rotate(c * 0.8)
@@ -339,8 +324,8 @@ def cereal_single(kind):
             ctx.set_source_rgb(*(ak.KETCHUP, ak.LETTUCE, hx("#9b59b6"), ak.MUSTARD)[c])
             ctx.set_line_width(2)
             ctx.stroke()
-        cels.append(bc.rgba(surf))
-    return cels
+
+    return bc.cel_strip(4, 8, 8, draw)
 
 
 def bowl_front(w=56, h=30, band=ak.TEAL):

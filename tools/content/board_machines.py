@@ -148,11 +148,7 @@ def oven(w=150, h=110):
         bc.line(ctx, x, 4, x, 10, lw=2)
     # the mouth
     bc.rrect(ctx, 10, 28, 108, 66, 10)
-    g = cairo.LinearGradient(0, 28, 0, 94)
-    g.add_color_stop_rgb(0, *hx("#2a1a14"))
-    g.add_color_stop_rgb(1, *hx("#5a2a1a"))
-    ctx.set_source(g)
-    ctx.fill_preserve()
+    bc.dark_hole(ctx, 0, 28, 0, 94, hx("#5a2a1a"))
     ak.stroke_outline(ctx, 3)
     for y in (40, 56):
         bc.line(ctx, 16, y, 112, y, hx("#7a3a24"), 2)
@@ -176,9 +172,7 @@ def oven_feet(w=152, h=28):
 
 
 def oven_grill_glow():
-    cels = []
-    for c in range(11):
-        surf, ctx = bc.canvas(110, 50)
+    def draw(ctx, c):
         a = 0.55 + 0.35 * math.sin(c * 0.9) if c < 10 else 0.3
         for k in range(5):
             x = 12 + k * 21
@@ -192,8 +186,8 @@ def oven_grill_glow():
         ctx.rectangle(4, 44, 102, 4)
         ctx.set_source_rgba(*hx("#ff5a2a"), a)
         ctx.fill()
-        cels.append(bc.rgba(surf))
-    return cels
+
+    return bc.cel_strip(11, 110, 50, draw)
 
 
 def oven_door_closed(w=115, h=65):
@@ -231,12 +225,10 @@ def _door_at(ctx, f):
 
 
 def oven_door_anim():
-    cels = []
-    for c in range(6):
-        surf, ctx = bc.canvas(160, 110)
+    def draw(ctx, c):
         _door_at(ctx, c / 5.0)
-        cels.append(bc.rgba(surf))
-    return cels
+
+    return bc.cel_strip(6, 160, 110, draw)
 
 
 def oven_door_open(w=130, h=40):
@@ -331,9 +323,7 @@ def pot_front(w=80, h=40):
 
 
 def boil_surface(w, h, n, rough, water=hx("#6fb8d8")):
-    cels = []
-    for c in range(n):
-        surf, ctx = bc.canvas(w, h)
+    def draw(ctx, c):
         for k in range(6 if rough else 4):
             x = (k + 0.5) * w / (6 if rough else 4) + (3 * math.sin(c * 1.7 + k))
             y = h * 0.55 + (h * 0.2) * math.sin(c * 1.3 + k * 2.1)
@@ -344,14 +334,12 @@ def boil_surface(w, h, n, rough, water=hx("#6fb8d8")):
             ctx.set_source_rgba(*ak.shade(water, -0.3), 0.9)
             ctx.set_line_width(1.2)
             ctx.stroke()
-        cels.append(bc.rgba(surf))
-    return cels
+
+    return bc.cel_strip(n, w, h, draw)
 
 
 def flames(w, h, n, blue=False):
-    cels = []
-    for c in range(n):
-        surf, ctx = bc.canvas(w, h)
+    def draw(ctx, c):
         k_n = 7 if w > 70 else 6
         for k in range(k_n):
             x = (k + 0.5) * w / k_n
@@ -365,14 +353,12 @@ def flames(w, h, n, blue=False):
                 ctx.close_path()
                 ctx.set_source_rgba(*col, 0.95)
                 ctx.fill()
-        cels.append(bc.rgba(surf))
-    return cels
+
+    return bc.cel_strip(n, w, h, draw)
 
 
 def steam(w, h, n, strong):
-    cels = []
-    for c in range(n):
-        surf, ctx = bc.canvas(w, h)
+    def draw(ctx, c):
         for k in range(3 if strong else 2):
             ph = (c / n + k / 3.0) % 1.0
             y = h - 6 - ph * (h - 14)
@@ -385,8 +371,8 @@ def steam(w, h, n, strong):
             ctx.set_source_rgba(*hx("#9aa8b4"), a * 0.6)
             ctx.set_line_width(1.2)
             ctx.stroke()
-        cels.append(bc.rgba(surf))
-    return cels
+
+    return bc.cel_strip(n, w, h, draw)
 
 
 def pot_lights(w=42, h=8):
@@ -598,16 +584,7 @@ def lab_rings(ctx, x, y):
 
 
 def lab_curly(ctx, x, y):
-    ctx.new_path()
-    for k in range(20):
-        a = k * 0.6
-        ctx.line_to(x + (1 + k * 0.28) * math.cos(a), y + (1 + k * 0.28) * math.sin(a))
-    ctx.set_source_rgb(*bc.OUT)
-    ctx.set_line_width(3.5)
-    ctx.stroke_preserve()
-    ctx.set_source_rgb(*hx("#e8a040"))
-    ctx.set_line_width(2)
-    ctx.stroke()
+    bc.curl(ctx, x, y)
 
 
 def basket(front):
@@ -656,46 +633,38 @@ def side_oil(w=46, h=42):
 
 
 def single_fries():
-    cels = []
-    for c in range(8):
-        surf, ctx = bc.canvas(8, 16)
+    def draw(ctx, c):
         ctx.translate(4, 8)
         ctx.rotate((c - 3.5) * 0.12)
         bc.rrect(ctx, -2.2, -7, 4.4, 14, 1.5)
         bc.paint(ctx, hx("#f7d25a"), lw=1.1, light=0.4)
-        cels.append(bc.rgba(surf))
-    return cels
+
+    return bc.cel_strip(8, 8, 16, draw)
 
 
 def single_rings():
-    cels = []
-    for c in range(4):
-        surf, ctx = bc.canvas(14, 10)
+    def draw(ctx, c):
         ctx.set_fill_rule(cairo.FILL_RULE_EVEN_ODD)
         tilt = 1 - 0.12 * c
         bc.ellipse(ctx, 7, 5, 6.2, 4.2 * tilt)
         bc.ellipse(ctx, 7, 5, 2.6, 1.6 * tilt)
         bc.paint(ctx, hx("#e0a040"), lw=1.1, light=0.35)
-        cels.append(bc.rgba(surf))
-    return cels
+
+    return bc.cel_strip(4, 14, 10, draw)
 
 
 def single_curly():
-    cels = []
-    for c in range(5):
-        surf, ctx = bc.canvas(12, 12)
+    def draw(ctx, c):
         ctx.translate(6, 6)
         ctx.rotate(c * 1.2)
         lab_curly(ctx, 0, 0)
-        cels.append(bc.rgba(surf))
-    return cels
+
+    return bc.cel_strip(5, 12, 12, draw)
 
 
 def hopper(kind):
     """4 cels of a hopper or soup kettle (50 x 45); cels 1-3 rock it."""
-    cels = []
-    for c in range(4):
-        surf, ctx = bc.canvas(50, 45)
+    def draw(ctx, c):
         ang = (0, -0.08, 0.0, 0.08)[c]
         ctx.translate(25, 24)
         ctx.rotate(ang)
@@ -738,8 +707,8 @@ def hopper(kind):
             bc.paint(ctx, hx("#3a3430"), lw=1.8)
             bc.ellipse(ctx, 26, 26, 6, 6)
             bc.paint(ctx, soup, lw=1.5)
-        cels.append(bc.rgba(surf))
-    return cels
+
+    return bc.cel_strip(4, 50, 45, draw)
 
 
 # ---------------------------------------------------------------- ice cream
@@ -942,32 +911,20 @@ def draw_all():
     out["OJ_NOZZLE"] = nozzle(50, 28, hx("#ffab3a"))
     out["LEMONLIME_NOZZLE"] = nozzle(45, 39 - 4)
     out["COFFEE_NOZZLE"] = coffee_nozzle(45, 39 - 4)
-    out["ORANGE_ANIM"] = streams(10, 55, 7, bc.ORANGE, 0, 6, thick=5)
-    out["MILK_ANIM"] = streams(10, 55, 7, bc.MILK, 0, 6, thick=5)
-    out["COLA_ANIM"] = streams(10, 55, 7, bc.COLA, 0, 6, thick=5)
-    out["LIME_ANIM"] = streams(10, 55, 7, bc.LIME, 0, 6, thick=5)
-    out["ORANGE_MACHINE_SHADOW"] = S(80, 30, [("box", 4, 4, 72, 20, 8)])
-    out["COLA_MACHINE_SHADOW"] = S(80, 30, [("box", 4, 4, 72, 20, 8)])
-    out["LEMONLIME_MACHINE_SHADOW"] = S(80, 30, [("box", 4, 4, 72, 20, 8)])
-    out["PLATFORM_ORANGE"] = bc.platform(48, 20)
-    out["PLATFORM_COLA"] = bc.platform(42, 20)
-    out["PLATFORM_LIME"] = bc.platform(42, 20)
-    out["PLATFORMLIGHT_ORANGE"] = bc.gauge(44, 8)
-    out["PLATFORMLIGHT_COLA"] = bc.gauge(36, 8)
-    out["PLATFORMLIGHT_LIME"] = bc.gauge(30, 8)
+    for name, rgb in (("ORANGE", bc.ORANGE), ("MILK", bc.MILK), ("COLA", bc.COLA), ("LIME", bc.LIME)):
+        out[name + "_ANIM"] = streams(10, 55, 7, rgb, 0, 6, thick=5)
+    # cup platforms and lamp gauges: (name, platform width, gauge width)
+    for name, pw, gw in (("ORANGE", 48, 44), ("COLA", 42, 36), ("LIME", 42, 30), ("ONIONRING", 44, 44),
+                         ("FRIES", 40, 36), ("CURLYFRIES", 40, 30)):
+        out["PLATFORM_" + name] = bc.platform(pw, 20)
+        out["PLATFORMLIGHT_" + name] = bc.gauge(gw, 8)
+    for name in ("ORANGE", "COLA", "LEMONLIME"):
+        out[name + "_MACHINE_SHADOW"] = S(80, 30, [("box", 4, 4, 72, 20, 8)])
     # sides: cabinets, baskets, hoppers and kettles
-    out["ONIONRING_MACHINE"] = fryer_body(60, 0, lab_rings, hx("#e8b24a"))
-    out["FRENCHFRY_MACHINE"] = fryer_body(60, 0, lab_fries, hx("#e8573f"))
-    out["CURLYFRY_MACHINE"] = fryer_body(70, 0, lab_curly, hx("#3aa6a0"))
-    out["ONIONRING_MACHINE_SHADOW"] = S(80, 110, [("box", 30, 10, 46, 94, 10)])
-    out["FRENCHFRY_MACHINE_SHADOW"] = S(80, 110, [("box", 30, 10, 46, 94, 10)])
-    out["CURLYFRY_MACHINE_SHADOW"] = S(90, 110, [("box", 34, 10, 52, 94, 10)])
-    out["PLATFORM_ONIONRING"] = bc.platform(44, 20)
-    out["PLATFORM_FRIES"] = bc.platform(40, 20)
-    out["PLATFORM_CURLYFRIES"] = bc.platform(40, 20)
-    out["PLATFORMLIGHT_ONIONRING"] = bc.gauge(44, 8)
-    out["PLATFORMLIGHT_FRIES"] = bc.gauge(36, 8)
-    out["PLATFORMLIGHT_CURLYFRIES"] = bc.gauge(30, 8)
+    for name, w, label, rgb in (("ONIONRING", 60, lab_rings, "#e8b24a"), ("FRENCHFRY", 60, lab_fries, "#e8573f"),
+                                ("CURLYFRY", 70, lab_curly, "#3aa6a0")):
+        out[name + "_MACHINE"] = fryer_body(w, 0, label, hx(rgb))
+        out[name + "_MACHINE_SHADOW"] = S(w + 20, 110, [("box", w / 2, 10, w - 14, 94, 10)])
     for k in ("ONIONRINGS", "FRIES", "CURLYFRIES"):
         out["CAGEBACK_" + k] = basket(False)
         out["CAGE_" + k] = basket(True)
@@ -986,22 +943,17 @@ def draw_all():
     out["TOMATOSOUP_POUR"] = streams(22, 80, 26, hx("#d8402f"), 6, 20, thick=7)
     out["POTATOSOUP_POUR"] = streams(22, 80, 26, hx("#efe0c0"), 6, 20, thick=7)
     # ice cream (nozzles over the cups: vanilla 643, chocolate 698, strawberry 765)
-    out["VANILLA_MACHINE"] = softserve_head(45, bc.VANILLA, 643 - 638)
-    out["CHOCOLATE_MACHINE"] = softserve_head(52, bc.CHOC, 698 - 677)
-    out["STRAWBERRY_MACHINE"] = softserve_head(60, bc.STRAWB, 765 - 729)
+    for name, w, rgb, nx, pw, gw in (("VANILLA", 45, bc.VANILLA, 643 - 638, 52, 50),
+                                     ("CHOCOLATE", 52, bc.CHOC, 698 - 677, 46, 44),
+                                     ("STRAWBERRY", 60, bc.STRAWB, 765 - 729, 56, 44)):
+        out[name + "_MACHINE"] = softserve_head(w, rgb, nx)
+        out["PLATFORM_" + name] = bc.platform(pw, 18)
+        out["PLATFORMLIGHT_" + name] = bc.gauge(gw, 8)
+        stream_rgb = ak.shade(rgb, 0.15) if name == "CHOCOLATE" else rgb
+        out["STREAM_" + name] = streams(30, 70, 41, stream_rgb, 20, 41, thick=13, rest_empty=True, soft=True)
     out["VANILLA_MACHINE_SHADOW"] = S(60, 40, [("box", 6, 6, 48, 26, 10)])
     out["CHOCOLATE_MACHINE_SHADOW"] = S(60, 40, [("box", 6, 6, 48, 26, 10)])
     out["STRAWBERRY_MACHINE_SHADOW"] = S(32, 40, [("box", 2, 6, 34, 26, 10)])
-    out["PLATFORM_VANILLA"] = bc.platform(52, 18)
-    out["PLATFORM_CHOCOLATE"] = bc.platform(46, 18)
-    out["PLATFORM_STRAWBERRY"] = bc.platform(56, 18)
-    out["PLATFORMLIGHT_VANILLA"] = bc.gauge(50, 8)
-    out["PLATFORMLIGHT_CHOCOLATE"] = bc.gauge(44, 8)
-    out["PLATFORMLIGHT_STRAWBERRY"] = bc.gauge(44, 8)
-    out["STREAM_VANILLA"] = streams(30, 70, 41, bc.VANILLA, 20, 41, thick=13, rest_empty=True, soft=True)
-    out["STREAM_CHOCOLATE"] = streams(30, 70, 41, ak.shade(bc.CHOC, 0.15), 20, 41, thick=13, rest_empty=True,
-                                      soft=True)
-    out["STREAM_STRAWBERRY"] = streams(30, 70, 41, bc.STRAWB, 20, 41, thick=13, rest_empty=True, soft=True)
     out["KNOB_VANILLA"] = knob_cels(bc.VANILLA)
     out["KNOB_CHOCOLATE"] = knob_cels(bc.CHOC)
     out["KNOB_STRAWBERRY"] = knob_cels(bc.STRAWB)
@@ -1011,15 +963,10 @@ def draw_all():
     out["MUSTARD_MACHINE"] = pump(95, 69, ak.MUSTARD, ak.shade(ak.MUSTARD, -0.1), lab_seed)
     out["WHIPCREAM_MACHINE"] = pump(95, 69, hx("#f4f4f8"), ak.KETCHUP, can=True)
     out["RANCH_MACHINE"] = pump(80, 215 - 174, hx("#f4f1e6"), ak.LETTUCE, lab_leaf)
-    out["KETCHUP_MACHINE_SHADOW"] = S(110, 40, [("box", 6, 8, 96, 24, 10)])
-    out["MUSTARD_MACHINE_SHADOW"] = S(110, 40, [("box", 6, 8, 96, 24, 10)])
-    out["RANCH_MACHINE_SHADOW"] = S(90, 40, [("box", 6, 8, 78, 24, 10)])
-    out["PLATFORM_KETCHUP"] = bc.platform(48, 20)
-    out["PLATFORM_MUSTARD"] = bc.platform(54, 20)
-    out["PLATFORM_RANCH"] = bc.platform(48, 20)
-    out["PLATFORMLIGHT_KETCHUP"] = bc.gauge(36, 8)
-    out["PLATFORMLIGHT_MUSTARD"] = bc.gauge(30, 8)
-    out["PLATFORMLIGHT_RANCH"] = bc.gauge(40, 8)
+    for name, sw, pw, gw in (("KETCHUP", 110, 48, 36), ("MUSTARD", 110, 54, 30), ("RANCH", 90, 48, 40)):
+        out[name + "_MACHINE_SHADOW"] = S(sw, 40, [("box", 6, 8, sw - 14, 24, 10)])
+        out["PLATFORM_" + name] = bc.platform(pw, 20)
+        out["PLATFORMLIGHT_" + name] = bc.gauge(gw, 8)
     out["STREAM_KETCHUP"] = streams(24, 80, 61, ak.KETCHUP, 20, 41, cx=12, thick=6)
     out["STREAM_SYRUP"] = streams(24, 80, 61, hx("#b5651d"), 20, 41, cx=12, thick=6)
     out["STREAM_MUSTARD"] = streams(44, 80, 61, ak.MUSTARD, 20, 41, cx=22, thick=6)

@@ -237,11 +237,8 @@ def _rez_layers():
     # the mouth: a dark arched opening on the right
     surf, ctx = bc.canvas(240, 200)
     bc.rrect(ctx, 104, 56, 74, 104, 28)
-    g = cairo.LinearGradient(104, 56, 178, 160)
-    g.add_color_stop_rgb(0, *hx("#2a1c18"))
-    g.add_color_stop_rgb(1, *hx("#5a3a30"))
-    ctx.set_source(g)
-    ctx.fill()
+    bc.dark_hole(ctx, 104, 56, 178, 160, hx("#5a3a30"))
+    ctx.new_path()
     for k in range(3):
         bc.line(ctx, 112, 86 + k * 18, 170, 86 + k * 18, hx("#6a4a3c"), 2, 0.7)
     layers["mouth"] = bc.rgba(surf)
@@ -464,21 +461,19 @@ def patience_widget(annoyed=False, w=84, h=36):
 
 
 def patience_bar_base():
-    cels = []
-    for n in range(1, 7):
-        surf, ctx = bc.canvas(76, 12)
+    def draw(ctx, c):
+        n = c + 1
         bc.rrect(ctx, 0.75, 0.75, 12 * n + 4 - 1.5 + 2, 10.5, 5)
         ctx.set_source_rgb(*hx("#5a4a40"))
         ctx.fill_preserve()
         ak.stroke_outline(ctx, 1.5)
-        cels.append(bc.rgba(surf))
-    return cels
+
+    return bc.cel_strip(7 - 1, 76, 12, draw)
 
 
 def patience_bar():
-    cels = []
-    for n in range(1, 7):
-        surf, ctx = bc.canvas(74, 8)
+    def draw(ctx, c):
+        n = c + 1
         w = 12 * (n - 1) + 14
         bc.rrect(ctx, 0, 0, w, 8, 4)
         g = cairo.LinearGradient(0, 0, w, 0)
@@ -490,20 +485,19 @@ def patience_bar():
         bc.rrect(ctx, 2, 1.2, w - 4, 2, 1)
         ctx.set_source_rgba(1, 1, 1, 0.55)
         ctx.fill()
-        cels.append(bc.rgba(surf))
-    return cels
+
+    return bc.cel_strip(7 - 1, 74, 8, draw)
 
 
 def patience_notches():
-    cels = []
-    for n in range(2, 7):
-        surf, ctx = bc.canvas(52, 8)
+    def draw(ctx, c):
+        n = c + 2
         for i in range(n - 1):
             ctx.rectangle(12 * i, 0, 2, 8)
         ctx.set_source_rgb(*hx("#5a4a40"))
         ctx.fill()
-        cels.append(bc.rgba(surf))
-    return cels
+
+    return bc.cel_strip(7 - 2, 52, 8, draw)
 
 
 def patience_ice(w=96, h=48):
@@ -602,9 +596,7 @@ def robot_pic(eyes="open", lit=True):
 def meter_cels(w=56, h=200):
     """11 cels of the tip meter: a glass tube filling with coins (empty to
     full), a launch pad on top and a dock at the bottom."""
-    cels = []
-    for c in range(11):
-        surf, ctx = bc.canvas(w, h)
+    def draw(ctx, c):
         # launch pad on top
         bc.rrect(ctx, 3, 2, w - 6, 12, 6)
         bc.paint(ctx, bc.STEEL, lw=2.5, light=0.5)
@@ -643,24 +635,22 @@ def meter_cels(w=56, h=200):
                 bc.ellipse(ctx, 16 + k * 12, 193, 3, 2)
                 ctx.set_source_rgb(*hx("#8ff08a"))
                 ctx.fill()
-        cels.append(bc.rgba(surf))
-    return cels
+
+    return bc.cel_strip(11, w, h, draw)
 
 
 def rise_cels(w=60, h=300):
-    cels = []
-    for r in range(6):
-        surf, ctx = bc.canvas(w, h)
+    def draw(ctx, c):
+        r = c
         y = 238 - 240 * r / 5.0
         robot(ctx, 0, y, eyes="open")
-        cels.append(bc.rgba(surf))
-    return cels
+
+    return bc.cel_strip(6, w, h, draw)
 
 
 def blast_cels(w=30, h=250):
-    cels = []
-    for r in range(1, 6):
-        surf, ctx = bc.canvas(w, h)
+    def draw(ctx, c):
+        r = c + 1
         y_top = 376 - 240 * r / 5.0 + 54 - 189
         if r <= 4:
             ln = 34 + 6 * (r % 2)
@@ -673,14 +663,12 @@ def blast_cels(w=30, h=250):
                 ctx.close_path()
                 ctx.set_source_rgb(*rgb)
                 ctx.fill()
-        cels.append(bc.rgba(surf))
-    return cels
+
+    return bc.cel_strip(6 - 1, w, h, draw)
 
 
 def upgrade_label():
-    cels = []
-    for c in range(2):
-        surf, ctx = bc.canvas(54, 28)
+    def draw(ctx, c):
         bc.rrect(ctx, 1.5, 1.5, 51, 25, 8)
         bc.paint(ctx, ak.MUSTARD if c == 0 else hx("#ffe680"), lw=2, light=0.4)
         bc.rrect(ctx, 5, 5, 44, 18, 6)
@@ -691,8 +679,8 @@ def upgrade_label():
             bc.ellipse(ctx, 12 + k * 4, 14, 1.5, 1.5)
             ctx.set_source_rgba(*bc.OUT, 0.5)
             ctx.fill()
-        cels.append(bc.rgba(surf))
-    return cels
+
+    return bc.cel_strip(2, 54, 28, draw)
 
 
 def upgrade_button():

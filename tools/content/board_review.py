@@ -83,6 +83,14 @@ def mock_frame(out_dir, path, time, meal="lunch", room="diner"):
     def put(img, x, y):
         bc.blit(frame, img, int(x), int(y))
 
+    def put_all(items):
+        """Places (name, x, y) whole pictures and (name, cel height, cel, x, y) cels."""
+        for it in items:
+            if len(it) == 3:
+                put(im(it[0]), it[1], it[2])
+            else:
+                put(cel(*it[:3]), it[3], it[4])
+
     def shadow(n, x, y):
         s = im(n).copy()
         s[:, :, :3] = 0
@@ -95,20 +103,17 @@ def mock_frame(out_dir, path, time, meal="lunch", room="diner"):
     shadow("RECYCLER_SHADOW", 168, 104)
     put(im("RECYCLER_LEFT"), 191, 133)
     put(im("RECYCLER_RIGHT"), 377, 44)
+    for n, x, y in (("ONIONRING", 221, 0), ("FRENCHFRY", 247, 0), ("CURLYFRY", 289, 0)):
+        put(im(n + "_MACHINE"), x, y)
     if meal == "lunch":
-        for n, x, y in (("ONIONRING", 221, 0), ("FRENCHFRY", 247, 0), ("CURLYFRY", 289, 0)):
-            put(im(n + "_MACHINE"), x, y)
         for n, x in (("ONIONRINGS", 209), ("FRIES", 262), ("CURLYFRIES", 313)):
             put(im("CAGEBACK_" + n), x, 0)
             put(im("CAGE_" + n), x, 0)
-        put(cel("PLATFORM_ONIONRING", 20, 0), 212, 97)
-        put(cel("PLATFORM_FRIES", 20, 0), 267, 97)
-        put(cel("PLATFORM_CURLYFRIES", 20, 2), 316, 93)
+        put_all([("PLATFORM_ONIONRING", 20, 0, 212, 97), ("PLATFORM_FRIES", 20, 0, 267, 97),
+                 ("PLATFORM_CURLYFRIES", 20, 2, 316, 93)])
         drinks = (("ORANGE", 461, 459, 448, 96, 449, 104), ("COLA", 504, 506, 509, 99, 512, 107),
                   ("LEMONLIME", 533, 549, 564, 96, 572, 102))
     else:
-        for n, x, y in (("ONIONRING", 221, 0), ("FRENCHFRY", 247, 0), ("CURLYFRY", 289, 0)):
-            put(im(n + "_MACHINE"), x, y)
         fronts = (("FLAKES", 210, 0), ("FRUITYOS", 260, 0), ("OATMEAL", 310, 0)) if meal == "breakfast" else \
             (("CHICKENSOUP", 210, 0), ("TOMATOSOUP", 260, -2), ("POTATOSOUP", 310, -2))
         for n, x, y in fronts:
@@ -137,14 +142,10 @@ def mock_frame(out_dir, path, time, meal="lunch", room="diner"):
         put(cel("STREAM_CHOCOLATE", 70, 25), 685, 73)
         shadow("TOPPINGSTATION_SHADOW", 624, 343)
         put(im("SHAKEANDHOTFUDGEBASE"), 626, 208)
-        put(im("HOTFUDGE_PLAFORM_SHADOW"), 652, 317)
-        put(im("SHAKE_PLATFORM_SHADOW"), 710, 333)
-        put(im("HOTFUDGEMACHINE"), 666, 220)
-        put(cel("PLATFORM_HOTFUDGE", 24, 0), 652, 317)
-        put(cel("PLATFORM_SHAKE", 24, 0), 710, 333)
-        put(cel("PLATFORMLIGHT_SHAKE", 10, 2), 711, 343)
-        put(cel("PLATFORMLIGHT_HOTFUDGE", 10, 3), 654, 327)
-        put(cel("SHAKEMIXERANIM", 110, 0), 722, 234)
+        put_all([("HOTFUDGE_PLAFORM_SHADOW", 652, 317), ("SHAKE_PLATFORM_SHADOW", 710, 333),
+                 ("HOTFUDGEMACHINE", 666, 220), ("PLATFORM_HOTFUDGE", 24, 0, 652, 317),
+                 ("PLATFORM_SHAKE", 24, 0, 710, 333), ("PLATFORMLIGHT_SHAKE", 10, 2, 711, 343),
+                 ("PLATFORMLIGHT_HOTFUDGE", 10, 3, 654, 327), ("SHAKEMIXERANIM", 110, 0, 722, 234)])
         conds = (("MUSTARD", 0, 257, 42, 360, 0, 364), ("KETCHUP", 59, 238, 118, 339, 84, 334),
                  ("RANCH", 174, 233, 191, 334, 182, 320))
     else:

@@ -306,6 +306,12 @@ def _window_frame(ctx, t):
     ctx.fill()
 
 
+def fill_rects(ctx, rects):
+    for r in rects:
+        ctx.rectangle(*r)
+    ctx.fill()
+
+
 def _wall_pattern(ctx, name, t, y0, y1):
     wall, pat = hx(t["wall"]), hx(t["pat"])
     ctx.rectangle(0, y0, W, y1 - y0)
@@ -323,17 +329,10 @@ def _wall_pattern(ctx, name, t, y0, y1):
                     ctx.rectangle(xx, yy, s, s)
         ctx.fill()
     elif name in ("boardwalk",):
-        for yy in range(y0, y1, 14):
-            ctx.rectangle(0, yy, W, 2)
-        ctx.fill()
-        for yy in range(y0, y1, 14):
-            for xx in range((yy * 7) % 90, W, 150):
-                ctx.rectangle(xx, yy, 2, 14)
-        ctx.fill()
+        fill_rects(ctx, [(0, yy, W, 2) for yy in range(y0, y1, 14)])
+        fill_rects(ctx, [(xx, yy, 2, 14) for yy in range(y0, y1, 14) for xx in range((yy * 7) % 90, W, 150)])
     elif name == "saloon":
-        for xx in range(0, W, 26):
-            ctx.rectangle(xx, y0, 2, y1 - y0)
-        ctx.fill()
+        fill_rects(ctx, [(xx, y0, 2, y1 - y0) for xx in range(0, W, 26)])
         for xx in range(0, W, 26):
             for yy in (y0 + 10, y1 - 12):
                 bc.ellipse(ctx, xx + 13, yy, 1.6, 1.6)
@@ -346,23 +345,13 @@ def _wall_pattern(ctx, name, t, y0, y1):
                 ctx.rectangle(xx, yy, 1.5, 12)
         ctx.fill()
     elif name == "circus":
-        for xx in range(0, W, 40):
-            ctx.rectangle(xx, y0, 20, y1 - y0)
-        ctx.fill()
+        fill_rects(ctx, [(xx, y0, 20, y1 - y0) for xx in range(0, W, 40)])
     elif name == "sportsbar":
-        for yy in range(y0, y1, 10):
-            off = 0 if ((yy - y0) // 10) % 2 == 0 else 15
-            for xx in range(off - 30, W, 30):
-                ctx.rectangle(xx + 1, yy + 1, 28, 8)
-        ctx.fill()
+        fill_rects(ctx, [(xx + 1, yy + 1, 28, 8) for yy in range(y0, y1, 10)
+                         for xx in range(-30 + (15 if ((yy - y0) // 10) % 2 else 0), W, 30)])
     elif name == "beachhut":
-        for xx in range(0, W, 18):
-            ctx.rectangle(xx, y0, 3, y1 - y0)
-        ctx.fill()
-        for xx in range(0, W, 18):
-            for yy in range(y0 + 20, y1, 36):
-                ctx.rectangle(xx + 3, yy, 15, 2)
-        ctx.fill()
+        fill_rects(ctx, [(xx, y0, 3, y1 - y0) for xx in range(0, W, 18)])
+        fill_rects(ctx, [(xx + 3, yy, 15, 2) for xx in range(0, W, 18) for yy in range(y0 + 20, y1, 36)])
     elif name == "pagoda":
         s = 28
         ctx.set_line_width(2)
