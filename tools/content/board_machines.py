@@ -481,9 +481,10 @@ def drink_machine(w, liquid, window, kind, label):
     ctx.fill()
     # label badge on the tank
     lx = wx + ww / 2
-    bc.ellipse(ctx, lx, 26, 9, 9)
+    ly = window[3] - 14
+    bc.ellipse(ctx, lx, ly, 9, 9)
     bc.paint(ctx, ak.CREAM, lw=2)
-    label(ctx, lx, 26)
+    label(ctx, lx, ly)
     return bc.rgba(surf)
 
 

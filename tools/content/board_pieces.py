@@ -64,22 +64,7 @@ def icon_clock(ctx, x, y):
     bc.line(ctx, x + 8, y + 8, x + 11.5, y + 9, lw=1.5)
 
 
-def icon_coin(ctx, x, y):
-    bc.ellipse(ctx, x + 7, y + 7, 6.5, 6.5)
-    bc.paint(ctx, ak.MUSTARD, lw=1.25, light=0.5)
-    bc.ellipse(ctx, x + 7, y + 7, 3.5, 3.5)
-    ctx.set_source_rgba(*bc.OUT, 0.4)
-    ctx.set_line_width(1)
-    ctx.stroke()
-
-
-def icon_flag(ctx, x, y):
-    bc.line(ctx, x + 2, y + 1, x + 2, y + 17, lw=1.5)
-    bc.poly(ctx, [(x + 3, y + 1), (x + 14, y + 4), (x + 3, y + 8)])
-    bc.paint(ctx, ak.KETCHUP, lw=1.25)
-
-
-ICONS = {"person": icon_person, "clock": icon_clock, "coin": icon_coin, "flag": icon_flag}
+ICONS = {"person": icon_person, "clock": icon_clock}
 
 
 def progress_bar(w=92, h=14):
@@ -858,13 +843,15 @@ def recycler():
 
 def draw_all():
     out = {
-        "INTERFACE_NORMAL_LEFT": panel(136, 48, [(6, 3, 74, 19), (82, 3, 46, 19), (29, 24, 96, 18)],
-                                       [("coin", 7, 6), ("person", 85, 4)]),
-        "INTERFACE_NORMAL_RIGHT": panel(180, 32, [(20, 4, 94, 22)], [("flag", 26, 6)], right=True),
+        # fields under the texts the code draws (the symbol strings sit at the
+        # left of the money fields, so no coin is painted there)
+        "INTERFACE_NORMAL_LEFT": panel(136, 48, [(4, 3, 76, 19), (82, 3, 46, 19), (29, 24, 96, 18)],
+                                       [("person", 85, 4)]),
+        "INTERFACE_NORMAL_RIGHT": panel(180, 32, [(20, 4, 94, 22)], right=True),
         "INTERFACE_CHALLENGE_LEFT": panel(96, 48, [(2, 3, 80, 19), (2, 25, 72, 19)], [("clock", 6, 27)]),
-        "INTERFACE_CHALLENGE_RIGHT": panel(180, 32, [(20, 4, 98, 22)], [("flag", 26, 6)], right=True),
-        "INTERFACE_RELAX_LEFT": panel(90, 48, [(24, 3, 48, 19), (2, 25, 70, 19)], [("coin", 6, 5), ("person", 54, 26)]),
-        "INTERFACE_RELAX_RIGHT": panel(180, 32, [(20, 4, 94, 22)], [("flag", 26, 6)], right=True),
+        "INTERFACE_CHALLENGE_RIGHT": panel(180, 32, [(20, 4, 98, 22)], right=True),
+        "INTERFACE_RELAX_LEFT": panel(90, 48, [(2, 3, 72, 19), (2, 25, 50, 19)], [("person", 55, 26)]),
+        "INTERFACE_RELAX_RIGHT": panel(180, 32, [(10, 4, 104, 22)], right=True),
         "INTERFACE_PROGRESS_BAR": progress_bar(),
         "PAUSED": sign(320, 110, "PAUSED", ak.TEAL, pause=True),
         "GOAL": sign(420, 160, "GOAL!", ak.KETCHUP, sub="well done", stars=True),
