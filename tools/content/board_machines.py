@@ -207,26 +207,26 @@ def oven_door_closed(w=115, h=65):
     return bc.rgba(surf)
 
 
-def _door_at(ctx, f):
-    """The door in the anim frame (160 x 110, anchor (-40, 32) from the
-    oven): hinge along the mouth's bottom edge; f 0 open (hanging), 1 shut."""
-    hinge_y = 90 - 32 + 0  # oven y 90 -> frame y 58
-    x0, x1 = 43 - 0, 43 + 115  # oven x 3..118 -> frame 43..158
-    ang = (1 - f) * math.pi * 0.5
-    hgt = 65 * math.cos(ang)
-    depth = 30 * math.sin(ang)
-    top = hinge_y - hgt
-    pts = [(x0 - depth * 0.5, top + depth), (x1 - depth * 0.5, top + depth), (x1, hinge_y), (x0, hinge_y)]
-    if f < 0.5:
-        pts = [(x0, hinge_y), (x1, hinge_y), (x1 - 20 * (1 - f), hinge_y + 40 * (1 - f) * 0.9),
-               (x0 - 20 * (1 - f), hinge_y + 40 * (1 - f) * 0.9)]
-    bc.poly(ctx, pts)
-    bc.paint(ctx, ak.shade(OVEN_RED, 0.1), lw=3)
-
-
 def oven_door_anim():
+    """The door swinging shut in the anim frame (160 x 110, anchor (-40, 32)
+    from the oven): the closed-door picture turned about its hinge along the
+    mouth's bottom edge (frame y 58), from hanging open (cel 0, as the open
+    door at (-30, 82)) to upright (last cel, as the closed door at (3, 25))."""
+    door = ak.from_rgba(oven_door_closed())
+    hinge_y, x0 = 58, 43
+
     def draw(ctx, c):
-        _door_at(ctx, c / 5.0)
+        f = c / 5.0
+        ext = -36 + (65 + 36) * f  # signed height above the hinge
+        if abs(ext) < 2:
+            ext = 2
+        lean = 20 * (1 - f) if ext < 0 else 8 * (1 - f)  # the far edge leans toward the viewer
+        ctx.save()
+        ctx.translate(x0, hinge_y)
+        ctx.transform(cairo.Matrix(1, 0, lean / 65, ext / 65, 0, 0))
+        ctx.set_source_surface(door, 0, -65)
+        ctx.paint()
+        ctx.restore()
 
     return bc.cel_strip(6, 160, 110, draw)
 
