@@ -30,7 +30,8 @@ BELT_GROUND = 30
 
 RESTAURANTS = ["diner", "boardwalk", "saloon", "deli", "circus", "sportsbar", "beachhut", "pagoda"]
 TIMES = {"b": "morning", "l": "noon", "d": "evening"}
-SEASIDE = ("boardwalk", "beachhut")
+SEASIDE = ("boardwalk", "beachhut")  # boats pass behind a window strip
+CLOUDY = ("diner", "saloon", "circus", "pagoda")  # clouds drift over the sky strip
 
 THEMES = {
     # wall, wall pattern, accent 1, accent 2, counter top, counter front
@@ -286,19 +287,22 @@ def _pier(ctx, x, y, col):
     ctx.stroke()
 
 
-def _window_frame(ctx, t):
-    """Window mullions over the sky and the sill."""
-    frame = hx(t["a1"]) if t is not THEMES["saloon"] else hx("#7a4a2a")
-    for x in range(0, W + 1, 160):
+def _window_frame(ctx, name, t):
+    """The sill under the window band, and mullions where no clouds drift
+    over the band (clouds are drawn over the whole strip, so the rooms with
+    clouds show open sky there)."""
+    frame = hx(t["a1"])
+    for x in (range(0, W + 1, 160) if name not in CLOUDY else ()):
         ctx.rectangle(x - 5, 0, 10, 88)
         ctx.set_source_rgb(*frame)
         ctx.fill_preserve()
         ctx.set_source_rgba(*bc.OUT, 0.5)
         ctx.set_line_width(1.5)
         ctx.stroke()
-    ctx.rectangle(0, 0, W, 6)
-    ctx.set_source_rgb(*frame)
-    ctx.fill()
+    if name not in CLOUDY:
+        ctx.rectangle(0, 0, W, 6)
+        ctx.set_source_rgb(*frame)
+        ctx.fill()
     ctx.rectangle(-2, 80, W + 4, 14)
     bc.paint(ctx, ak.shade(hx(t["wall"]), 0.25), lw=2)
     ctx.rectangle(0, 92, W, 4)
@@ -606,7 +610,7 @@ def interior(name):
     t = THEMES[name]
     surf, ctx = bc.canvas(W, H)
     wall, a1, a2 = hx(t["wall"]), hx(t["a1"]), hx(t["a2"])
-    _window_frame(ctx, t)
+    _window_frame(ctx, name, t)
     # the back shelf: top surface and front face
     ctx.rectangle(0, SHELF_TOP, W, SHELF_FRONT - SHELF_TOP)
     g = cairo.LinearGradient(0, SHELF_TOP, 0, SHELF_FRONT)
