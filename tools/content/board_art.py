@@ -11,17 +11,16 @@ import pathlib
 import sys
 import time
 
-import numpy as np
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
 
 import artkit as ak  # noqa: E402
-import board_common as bc  # noqa: E402
 import board_customers  # noqa: E402
 import board_fills  # noqa: E402
 import board_machines  # noqa: E402
 import board_pieces  # noqa: E402
 import board_rooms  # noqa: E402
+import board_vessels  # noqa: E402
 
 # Every manifest picture of this family: (id, name without "IMAGE_", cel
 # width, cel height, rows). Columns are always 1: multi-cel pictures are
@@ -177,9 +176,9 @@ SCOPE = [
     (258, "FILL_VANILLA_LG", 30, 30, 16),
     (259, "FILL_CHOCOLATE_LG", 30, 30, 16),
     (260, "FILL_STRAWBERRY_LG", 30, 30, 16),
-    (261, "FILL_SUNDAE_VANILLA_LG", 38, 36, 3),
-    (262, "FILL_SUNDAE_CHOCOLATE_LG", 38, 36, 3),
-    (263, "FILL_SUNDAE_STRAWBERRY_LG", 38, 36, 3),
+    (261, "FILL_SUNDAE_VANILLA_LG", 47, 42, 3),
+    (262, "FILL_SUNDAE_CHOCOLATE_LG", 47, 42, 3),
+    (263, "FILL_SUNDAE_STRAWBERRY_LG", 47, 42, 3),
     (264, "FILL_FUDGE_LG", 48, 42, 8),
     (265, "FILL_FRIES_LG", 40, 52, 8),
     (266, "FILL_ONIONRINGS_LG", 40, 52, 8),
@@ -190,9 +189,9 @@ SCOPE = [
     (271, "FILL_VANILLA_SM", 22, 24, 16),
     (272, "FILL_CHOCOLATE_SM", 22, 24, 16),
     (273, "FILL_STRAWBERRY_SM", 22, 24, 16),
-    (274, "FILL_SUNDAE_VANILLA_SM", 32, 30, 3),
-    (275, "FILL_SUNDAE_CHOCOLATE_SM", 32, 30, 3),
-    (276, "FILL_SUNDAE_STRAWBERRY_SM", 32, 30, 3),
+    (274, "FILL_SUNDAE_VANILLA_SM", 39, 36, 3),
+    (275, "FILL_SUNDAE_CHOCOLATE_SM", 39, 36, 3),
+    (276, "FILL_SUNDAE_STRAWBERRY_SM", 39, 36, 3),
     (277, "FILL_FUDGE_SM", 40, 36, 8),
     (278, "FIZZY_COLA", 30, 10, 4),
     (279, "FIZZY_ORANGE", 30, 10, 4),
@@ -287,10 +286,10 @@ SCOPE = [
     (710, "MILK_TUBE", 28, 38, 1),
     (711, "OJ_TUBE_TOP", 28, 6, 1),
     (712, "MILK_TUBE_TOP", 28, 6, 1),
-    (713, "COFFEE_TUBE_TOP", 28, 8, 1),
-    (714, "HOTCHOCOLATE_TOP", 28, 8, 1),
+    (713, "COFFEE_TUBE_TOP", 28, 9, 1),
+    (714, "HOTCHOCOLATE_TOP", 28, 9, 1),
     (715, "HOTCHOCOLATE_TOP_FRONT", 28, 6, 1),
-    (716, "MILKMUG_TOP", 28, 8, 1),
+    (716, "MILKMUG_TOP", 28, 9, 1),
     (717, "MILKMUG_TOP_FRONT", 28, 6, 1),
     (718, "MILKBOWL_TOP", 50, 12, 1),
     (719, "MILKBOWL_TOP_FRONT", 50, 6, 1),
@@ -305,23 +304,23 @@ SCOPE = [
     (731, "CHICKENSOUP_TOP", 48, 14, 1),
     (732, "POTATOSOUP_TOP", 48, 14, 1),
     (733, "TOMATOSOUP_TOP", 48, 14, 1),
-    (738, "SODAMID_COLA_LG", 30, 44, 1),
-    (739, "SODAMID_COLA_SM", 24, 34, 1),
-    (740, "SODAMID_ORANGE_LG", 30, 44, 1),
-    (741, "SODAMID_ORANGE_SM", 24, 34, 1),
-    (742, "SODAMID_LEMONLIME_LG", 30, 44, 1),
-    (743, "SODAMID_LEMONLIME_SM", 24, 34, 1),
+    (738, "SODAMID_COLA_LG", 34, 46, 1),
+    (739, "SODAMID_COLA_SM", 28, 36, 1),
+    (740, "SODAMID_ORANGE_LG", 34, 46, 1),
+    (741, "SODAMID_ORANGE_SM", 28, 36, 1),
+    (742, "SODAMID_LEMONLIME_LG", 34, 46, 1),
+    (743, "SODAMID_LEMONLIME_SM", 28, 36, 1),
     (744, "SHAKEMID_VANILLA_LG", 36, 62, 1),
     (745, "SHAKEMID_VANILLA_SM", 46, 56, 1),
     (746, "SHAKEMID_CHOCOLATE_LG", 36, 62, 1),
     (747, "SHAKEMID_CHOCOLATE_SM", 46, 56, 1),
     (748, "SHAKEMID_STRAWBERRY_LG", 36, 62, 1),
     (749, "SHAKEMID_STRAWBERRY_SM", 46, 56, 1),
-    (750, "FLOATMID_COLA_LG", 34, 56, 1),
-    (751, "FLOATMID_COLA_SM", 24, 41, 1),
+    (750, "FLOATMID_COLA_LG", 36, 57, 1),
+    (751, "FLOATMID_COLA_SM", 28, 43, 1),
 ]
 
-MODULES = (board_pieces, board_customers, board_machines, board_fills)
+MODULES = (board_pieces, board_customers, board_machines, board_fills, board_vessels)
 
 
 def file_for(name):

@@ -6,7 +6,6 @@ impatience, anger, delight) while the body stays on its spot.
 """
 import math
 
-import cairo
 
 import artkit as ak
 import board_common as bc

@@ -6,7 +6,6 @@ treat-tray stand and refill button.
 import math
 
 import cairo
-import numpy as np
 
 import artkit as ak
 import board_common as bc

@@ -3,7 +3,6 @@
 plain panel, at 100% and 50%) and a mock board frame that places a room,
 machines and customers at their board coordinates.
 """
-import pathlib
 
 import cairo
 import numpy as np

@@ -371,7 +371,6 @@ def _decor(ctx, name, t):
     (x 250-490, y 228-318) and on the counter front."""
     a1, a2 = hx(t["a1"]), hx(t["a2"])
     low = lambda c: ak.mix(c, hx(t["wall"]), 0.45)
-    cx, cy = 372, 268
     if name == "diner":
         # a round wall clock and a little burger sign
         bc.ellipse(ctx, 300, 262, 24, 24)
@@ -609,7 +608,7 @@ def interior(name):
     """The room without its sky, transparent in the window panes."""
     t = THEMES[name]
     surf, ctx = bc.canvas(W, H)
-    wall, a1, a2 = hx(t["wall"]), hx(t["a1"]), hx(t["a2"])
+    wall, a1 = hx(t["wall"]), hx(t["a1"])
     _window_frame(ctx, name, t)
     # the back shelf: top surface and front face
     ctx.rectangle(0, SHELF_TOP, W, SHELF_FRONT - SHELF_TOP)
