@@ -9,6 +9,7 @@ import cairo
 
 import artkit as ak
 import board_common as bc
+import items_extra as ix
 
 hx = ak.hex_rgb
 PANEL_RIM = ak.TEAL
@@ -17,8 +18,6 @@ FIELD = hx("#fffaf0")
 # Where the machine's eyes sit (top-left of the 60 x 24 eye cels) on the
 # item-making machine; the normal eyes are painted into its picture there.
 EYES_POS = (26, 58)
-ROBOT_BODY = hx("#5bb8d6")
-ROBOT_DARK = hx("#2f6f8a")
 
 
 # ---------------------------------------------------------------- top bar
@@ -44,8 +43,8 @@ def panel(w, h, fields, icons=(), right=False):
         bc.rrect(ctx, fx + 2, fy + 1.5, fw - 4, 2.5, 1.2)
         ctx.set_source_rgba(*bc.OUT, 0.12)
         ctx.fill()
-    for kind, ix, iy in icons:
-        ICONS[kind](ctx, ix, iy)
+    for kind, icon_x, icon_y in icons:
+        ICONS[kind](ctx, icon_x, icon_y)
     return bc.rgba(surf)
 
 
@@ -529,51 +528,34 @@ def shuriken(w=16, h=16):
 
 # ---------------------------------------------------------------- the helper robot and tip meter
 
-def robot(ctx, x, y, s=1.0, eyes="open", lit=True):
-    """The helper robot, 56 x 56 box at (x, y): a round head-body with a
-    visor, little arms and a thruster foot."""
+FRONT = 4.5  # the robot's heading cel that faces the viewer (90 degrees)
+
+
+def robot(ctx, x, y, eyes="open"):
+    """The helper robot as the item pictures draw it (facing the viewer),
+    its 56 x 64 cel placed with its top-left at (x, y). Closed eyes for the
+    sleeping robot."""
     ctx.save()
     ctx.translate(x, y)
-    ctx.scale(s, s)
-    bc.line(ctx, 28, 10, 28, 3, lw=2.5)
-    bc.ellipse(ctx, 28, 3, 3.5, 3.5)
-    bc.paint(ctx, ak.KETCHUP if lit else hx("#8a6a60"), lw=1.5)
-    for sx in (-1, 1):
-        bc.ellipse(ctx, 28 + sx * 22, 32, 5, 8)
-        bc.paint(ctx, ROBOT_DARK, lw=2)
-    bc.rrect(ctx, 19, 42, 18, 12, 5)
-    bc.paint(ctx, bc.STEEL, lw=2.2)
-    bc.ellipse(ctx, 28, 28, 20, 19)
-    bc.paint(ctx, ROBOT_BODY if lit else ak.shade(ROBOT_BODY, -0.3), lw=2.5, light=0.35)
-    bc.rrect(ctx, 13, 19, 30, 14, 7)
-    ctx.set_source_rgb(*hx("#243a4a"))
-    ctx.fill_preserve()
-    ak.stroke_outline(ctx, 2)
-    for ex in (22, 34):
-        if eyes == "open":
-            bc.ellipse(ctx, ex, 26, 3.5, 4)
-            ctx.set_source_rgb(*hx("#8ff0ff"))
-            ctx.fill()
-            bc.ellipse(ctx, ex - 1, 24.5, 1.2, 1.2)
-            ctx.set_source_rgb(1, 1, 1)
-            ctx.fill()
-        else:
+    ix.robot_cel(ctx, FRONT)
+    if eyes == "closed":
+        ax, ay = ix.ROBOT_ANCHOR
+        vx, vy = ax, ay - 26 - 4 - 4 - 2  # the visor of the front-facing cel
+        bc.rrect(ctx, vx - 9, vy - 4, 18, 8, 4)
+        ctx.set_source_rgb(*ak.NIGHT)
+        ctx.fill()
+        for ex in (-4, 4):
             ctx.new_path()
-            ctx.arc(ex, 25, 3.5, 0.15 * math.pi, 0.85 * math.pi)
-            ctx.set_source_rgb(*hx("#6fa6b8"))
-            ctx.set_line_width(1.8)
+            ctx.arc(vx + ex, vy - 0.5, 2.4, 0.15 * math.pi, 0.85 * math.pi)
+            ctx.set_source_rgb(*hx("#5aa0a8"))
+            ctx.set_line_width(1.4)
             ctx.stroke()
-    ctx.new_path()
-    ctx.arc(28, 37, 4, 0.2 * math.pi, 0.8 * math.pi)
-    ctx.set_source_rgb(*bc.OUT)
-    ctx.set_line_width(1.8)
-    ctx.stroke()
     ctx.restore()
 
 
-def robot_pic(eyes="open", lit=True):
+def robot_pic(eyes="open"):
     surf, ctx = bc.canvas(56, 56)
-    robot(ctx, 0, 0, eyes=eyes, lit=lit)
+    robot(ctx, 0, -2, eyes=eyes)
     return bc.rgba(surf)
 
 
@@ -610,9 +592,9 @@ def meter_cels(w=56, h=200):
             bc.line(ctx, tx + tw - 7, ty + th * k / 5, tx + tw - 2, ty + th * k / 5, lw=1.5)
         # dock at the bottom, where the robot sleeps
         bc.rrect(ctx, 2, 150, w - 4, 48, 10)
-        bc.paint(ctx, ak.TEAL, lw=2.5)
+        bc.paint(ctx, ak.KETCHUP, lw=2.5)
         bc.rrect(ctx, 8, 158, w - 16, 30, 8)
-        ctx.set_source_rgb(*ak.shade(ak.TEAL, -0.45))
+        ctx.set_source_rgb(*ak.shade(ak.KETCHUP, -0.5))
         ctx.fill()
         if c == 10:
             for k in range(3):
@@ -626,8 +608,7 @@ def meter_cels(w=56, h=200):
 def rise_cels(w=60, h=300):
     def draw(ctx, c):
         r = c
-        y = 238 - 240 * r / 5.0
-        robot(ctx, 0, y, eyes="open")
+        robot(ctx, 6 * r / 5.0, 238 - 240 * r / 5.0, eyes="open")
 
     return bc.cel_strip(6, w, h, draw)
 
@@ -635,8 +616,9 @@ def rise_cels(w=60, h=300):
 def blast_cels(w=30, h=250):
     def draw(ctx, c):
         r = c + 1
-        y_top = 376 - 240 * r / 5.0 + 54 - 189
+        y_top = 243 - 48 * r - 1  # the thruster of the robot in rise cel r
         if r <= 4:
+            ctx.translate(1.2 * r, 0)  # the robot drifts right as it rises
             ln = 34 + 6 * (r % 2)
             for k, (rgb, ww) in enumerate(((hx("#f7862e"), 10), (hx("#ffd84a"), 6), ((1, 1, 1), 3))):
                 ctx.move_to(w / 2 - ww, y_top)
@@ -648,7 +630,7 @@ def blast_cels(w=30, h=250):
                 ctx.set_source_rgb(*rgb)
                 ctx.fill()
 
-    return bc.cel_strip(6 - 1, w, h, draw)
+    return bc.cel_strip(5, w, h, draw)
 
 
 def upgrade_label():
@@ -685,13 +667,20 @@ def upgrade_button():
 
 
 def dark_eyes():
-    surf, ctx = bc.canvas(24, 10)
-    bc.rrect(ctx, 0, 0, 24, 10, 4)
-    ctx.set_source_rgb(*hx("#243a4a"))
+    """The darkened visor of the parked robot (its heading cel 0), drawn at
+    the robot's position - (6, 37), i.e. at (22, 19) of the robot's cel."""
+    a = math.radians(ix.heading(0))
+    dx, dy = math.cos(a), -math.sin(a)
+    ax, ay = ix.ROBOT_ANCHOR
+    cx, cy = ax + dx * 2, ay - 26 + dy * 2
+    vx, vy = cx + dx * 6 - 22, cy - 4 + dy * 4 - 19
+    surf, ctx = bc.canvas(24, 18)
+    bc.rrect(ctx, vx - 10, vy - 5, 20, 10, 5)
+    ctx.set_source_rgb(*ak.shade(ak.NIGHT, -0.35))
     ctx.fill()
-    for ex in (6, 18):
-        bc.ellipse(ctx, ex, 5, 3.2, 3.5)
-        ctx.set_source_rgb(*hx("#3a6070"))
+    for ex in (-4, 4):
+        bc.ellipse(ctx, vx + ex + dx * 2, vy + dy * 1.5, 2.2, 2.6)
+        ctx.set_source_rgb(*hx("#2f5a60"))
         ctx.fill()
     return bc.rgba(surf)
 
@@ -886,7 +875,7 @@ def draw_all():
         "DUDIZIZUD_20_LABEL": upgrade_label(),
         "DUDIZIZUD_20_BUTTON": upgrade_button(),
         "DUDIZIZUD_DARKEYES": dark_eyes(),
-        "DUDIZIZUD_DORMANT": robot_pic("closed", lit=False),
+        "DUDIZIZUD_DORMANT": robot_pic("closed"),
         "LS_DUDIZIZUD_TIP": robot_pic("open"),
         "MACHINE_BUTTON_UP": machine_button(False),
         "MACHINE_BUTTON_DOWN": machine_button(True),
