@@ -102,14 +102,17 @@ def scoop_cels(size, rgb, n=16):
 
 
 def sundae_cels(size, rgb):
-    """Cel k holds the first k + 1 scoops of the sundae heap (left, right,
-    top), drawn as the finished sundae draws them, one pixel left of it."""
+    """The sundae heap building up: the left scoop, the right one, the top
+    one still small, then the whole heap as the finished sundae draws it
+    (one pixel left of it: the game draws the fill at (+1, 0))."""
     s = SUNDAES[size]
-    parts = ic.scoops(s)
+    (lx, ly, lr), (rx, ry, rr), (tx, ty, tr) = ic.scoops(s)
+    steps = [[(lx, ly, lr)], [(lx, ly, lr), (rx, ry, rr)],
+             [(lx, ly, lr), (rx, ry, rr), (tx, ty + tr * 0.35, tr * 0.7)], ic.scoops(s)]
     cels = []
-    for k in range(3):
-        def draw(ctx, it, k=k):
-            for cx, cy, r in parts[:k + 1]:
+    for parts in steps:
+        def draw(ctx, it, parts=parts):
+            for cx, cy, r in parts:
                 ic.scoop_path(ctx, cx, cy, r)
                 body(ctx, rgb, (cx - r, cy - r, cx + r, cy + r), LINE, dark=-0.3, light=0.25)
                 shine(ctx, cx - r * 0.4, cy - r * 0.45, r * 0.28, r * 0.18, 0.65)
