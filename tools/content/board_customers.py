@@ -683,17 +683,19 @@ class MomAndKid(Fig):
         cap_hair(ctx, cx, cy, r, hx("#2a1a12"), depth=0.45)
 
     def front(self, ctx, cx, sh_y, mood, pose, var):
-        # the kid on her arm, at the left
-        kx, ky = cx - 22, sh_y + 16 + (0 if mood not in ("happy", "delighted") else -3)
-        torso(ctx, kx, ky + 26, 30, hx("#f2b632"), bottom=ky + 70, lw=2.5)
-        bc.ellipse(ctx, kx, ky + 10, 16, 16)
+        # the kid on her arm, at the left: her arm under it, the kid in front
+        kx, ky = cx - 24, sh_y + 8 + (0 if mood not in ("happy", "delighted") else -3)
+        limb(ctx, [(cx - 20, sh_y + 10), (cx - 40, sh_y + 62), (cx - 6, sh_y + 70)], 12, self.body, self.skin)
+        torso(ctx, kx, ky + 27, 32, hx("#f2b632"), bottom=ky + 66, lw=2.5)
+        bc.ellipse(ctx, kx, ky + 10, 17, 17)
         bc.paint(ctx, SKIN["brown"], lw=2.5, dark=-0.15)
-        cap_hair(ctx, kx, ky + 10, 16, hx("#2a1a12"), depth=0.2, side=0.2)
-        bc.ellipse(ctx, kx, ky - 7, 5, 4)
+        cap_hair(ctx, kx, ky + 10, 17, hx("#2a1a12"), depth=0.2, side=0.2)
+        bc.ellipse(ctx, kx, ky - 8, 5, 4)
         bc.paint(ctx, hx("#2a1a12"), lw=2)
         km = mood if mood not in ("angry", "grumpy") else "impatient"
-        face(ctx, kx, ky + 11, 16, km, SKIN["brown"], cheeks=True, brows=False)
-        limb(ctx, [(cx - 20, sh_y + 10), (cx - 36, sh_y + 56), (cx - 14, sh_y + 62)], 12, self.body, self.skin)
+        face(ctx, kx, ky + 11, 17, km, SKIN["brown"], cheeks=True, brows=False)
+        bc.ellipse(ctx, cx - 8, sh_y + 68, 6, 6)  # her hand holding the kid
+        bc.paint(ctx, self.skin, lw=2.2)
 
 
 class Punk(Fig):
