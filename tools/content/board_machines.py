@@ -455,6 +455,9 @@ def drink_machine(w, liquid, window, kind, label):
     surf, ctx = bc.canvas(w, 100)
     bc.rrect(ctx, 1.5, 1.5, w - 3, 97, 8)
     bc.paint(ctx, BODY, lw=3)
+    bc.rrect(ctx, 3, 66, w - 6, 5, 2.5)  # a stripe in the drink's colour
+    ctx.set_source_rgb(*ak.shade(liquid, -0.1) if kind == "soda" else ak.KETCHUP)
+    ctx.fill()
     # the niche
     bc.rrect(ctx, 5, 74, w - 10, 22, 6)
     ctx.set_source_rgb(*ak.shade(BODY, -0.35))
@@ -715,26 +718,39 @@ def hopper(kind):
 # ---------------------------------------------------------------- ice cream
 
 def softserve_head(w, flavour, nx):
-    """The soft-serve head (column in the flavour colour) with its nozzle on
-    the left side at local x `nx`, tip at y 34."""
+    """A soft-serve head: a chunky rounded freezer box in the flavour's
+    colour on a steel column (behind the cup), its swirl nozzle sticking out
+    at the left over the cup (local x `nx`, tip at y 34)."""
     surf, ctx = bc.canvas(w, 100)
-    bc.rrect(ctx, nx + 2, 2, w - nx - 4, 96, 10)
-    bc.paint(ctx, ak.mix(flavour, BODY, 0.35), lw=3)
-    bc.rrect(ctx, nx + 8, 60, w - nx - 16, 30, 6)
-    ctx.set_source_rgb(*ak.shade(BODY, -0.3))
+    shell = ak.mix(flavour, ak.CREAM, 0.3)
+    # the column down to the drip tray
+    bc.rrect(ctx, nx + 6, 40, w - nx - 12, 58, 6)
+    bc.paint(ctx, bc.STEEL, lw=3, light=0.45)
+    bc.rrect(ctx, nx + 11, 56, w - nx - 22, 34, 4)
+    ctx.set_source_rgb(*ak.shade(bc.STEEL, -0.4))
     ctx.fill_preserve()
-    ak.stroke_outline(ctx, 2)
+    ak.stroke_outline(ctx, 1.5)
+    # the freezer box with a domed lid
+    bc.rrect(ctx, nx + 1, 6, w - nx - 3, 40, 12)
+    bc.paint(ctx, shell, lw=3, light=0.35)
+    ctx.new_path()
+    ctx.arc((nx + w) / 2, 10, (w - nx) / 2 - 6, math.pi, 2 * math.pi)
+    ctx.close_path()
+    bc.paint(ctx, ak.shade(shell, 0.25), lw=2.5)
+    bc.rrect(ctx, nx + 5, 30, w - nx - 11, 6, 3)
+    ctx.set_source_rgb(*ak.shade(flavour, -0.25))
+    ctx.fill()
+    # a cone badge on the box
+    bx = (nx + w) / 2 + 2
+    bc.poly(ctx, [(bx - 5, 20), (bx + 5, 20), (bx, 30)])
+    bc.paint(ctx, ak.BUN, lw=1.5)
+    bc.ellipse(ctx, bx, 17, 6, 5)
+    bc.paint(ctx, flavour, lw=1.5, light=0.4)
     # the swirl nozzle
-    bc.rrect(ctx, max(0, nx - 10), 14, 24, 14, 5)
-    bc.paint(ctx, bc.STEEL, lw=2.5)
+    bc.rrect(ctx, max(0, nx - 9), 16, 22, 12, 5)
+    bc.paint(ctx, bc.STEEL, lw=2.5, light=0.5)
     bc.poly(ctx, [(nx - 7, 27), (nx + 7, 27), (nx + 3, 35), (nx - 3, 35)])
     bc.paint(ctx, bc.STEEL_DARK, lw=2)
-    # a cone badge
-    bx = (nx + w) / 2 + 3
-    bc.poly(ctx, [(bx - 5, 44), (bx + 5, 44), (bx, 56)])
-    bc.paint(ctx, ak.BUN, lw=1.5)
-    bc.ellipse(ctx, bx, 41, 6, 5)
-    bc.paint(ctx, flavour, lw=1.5)
     return bc.rgba(surf)
 
 
