@@ -756,7 +756,7 @@ def _front_pattern(ctx, name, t, front):
             for xx in range(0, W, s):
                 if ((xx // s) + (yy // s)) % 2 == 0:
                     ctx.rectangle(xx, yy, s, s)
-        ctx.set_source_rgb(*ak.mix(front, (1, 1, 1), 0.55))
+        ctx.set_source_rgb(*ak.mix(front, (1, 1, 1), 0.32))
         ctx.fill()
         ctx.rectangle(0, y0 + 2, W, 8)
         ctx.set_source_rgb(*ak.mix(hx(t["a2"]), front, 0.3))
@@ -785,7 +785,7 @@ def _front_pattern(ctx, name, t, front):
     elif name == "circus":
         for xx in range(0, W, 40):
             ctx.rectangle(xx, y0, 20, H - y0)
-        ctx.set_source_rgb(*ak.mix(front, hx("#fbf1dc"), 0.28))
+        ctx.set_source_rgb(*ak.mix(front, hx("#fbf1dc"), 0.18))
         ctx.fill()
         for xx in range(0, W, 40):
             bc.ellipse(ctx, xx + 20, y0 + 4, 7, 7)
