@@ -377,6 +377,44 @@ def check(out_dir):
             assert path.is_file() and png_size(path) == (800, 600), path
 
 
+def manifest_cuts(path):
+    """{name: (file, rows, cols)} of the manifest's image entries."""
+    import xml.etree.ElementTree as ET
+    cuts = {}
+    for entry in ET.parse(str(path)).getroot().iter("Image"):
+        name = entry.get("id")
+        cuts[name] = (entry.get("path"), int(entry.get("rows") or 1), int(entry.get("cols") or 1))
+    return cuts
+
+
+def check_manifest(path):
+    """The manifest cuts every picture of the table as it is drawn."""
+    cuts = manifest_cuts(path)
+    wrong = []
+    for _id, name, _w, _h, cels in SCOPE:
+        want = (name.lower() + ".png", cels, 1)
+        if cuts.get(name) != want:
+            wrong.append("%s: manifest %s, drawn %s" % (name, cuts.get(name), want))
+    return wrong
+
+
+def self_check():
+    """Generates into a scratch folder and checks every file, and the
+    manifest's cuts when the manifest is there. Returns an exit status."""
+    import tempfile
+    with tempfile.TemporaryDirectory() as tmp:
+        generate(tmp)
+    manifest = pathlib.Path(__file__).resolve().parents[2] / "resources" / "properties" / "resources.xml"
+    if manifest.is_file():
+        wrong = check_manifest(manifest)
+        for line in wrong:
+            print(line)
+        if wrong:
+            return 1
+    print("board art: %d pictures checked" % len(SCOPE))
+    return 0
+
+
 def contact_sheet(out_dir, sheet_path):
     """Review sheets of the generated pictures: sheet_path is a folder; one
     sheet per sub-family (cels laid side by side), plus a mock board."""
@@ -386,7 +424,9 @@ def contact_sheet(out_dir, sheet_path):
 
 if __name__ == "__main__":
     if len(sys.argv) < 2:
-        sys.exit("usage: board_art.py OUT_DIR [--sheets SHEET_DIR]")
+        sys.exit("usage: board_art.py OUT_DIR [--sheets SHEET_DIR] | board_art.py --check")
+    if sys.argv[1] == "--check":
+        sys.exit(self_check())
     start = time.time()
     generate(sys.argv[1])
     print("board art: %d pictures + rooms in %.1f s" % (len(SCOPE), time.time() - start))
