@@ -305,6 +305,9 @@ def rezeritron():
     mask[hole | chute] = 0
     bc.blit(mask, L["rim"], 0, 0)
     mask[:, 178:] = 0
+    # leave the eyes out: they are drawn live (angry looks) under this mask
+    ex, ey = EYES_POS
+    mask[ey:ey + 24, ex:ex + 60] = 0
     # where the mask shows it must equal the machine picture exactly
     m = mask[:, :, 3] > 0
     mask[m] = left[m]
