@@ -525,22 +525,24 @@ def lab_coffee(ctx, x, y):
 def nozzle(w, cx, rgb=bc.STEEL):
     """Dispensing head (front), spout centred on local x `cx`, tip at y ~39."""
     surf, ctx = bc.canvas(w, 60)
-    bc.rrect(ctx, cx - 14, 24, 28, 12, 5)
+    x0 = min(cx - 14, w - 30)  # the head stays inside the picture
+    bc.rrect(ctx, x0, 24, 28, 12, 5)
     bc.paint(ctx, rgb, lw=2.5, light=0.45)
     bc.poly(ctx, [(cx - 5, 35), (cx + 5, 35), (cx + 4, 41), (cx - 4, 41)])
     bc.paint(ctx, bc.STEEL_DARK, lw=2)
-    bc.rrect(ctx, cx + 6, 14, 6, 12, 3)
+    bc.rrect(ctx, x0 + 20, 14, 6, 12, 3)
     bc.paint(ctx, ak.KETCHUP, lw=1.8)
     return bc.rgba(surf)
 
 
 def coffee_nozzle(w, cx):
     surf, ctx = bc.canvas(w, 60)
-    bc.rrect(ctx, cx - 16, 16, 32, 20, 6)
+    x0 = min(cx - 16, w - 34)
+    bc.rrect(ctx, x0, 16, 32, 20, 6)
     bc.paint(ctx, hx("#5a3a2a"), lw=2.5)
     bc.poly(ctx, [(cx - 4, 35), (cx + 4, 35), (cx + 3, 41), (cx - 3, 41)])
     bc.paint(ctx, bc.STEEL_DARK, lw=2)
-    bc.ellipse(ctx, cx + 9, 24, 3, 3)
+    bc.ellipse(ctx, x0 + 9, 24, 3, 3)
     ctx.set_source_rgb(*bc.LAMP_GREEN)
     ctx.fill()
     return bc.rgba(surf)
@@ -922,12 +924,13 @@ def draw_all():
     out["OJ_MACHINE"] = drink_machine(50, hx("#ffab3a"), (5, 0, 40, 72), "still", lab_orange)
     out["LEMONLIME_MACHINE"] = drink_machine(57, bc.LIME, (20, 0, 33, 69), "soda", lab_lime)
     out["COFFEE_MACHINE"] = drink_machine(57, hx("#4a2a1c"), (20, 0, 33, 69), "still", lab_coffee)
-    out["ORANGE_NOZZLE"] = nozzle(50, 16)
-    out["MILK_NOZZLE"] = nozzle(50, 15)
-    out["COLA_NOZZLE"] = nozzle(50, 28)
-    out["OJ_NOZZLE"] = nozzle(50, 28, hx("#ffab3a"))
-    out["LEMONLIME_NOZZLE"] = nozzle(45, 39 - 4)
-    out["COFFEE_NOZZLE"] = coffee_nozzle(45, 39 - 4)
+    out["ORANGE_NOZZLE"] = nozzle(50, 475 - 459)
+    out["MILK_NOZZLE"] = nozzle(50, 475 - 460)
+    out["COLA_NOZZLE"] = nozzle(50, 534 - 506)
+    out["OJ_NOZZLE"] = nozzle(50, 534 - 506, hx("#ffab3a"))
+    # spouts over the streams: orange/milk x 475, cola/juice 534, lemon-lime/coffee 588
+    out["LEMONLIME_NOZZLE"] = nozzle(45, 588 - 549)
+    out["COFFEE_NOZZLE"] = coffee_nozzle(45, 588 - 549)
     for name, rgb in (("ORANGE", bc.ORANGE), ("MILK", bc.MILK), ("COLA", bc.COLA), ("LIME", bc.LIME)):
         out[name + "_ANIM"] = streams(10, 55, 7, rgb, 0, 6, thick=5)
     # cup platforms and lamp gauges: (name, platform width, gauge width)
