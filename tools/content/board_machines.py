@@ -123,8 +123,8 @@ def hotfudge_machine(w=60, h=95):
     ctx.set_source_rgb(*bc.CHOC)
     ctx.set_line_width(2)
     ctx.stroke()
-    # spout down to the stream at local (13..29, 41)
-    bc.poly(ctx, [(10, 38), (24, 38), (20, 46), (14, 46)])
+    # spout over the stream, which starts at local (13..29, 41)
+    bc.poly(ctx, [(14, 36), (28, 36), (24, 42), (18, 42)])
     bc.paint(ctx, bc.STEEL, lw=2.5)
     # drips
     bc.ellipse(ctx, 46, 10, 3, 5)
