@@ -246,8 +246,8 @@ def torso_path(ctx, cx, top, w, shape="normal", bottom=CH + 4):
 def limb(ctx, pts, width, rgb, hand_rgb=None, hand_r=None, fist=False):
     """An arm: a thick rounded stroke with an outline, and a hand."""
     # keep arms inside the cel so no limb is cut by its edge
-    m = width / 2 + bc.LW + 1
-    pts = [(min(CW - m, max(m, x)), y) for x, y in pts]
+    m = max(width / 2, hand_r or width * 0.6) + bc.LW + 2
+    pts = [(min(CW - m, max(m, x)), max(m, y)) for x, y in pts]
     ctx.new_path()
     ctx.move_to(*pts[0])
     for p in pts[1:]:
@@ -513,7 +513,7 @@ class Clown(Fig):
     def behind(self, ctx, cx, cy, r, mood, var):
         for s in (-1, 1):
             for k in range(3):
-                bc.ellipse(ctx, cx + s * (r * 0.95 + k * 2), cy - r * 0.3 + k * 11, 11, 10.5)
+                bc.ellipse(ctx, cx + s * (r * 0.85 + k * 2), cy - r * 0.3 + k * 11, 10, 10)
             bc.paint(ctx, hx("#e8572a"), lw=2.5)
 
     def clothes(self, ctx, cx, sh_y, mood, var):
@@ -755,7 +755,7 @@ class SchoolGirls(Fig):
     def draw(self, ctx, mood, pose, bounce, var):
         # two girls: a smaller one at the left, the head point is the right one
         left = Fig(10, SKIN["tan"], r=21, body=hx("#33508a"), body_w=48)
-        left.cx, left.top = 28, 14
+        left.cx, left.top = 33, 14
         left.hair = lambda c, x, y, r, m, v: self._pigtails(c, x, y, r, hx("#2a1a12"), v)
         left.clothes = lambda c, x, y, m, v: self._uniform(c, x, y)
         lm = mood if mood not in ("look_l", "look_r") else ("look_r" if mood == "look_l" else "look_l")
@@ -764,7 +764,7 @@ class SchoolGirls(Fig):
 
     def draw_self(self, ctx, mood, pose, bounce, var):
         # the right girl stands just left of where the order bubble begins
-        self.cx = 68
+        self.cx = 71
         Fig.draw(self, ctx, mood, pose, bounce, var)
 
     def _uniform(self, ctx, cx, y):
@@ -880,7 +880,7 @@ class SportsFan(Fig):
 
 class Sumo(Fig):
     def __init__(self):
-        super().__init__(13, SKIN["tan"], r=27, body=SKIN["tan"], body_w=112, shape="round", neck=2)
+        super().__init__(13, SKIN["tan"], r=27, body=SKIN["tan"], body_w=100, shape="round", neck=2)
 
     def clothes(self, ctx, cx, sh_y, mood, var):
         bare_chest(ctx, cx, sh_y, 20, 30, 14, 62, 0.6)
@@ -1112,12 +1112,12 @@ class Ninja(Fig):
 
 class DogBag(Fig):
     def __init__(self):
-        super().__init__(20, SKIN["light"], r=24, body=hx("#b08ad8"), body_w=58, sleeve=hx("#b08ad8"))
+        super().__init__(20, SKIN["light"], r=22, body=hx("#b08ad8"), body_w=58, sleeve=hx("#b08ad8"))
 
     def behind(self, ctx, cx, cy, r, mood, var):
         for k in range(9):
             a = math.pi * 0.9 + k * math.pi * 1.2 / 8
-            bc.ellipse(ctx, cx + r * 1.05 * math.cos(a), cy + r * 1.0 * math.sin(a) + 4, r * 0.36, r * 0.36)
+            bc.ellipse(ctx, cx + r * 0.95 * math.cos(a), cy + r * 1.0 * math.sin(a) + 4, r * 0.3, r * 0.3)
         bc.paint(ctx, hx("#c8542c"))
 
     def hair(self, ctx, cx, cy, r, mood, var):
@@ -1130,7 +1130,7 @@ class DogBag(Fig):
         ctx.fill()
 
     def hat(self, ctx, cx, cy, r, mood, var):
-        bc.ellipse(ctx, cx + 4, cy - r * 0.78, r * 1.35, r * 0.3)
+        bc.ellipse(ctx, cx + 4, cy - r * 0.78, r * 1.2, r * 0.3)
         bc.paint(ctx, hx("#f3e2f7"))
         ctx.new_path()
         ctx.arc(cx + 4, cy - r * 0.8, r * 0.7, math.pi, 2 * math.pi)
@@ -1142,13 +1142,13 @@ class DogBag(Fig):
 
     def front(self, ctx, cx, sh_y, mood, pose, var):
         # the bag at her left side; the dog sits in it (its own picture)
-        bx, by = 30, 118
+        bx, by = 34, 118
         ctx.new_path()
         ctx.arc(bx, by - 4, 20, math.pi, 2 * math.pi)
         bc.band(ctx, 4, hx("#d9a53a"))
-        bc.rrect(ctx, bx - 32, by, 64, 50, 10)
+        bc.rrect(ctx, bx - 29, by, 58, 50, 10)
         bc.paint(ctx, hx("#e86aa0"))
-        bc.rrect(ctx, bx - 32, by, 64, 10, 5)
+        bc.rrect(ctx, bx - 29, by, 58, 10, 5)
         bc.paint(ctx, ak.shade(hx("#e86aa0"), -0.15), lw=2.4)
         limb(ctx, [(cx - 22, sh_y + 10), (cx - 34, sh_y + 44), (bx + 14, by - 8)], 12, self.sleeve, self.skin)
 
