@@ -41,6 +41,12 @@ FAMILIES = {
     "music": "music_",
 }
 SHARED_MODULES = ("artkit.py",)
+# Families that import another family's modules: a change there makes them run again too.
+FAMILY_USES = {
+    "board_art": ("items_art",),
+    "ui_art": ("board_art", "items_art"),
+    "music": ("sounds",),
+}
 # The generators need Debian's Python (cairo, numpy), whichever Python runs this.
 FAMILY_PYTHON = "/usr/bin/python3" if os.path.exists("/usr/bin/python3") else sys.executable
 STAMP_DIR = ".stamps"
@@ -49,9 +55,13 @@ STAGING_DIR = ".staging"
 
 def family_sources(family, tools_dir=HERE):
     """The files whose change makes a family run again, in a fixed order."""
-    prefix = FAMILIES[family]
-    own = [tools_dir / (family + ".py")]
-    own += sorted(p for p in tools_dir.glob(prefix + "*.py") if p.name != family + ".py")
+    own = []
+    for name in (family,) + FAMILY_USES.get(family, ()):
+        prefix = FAMILIES[name]
+        top = tools_dir / (name + ".py")
+        if top.exists() or name == family:
+            own.append(top)
+        own += sorted(p for p in tools_dir.glob(prefix + "*.py") if p.name != name + ".py")
     shared = [tools_dir / name for name in SHARED_MODULES if (tools_dir / name).exists()]
     return own + shared
 
