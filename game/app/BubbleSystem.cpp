@@ -88,8 +88,8 @@ void BubbleSystem::Draw(Graphics* g)
             g->DrawImageF(IMAGE_SIMPLEBUBBLES, b.mX, b.mY, src);
         } else {
             int s = b.mLarge ? 2 : 1;
-            g->FillRect(static_cast<int>(b.mX - static_cast<float>(s / 2)), static_cast<int>(b.mY - static_cast<float>(s / 2)),
-                        s, s);
+            g->FillRect(static_cast<int>(b.mX - static_cast<float>(s / 2)),
+                        static_cast<int>(b.mY - static_cast<float>(s / 2)), s, s);
         }
     }
     g->PopState();

@@ -27,8 +27,8 @@ float Ramp(int t, float a, float b, float c, int len1, int len2)
 } // namespace
 
 BubbleText::BubbleText()
-    : mX(0), mY(0), mWidth(0), mHeight(0), mAge(0), mExitTime(0), mCenterX(0), mCenterY(0), mTextColor(0),
-      mMaxWidth(0), mSmallFont(false), mAnimate(true)
+    : mX(0), mY(0), mWidth(0), mHeight(0), mAge(0), mExitTime(0), mCenterX(0), mCenterY(0), mTextColor(0), mMaxWidth(0),
+      mSmallFont(false), mAnimate(true)
 {}
 
 BubbleText::~BubbleText() {}

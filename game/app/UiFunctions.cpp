@@ -27,8 +27,8 @@ MemoryImage* CreateOutlineImage(MemoryImage* src, unsigned long /*colour*/, int 
 {
     if (thickness < 0)
         thickness = 0;
-    TRect<int> r = area != nullptr ? *area : TRect<int>(0, 0, src != nullptr ? src->mWidth : 0,
-                                                          src != nullptr ? src->mHeight : 0);
+    TRect<int> r =
+        area != nullptr ? *area : TRect<int>(0, 0, src != nullptr ? src->mWidth : 0, src != nullptr ? src->mHeight : 0);
     if (src != nullptr)
         r = r.Intersection(TRect<int>(0, 0, src->mWidth, src->mHeight));
     else

@@ -8,8 +8,7 @@
 namespace Plix {
 
 AvailableItems::AvailableItems(Board* board)
-    : mBoard(board), mWatchedItem(nullptr), mWatchedUsed(false), mCollectUsed(false), mPlainOnly(false),
-      mMissing(false)
+    : mBoard(board), mWatchedItem(nullptr), mWatchedUsed(false), mCollectUsed(false), mPlainOnly(false), mMissing(false)
 {
     Clear();
 }

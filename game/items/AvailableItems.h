@@ -19,8 +19,8 @@ public:
     typedef std::list<ComplexItem*> DishList;
     typedef std::list<std::pair<Item*, Item*>> ItemList;
 
-    static const int NUM_KINDS = ITEM_LAST_COMPLEX - ITEM_FIRST_COMPLEX + 1;
-    static const int NUM_PLAIN = 153;
+    static constexpr int NUM_KINDS = ITEM_LAST_COMPLEX - ITEM_FIRST_COMPLEX + 1;
+    static constexpr int NUM_PLAIN = 153;
 
     explicit AvailableItems(Board* board);
     virtual ~AvailableItems() {}

@@ -6,11 +6,12 @@
 namespace Plix {
 
 namespace {
-const ItemType kTypes[] = {IT_PlateEntreeSmall, IT_Hashbrown, IT_HomeFries, IT_EggFried, IT_SausageLink, IT_SausagePatty,
-                           IT_Bacon,            IT_Waffle,    IT_Pancake,   IT_Butter,   IT_Syrup,       IT_WhipCream,
-                           IT_Sugar,            IT_Apples,    IT_Blueberries, IT_Strawberries};
-const ItemType kNonFood[] = {IT_PlateEntreeSmall, IT_Butter, IT_Syrup, IT_WhipCream,
-                             IT_Sugar,            IT_Apples, IT_Blueberries, IT_Strawberries};
+const ItemType kTypes[] = {
+    IT_PlateEntreeSmall, IT_Hashbrown,   IT_HomeFries, IT_EggFried, IT_SausageLink, IT_SausagePatty, IT_Bacon,
+    IT_Waffle,           IT_Pancake,     IT_Butter,    IT_Syrup,    IT_WhipCream,   IT_Sugar,        IT_Apples,
+    IT_Blueberries,      IT_Strawberries};
+const ItemType kNonFood[] = {IT_PlateEntreeSmall, IT_Butter,      IT_Syrup,       IT_WhipCream, IT_Sugar,
+                             IT_Apples,           IT_Blueberries, IT_Strawberries};
 const ItemType kFruit[] = {IT_Apples, IT_Blueberries, IT_Strawberries};
 const ItemType kSingles[] = {IT_PlateEntreeSmall, IT_Syrup, IT_Butter, IT_WhipCream, IT_Sugar, IT_HomeFries, IT_Bacon};
 const ItemType kSides[] = {IT_HomeFries, IT_Hashbrown, IT_EggFried, IT_SausageLink, IT_SausagePatty, IT_Bacon};

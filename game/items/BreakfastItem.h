@@ -15,7 +15,6 @@ public:
 
     static ItemCounterMap mIngredientMap;
     int mSideSets;
-
 };
 
 } // namespace Plix

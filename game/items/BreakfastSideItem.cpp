@@ -5,11 +5,11 @@
 namespace Plix {
 
 namespace {
-const ItemType kTypes[] = {IT_PlateEntreeSmall, IT_Toast, IT_EnglishMuffin, IT_Donut,    IT_Butter,
-                           IT_Jam,              IT_Sugar, IT_Sprinkles,     IT_HotFudge, IT_Cheese};
+const ItemType kTypes[] = {IT_PlateEntreeSmall, IT_Toast,    IT_EnglishMuffin, IT_Donut, IT_Butter, IT_Jam, IT_Sugar,
+                           IT_Sprinkles,        IT_HotFudge, IT_Cheese};
 const ItemType kNonFood[] = {IT_PlateEntreeSmall, IT_Butter, IT_Jam, IT_Sugar, IT_Sprinkles, IT_HotFudge};
-const ItemType kSingles[] = {IT_PlateEntreeSmall, IT_EnglishMuffin, IT_Donut,     IT_Butter,
-                             IT_Jam,              IT_Sugar,         IT_Sprinkles, IT_HotFudge, IT_Cheese};
+const ItemType kSingles[] = {IT_PlateEntreeSmall, IT_EnglishMuffin, IT_Donut, IT_Butter, IT_Jam, IT_Sugar,
+                             IT_Sprinkles,        IT_HotFudge,      IT_Cheese};
 
 int SideLayer(ItemType t)
 {
@@ -46,8 +46,7 @@ bool BreakfastSideItem::IsItemValid()
         return false;
     if (n(IT_Cheese) > 0 && n(IT_HotFudge) > 0)
         return false;
-    bool donutToppings =
-        n(IT_Cheese) + n(IT_Sugar) + n(IT_Donut) + n(IT_Sprinkles) + n(IT_HotFudge) > 0;
+    bool donutToppings = n(IT_Cheese) + n(IT_Sugar) + n(IT_Donut) + n(IT_Sprinkles) + n(IT_HotFudge) > 0;
     bool breadToppings = n(IT_Butter) + n(IT_Toast) + n(IT_EnglishMuffin) > 0;
     if (donutToppings && breadToppings)
         return false;

@@ -5,9 +5,10 @@
 namespace Plix {
 
 namespace {
-const ItemType kTypes[] = {IT_PlateEntreeSmall, IT_ApplePie,      IT_CarrotCake,     IT_CheeseCake, IT_CherryPie,
-                           IT_ChocolateCake,    IT_StrawberryCake, IT_WhipCream,      IT_Blueberries, IT_Strawberries};
-const ItemType kCakes[] = {IT_ApplePie, IT_CarrotCake, IT_CheeseCake, IT_CherryPie, IT_ChocolateCake, IT_StrawberryCake};
+const ItemType kTypes[] = {IT_PlateEntreeSmall, IT_ApplePie,       IT_CarrotCake, IT_CheeseCake,  IT_CherryPie,
+                           IT_ChocolateCake,    IT_StrawberryCake, IT_WhipCream,  IT_Blueberries, IT_Strawberries};
+const ItemType kCakes[] = {IT_ApplePie,  IT_CarrotCake,    IT_CheeseCake,
+                           IT_CherryPie, IT_ChocolateCake, IT_StrawberryCake};
 const ItemType kBerries[] = {IT_Blueberries, IT_Strawberries};
 } // namespace
 

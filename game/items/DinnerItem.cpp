@@ -5,20 +5,18 @@
 namespace Plix {
 
 namespace {
-const ItemType kTypes[] = {IT_PlateEntreeSmall, IT_SplitTopRoll,    IT_Cornbread,      IT_Kaiserroll,   IT_Phouseroll,
-                           IT_TomatoSauce,      IT_DinnerCheese,    IT_CarrotsRaw,     IT_CarrotsBoiled, IT_PeasRaw,
-                           IT_PeasBoiled,       IT_ChickenGrilled,  IT_HamGrilled,     IT_RibSteakGrilled,
-                           IT_SteakGrilled,     IT_SalmonGrilled,   IT_PotatoBaked,    IT_PotatoMashed, IT_PastaBoiled,
-                           IT_ChickenStrip,     IT_Shrimp,          IT_Lasagna,        IT_Meatloaf,     IT_Parsley,
-                           IT_CornCob,          IT_SteakFries,      IT_BaconBits,      IT_GreenOnions,  IT_Gravy,
-                           IT_WhipCream};
+const ItemType kTypes[] = {IT_PlateEntreeSmall, IT_SplitTopRoll,   IT_Cornbread,    IT_Kaiserroll,      IT_Phouseroll,
+                           IT_TomatoSauce,      IT_DinnerCheese,   IT_CarrotsRaw,   IT_CarrotsBoiled,   IT_PeasRaw,
+                           IT_PeasBoiled,       IT_ChickenGrilled, IT_HamGrilled,   IT_RibSteakGrilled, IT_SteakGrilled,
+                           IT_SalmonGrilled,    IT_PotatoBaked,    IT_PotatoMashed, IT_PastaBoiled,     IT_ChickenStrip,
+                           IT_Shrimp,           IT_Lasagna,        IT_Meatloaf,     IT_Parsley,         IT_CornCob,
+                           IT_SteakFries,       IT_BaconBits,      IT_GreenOnions,  IT_Gravy,           IT_WhipCream};
 const ItemType kBreads[] = {IT_SplitTopRoll, IT_Cornbread, IT_Kaiserroll, IT_Phouseroll};
 const ItemType kGrilled[] = {IT_ChickenGrilled, IT_HamGrilled, IT_RibSteakGrilled, IT_SteakGrilled, IT_SalmonGrilled};
 // Meats (and the mashed potato) that carry gravy.
-const ItemType kGravyBases[] = {IT_ChickenGrilled, IT_HamGrilled, IT_RibSteakGrilled, IT_SteakGrilled,
-                                IT_PotatoMashed};
-const ItemType kMultiplesAllowed[] = {IT_Gravy,           IT_ChickenStrip, IT_Shrimp,       IT_ChickenGrilled,
-                                      IT_HamGrilled,      IT_RibSteakGrilled, IT_SteakGrilled, IT_SalmonGrilled};
+const ItemType kGravyBases[] = {IT_ChickenGrilled, IT_HamGrilled, IT_RibSteakGrilled, IT_SteakGrilled, IT_PotatoMashed};
+const ItemType kMultiplesAllowed[] = {IT_Gravy,      IT_ChickenStrip,    IT_Shrimp,       IT_ChickenGrilled,
+                                      IT_HamGrilled, IT_RibSteakGrilled, IT_SteakGrilled, IT_SalmonGrilled};
 
 bool IsGrilled(ItemType t)
 {

@@ -3,10 +3,11 @@
 namespace Plix {
 
 namespace {
-const ItemType kTypes[] = {IT_SmallSideCont,    IT_LargeSideCont,  IT_SmallFries,      IT_SmallOnionRings,
-                           IT_SmallCurlyFries,  IT_LargeFries,     IT_LargeOnionRings, IT_LargeCurlyFries,
-                           IT_Ketchup,          IT_Mustard,        IT_Ranch};
-const ItemType kBases[] = {IT_SmallSideCont,   IT_LargeSideCont,  IT_SmallFries,      IT_LargeFries,
+const ItemType kTypes[] = {
+    IT_SmallSideCont, IT_LargeSideCont,   IT_SmallFries,      IT_SmallOnionRings, IT_SmallCurlyFries,
+    IT_LargeFries,    IT_LargeOnionRings, IT_LargeCurlyFries, IT_Ketchup,         IT_Mustard,
+    IT_Ranch};
+const ItemType kBases[] = {IT_SmallSideCont,   IT_LargeSideCont,   IT_SmallFries,      IT_LargeFries,
                            IT_SmallOnionRings, IT_LargeOnionRings, IT_SmallCurlyFries, IT_LargeCurlyFries};
 } // namespace
 

@@ -93,10 +93,15 @@ MemoryImage* GreyCopy(MemoryImage* src)
 
 bool IsHslGreyId(int id)
 {
-    static const char* const kDrinkImages[] = {
-        "IMAGE_FOOD_CoffeeMug",  "IMAGE_FOOD_SmallCola", "IMAGE_FOOD_LargeCola",
-        "IMAGE_FOOD_SmallVanillaColaFloat", "IMAGE_FOOD_LargeVanillaColaFloat", "IMAGE_FOOD_Coffee",
-        "IMAGE_FOOD_MilkMug",    "IMAGE_FOOD_FudgeMug",  "IMAGE_FOOD_HotChocolate"};
+    static const char* const kDrinkImages[] = {"IMAGE_FOOD_CoffeeMug",
+                                               "IMAGE_FOOD_SmallCola",
+                                               "IMAGE_FOOD_LargeCola",
+                                               "IMAGE_FOOD_SmallVanillaColaFloat",
+                                               "IMAGE_FOOD_LargeVanillaColaFloat",
+                                               "IMAGE_FOOD_Coffee",
+                                               "IMAGE_FOOD_MilkMug",
+                                               "IMAGE_FOOD_FudgeMug",
+                                               "IMAGE_FOOD_HotChocolate"};
     for (const char* name : kDrinkImages)
         if (GetIdByStringId(name) == id)
             return true;
@@ -315,23 +320,45 @@ void DeleteDinerImages()
 Image* GetBackMaskImage(ItemType type)
 {
     switch (type) {
-    case IT_SmallDrinkCont: case IT_SmallCola: case IT_SmallOrangeSoda: case IT_SmallLemonLimeSoda:
-    case IT_SmallVanillaShakePre: case IT_SmallChocolateShakePre: case IT_SmallStrawberryShakePre:
-    case IT_SmallVanillaShake: case IT_SmallChocolateShake: case IT_SmallStrawberryShake:
-        return IMAGE_CONT_DRINKBACK_SM;
-    case IT_LargeDrinkCont: case IT_LargeCola: case IT_LargeOrangeSoda: case IT_LargeLemonLimeSoda:
-    case IT_LargeVanillaShakePre: case IT_LargeChocolateShakePre: case IT_LargeStrawberryShakePre:
-    case IT_LargeVanillaShake: case IT_LargeChocolateShake: case IT_LargeStrawberryShake:
-        return IMAGE_CONT_DRINKBACK_LG;
-    case IT_SmallSundaeCont: case IT_SmallVanillaSundae: case IT_SmallChocolateSundae: case IT_SmallStrawberrySundae:
-        return IMAGE_CONT_SUNDAEBACK_SM;
-    case IT_LargeSundaeCont: case IT_LargeVanillaSundae: case IT_LargeChocolateSundae: case IT_LargeStrawberrySundae:
-        return IMAGE_CONT_SUNDAEBACK_LG;
-    case IT_Glass: case IT_MilkGlass: case IT_OJ:
-        return IMAGE_GLASS_BACK;
-    case IT_Bowl: case IT_MilkBowl: case IT_FlakesBowl: case IT_FruityOsBowl: case IT_OatmealBowl:
-    case IT_FlakesMilkBowl: case IT_FruityOsMilkBowl: case IT_OatmealMilkBowl:
-        return IMAGE_BOWL_BACK;
+    case IT_SmallDrinkCont:
+    case IT_SmallCola:
+    case IT_SmallOrangeSoda:
+    case IT_SmallLemonLimeSoda:
+    case IT_SmallVanillaShakePre:
+    case IT_SmallChocolateShakePre:
+    case IT_SmallStrawberryShakePre:
+    case IT_SmallVanillaShake:
+    case IT_SmallChocolateShake:
+    case IT_SmallStrawberryShake: return IMAGE_CONT_DRINKBACK_SM;
+    case IT_LargeDrinkCont:
+    case IT_LargeCola:
+    case IT_LargeOrangeSoda:
+    case IT_LargeLemonLimeSoda:
+    case IT_LargeVanillaShakePre:
+    case IT_LargeChocolateShakePre:
+    case IT_LargeStrawberryShakePre:
+    case IT_LargeVanillaShake:
+    case IT_LargeChocolateShake:
+    case IT_LargeStrawberryShake: return IMAGE_CONT_DRINKBACK_LG;
+    case IT_SmallSundaeCont:
+    case IT_SmallVanillaSundae:
+    case IT_SmallChocolateSundae:
+    case IT_SmallStrawberrySundae: return IMAGE_CONT_SUNDAEBACK_SM;
+    case IT_LargeSundaeCont:
+    case IT_LargeVanillaSundae:
+    case IT_LargeChocolateSundae:
+    case IT_LargeStrawberrySundae: return IMAGE_CONT_SUNDAEBACK_LG;
+    case IT_Glass:
+    case IT_MilkGlass:
+    case IT_OJ: return IMAGE_GLASS_BACK;
+    case IT_Bowl:
+    case IT_MilkBowl:
+    case IT_FlakesBowl:
+    case IT_FruityOsBowl:
+    case IT_OatmealBowl:
+    case IT_FlakesMilkBowl:
+    case IT_FruityOsMilkBowl:
+    case IT_OatmealMilkBowl: return IMAGE_BOWL_BACK;
     default: return nullptr;
     }
 }
@@ -340,28 +367,55 @@ Image* GetFrontMaskImage(ItemType type)
 {
     switch (type) {
     case IT_SnackTray: return IMAGE_FOOD_SnackTrayFront;
-    case IT_SmallDrinkCont: case IT_SmallCola: case IT_SmallOrangeSoda: case IT_SmallLemonLimeSoda:
-    case IT_SmallVanillaShakePre: case IT_SmallChocolateShakePre: case IT_SmallStrawberryShakePre:
-    case IT_SmallVanillaShake: case IT_SmallChocolateShake: case IT_SmallStrawberryShake:
-        return IMAGE_CONT_DRINKFRONT_SM;
-    case IT_LargeDrinkCont: case IT_LargeCola: case IT_LargeOrangeSoda: case IT_LargeLemonLimeSoda:
-    case IT_LargeVanillaShakePre: case IT_LargeChocolateShakePre: case IT_LargeStrawberryShakePre:
-    case IT_LargeVanillaShake: case IT_LargeChocolateShake: case IT_LargeStrawberryShake:
-        return IMAGE_CONT_DRINKFRONT_LG;
-    case IT_SmallSideCont: case IT_SmallFries: case IT_SmallOnionRings: case IT_SmallCurlyFries:
-        return IMAGE_CONT_SIDESFRONT_SM;
-    case IT_LargeSideCont: case IT_LargeFries: case IT_LargeOnionRings: case IT_LargeCurlyFries:
-        return IMAGE_CONT_SIDESFRONT_LG;
-    case IT_SmallSundaeCont: case IT_SmallVanillaSundae: case IT_SmallChocolateSundae: case IT_SmallStrawberrySundae:
-        return IMAGE_CONT_SUNDAEFRONT_SM;
-    case IT_LargeSundaeCont: case IT_LargeVanillaSundae: case IT_LargeChocolateSundae: case IT_LargeStrawberrySundae:
-        return IMAGE_CONT_SUNDAEFRONT_LG;
-    case IT_Glass: case IT_MilkGlass: case IT_OJ:
-        return IMAGE_GLASS_FRONT;
-    case IT_CoffeeMug: case IT_Coffee: case IT_HotChocolate: case IT_MilkMug: case IT_FudgeMug:
-        return IMAGE_COFFEEMUG_FRONT;
-    case IT_Bowl: case IT_MilkBowl: case IT_FlakesBowl: case IT_FruityOsBowl: case IT_OatmealBowl:
-        return IMAGE_BOWL_FRONT;
+    case IT_SmallDrinkCont:
+    case IT_SmallCola:
+    case IT_SmallOrangeSoda:
+    case IT_SmallLemonLimeSoda:
+    case IT_SmallVanillaShakePre:
+    case IT_SmallChocolateShakePre:
+    case IT_SmallStrawberryShakePre:
+    case IT_SmallVanillaShake:
+    case IT_SmallChocolateShake:
+    case IT_SmallStrawberryShake: return IMAGE_CONT_DRINKFRONT_SM;
+    case IT_LargeDrinkCont:
+    case IT_LargeCola:
+    case IT_LargeOrangeSoda:
+    case IT_LargeLemonLimeSoda:
+    case IT_LargeVanillaShakePre:
+    case IT_LargeChocolateShakePre:
+    case IT_LargeStrawberryShakePre:
+    case IT_LargeVanillaShake:
+    case IT_LargeChocolateShake:
+    case IT_LargeStrawberryShake: return IMAGE_CONT_DRINKFRONT_LG;
+    case IT_SmallSideCont:
+    case IT_SmallFries:
+    case IT_SmallOnionRings:
+    case IT_SmallCurlyFries: return IMAGE_CONT_SIDESFRONT_SM;
+    case IT_LargeSideCont:
+    case IT_LargeFries:
+    case IT_LargeOnionRings:
+    case IT_LargeCurlyFries: return IMAGE_CONT_SIDESFRONT_LG;
+    case IT_SmallSundaeCont:
+    case IT_SmallVanillaSundae:
+    case IT_SmallChocolateSundae:
+    case IT_SmallStrawberrySundae: return IMAGE_CONT_SUNDAEFRONT_SM;
+    case IT_LargeSundaeCont:
+    case IT_LargeVanillaSundae:
+    case IT_LargeChocolateSundae:
+    case IT_LargeStrawberrySundae: return IMAGE_CONT_SUNDAEFRONT_LG;
+    case IT_Glass:
+    case IT_MilkGlass:
+    case IT_OJ: return IMAGE_GLASS_FRONT;
+    case IT_CoffeeMug:
+    case IT_Coffee:
+    case IT_HotChocolate:
+    case IT_MilkMug:
+    case IT_FudgeMug: return IMAGE_COFFEEMUG_FRONT;
+    case IT_Bowl:
+    case IT_MilkBowl:
+    case IT_FlakesBowl:
+    case IT_FruityOsBowl:
+    case IT_OatmealBowl: return IMAGE_BOWL_FRONT;
     default: return nullptr;
     }
 }

@@ -88,8 +88,8 @@ bool Item::CreateOutline()
         MemoryImage* img = dynamic_cast<MemoryImage*>(GetImageByItemType(mDisplayType));
         if (img == nullptr)
             return false;
-        mOutline.reset(CreateOutlineImage(img, static_cast<unsigned long>(GetOutlineColor()), GetOutlineThickness(),
-                                          nullptr));
+        mOutline.reset(
+            CreateOutlineImage(img, static_cast<unsigned long>(GetOutlineColor()), GetOutlineThickness(), nullptr));
         return true;
     }
     CreateOutlineGeneric();

@@ -279,18 +279,17 @@ const ItemName kItemNames[] = {
     {"Salad", 258},
     {"Snack", 259},
     {"Soup", 260},
-    {"Butter_Sugar", 263},};
+    {"Butter_Sugar", 263},
+};
 
 const int kCustomerTable[gCustomerTableSize] = {320, 312, 326, 327, 331, 328, 315, 316, 313, 319, 314,
                                                 321, 318, 323, 322, 329, 317, 325, 324, 330, 311};
 
-const char* const kMachineWords[31] = {"",          "",          "milkshake",   "hotfudge",   "toaster",
-                                       "oven",      "pot",       "cola",        "orange",     "lemonlime",
-                                       "coffee",    "oj",        "milk",        "fries",      "onionrings",
-                                       "curlyfries", "flakes",   "fruityos",    "oatmeal",    "chickensoup",
-                                       "potatosoup", "tomatosoup", "vanilla",   "chocolate",  "strawberry",
-                                       "ketchup",   "mustard",   "ranch",       "syrup",      "whipcream",
-                                       "gravy"};
+const char* const kMachineWords[31] = {
+    "",           "",          "milkshake", "hotfudge",    "toaster",    "oven",       "pot",        "cola",
+    "orange",     "lemonlime", "coffee",    "oj",          "milk",       "fries",      "onionrings", "curlyfries",
+    "flakes",     "fruityos",  "oatmeal",   "chickensoup", "potatosoup", "tomatosoup", "vanilla",    "chocolate",
+    "strawberry", "ketchup",   "mustard",   "ranch",       "syrup",      "whipcream",  "gravy"};
 
 const char* const kPowerupWords[POWERUP_COUNT] = {"Cookie", "AllHappy", "Money", "Speed", "CloseSlot", "HappyGas"};
 
@@ -353,8 +352,8 @@ ItemType GetItemTypeByName(const std::string& name)
 
 ItemType GetFlairItemTypeByName(const std::string& name)
 {
-    static const ItemName kFlairs[] = {{"Cherry", IT_Cherry}, {"HotFudge", IT_HotFudge}, {"Ketchup", IT_Ketchup},
-                                       {"Mustard", IT_Mustard}, {"Ranch", IT_Ranch},     {"Sprinkles", IT_Sprinkles}};
+    static const ItemName kFlairs[] = {{"Cherry", IT_Cherry},   {"HotFudge", IT_HotFudge}, {"Ketchup", IT_Ketchup},
+                                       {"Mustard", IT_Mustard}, {"Ranch", IT_Ranch},       {"Sprinkles", IT_Sprinkles}};
     for (const ItemName& flair : kFlairs)
         if (stricmp(name.c_str(), flair.mName) == 0)
             return static_cast<ItemType>(flair.mType);

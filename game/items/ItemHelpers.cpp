@@ -12,31 +12,67 @@ ItemType GetSimplerType(ItemType t, ItemType from)
     if (t < 92 || t > 152)
         return t;
     switch (t) {
-    case 92: case 94: case 96: case 108: case 110: return IT_SmallDrinkCont;
-    case 93: case 95: case 97: case 109: case 111: return IT_LargeDrinkCont;
-    case 98: case 112: return IT_SmallVanillaShakePre;
-    case 99: case 113: return IT_LargeVanillaShakePre;
-    case 100: case 102: case 104: return IT_SmallSideCont;
-    case 101: case 103: case 105: return IT_LargeSideCont;
+    case 92:
+    case 94:
+    case 96:
+    case 108:
+    case 110: return IT_SmallDrinkCont;
+    case 93:
+    case 95:
+    case 97:
+    case 109:
+    case 111: return IT_LargeDrinkCont;
+    case 98:
+    case 112: return IT_SmallVanillaShakePre;
+    case 99:
+    case 113: return IT_LargeVanillaShakePre;
+    case 100:
+    case 102:
+    case 104: return IT_SmallSideCont;
+    case 101:
+    case 103:
+    case 105: return IT_LargeSideCont;
     case 106: return from == IT_SmallVanillaColaFloat ? IT_SmallCola : IT_SmallDrinkCont;
     case 107: return from == IT_LargeVanillaColaFloat ? IT_LargeCola : IT_LargeDrinkCont;
-    case 114: case 115: case 116: case 117: return static_cast<ItemType>(t - 6);
-    case 118: case 120: case 122: return IT_SmallSundaeCont;
-    case 119: case 121: case 123: return IT_LargeSundaeCont;
-    case 124: case 150: case 151: case 152: return IT_Bowl;
-    case 125: case 126: case 127: return from == t ? IT_Bowl : IT_MilkBowl;
-    case 128: case 129: case 130: return static_cast<ItemType>(t - 3);
-    case 131: case 133: return IT_CoffeeMug;
+    case 114:
+    case 115:
+    case 116:
+    case 117: return static_cast<ItemType>(t - 6);
+    case 118:
+    case 120:
+    case 122: return IT_SmallSundaeCont;
+    case 119:
+    case 121:
+    case 123: return IT_LargeSundaeCont;
+    case 124:
+    case 150:
+    case 151:
+    case 152: return IT_Bowl;
+    case 125:
+    case 126:
+    case 127: return from == t ? IT_Bowl : IT_MilkBowl;
+    case 128:
+    case 129:
+    case 130: return static_cast<ItemType>(t - 3);
+    case 131:
+    case 133: return IT_CoffeeMug;
     case 132: return IT_FudgeMug;
     case 134: return from == IT_HotChocolate ? IT_MilkMug : IT_CoffeeMug;
-    case 135: case 136: return IT_Glass;
+    case 135:
+    case 136: return IT_Glass;
     case 137: return IT_Bread;
     case 138: return IT_WaffleRaw;
     case 139: return IT_EnglishMuffinRaw;
     case 140: return IT_CarrotsRaw;
     case 141: return IT_PeasRaw;
-    case 142: case 143: return IT_PotatoRaw;
-    case 144: case 145: case 146: case 147: case 148: case 149: return static_cast<ItemType>(t - 76);
+    case 142:
+    case 143: return IT_PotatoRaw;
+    case 144:
+    case 145:
+    case 146:
+    case 147:
+    case 148:
+    case 149: return static_cast<ItemType>(t - 76);
     default: return t;
     }
 }
@@ -69,12 +105,30 @@ ItemType GetSmallVersion(ItemType t)
     return t;
 }
 
-bool IsItemContainer(ItemType t) { return t >= 19 && t < 25; }
-bool IsItemDrink(ItemType t) { return t >= 92 && t < 98; }
-bool IsItemSide(ItemType t) { return t >= 100 && t < 106; }
-bool IsItemMilkShakePre(ItemType t) { return t >= 106 && t < 112; }
-bool IsItemMilkShake(ItemType t) { return t >= 112 && t < 118; }
-bool IsItemSundae(ItemType t) { return t >= 118 && t < 124; }
+bool IsItemContainer(ItemType t)
+{
+    return t >= 19 && t < 25;
+}
+bool IsItemDrink(ItemType t)
+{
+    return t >= 92 && t < 98;
+}
+bool IsItemSide(ItemType t)
+{
+    return t >= 100 && t < 106;
+}
+bool IsItemMilkShakePre(ItemType t)
+{
+    return t >= 106 && t < 112;
+}
+bool IsItemMilkShake(ItemType t)
+{
+    return t >= 112 && t < 118;
+}
+bool IsItemSundae(ItemType t)
+{
+    return t >= 118 && t < 124;
+}
 
 ItemType GetSaladIngredientByLetter(char c)
 {
@@ -160,11 +214,17 @@ SmartPtr<SnackItem> CreateSnack(const char* code)
         case 'e': t = IT_Celery; break;
         case 'f':
         case 's': t = IT_SmallFries; break;
-        case 'n': t = IT_ChickenNugget; count = 3; break;
+        case 'n':
+            t = IT_ChickenNugget;
+            count = 3;
+            break;
         case 'o': t = IT_SmallOnionRings; break;
         case 't': t = IT_SnackToy; break;
         case 'u': t = IT_SmallCurlyFries; break;
-        case 'w': t = IT_ChickenWing; count = 3; break;
+        case 'w':
+            t = IT_ChickenWing;
+            count = 3;
+            break;
         default: break;
         }
         for (int i = 0; i < count && t != IT_None; ++i)

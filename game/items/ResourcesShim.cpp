@@ -932,12 +932,30 @@ Image* gShimImages[917];
 Font* gShimFonts[917];
 } // namespace
 
-Image* GetImageById(int id) { return gShimImages[id]; }
-Image** GetImageRefById(int id) { return &gShimImages[id]; }
-Font* GetFontById(int id) { return gShimFonts[id]; }
-Font** GetFontRefById(int id) { return &gShimFonts[id]; }
-int GetSoundById(int) { return 0; }
-const char* GetStringIdById(int id) { return id >= 0 && id < 917 ? kNames[id] : ""; }
+Image* GetImageById(int id)
+{
+    return gShimImages[id];
+}
+Image** GetImageRefById(int id)
+{
+    return &gShimImages[id];
+}
+Font* GetFontById(int id)
+{
+    return gShimFonts[id];
+}
+Font** GetFontRefById(int id)
+{
+    return &gShimFonts[id];
+}
+int GetSoundById(int)
+{
+    return 0;
+}
+const char* GetStringIdById(int id)
+{
+    return id >= 0 && id < 917 ? kNames[id] : "";
+}
 int GetIdByStringId(const char* name)
 {
     static std::map<std::string, int> aMap;

@@ -5,9 +5,9 @@
 namespace Plix {
 
 namespace {
-const ItemType kTypes[] = {IT_Lettuce,      IT_Tomato,    IT_Onions,      IT_Olives, IT_Croutons,
+const ItemType kTypes[] = {IT_Lettuce,      IT_Tomato,    IT_Onions,       IT_Olives,    IT_Croutons,
                            IT_GreenPeppers, IT_Mushrooms, IT_DinnerCheese, IT_BaconBits, IT_GreenOnions,
-                           IT_Bowl,         IT_Ketchup,   IT_Mustard,     IT_Ranch};
+                           IT_Bowl,         IT_Ketchup,   IT_Mustard,      IT_Ranch};
 
 ItemType SaladLook(ItemType t)
 {

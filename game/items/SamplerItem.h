@@ -10,7 +10,7 @@ class Board;
 
 class SamplerItem : public Item {
 public:
-    static const int MAX_TREATS = 8;
+    static constexpr int MAX_TREATS = 8;
 
     explicit SamplerItem(Board* board);
 

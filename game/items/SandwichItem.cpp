@@ -5,7 +5,7 @@
 namespace Plix {
 
 namespace {
-const ItemType kTypes[] = {IT_BottomBun, IT_BeefPatty, IT_ChickenPatty, IT_Cheese, IT_Lettuce, IT_Tomato,
+const ItemType kTypes[] = {IT_BottomBun, IT_BeefPatty, IT_ChickenPatty, IT_Cheese,  IT_Lettuce, IT_Tomato,
                            IT_Bacon,     IT_TopBun,    IT_Ketchup,      IT_Mustard, IT_Ranch};
 const ItemType kNoMultiples[] = {IT_BottomBun, IT_EggFried, IT_Lettuce, IT_Tomato,
                                  IT_TopBun,    IT_Ketchup,  IT_Mustard, IT_Ranch};
@@ -46,8 +46,7 @@ void SandwichItem::ArrangeItems()
         if (IsCondiment(child->mType))
             break;
         ItemType below = last != nullptr ? last->mType : IT_None;
-        if (child->mType == IT_Cheese &&
-            (below == IT_BeefPatty || below == IT_ChickenPatty || below == IT_EggFried))
+        if (child->mType == IT_Cheese && (below == IT_BeefPatty || below == IT_ChickenPatty || below == IT_EggFried))
             child->SetDisplayType(IT_CheeseMelt);
         else
             child->SetDisplayType(child->mType);

@@ -5,10 +5,10 @@
 namespace Plix {
 
 namespace {
-const ItemType kTypes[] = {IT_SnackTray,       IT_ChickenNugget,  IT_ChickenWing,    IT_Celery,
-                           IT_Carrot,          IT_SmallFries,     IT_SmallOnionRings, IT_SmallCurlyFries,
-                           IT_SnackToy,        IT_Ketchup,        IT_Mustard,         IT_Ranch,
-                           IT_SnackTrayFront,  IT_SnackDipKetchup, IT_SnackDipMustard, IT_SnackDipRanch};
+const ItemType kTypes[] = {IT_SnackTray,      IT_ChickenNugget,   IT_ChickenWing,     IT_Celery,
+                           IT_Carrot,         IT_SmallFries,      IT_SmallOnionRings, IT_SmallCurlyFries,
+                           IT_SnackToy,       IT_Ketchup,         IT_Mustard,         IT_Ranch,
+                           IT_SnackTrayFront, IT_SnackDipKetchup, IT_SnackDipMustard, IT_SnackDipRanch};
 const ItemType kSides[] = {IT_SmallFries, IT_SmallOnionRings, IT_SmallCurlyFries};
 const ItemType kCondiments[] = {IT_Ketchup, IT_Mustard, IT_Ranch};
 
@@ -77,9 +77,8 @@ void SnackItem::SortItems()
         child->SetDisplayType(SnackLook(child->mType));
     if (mCounter.GetCount(IT_SnackTray) > 0 && mCounter.GetCount(IT_SnackTrayFront) == 0)
         InternalAddItemType(IT_SnackTrayFront);
-    const ItemType dips[3][2] = {{IT_Ketchup, IT_SnackDipKetchup},
-                                 {IT_Mustard, IT_SnackDipMustard},
-                                 {IT_Ranch, IT_SnackDipRanch}};
+    const ItemType dips[3][2] = {
+        {IT_Ketchup, IT_SnackDipKetchup}, {IT_Mustard, IT_SnackDipMustard}, {IT_Ranch, IT_SnackDipRanch}};
     for (const auto& dip : dips)
         if (mCounter.GetCount(dip[0]) > 0 && mCounter.GetCount(dip[1]) == 0)
             InternalAddItemType(dip[1]);

@@ -5,10 +5,18 @@
 namespace Plix {
 
 namespace {
-const ItemType kTypes[] = {IT_SmallVanillaSundae,    IT_LargeVanillaSundae,    IT_SmallChocolateSundae,
-                           IT_LargeChocolateSundae,  IT_SmallStrawberrySundae, IT_LargeStrawberrySundae,
-                           IT_Cherry,                IT_Sprinkles,             IT_HotFudge,
-                           IT_Ketchup,               IT_Mustard,               IT_Ranch};
+const ItemType kTypes[] = {IT_SmallVanillaSundae,
+                           IT_LargeVanillaSundae,
+                           IT_SmallChocolateSundae,
+                           IT_LargeChocolateSundae,
+                           IT_SmallStrawberrySundae,
+                           IT_LargeStrawberrySundae,
+                           IT_Cherry,
+                           IT_Sprinkles,
+                           IT_HotFudge,
+                           IT_Ketchup,
+                           IT_Mustard,
+                           IT_Ranch};
 const ItemType kBases[] = {IT_SmallVanillaSundae,   IT_LargeVanillaSundae,    IT_SmallChocolateSundae,
                            IT_LargeChocolateSundae, IT_SmallStrawberrySundae, IT_LargeStrawberrySundae};
 const ItemType kSingles[] = {IT_Cherry, IT_Sprinkles, IT_HotFudge, IT_Ketchup, IT_Mustard, IT_Ranch};
@@ -32,7 +40,8 @@ bool SundaeItem::IsItemValid()
 void SundaeItem::ArrangeItems()
 {
     ItemType first = GetFirstItemType();
-    bool large = !(first == IT_SmallVanillaSundae || first == IT_SmallChocolateSundae || first == IT_SmallStrawberrySundae);
+    bool large =
+        !(first == IT_SmallVanillaSundae || first == IT_SmallChocolateSundae || first == IT_SmallStrawberrySundae);
     bool topped = mCounter.GetCount(IT_Sprinkles) > 0 || mCounter.GetCount(IT_HotFudge) > 0;
     bool fudge = mCounter.GetCount(IT_HotFudge) > 0;
     bool haveBase = false;

@@ -69,10 +69,7 @@ bool ValidWith(const Factory& make, const std::vector<ItemType>& parts, int genL
 
 class DishRulesTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        PlixTest::ItemEnv::Get().ResetGeometry();
-    }
+    void SetUp() override { PlixTest::ItemEnv::Get().ResetGeometry(); }
     void TearDown() override { PlixTest::ItemEnv::Get().ResetGeometry(); }
     ItemInfo& Info(int type) { return PlixTest::ItemEnv::Get().Info(type); }
 };
@@ -80,12 +77,12 @@ protected:
 TEST_F(DishRulesTest, EachKindAcceptsAndRefusesItsParts)
 {
     const Factory sandwich = Of(&Make<SandwichItem>), salad = Of(&Make<SaladItem>), fry = Of(&Make<FryItem>),
-                  snack = Of(&Make<SnackItem>), side = Of(&Make<BreakfastSideItem>),
-                  dessert = Of(&Make<DessertItem>), bsand = Of(&Make<BreakfastSandwichItem>),
-                  breakfast = Of(&Make<BreakfastItem>), sundae = Of(&Make<SundaeItem>),
-                  dinner = Of(&Make<DinnerItem>), rawPizza = Of(&Make<PizzaItem>), cookedPizza = Of(&CookedPizza),
-                  soup = Of(&Make<SoupItem>), cereal = Of(&Make<CerealItem>), toaster = Of(&Make<ToasterItem>),
-                  mug = Of(&Make<MugItem>), clown = Of(&Make<ClownPlate>), group = Of(&Make<GroupItem>);
+                  snack = Of(&Make<SnackItem>), side = Of(&Make<BreakfastSideItem>), dessert = Of(&Make<DessertItem>),
+                  bsand = Of(&Make<BreakfastSandwichItem>), breakfast = Of(&Make<BreakfastItem>),
+                  sundae = Of(&Make<SundaeItem>), dinner = Of(&Make<DinnerItem>), rawPizza = Of(&Make<PizzaItem>),
+                  cookedPizza = Of(&CookedPizza), soup = Of(&Make<SoupItem>), cereal = Of(&Make<CerealItem>),
+                  toaster = Of(&Make<ToasterItem>), mug = Of(&Make<MugItem>), clown = Of(&Make<ClownPlate>),
+                  group = Of(&Make<GroupItem>);
     const ValidityCase cases[] = {
         {"sandwich, two patties", sandwich, {IT_BottomBun, IT_BeefPatty, IT_BeefPatty, IT_TopBun}, true},
         {"sandwich, cheese and bacon twice", sandwich, {IT_Cheese, IT_Cheese, IT_Bacon, IT_Bacon}, true},
@@ -93,7 +90,10 @@ TEST_F(DishRulesTest, EachKindAcceptsAndRefusesItsParts)
         {"sandwich, two tomatoes", sandwich, {IT_Tomato, IT_Tomato}, false},
         {"sandwich, two dips", sandwich, {IT_Ketchup, IT_Ketchup}, false},
         {"sandwich, ketchup and mustard", sandwich, {IT_Ketchup, IT_Mustard}, true},
-        {"salad, lettuce tomato olives croutons", salad, {IT_Bowl, IT_Lettuce, IT_Tomato, IT_Olives, IT_Croutons}, true},
+        {"salad, lettuce tomato olives croutons",
+         salad,
+         {IT_Bowl, IT_Lettuce, IT_Tomato, IT_Olives, IT_Croutons},
+         true},
         {"salad, two toppings", salad, {IT_Bowl, IT_GreenPeppers, IT_Mushrooms}, false},
         {"salad, one topping with cheese", salad, {IT_Bowl, IT_Lettuce, IT_BaconBits, IT_DinnerCheese, IT_Ranch}, true},
         {"salad, one topping with tomato", salad, {IT_Bowl, IT_Mushrooms, IT_Tomato}, false},
@@ -109,21 +109,33 @@ TEST_F(DishRulesTest, EachKindAcceptsAndRefusesItsParts)
         {"fries and rings", fry, {IT_SmallFries, IT_SmallOnionRings}, false},
         {"fries with two dips", fry, {IT_SmallFries, IT_Ketchup, IT_Mustard}, true},
         {"fries with ketchup twice", fry, {IT_SmallFries, IT_Ketchup, IT_Ketchup}, false},
-        {"snack, six nuggets", snack, {IT_SnackTray, IT_ChickenNugget, IT_ChickenNugget, IT_ChickenNugget,
-                                      IT_ChickenNugget, IT_ChickenNugget, IT_ChickenNugget}, true},
-        {"snack, seven nuggets", snack, {IT_SnackTray, IT_ChickenNugget, IT_ChickenNugget, IT_ChickenNugget,
-                                        IT_ChickenNugget, IT_ChickenNugget, IT_ChickenNugget, IT_ChickenNugget}, false},
+        {"snack, six nuggets",
+         snack,
+         {IT_SnackTray, IT_ChickenNugget, IT_ChickenNugget, IT_ChickenNugget, IT_ChickenNugget, IT_ChickenNugget,
+          IT_ChickenNugget},
+         true},
+        {"snack, seven nuggets",
+         snack,
+         {IT_SnackTray, IT_ChickenNugget, IT_ChickenNugget, IT_ChickenNugget, IT_ChickenNugget, IT_ChickenNugget,
+          IT_ChickenNugget, IT_ChickenNugget},
+         false},
         {"snack, two trays", snack, {IT_SnackTray, IT_SnackTray}, false},
         {"snack, nuggets and wings", snack, {IT_SnackTray, IT_ChickenNugget, IT_ChickenWing}, false},
         {"snack, dip without tray", snack, {IT_ChickenNugget, IT_Ketchup}, false},
         {"snack, two dips", snack, {IT_SnackTray, IT_Ketchup, IT_Ranch}, false},
         {"snack, two sides", snack, {IT_SnackTray, IT_SmallFries, IT_SmallCurlyFries}, false},
-        {"snack, three nuggets, celery, carrot", snack, {IT_SnackTray, IT_ChickenNugget, IT_ChickenNugget,
-                                                        IT_ChickenNugget, IT_Celery, IT_Carrot}, true},
-        {"snack, four nuggets and a side", snack, {IT_SnackTray, IT_ChickenNugget, IT_ChickenNugget,
-                                                  IT_ChickenNugget, IT_ChickenNugget, IT_SmallFries}, false},
-        {"snack, three nuggets and three veg", snack, {IT_SnackTray, IT_ChickenNugget, IT_ChickenNugget,
-                                                      IT_ChickenNugget, IT_Celery, IT_Carrot, IT_SnackToy}, false},
+        {"snack, three nuggets, celery, carrot",
+         snack,
+         {IT_SnackTray, IT_ChickenNugget, IT_ChickenNugget, IT_ChickenNugget, IT_Celery, IT_Carrot},
+         true},
+        {"snack, four nuggets and a side",
+         snack,
+         {IT_SnackTray, IT_ChickenNugget, IT_ChickenNugget, IT_ChickenNugget, IT_ChickenNugget, IT_SmallFries},
+         false},
+        {"snack, three nuggets and three veg",
+         snack,
+         {IT_SnackTray, IT_ChickenNugget, IT_ChickenNugget, IT_ChickenNugget, IT_Celery, IT_Carrot, IT_SnackToy},
+         false},
         {"snack, four toys alone", snack, {IT_SnackTray, IT_SnackToy, IT_SnackToy, IT_SnackToy, IT_SnackToy}, true},
         {"snack, two toys and a carrot", snack, {IT_SnackTray, IT_SnackToy, IT_SnackToy, IT_Carrot}, false},
         {"snack, five vegetables", snack, {IT_Celery, IT_Celery, IT_Carrot, IT_Carrot, IT_SmallFries}, false},
@@ -144,8 +156,10 @@ TEST_F(DishRulesTest, EachKindAcceptsAndRefusesItsParts)
         {"breakfast sandwich", bsand, {IT_EnglishMuffinRaw, IT_EggFried, IT_Cheese, IT_Bacon}, true},
         {"breakfast sandwich, bacon and sausage", bsand, {IT_EnglishMuffinRaw, IT_Bacon, IT_SausagePatty}, false},
         {"breakfast sandwich, two eggs", bsand, {IT_EggFried, IT_EggFried}, false},
-        {"breakfast, waffle with fruit", breakfast, {IT_PlateEntreeSmall, IT_Waffle, IT_Strawberries,
-                                                    IT_WhipCream}, true},
+        {"breakfast, waffle with fruit",
+         breakfast,
+         {IT_PlateEntreeSmall, IT_Waffle, IT_Strawberries, IT_WhipCream},
+         true},
         {"breakfast, waffle with bacon", breakfast, {IT_Waffle, IT_Bacon}, false},
         {"breakfast, pancakes with syrup and egg", breakfast, {IT_Pancake, IT_Pancake, IT_Syrup, IT_EggFried}, true},
         {"breakfast, pancake with three eggs", breakfast, {IT_Pancake, IT_EggFried, IT_EggFried, IT_EggFried}, false},
@@ -177,10 +191,14 @@ TEST_F(DishRulesTest, EachKindAcceptsAndRefusesItsParts)
         {"toaster, three slices", toaster, {IT_Bread, IT_Bread, IT_WaffleRaw}, false},
         {"mug with cream", mug, {IT_HotChocolate, IT_WhipCream}, true},
         {"mug, two creams", mug, {IT_HotChocolate, IT_WhipCream, IT_WhipCream}, false},
-        {"clown plate, four rolls", clown, {IT_PlateEntreeSmall, IT_SplitTopRoll, IT_Cornbread, IT_Kaiserroll,
-                                           IT_Phouseroll}, true},
-        {"clown plate, five rolls", clown, {IT_SplitTopRoll, IT_SplitTopRoll, IT_Cornbread, IT_Kaiserroll,
-                                           IT_Phouseroll}, false},
+        {"clown plate, four rolls",
+         clown,
+         {IT_PlateEntreeSmall, IT_SplitTopRoll, IT_Cornbread, IT_Kaiserroll, IT_Phouseroll},
+         true},
+        {"clown plate, five rolls",
+         clown,
+         {IT_SplitTopRoll, IT_SplitTopRoll, IT_Cornbread, IT_Kaiserroll, IT_Phouseroll},
+         false},
         {"clown plate, onions alone", clown, {IT_PlateEntreeSmall, IT_Onions}, true},
         {"clown plate, onions with a roll", clown, {IT_PlateEntreeSmall, IT_Onions, IT_Cornbread}, false},
         {"clown plate, two plates", clown, {IT_PlateEntreeSmall, IT_PlateEntreeSmall}, false},
@@ -266,7 +284,8 @@ TEST_F(DishRulesTest, SandwichLayersStackRepeatsAboveEachOther)
         order.push_back(child->mType);
         layers.push_back(child->mInternalLayer);
     }
-    EXPECT_EQ(order, (std::vector<ItemType>{IT_BottomBun, IT_BeefPatty, IT_Cheese, IT_BeefPatty, IT_TopBun, IT_Ketchup}));
+    EXPECT_EQ(order,
+              (std::vector<ItemType>{IT_BottomBun, IT_BeefPatty, IT_Cheese, IT_BeefPatty, IT_TopBun, IT_Ketchup}));
     EXPECT_EQ(layers, (std::vector<int>{0, 2, 3, 22, 100, 200}));
     // Cheese on a patty melts; heights stack upward from 0.
     EXPECT_EQ(s->mItems[2]->mDisplayType, IT_CheeseMelt);
