@@ -196,8 +196,9 @@ TEST_F(CoordParserTest, RealGeometryFileHoldsEveryTypeTheGameNeeds)
         bool drawn = t <= 243 && t != 91 && t != 153;
         if (t == 263)
             drawn = true;
-        if (drawn)
+        if (drawn) {
             EXPECT_TRUE(parser.mItemInfo[t].mDefined) << "type " << t << " " << GetItemTypeName(t);
+        }
     }
     EXPECT_NE(parser.mItemInfo[IT_PlateEntreeBig].GetSubInfoRequired("Breakfast1", true), nullptr);
     EXPECT_NE(parser.mItemInfo[IT_PlateEntreeBig].GetSubInfoRequired("Breakfast2", true), nullptr);

@@ -425,9 +425,14 @@ TEST_F(DishRulesTest, DinnerAddsAGravyForEachMeat)
         gravies += child->mType == IT_Gravy ? 1 : 0;
     EXPECT_EQ(gravies, 2);
     // Each gravy shows on the meat before it.
-    for (size_t i = 1; i < e->mItems.size(); ++i)
-        if (e->mItems[i]->mType == IT_Gravy && e->mItems[i - 1]->mType == IT_ChickenGrilled)
+    int shown = 0;
+    for (size_t i = 1; i < e->mItems.size(); ++i) {
+        if (e->mItems[i]->mType == IT_Gravy && e->mItems[i - 1]->mType == IT_ChickenGrilled) {
             EXPECT_EQ(e->mItems[i]->mDisplayType, IT_Gravy_Chicken);
+            ++shown;
+        }
+    }
+    EXPECT_GE(shown, 1);
 }
 
 TEST_F(DishRulesTest, DinnerStripsFanOut)
