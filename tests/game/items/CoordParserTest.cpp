@@ -214,3 +214,46 @@ TEST_F(CoordParserTest, RealGeometryFileHoldsEveryTypeTheGameNeeds)
 }
 
 } // namespace
+
+namespace {
+
+// With the game's own geometry, dishes built through the combiner stack
+// their parts upward in drawing order.
+TEST(RealGeometryTest, DishesStackUpwardInDrawingOrder)
+{
+    std::string path = std::string(PLIX_TEST_DATA_DIR) + "/../../resources/levels/Coords.xml";
+    struct stat st;
+    if (stat(path.c_str(), &st) != 0)
+        GTEST_SKIP() << "no resources/levels/Coords.xml in this tree yet";
+    PlixTest::ItemEnv::Get();
+    static CoordParser parser;
+    ASSERT_TRUE(parser.Parse(path)) << parser.GetError();
+    ItemInfo* savedInfo = gItemInfo;
+    CoordParser* savedParser = gCoordParser;
+    gItemInfo = parser.mItemInfo;
+    gCoordParser = &parser;
+    gItemCombiner.Init();
+
+    SmartPtr<Item> dish = new Item(IT_BottomBun);
+    for (ItemType t : {IT_TopBun, IT_Tomato, IT_Cheese, IT_BeefPatty, IT_Lettuce}) {
+        SmartPtr<Item> part = new Item(t);
+        SmartPtr<Item> out;
+        ASSERT_TRUE(CombineItems(part.get(), dish.get(), false, &out)) << t;
+        dish = out;
+    }
+    ComplexItem* s = static_cast<ComplexItem*>(dish.get());
+    ASSERT_EQ(s->mType, IT_Sandwich);
+    EXPECT_EQ(s->mItems.front()->mType, IT_BottomBun);
+    EXPECT_EQ(s->mItems.back()->mType, IT_TopBun);
+    for (size_t i = 1; i < s->mItems.size(); ++i) {
+        EXPECT_LE(s->mItems[i - 1]->mInternalLayer, s->mItems[i]->mInternalLayer);
+        EXPECT_LE(s->mItems[i]->mPos.y, s->mItems[i - 1]->mPos.y) << i;
+    }
+    EXPECT_GT(s->GetHeightFromOrigin(), 0);
+
+    gItemInfo = savedInfo;
+    gCoordParser = savedParser;
+    gItemCombiner.Init();
+}
+
+} // namespace
