@@ -12,6 +12,7 @@
 #include "widgets/Widget.h"
 
 #include <cstring>
+#include <vector>
 
 namespace Plix {
 
@@ -317,107 +318,63 @@ void DeleteDinerImages()
     }
 }
 
+namespace {
+
+// The container families and the masks drawn behind and in front of their contents.
+struct MaskFamily {
+    std::vector<ItemType> mTypes;
+    Image*& mBack;
+    Image*& mFront;
+};
+
+Image* gNoMask = nullptr;
+
+const MaskFamily* FindMaskFamily(ItemType type)
+{
+    static const MaskFamily kFamilies[] = {
+        {{IT_SnackTray}, gNoMask, IMAGE_FOOD_SnackTrayFront},
+        {{IT_SmallDrinkCont, IT_SmallCola, IT_SmallOrangeSoda, IT_SmallLemonLimeSoda, IT_SmallVanillaShakePre,
+          IT_SmallChocolateShakePre, IT_SmallStrawberryShakePre, IT_SmallVanillaShake, IT_SmallChocolateShake,
+          IT_SmallStrawberryShake},
+         IMAGE_CONT_DRINKBACK_SM,
+         IMAGE_CONT_DRINKFRONT_SM},
+        {{IT_LargeDrinkCont, IT_LargeCola, IT_LargeOrangeSoda, IT_LargeLemonLimeSoda, IT_LargeVanillaShakePre,
+          IT_LargeChocolateShakePre, IT_LargeStrawberryShakePre, IT_LargeVanillaShake, IT_LargeChocolateShake,
+          IT_LargeStrawberryShake},
+         IMAGE_CONT_DRINKBACK_LG,
+         IMAGE_CONT_DRINKFRONT_LG},
+        {{IT_SmallSideCont, IT_SmallFries, IT_SmallOnionRings, IT_SmallCurlyFries}, gNoMask, IMAGE_CONT_SIDESFRONT_SM},
+        {{IT_LargeSideCont, IT_LargeFries, IT_LargeOnionRings, IT_LargeCurlyFries}, gNoMask, IMAGE_CONT_SIDESFRONT_LG},
+        {{IT_SmallSundaeCont, IT_SmallVanillaSundae, IT_SmallChocolateSundae, IT_SmallStrawberrySundae},
+         IMAGE_CONT_SUNDAEBACK_SM,
+         IMAGE_CONT_SUNDAEFRONT_SM},
+        {{IT_LargeSundaeCont, IT_LargeVanillaSundae, IT_LargeChocolateSundae, IT_LargeStrawberrySundae},
+         IMAGE_CONT_SUNDAEBACK_LG,
+         IMAGE_CONT_SUNDAEFRONT_LG},
+        {{IT_Glass, IT_MilkGlass, IT_OJ}, IMAGE_GLASS_BACK, IMAGE_GLASS_FRONT},
+        {{IT_CoffeeMug, IT_Coffee, IT_HotChocolate, IT_MilkMug, IT_FudgeMug}, gNoMask, IMAGE_COFFEEMUG_FRONT},
+        {{IT_Bowl, IT_MilkBowl, IT_FlakesBowl, IT_FruityOsBowl, IT_OatmealBowl}, IMAGE_BOWL_BACK, IMAGE_BOWL_FRONT},
+        {{IT_FlakesMilkBowl, IT_FruityOsMilkBowl, IT_OatmealMilkBowl}, IMAGE_BOWL_BACK, gNoMask},
+    };
+    for (const MaskFamily& family : kFamilies)
+        for (ItemType member : family.mTypes)
+            if (member == type)
+                return &family;
+    return nullptr;
+}
+
+} // namespace
+
 Image* GetBackMaskImage(ItemType type)
 {
-    switch (type) {
-    case IT_SmallDrinkCont:
-    case IT_SmallCola:
-    case IT_SmallOrangeSoda:
-    case IT_SmallLemonLimeSoda:
-    case IT_SmallVanillaShakePre:
-    case IT_SmallChocolateShakePre:
-    case IT_SmallStrawberryShakePre:
-    case IT_SmallVanillaShake:
-    case IT_SmallChocolateShake:
-    case IT_SmallStrawberryShake: return IMAGE_CONT_DRINKBACK_SM;
-    case IT_LargeDrinkCont:
-    case IT_LargeCola:
-    case IT_LargeOrangeSoda:
-    case IT_LargeLemonLimeSoda:
-    case IT_LargeVanillaShakePre:
-    case IT_LargeChocolateShakePre:
-    case IT_LargeStrawberryShakePre:
-    case IT_LargeVanillaShake:
-    case IT_LargeChocolateShake:
-    case IT_LargeStrawberryShake: return IMAGE_CONT_DRINKBACK_LG;
-    case IT_SmallSundaeCont:
-    case IT_SmallVanillaSundae:
-    case IT_SmallChocolateSundae:
-    case IT_SmallStrawberrySundae: return IMAGE_CONT_SUNDAEBACK_SM;
-    case IT_LargeSundaeCont:
-    case IT_LargeVanillaSundae:
-    case IT_LargeChocolateSundae:
-    case IT_LargeStrawberrySundae: return IMAGE_CONT_SUNDAEBACK_LG;
-    case IT_Glass:
-    case IT_MilkGlass:
-    case IT_OJ: return IMAGE_GLASS_BACK;
-    case IT_Bowl:
-    case IT_MilkBowl:
-    case IT_FlakesBowl:
-    case IT_FruityOsBowl:
-    case IT_OatmealBowl:
-    case IT_FlakesMilkBowl:
-    case IT_FruityOsMilkBowl:
-    case IT_OatmealMilkBowl: return IMAGE_BOWL_BACK;
-    default: return nullptr;
-    }
+    const MaskFamily* family = FindMaskFamily(type);
+    return family != nullptr ? family->mBack : nullptr;
 }
 
 Image* GetFrontMaskImage(ItemType type)
 {
-    switch (type) {
-    case IT_SnackTray: return IMAGE_FOOD_SnackTrayFront;
-    case IT_SmallDrinkCont:
-    case IT_SmallCola:
-    case IT_SmallOrangeSoda:
-    case IT_SmallLemonLimeSoda:
-    case IT_SmallVanillaShakePre:
-    case IT_SmallChocolateShakePre:
-    case IT_SmallStrawberryShakePre:
-    case IT_SmallVanillaShake:
-    case IT_SmallChocolateShake:
-    case IT_SmallStrawberryShake: return IMAGE_CONT_DRINKFRONT_SM;
-    case IT_LargeDrinkCont:
-    case IT_LargeCola:
-    case IT_LargeOrangeSoda:
-    case IT_LargeLemonLimeSoda:
-    case IT_LargeVanillaShakePre:
-    case IT_LargeChocolateShakePre:
-    case IT_LargeStrawberryShakePre:
-    case IT_LargeVanillaShake:
-    case IT_LargeChocolateShake:
-    case IT_LargeStrawberryShake: return IMAGE_CONT_DRINKFRONT_LG;
-    case IT_SmallSideCont:
-    case IT_SmallFries:
-    case IT_SmallOnionRings:
-    case IT_SmallCurlyFries: return IMAGE_CONT_SIDESFRONT_SM;
-    case IT_LargeSideCont:
-    case IT_LargeFries:
-    case IT_LargeOnionRings:
-    case IT_LargeCurlyFries: return IMAGE_CONT_SIDESFRONT_LG;
-    case IT_SmallSundaeCont:
-    case IT_SmallVanillaSundae:
-    case IT_SmallChocolateSundae:
-    case IT_SmallStrawberrySundae: return IMAGE_CONT_SUNDAEFRONT_SM;
-    case IT_LargeSundaeCont:
-    case IT_LargeVanillaSundae:
-    case IT_LargeChocolateSundae:
-    case IT_LargeStrawberrySundae: return IMAGE_CONT_SUNDAEFRONT_LG;
-    case IT_Glass:
-    case IT_MilkGlass:
-    case IT_OJ: return IMAGE_GLASS_FRONT;
-    case IT_CoffeeMug:
-    case IT_Coffee:
-    case IT_HotChocolate:
-    case IT_MilkMug:
-    case IT_FudgeMug: return IMAGE_COFFEEMUG_FRONT;
-    case IT_Bowl:
-    case IT_MilkBowl:
-    case IT_FlakesBowl:
-    case IT_FruityOsBowl:
-    case IT_OatmealBowl: return IMAGE_BOWL_FRONT;
-    default: return nullptr;
-    }
+    const MaskFamily* family = FindMaskFamily(type);
+    return family != nullptr ? family->mFront : nullptr;
 }
 
 TPoint<int> GetOvenAnchorPoint()

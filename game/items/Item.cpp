@@ -233,17 +233,21 @@ TRect<int> Item::GetBoundingRect()
     TRect<int> r(static_cast<int>(mPos.x - static_cast<float>(info.mOX)),
                  static_cast<int>(mPos.y - static_cast<float>(info.mOY)), img != nullptr ? img->mWidth : 0,
                  img != nullptr ? img->mHeight : 0);
-    if (!mBoundingRectExact) {
-        if (r.mWidth < 40) {
-            r.mX -= (40 - r.mWidth) / 2;
-            r.mWidth = 40;
-        }
-        if (r.mHeight < 40) {
-            r.mY -= (40 - r.mHeight) / 2;
-            r.mHeight = 40;
-        }
-    }
+    if (!mBoundingRectExact)
+        WidenToClickMinimum(r);
     return r;
+}
+
+void Item::WidenToClickMinimum(TRect<int>& r)
+{
+    if (r.mWidth < 40) {
+        r.mX -= (40 - r.mWidth) / 2;
+        r.mWidth = 40;
+    }
+    if (r.mHeight < 40) {
+        r.mY -= (40 - r.mHeight) / 2;
+        r.mHeight = 40;
+    }
 }
 
 TRect<int> Item::GetBoundingRectExact()

@@ -124,6 +124,9 @@ protected:
     // True when the pixel at (x, y) of the area of img has an alpha above
     // 0x20; false for any point outside the area or the image.
     static bool ImageAlphaHit(Image* img, int x, int y, const TRect<int>& area);
+    // Widens a side under 40 pixels to 40, keeping the rectangle centred, so
+    // that small items stay easy to click.
+    static void WidenToClickMinimum(TRect<int>& r);
 };
 
 } // namespace Plix

@@ -33,16 +33,8 @@ TRect<int> RobotItem::GetBoundingRect()
     Image* img = GetImage();
     TRect<int> r(static_cast<int>(mPos.x - 28.0f), static_cast<int>(mPos.y - 56.0f),
                  img != nullptr ? img->GetCelWidth() : 0, img != nullptr ? img->GetCelHeight() : 0);
-    if (!mBoundingRectExact) {
-        if (r.mWidth < 40) {
-            r.mX -= (40 - r.mWidth) / 2;
-            r.mWidth = 40;
-        }
-        if (r.mHeight < 40) {
-            r.mY -= (40 - r.mHeight) / 2;
-            r.mHeight = 40;
-        }
-    }
+    if (!mBoundingRectExact)
+        WidenToClickMinimum(r);
     return r;
 }
 

@@ -92,14 +92,7 @@ TRect<int> SamplerItem::GetBoundingRect()
     TRect<int> r(static_cast<int>(mPos.x - static_cast<float>(info.mOX)),
                  static_cast<int>(mPos.y - static_cast<float>(info.mOY)) - 5, img != nullptr ? img->mWidth : 0,
                  (img != nullptr ? img->mHeight : 0) + 5);
-    if (r.mWidth < 40) {
-        r.mX -= (40 - r.mWidth) / 2;
-        r.mWidth = 40;
-    }
-    if (r.mHeight < 40) {
-        r.mY -= (40 - r.mHeight) / 2;
-        r.mHeight = 40;
-    }
+    WidenToClickMinimum(r);
     return r;
 }
 
