@@ -681,4 +681,104 @@ TEST_F(DishRulesTest, MissingIngredientFlash)
     EXPECT_FALSE(ordered->FlashMissingIngredient(plain.get(), plain2.get()));
 }
 
+TEST_F(DishRulesTest, ClownPlateFillsItsSlotsInTurn)
+{
+    auto positions = [](std::initializer_list<ItemType> rolls) {
+        SmartPtr<ClownPlate> plate = new ClownPlate();
+        plate->BeginAddMultiple();
+        plate->AddIngredient(IT_PlateEntreeSmall, false);
+        for (ItemType t : rolls)
+            plate->AddIngredient(t, false);
+        plate->EndAddMultiple(false);
+        std::vector<std::pair<int, int>> at;
+        for (auto& child : plate->mItems)
+            if (child->mType != IT_PlateEntreeSmall)
+                at.push_back({static_cast<int>(child->mPos.x), static_cast<int>(child->mPos.y)});
+        EXPECT_EQ(plate->GetItemByTypeReverse(IT_PlateEntreeSmall)->mDisplayType, IT_PlateEntreeBig);
+        return at;
+    };
+    EXPECT_EQ(positions({IT_Cornbread}), (std::vector<std::pair<int, int>>{{0, -10}}));
+    EXPECT_EQ(positions({IT_Cornbread, IT_Kaiserroll}), (std::vector<std::pair<int, int>>{{20, 0}, {-20, 0}}));
+    EXPECT_EQ(positions({IT_Cornbread, IT_Kaiserroll, IT_Phouseroll, IT_SplitTopRoll}),
+              (std::vector<std::pair<int, int>>{{0, -10}, {20, 0}, {-20, 0}, {0, 12}}));
+    ItemSubInfo fixed;
+    fixed.mId = "ClownPlate";
+    fixed.mAbsX = 5;
+    fixed.mAbsY = 6;
+    Info(IT_Phouseroll).mSubInfos.push_back(fixed);
+    EXPECT_EQ(positions({IT_Phouseroll, IT_Cornbread}), (std::vector<std::pair<int, int>>{{5, 6}, {20, 0}}));
+}
+
+TEST_F(DishRulesTest, SaladPartsSitOnTheBowlByTheirOwnPositions)
+{
+    Info(IT_Bowl).mOX = 28;
+    Info(IT_Bowl).mOY = 28;
+    Info(IT_SaladTomato).mOX = 4;
+    Info(IT_SaladTomato).mOY = 3;
+    Info(IT_SaladTomato).mAbsX = 10;
+    Info(IT_SaladTomato).mAbsY = -5;
+    SmartPtr<SaladItem> salad = CreateSalad("t");
+    Item* tomato = salad->GetItemByTypeReverse(IT_Tomato);
+    EXPECT_EQ(tomato->mDisplayType, IT_SaladTomato);
+    EXPECT_EQ(tomato->mPos, PlixVector2(-28 + 4 + 10, -28 + 3 - 5));
+    EXPECT_EQ(salad->GetItemByTypeReverse(IT_Bowl)->mPos, PlixVector2(0, 0));
+    SmartPtr<SaladItem> bowlless = new SaladItem();
+    bowlless->AddIngredient(IT_Tomato, false);
+    EXPECT_EQ(bowlless->mItems[0]->mPos, PlixVector2(-28 + 4 + 10, -8 + 3 - 5));
+}
+
+TEST_F(DishRulesTest, SnackPiecesRunAlongTheTrayInRows)
+{
+    Info(IT_SnackTray).mOX = 36;
+    Info(IT_SnackTray).mOY = 36;
+    Info(IT_ChickenNugget).mLayer = 5;
+    Info(IT_Celery).mLayer = 6;
+    SmartPtr<SnackItem> snack = CreateSnack("ne");
+    std::vector<std::pair<int, int>> at;
+    for (auto& child : snack->mItems)
+        if (child->mType == IT_ChickenNugget || child->mType == IT_Celery)
+            at.push_back({static_cast<int>(child->mPos.x) + 36, static_cast<int>(child->mPos.y) + 36});
+    // Nuggets step k by 2; the third ends the row at k 6; celery after a
+    // nugget starts the next row.
+    EXPECT_EQ(at, (std::vector<std::pair<int, int>>{{35, 18}, {29, 20}, {23, 22}, {50, 22}}));
+}
+
+TEST_F(DishRulesTest, BreakfastSandwichGetsItsTopHalf)
+{
+    SmartPtr<BreakfastSandwichItem> b = new BreakfastSandwichItem();
+    b->BeginAddMultiple();
+    for (ItemType t : {IT_EnglishMuffinRaw, IT_EggFried, IT_Cheese})
+        b->AddIngredient(t, false);
+    b->EndAddMultiple(false);
+    EXPECT_EQ(b->GetCount(IT_EnglishMuffinTopRaw), 1);
+    EXPECT_EQ(b->GetItemByTypeReverse(IT_Cheese)->mDisplayType, IT_CheeseMelt);
+    EXPECT_EQ(b->GetItemByTypeReverse(IT_EggFried)->mDisplayType, IT_EggFried_Sandwich);
+    EXPECT_EQ(b->GetItemByTypeReverse(IT_EnglishMuffinRaw)->mDisplayType, IT_EnglishMuffinBottomRaw);
+    size_t parts = b->mItems.size();
+    b->SortItems();
+    EXPECT_EQ(b->mItems.size(), parts); // added once
+}
+
+TEST_F(DishRulesTest, DonutToppingsShowOnTheDonut)
+{
+    SmartPtr<BreakfastSideItem> side = new BreakfastSideItem();
+    side->BeginAddMultiple();
+    for (ItemType t : {IT_PlateEntreeSmall, IT_Donut, IT_Sugar, IT_Jam})
+        side->AddIngredient(t, false);
+    side->EndAddMultiple(false);
+    EXPECT_EQ(side->GetItemByTypeReverse(IT_Donut)->mDisplayType, IT_DonutSugarJam);
+    EXPECT_EQ(side->GetItemByTypeReverse(IT_Sugar)->mDisplayType, IT_None);
+    EXPECT_EQ(side->GetItemByTypeReverse(IT_Jam)->mDisplayType, IT_None);
+    SmartPtr<BreakfastSideItem> toast = new BreakfastSideItem();
+    toast->BeginAddMultiple();
+    for (ItemType t : {IT_PlateEntreeSmall, IT_Jam})
+        toast->AddIngredient(t, false);
+    toast->EndAddMultiple(false);
+    EXPECT_EQ(toast->GetItemByTypeReverse(IT_Jam)->mDisplayType, IT_Jam); // the only part besides the plate
+    toast->AddIngredient(IT_Toast, false);
+    EXPECT_EQ(toast->GetItemByTypeReverse(IT_Jam)->mDisplayType, IT_Jam_Toast);
+    EXPECT_EQ(toast->mItems.front()->mType, IT_PlateEntreeSmall);
+    EXPECT_EQ(toast->mItems.back()->mType, IT_Jam); // layer 4 above the toast's 1
+}
+
 } // namespace
