@@ -10,7 +10,7 @@ namespace {
 
 Font* FontOf(int fontId)
 {
-    return fontId >= 0 && fontId < RESOURCE_ID_COUNT ? GetFontById(fontId) : nullptr;
+    return fontId >= 0 && fontId < kNumResources ? GetFontById(fontId) : nullptr;
 }
 
 } // namespace

@@ -9,7 +9,7 @@ void FloatingTextMgr::AddText(FloatingText* text)
 {
     if (text == nullptr)
         return;
-    Font* font = text->mFontId >= 0 && text->mFontId < RESOURCE_ID_COUNT ? GetFontById(text->mFontId) : nullptr;
+    Font* font = text->mFontId >= 0 && text->mFontId < kNumResources ? GetFontById(text->mFontId) : nullptr;
     text->mWidth = font != nullptr ? font->StringWidth(text->mText) : 0;
     mTexts.push_back(SmartPtr<FloatingText>(text));
 }

@@ -17,7 +17,7 @@
 namespace Plix {
 
 Color gShadowColor(0, 0, 0, 128);
-Image* gBWImages[917];
+Image* gBWImages[kNumResources];
 int gOldMode = 0;
 bool gOldColorize = false;
 Color gOldColor(0, 0, 0);
@@ -289,8 +289,8 @@ void DrawStringRight(Graphics* g, const std::string& s, int x, int y)
 
 Image* GetBWImageById(int id, bool bw)
 {
-    if (!bw || id < 0 || id >= RESOURCE_ID_COUNT)
-        return GetImageByIdChecked(id);
+    if (!bw || id < 0 || id >= kNumResources)
+        return GetImageById(id);
     if (gBWImages[id] != nullptr)
         return gBWImages[id];
     MemoryImage* src = dynamic_cast<MemoryImage*>(GetImageById(id));

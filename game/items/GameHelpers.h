@@ -8,6 +8,7 @@
 #include "foundation/Rect.h"
 #include "graphics/Color.h"
 #include "items/ItemType.h"
+#include "resources/ResourceTables.h"
 
 #include <string>
 
@@ -20,7 +21,7 @@ class Widget;
 
 extern bool gEnableShadows;
 extern Color gShadowColor;
-extern Image* gBWImages[917];
+extern Image* gBWImages[kNumResources];
 extern int gOldMode;
 extern bool gOldColorize;
 extern Color gOldColor;

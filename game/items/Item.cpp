@@ -503,7 +503,7 @@ void Item::DrawPowerups(Graphics* g, int x, int y)
             continue;
         bool blinkedOff = time < 301 && (time / 20) % 2 == 1;
         if (!blinkedOff) {
-            Image* img = IsRelaxMoneyPowerup(kind) ? IMAGE_POWERUP_MONEY : GetImageByIdChecked(305 + kind);
+            Image* img = IsRelaxMoneyPowerup(kind) ? IMAGE_POWERUP_MONEY : GetImageById(305 + kind);
             if (img != nullptr) {
                 int cel = img->mNumRows > 1 ? (time / 20) % img->mNumRows : (time / 4) % img->mNumCols;
                 DrawImageHilite(g, img, px, py, img->GetCelRect(cel), 160, hilite);

@@ -300,7 +300,7 @@ int FoodImageId(const char* name)
 {
     std::string resName = std::string("IMAGE_FOOD_") + name;
     int id = GetIdByStringId(resName.c_str());
-    return id >= 0 && id < RESOURCE_ID_COUNT ? id : 0;
+    return id >= 0 && id < kNumResources ? id : 0;
 }
 
 } // namespace
@@ -375,7 +375,7 @@ int GetItemImageId(int type)
 
 Image* GetImageByItemType(ItemType type)
 {
-    return GetImageByIdChecked(GetItemImageId(type));
+    return GetImageById(GetItemImageId(type));
 }
 
 Image* GetBWImageByItemType(ItemType type, bool bw)

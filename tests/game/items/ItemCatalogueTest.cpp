@@ -219,8 +219,8 @@ TEST_F(ItemCatalogueTest, ImageLookupsAreBoundsChecked)
     EXPECT_EQ(GetImageByItemType(IT_ClownPlate), blank.mImage.get());
     EXPECT_EQ(GetImageByItemType(IT_Robot), blank.mImage.get());
     EXPECT_EQ(GetImageByItemType(static_cast<ItemType>(264)), blank.mImage.get());
-    EXPECT_EQ(GetImageByIdChecked(917), nullptr);
-    EXPECT_EQ(GetImageByIdChecked(-1), nullptr);
+    EXPECT_EQ(GetImageById(917), nullptr);
+    EXPECT_EQ(GetImageById(-1), nullptr);
 }
 
 TEST_F(ItemCatalogueTest, GravyDrawsTheMashedPotatoGravyImage)
