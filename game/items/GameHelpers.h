@@ -1,0 +1,75 @@
+// Free functions and globals that the items, the play field, the stations
+// and the screens share: highlighted and outlined drawing, the screen frame,
+// centred and right-aligned text, grey versions of images, container masks,
+// fixed station anchors, queries on the running game, and a few texts.
+#pragma once
+
+#include "foundation/Point.h"
+#include "foundation/Rect.h"
+#include "graphics/Color.h"
+#include "items/ItemType.h"
+#include "resources/ResourceTables.h"
+
+#include <string>
+
+namespace Plix {
+
+class Graphics;
+class Image;
+class MemoryImage;
+class Widget;
+
+extern bool gEnableShadows;
+extern Color gShadowColor;
+extern Image* gBWImages[kNumResources];
+extern int gOldMode;
+extern bool gOldColorize;
+extern Color gOldColor;
+extern Image* gDinerImage;
+extern Image* gCounterImage;
+extern Image* gCloudImage1;
+extern Image* gCloudImage2;
+extern bool gCheatAllowed;
+extern int gLevelTime;
+
+// ---- Game queries ----
+int GetCurGameMode();
+bool IsRelaxMoneyPowerup(int powerup);
+bool CheckNewMachineBlink();
+bool CheatEnabled();
+
+// ---- Text ----
+std::string GetMedalName(int medal);
+std::string GetDinerName(int diner);
+std::string GetTimeString(int ticks);
+float CalcServiceRating(int total, int count);
+
+// ---- Drawing ----
+void BeginDrawHilite(Graphics* g, int intensity);
+void EndDrawHilite(Graphics* g);
+void DrawImageHilite(Graphics* g, Image* img, int x, int y, int intensity);
+void DrawImageHilite(Graphics* g, Image* img, int x, int y, const TRect<int>& src, int intensity);
+void DrawImageHilite(Graphics* g, Image* img, int x, int y, int intensity, bool hilite);
+void DrawImageHilite(Graphics* g, Image* img, int x, int y, const TRect<int>& src, int intensity, bool hilite);
+void DrawOutline(Graphics* g, Image* outline, int x, int y, int thickness, bool error);
+void SetupOutlinePal(MemoryImage* img);
+void DrawScreenFrame(Graphics* g, bool menuCorner);
+void DrawWidget(Graphics* g, Widget* w);
+void DrawCenteredString(Graphics* g, const std::string& s, int x, int y);
+void DrawStringRight(Graphics* g, const std::string& s, int x, int y);
+
+// ---- Images ----
+// The grey version of a resource image (cached), or the image itself when
+// bw is false or the id lies outside 0..916; null when the image is missing.
+Image* GetBWImageById(int id, bool bw);
+void DeleteBWImages();
+void DeleteDinerImages();
+Image* GetBackMaskImage(ItemType type);
+Image* GetFrontMaskImage(ItemType type);
+TPoint<int> GetOvenAnchorPoint();
+TPoint<int> GetBoilingPotAnchorPoint();
+
+// ---- Sound ----
+void PlaySound(int soundId);
+
+} // namespace Plix
