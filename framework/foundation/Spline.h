@@ -116,13 +116,18 @@ public:
     // counts that differ (UvoException).
     void SyncPoints(DataSync& sync);
     // Reads a point file; false (and an empty spline) when it cannot be read
-    // or is damaged. Coefficients are not calculated.
+    // or is damaged, which includes curves whose arc length is not finite or
+    // absurdly long. Coefficients are not calculated.
     bool LoadPoints(const std::string& file);
     bool SavePoints(const std::string& file);
 };
 
 class PointPath {
 public:
+    // Most points a path holds (about one per unit of length); sampling
+    // stops there.
+    static constexpr int kMaxPoints = 1 << 18;
+
     std::vector<PlixVector2> mPoints;
     // For each curve of the source spline, the index of its first sample.
     std::vector<int> mCurveStarts;
