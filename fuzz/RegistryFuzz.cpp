@@ -20,11 +20,13 @@ public:
         *bytes = mInput;
         return true;
     }
-    bool WriteRegistryFile(const std::string&, const uint8_t* data, size_t len) override
+    bool WriteRegistryFile(const std::string&, const uint8_t* data, size_t len, std::string*) override
     {
         mOutput.assign(data, data + len);
         return true;
     }
+    // The input is no file: nothing to move aside.
+    bool KeepDamagedRegistryFile(const std::string&, std::string*) override { return false; }
 
     Bytes mInput;
     Bytes mOutput;

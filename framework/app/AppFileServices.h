@@ -34,7 +34,7 @@ public:
     // are refused before reading, and it is written to a temporary file that
     // replaces the old one, neither recorded nor replayed.
     bool ReadRegistryFile(const std::string& path, std::vector<uint8_t>* bytes) override;
-    bool WriteRegistryFile(const std::string& path, const uint8_t* data, size_t len) override;
+    bool WriteRegistryFile(const std::string& path, const uint8_t* data, size_t len, std::string* error) override;
 
     // Point files take part in demos like every file the game reads and writes.
     bool ReadBufferFromFile(const std::string& path, Buffer* buffer, bool dontWriteToDemo) override;

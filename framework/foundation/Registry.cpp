@@ -1,6 +1,7 @@
 #include "foundation/Registry.h"
 
 #include "foundation/Common.h"
+#include "foundation/Trace.h"
 
 #include <SDL.h>
 
@@ -49,9 +50,9 @@ public:
 
     // The bytes replace the old file only once they are completely written:
     // a full disk or a crash never leaves half a registry.
-    bool WriteRegistryFile(const std::string& path, const uint8_t* data, size_t len) override
+    bool WriteRegistryFile(const std::string& path, const uint8_t* data, size_t len, std::string* error) override
     {
-        return WriteFileReplacing(path, data, len);
+        return WriteFileReplacing(path, data, len, error);
     }
 };
 
@@ -323,6 +324,21 @@ RegistryFileServices* GetRegistryFileServices()
     return gRegFileServices;
 }
 
+bool RegistryFileServices::KeepDamagedRegistryFile(const std::string& path, std::string* keptAs)
+{
+    const int kMaxTries = 99;
+    std::string name;
+    for (int n = 1; n <= kMaxTries; ++n) {
+        name = path + ".damaged" + (n == 1 ? std::string() : "-" + std::to_string(n));
+        if (!FileExists(name))
+            break;
+    }
+    if (std::rename(path.c_str(), name.c_str()) != 0)
+        return false;
+    *keptAs = name;
+    return true;
+}
+
 RegistryFileServices* GetDefaultRegistryFileServices()
 {
     static DefaultRegistryFileServices services;
@@ -382,6 +398,13 @@ void RegistryFileOpen(const std::string& path)
     if (!sound) {
         UnlinkReadKeys(sync, gRegRoot.get());
         gRegRoot = new FRegKey();
+        std::string keptAs;
+        std::string line = "The settings file '" + path + "' is damaged";
+        if (FileServices()->KeepDamagedRegistryFile(path, &keptAs))
+            line += "; it is kept as '" + keptAs + "'";
+        line += "; starting with default settings.";
+        std::fprintf(stderr, "%s\n", line.c_str());
+        PlixTrace(line.c_str());
     }
 }
 
@@ -393,7 +416,12 @@ bool RegistryFileClose()
     DataSync sync;
     sync.OpenWriter(1024);
     SyncRegistry(sync);
-    return FileServices()->WriteRegistryFile(gRegFilePath, sync.mWriter->mData.get(), (size_t)sync.mWriter->mDataLen);
+    std::string error;
+    if (FileServices()->WriteRegistryFile(gRegFilePath, sync.mWriter->mData.get(), (size_t)sync.mWriter->mDataLen,
+                                          &error))
+        return true;
+    ReportWriteFailure(gRegFilePath, error);
+    return false;
 }
 
 bool PlixRegistryRead(const std::string& keyPath, const std::string& valueName, uint32_t* type, uint8_t* data,

@@ -95,8 +95,13 @@ public:
     virtual ~RegistryFileServices() {}
     // False when the file cannot be opened or read.
     virtual bool ReadRegistryFile(const std::string& path, std::vector<uint8_t>* bytes) = 0;
-    // False when the file could not be written completely.
-    virtual bool WriteRegistryFile(const std::string& path, const uint8_t* data, size_t len) = 0;
+    // False when the file could not be written completely; `error` then says why.
+    virtual bool WriteRegistryFile(const std::string& path, const uint8_t* data, size_t len, std::string* error) = 0;
+    // Moves a damaged file out of the way under a new name in its folder, so
+    // that the next write does not replace it; the name used goes to
+    // *keptAs. Default: renames it to "<path>.damaged" (or "-2", "-3", ...
+    // after that when such a file exists already).
+    virtual bool KeepDamagedRegistryFile(const std::string& path, std::string* keptAs);
 };
 
 // Puts `services` (not owned) in place; null restores the default.
@@ -121,12 +126,14 @@ extern std::string gRegFilePath;
 
 // Creates the root when none exists yet and loads the file into it. A
 // missing or empty file leaves the registry empty, and so does a damaged one
-// (unreadable, truncated, cyclic or too deeply nested). Does nothing while a
-// root exists.
+// (truncated, cyclic or too deeply nested): that file is kept aside under a
+// new name (KeepDamagedRegistryFile) and the fact is reported once on
+// standard error and in the trace. Does nothing while a root exists.
 void RegistryFileOpen(const std::string& path);
 // Writes the whole tree to the remembered path; the tree stays in memory.
 // False when there is no root or the file could not be written (the old
-// file is then left as it was).
+// file is then left as it was, and the failure is reported with its reason
+// on standard error and in the trace).
 bool RegistryFileClose();
 // The file's contents: the version, then the root key.
 void RegSyncState(DataSync& sync);
