@@ -204,8 +204,9 @@ TEST(PalInfoTest, TheReportListsImagesBySizeInTwoGroups)
         for (int i = 0; i < s.width * s.height; ++i)
             bits[i] = 0xFF102030;
         image->CommitBits();
-        if (s.palette)
+        if (s.palette) {
             ASSERT_TRUE(image->Palletize());
+        }
     }
 
     char saved[4096];

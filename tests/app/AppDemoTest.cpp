@@ -803,8 +803,11 @@ struct ScriptedGame {
             break;
         case 5:
             Note(std::string("a exists ") + (app.FileExists(dir.File("a.txt")) ? "yes" : "no"));
-            Note(std::string("b read ") + (app.ReadBufferFromFile(dir.File("b.txt"), &buffer) ? "yes " : "no ") +
-                 Bytes(StreamBytes(buffer)));
+            {
+                // The read fills the buffer: its bytes are taken after it.
+                bool read = app.ReadBufferFromFile(dir.File("b.txt"), &buffer);
+                Note(std::string("b read ") + (read ? "yes " : "no ") + Bytes(StreamBytes(buffer)));
+            }
             break;
         case 8:
             Note(std::string("c written ") + (app.WriteBytesToFile(dir.File("c.txt"), "written", 7) ? "yes" : "no"));

@@ -902,8 +902,9 @@ TEST_F(ResourceLoadErrorTest, MissingOrDamagedFilesFailWithTheFileAndThrowForThe
                        : c.mType == ResType_Sound ? mManager->mSoundMap.at(c.mId)
                                                   : mManager->mFontMap.at(c.mId);
         EXPECT_FALSE(IsLoaded(res));
-        if (c.mType == ResType_Font)
+        if (c.mType == ResType_Font) {
             EXPECT_EQ(static_cast<FontRes*>(res)->mImage, nullptr);
+        }
 
         // The binding of the group's ids then throws with the file's error
         // and the resource asked for.
