@@ -56,4 +56,9 @@ NativeImage* AppImageServices::GetImage(const std::string& fileName, bool commit
     return mApp ? mApp->GetImage(fileName, commitBits) : ImageLoader::GetImage(fileName, commitBits);
 }
 
+bool AppImageServices::IsDeactivated(PlixAppBase* app)
+{
+    return app != nullptr && app->mDeactivated;
+}
+
 } // namespace Plix

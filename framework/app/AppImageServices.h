@@ -7,7 +7,7 @@
 
 #include <string>
 
-#include "app/MemoryImageSet.h"
+#include "graphics/MemoryImageSet.h"
 #include "app/SharedImage.h"
 #include "graphics/ImageRegistry.h"
 
@@ -32,6 +32,7 @@ public:
     DisplayFormat GetDisplayFormat(NativeDisplay* display) override;
     bool Has3DInterface(PlixAppBase* app) override;
     bool RecoverBits(PlixAppBase* app, MemoryImage* image) override;
+    bool IsDeactivated(PlixAppBase* app) override;
 
     // The loader of the shared images: the platform's display-format image
     // (null without an application or when the platform makes none), and

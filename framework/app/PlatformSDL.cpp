@@ -241,10 +241,17 @@ int PlatformSDL::InitDisplay(bool /*firstTime*/)
     mApp->PreDDInterfaceInitHook();
     mApp->DeleteNativeImageData();
 
-    int result = mDisplay->Init();
+    DisplayMode mode;
+    mode.mWidth = mApp->mWidth;
+    mode.mHeight = mApp->mHeight;
+    mode.mIsWindowed = mApp->mIsWindowed;
+    int result = mDisplay->Init(mode);
     mApp->DemoSyncRefreshRate();
     if (result != 0)
         return result;
+    // What the display found.
+    mApp->mVSyncBroken = mDisplay->mVSyncBroken;
+    mApp->mFullScreen3D = mDisplay->mFullScreen3D;
 
     mApp->ReInitImages();
     mApp->mWidgetManager->mImage = mDisplay->GetScreenImage();

@@ -4,7 +4,7 @@
 
 #include <cstdlib>
 
-#include "app/MemoryImageSet.h"
+#include "graphics/ImageLock.h"
 #include "foundation/Common.h"
 #include "graphics/ImageLib.h"
 #include "graphics/NativeDisplay.h"

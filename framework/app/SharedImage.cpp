@@ -1,6 +1,6 @@
 #include "app/SharedImage.h"
 
-#include "app/MemoryImageSet.h"
+#include "graphics/ImageLock.h"
 #include "foundation/Common.h"
 #include "graphics/ImageLib.h"
 #include "graphics/NativeImage.h"

@@ -51,6 +51,8 @@ public:
     // RecoverBits: fills the image's pixel array from its uploaded textures.
     virtual bool Has3DInterface(PlixAppBase* /*app*/) { return false; }
     virtual bool RecoverBits(PlixAppBase* /*app*/, MemoryImage* /*image*/) { return false; }
+    // The application is deactivated (the 3D renderer draws nothing then).
+    virtual bool IsDeactivated(PlixAppBase* /*app*/) { return false; }
 };
 
 // Installs the services (null restores the default); the caller keeps ownership.

@@ -9,7 +9,8 @@
 
 #include "support/NativeDisplayTestSupport.h"
 #include "app/AppImageServices.h"
-#include "app/MemoryImageSet.h"
+#include "graphics/ImageLock.h"
+#include "graphics/MemoryImageSet.h"
 #include "graphics/MemoryImage.h"
 
 using namespace Plix;

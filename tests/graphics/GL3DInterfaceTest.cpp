@@ -84,7 +84,11 @@ public:
             Fail("the SDL display has no OpenGL renderer");
             return;
         }
-        const int result = sDisplay->Init();
+        DisplayMode mode;
+        mode.mWidth = kWidth;
+        mode.mHeight = kHeight;
+        mode.mIsWindowed = true;
+        const int result = sDisplay->Init(mode);
         if (result != 0) {
             Fail("OpenGL (GLX) cannot be had under Xvfb: " + NativeDisplay::ResultToString(result) + " " +
                  sDisplay->mErrorString);
@@ -852,7 +856,7 @@ TEST_F(GLRendererTest, DisplayStartedTheRendererWithItsSizeAndLimits)
     EXPECT_EQ(sGL->mWidth, kWidth);
     EXPECT_EQ(sGL->mHeight, kHeight);
     EXPECT_TRUE(sGL->mIsWindowed);
-    EXPECT_FALSE(sApp->mFullScreen3D) << "a window is not full-screen 3D";
+    EXPECT_FALSE(sDisplay->mFullScreen3D) << "a window is not full-screen 3D";
     EXPECT_EQ(TextureData::mMaxTextureWidth, 1024);
     EXPECT_EQ(TextureData::mMinTextureWidth, 1);
     EXPECT_TRUE(sDisplay->mIs3D);

@@ -1,37 +1,16 @@
 // The application's set of every live software image, so that a change of
-// display can drop and rebuild the display-dependent data of all images, and
-// the application's image mutex that guards it.
+// display can drop and rebuild the display-dependent data of all images. The
+// image lock (ImageLock.h) guards it.
 #pragma once
 
 #include <cstddef>
 #include <set>
 #include <vector>
 
-struct SDL_mutex;
-
 namespace Plix {
 
 class MemoryImage;
 class NativeDisplay;
-
-// The application's image mutex: guards the memory-image set, the shared
-// images, the 3D renderer's set of textured images and the creation of
-// display-format surfaces, since the loading thread creates images too. One
-// per process (there is one application), created on first use; SDL 1.2
-// mutexes are recursive, so a holder may take it again.
-::SDL_mutex* GetImageCritSect();
-
-// Holds the image mutex for its lifetime (released also when an exception passes).
-class ImageCritLock {
-public:
-    ImageCritLock();
-    ~ImageCritLock();
-    ImageCritLock(const ImageCritLock&) = delete;
-    ImageCritLock& operator=(const ImageCritLock&) = delete;
-
-private:
-    ::SDL_mutex* mMutex;
-};
 
 class MemoryImageSet {
 public:
