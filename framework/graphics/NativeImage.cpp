@@ -6,7 +6,7 @@
 #include <cstring>
 
 #include "graphics/NativeDisplay.h"
-#include "graphics/NativeImageOps.h"
+#include "graphics/detail/NativeImageOps.h"
 #include "graphics/X3DInterface.h"
 
 namespace Plix {

@@ -9,7 +9,7 @@
 #include <cstdint>
 
 #include "foundation/Rect.h"
-#include "graphics/BlendOps.h"
+#include "graphics/detail/BlendOps.h"
 #include "graphics/NativeDisplay.h"
 
 namespace Plix {

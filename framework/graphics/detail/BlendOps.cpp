@@ -1,4 +1,4 @@
-#include "graphics/BlendOps.h"
+#include "graphics/detail/BlendOps.h"
 
 namespace Plix {
 namespace BlendOps {
