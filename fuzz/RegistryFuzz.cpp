@@ -2,6 +2,7 @@
 // and checks that the file written back loads and writes to the same bytes.
 
 #include "foundation/Registry.h"
+#include "foundation/FoundationServices.h"
 
 #include <cstdlib>
 #include <string>
@@ -13,7 +14,7 @@ namespace {
 
 typedef std::vector<uint8_t> Bytes;
 
-class FuzzFiles : public RegistryFileServices {
+class FuzzFiles : public FoundationServices {
 public:
     bool ReadRegistryFile(const std::string&, std::vector<uint8_t>* bytes) override
     {
@@ -72,7 +73,7 @@ void LookAround()
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     static FuzzFiles files;
-    SetRegistryFileServices(&files);
+    SetFoundationServices(&files);
 
     Bytes input(data, data + size);
     Bytes once = LoadAndSave(files, input);

@@ -5,21 +5,19 @@
 #include "app/PlixAppBase.h"
 #include "foundation/Buffer.h"
 #include "foundation/Common.h"
+#include "foundation/Registry.h"
 
 namespace Plix {
 
 void AppFileServices::Install()
 {
-    SetRegistryFileServices(this);
-    SetSplineFileServices(this);
+    SetFoundationServices(this);
 }
 
 void AppFileServices::Uninstall()
 {
-    if (GetRegistryFileServices() == this)
-        SetRegistryFileServices(nullptr);
-    if (GetSplineFileServices() == this)
-        SetSplineFileServices(nullptr);
+    if (&GetFoundationServices() == this)
+        SetFoundationServices(nullptr);
 }
 
 bool AppFileServices::ReadRegistryFile(const std::string& path, std::vector<uint8_t>* bytes)

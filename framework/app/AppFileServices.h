@@ -9,23 +9,22 @@
 #include <string>
 #include <vector>
 
-#include "foundation/Registry.h"
-#include "foundation/Spline.h"
+#include "foundation/FoundationServices.h"
 
 namespace Plix {
 
 class Buffer;
 class PlixAppBase;
 
-class AppFileServices : public RegistryFileServices, public SplineFileServices {
+class AppFileServices : public FoundationServices {
 public:
     PlixAppBase* mApp; // not owned
 
 public:
     explicit AppFileServices(PlixAppBase* app) : mApp(app) {}
 
-    // Puts these services in place for the registry and the splines, and
-    // takes them away again (only where they are still the ones in place).
+    // Puts these services in place for the foundation, and takes them away
+    // again (only while they are still the ones in place).
     void Install();
     void Uninstall();
 

@@ -86,29 +86,7 @@ public:
     void SyncState(DataSync& sync);
 };
 
-// How the registry reaches its file; the application may put its own file
-// services in place. The default reads the file whole and writes a temporary
-// file in the same folder (creating the folder when missing), which is then
-// renamed over the old file.
-class RegistryFileServices {
-public:
-    virtual ~RegistryFileServices() {}
-    // False when the file cannot be opened or read.
-    virtual bool ReadRegistryFile(const std::string& path, std::vector<uint8_t>* bytes) = 0;
-    // False when the file could not be written completely; `error` then says why.
-    virtual bool WriteRegistryFile(const std::string& path, const uint8_t* data, size_t len, std::string* error) = 0;
-    // Moves a damaged file out of the way under a new name in its folder, so
-    // that the next write does not replace it; the name used goes to
-    // *keptAs. Default: renames it to "<path>.damaged" (or "-2", "-3", ...
-    // after that when such a file exists already).
-    virtual bool KeepDamagedRegistryFile(const std::string& path, std::string* keptAs);
-};
-
-// Puts `services` (not owned) in place; null restores the default.
-void SetRegistryFileServices(RegistryFileServices* services);
-// The services put in place, or null while the default is used.
-RegistryFileServices* GetRegistryFileServices();
-RegistryFileServices* GetDefaultRegistryFileServices();
+// The registry reaches its file through the application's FoundationServices.
 
 // The deepest a key may lie below the root: its values are read one level
 // deeper still, within the data-sync reader's nesting limit. A loaded tree

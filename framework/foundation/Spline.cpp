@@ -2,6 +2,7 @@
 
 #include "foundation/Buffer.h"
 #include "foundation/DataSync.h"
+#include "foundation/FoundationServices.h"
 #include "foundation/UvoException.h"
 
 #include <algorithm>
@@ -10,8 +11,6 @@
 namespace Plix {
 
 namespace {
-
-SplineFileServices* gSplineFileServices = nullptr;
 
 // Deepest halving of the adaptive integration. Belt curves settle within 2
 // levels and curves tens of thousands of units long within 12; the limit
@@ -63,18 +62,6 @@ bool HasSaneArcLengths(const Spline2& spline)
 }
 
 } // namespace
-
-SplineFileServices* SetSplineFileServices(SplineFileServices* services)
-{
-    SplineFileServices* old = gSplineFileServices;
-    gSplineFileServices = services;
-    return old;
-}
-
-SplineFileServices* GetSplineFileServices()
-{
-    return gSplineFileServices;
-}
 
 // ---------------------------------------------------------------- Spline1
 
@@ -415,11 +402,8 @@ void Spline2::SyncPoints(DataSync& sync)
 bool Spline2::LoadPoints(const std::string& file)
 {
     Clear();
-    SplineFileServices* services = GetSplineFileServices();
-    if (!services)
-        return false;
     Buffer buffer;
-    if (!services->ReadBufferFromFile(file, &buffer, false))
+    if (!GetFoundationServices().ReadBufferFromFile(file, &buffer, false))
         return false;
     DataSync sync;
     sync.OpenReader(buffer);
@@ -440,10 +424,8 @@ bool Spline2::LoadPoints(const std::string& file)
 
 static bool WriteSyncedBytes(const std::string& file, DataSync& sync)
 {
-    SplineFileServices* services = GetSplineFileServices();
-    if (!services)
-        return false;
-    return services->WriteBytesToFile(file, sync.mWriter->mData.get(), static_cast<uint32_t>(sync.mWriter->mDataLen));
+    return GetFoundationServices().WriteBytesToFile(file, sync.mWriter->mData.get(),
+                                                    static_cast<uint32_t>(sync.mWriter->mDataLen));
 }
 
 bool Spline2::SavePoints(const std::string& file)

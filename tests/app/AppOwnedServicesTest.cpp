@@ -173,8 +173,7 @@ TEST(AppOwnedServicesTest, TheConstructorMakesAndInstallsTheServicesAndTheDestru
     EXPECT_EQ(app, app->mResourceManager->mApp);
     EXPECT_EQ(static_cast<ImageAppServices*>(app->mImageServices), &GetImageAppServices());
     EXPECT_EQ(static_cast<GraphicsAppServices*>(app->mGraphicsServices), &GetGraphicsAppServices());
-    EXPECT_EQ(static_cast<SplineFileServices*>(app->mFileServices), GetSplineFileServices());
-    EXPECT_EQ(static_cast<RegistryFileServices*>(app->mFileServices), GetRegistryFileServices());
+    EXPECT_EQ(static_cast<FoundationServices*>(app->mFileServices), &GetFoundationServices());
 
     // New images belong to the application and join its set; deleted, they leave it.
     WalkedImage* image = new WalkedImage();
@@ -187,8 +186,8 @@ TEST(AppOwnedServicesTest, TheConstructorMakesAndInstallsTheServicesAndTheDestru
 
     delete app;
     EXPECT_EQ(nullptr, GetImageAppServices().GetDefaultApp()) << "the default image services again";
-    EXPECT_EQ(nullptr, GetSplineFileServices());
-    EXPECT_EQ(nullptr, GetRegistryFileServices());
+    FoundationServices& foundation = GetFoundationServices();
+    EXPECT_EQ(typeid(FoundationServices), typeid(foundation)) << "the default foundation services again";
     std::unique_ptr<MemoryImage> plain(GetGraphicsAppServices().CreateNativeImage(nullptr));
     EXPECT_EQ(typeid(MemoryImage), KindOf(plain.get())) << "the default graphics services again";
 }
@@ -200,10 +199,10 @@ TEST(AppOwnedServicesTest, ALaterApplicationKeepsItsServicesWhenAnEarlierOneGoes
     delete first;
     EXPECT_EQ(static_cast<ImageAppServices*>(second->mImageServices), &GetImageAppServices());
     EXPECT_EQ(static_cast<GraphicsAppServices*>(second->mGraphicsServices), &GetGraphicsAppServices());
-    EXPECT_EQ(static_cast<SplineFileServices*>(second->mFileServices), GetSplineFileServices());
-    EXPECT_EQ(static_cast<RegistryFileServices*>(second->mFileServices), GetRegistryFileServices());
+    EXPECT_EQ(static_cast<FoundationServices*>(second->mFileServices), &GetFoundationServices());
     delete second;
-    EXPECT_EQ(nullptr, GetSplineFileServices());
+    FoundationServices& foundation = GetFoundationServices();
+    EXPECT_EQ(typeid(FoundationServices), typeid(foundation));
 }
 
 // ---- Memory-image set ----

@@ -1,4 +1,5 @@
 #include "foundation/Registry.h"
+#include "foundation/FoundationServices.h"
 
 #include "foundation/Common.h"
 
@@ -50,7 +51,7 @@ const Bytes kVersion = LE32(1);
 const Bytes kEmptyFile = {0x01, 0x00, 0x00, 0x00, 0x00};
 
 // Registry file services over memory.
-class MemoryFiles : public RegistryFileServices {
+class MemoryFiles : public FoundationServices {
 public:
     bool ReadRegistryFile(const std::string& path, std::vector<uint8_t>* bytes) override
     {
@@ -119,11 +120,11 @@ protected:
     void SetUp() override
     {
         gRegRoot = nullptr;
-        SetRegistryFileServices(&mFiles);
+        SetFoundationServices(&mFiles);
     }
     void TearDown() override
     {
-        SetRegistryFileServices(nullptr);
+        SetFoundationServices(nullptr);
         gRegRoot = nullptr;
     }
 
@@ -580,7 +581,7 @@ protected:
     void SetUp() override
     {
         gRegRoot = nullptr;
-        SetRegistryFileServices(nullptr);
+        SetFoundationServices(nullptr);
         char pattern[] = "/tmp/plix-registry-XXXXXX";
         ASSERT_NE(mkdtemp(pattern), nullptr);
         mDir = pattern;

@@ -3,6 +3,7 @@
 // natural cubic spline solved in double precision, the Bernstein form of the
 // Bezier curve, closed-form arc lengths, and dense polyline measurements.
 #include "foundation/Buffer.h"
+#include "foundation/FoundationServices.h"
 #include "foundation/DataSync.h"
 #include "foundation/Spline.h"
 #include "foundation/UvoException.h"
@@ -656,7 +657,7 @@ TEST(SplineRobustnessTest, PointPathHoldsAtMostItsCap)
 // ---------------------------------------------------------------- point files
 
 // File services that keep files in memory.
-class MemoryFiles : public SplineFileServices {
+class MemoryFiles : public FoundationServices {
 public:
     std::map<std::string, std::vector<uint8_t>> mFiles;
     bool mWriteResult = true;
@@ -679,7 +680,7 @@ public:
 };
 
 // File services over real files.
-class DiskFiles : public SplineFileServices {
+class DiskFiles : public FoundationServices {
 public:
     bool ReadBufferFromFile(const std::string& path, Buffer* buffer, bool) override
     {
@@ -708,8 +709,8 @@ public:
 
 class PointFileTest : public ::testing::Test {
 protected:
-    void SetUp() override { mOld = SetSplineFileServices(&mFiles); }
-    void TearDown() override { SetSplineFileServices(mOld); }
+    void SetUp() override { mOld = SetFoundationServices(&mFiles); }
+    void TearDown() override { SetFoundationServices(mOld); }
 
     static void PutLong(std::vector<uint8_t>& b, uint32_t v)
     {
@@ -732,7 +733,7 @@ protected:
     }
 
     MemoryFiles mFiles;
-    SplineFileServices* mOld = nullptr;
+    FoundationServices* mOld = nullptr;
 };
 
 TEST_F(PointFileTest, SavedBytesAreTwoFloatVectors)
@@ -931,7 +932,7 @@ TEST_F(PointFileTest, MissingFileAndMissingServices)
     EXPECT_FALSE(s.LoadPoints("no such file"));
     EXPECT_EQ(s.GetNumPoints(), 0);
 
-    SetSplineFileServices(nullptr);
+    SetFoundationServices(nullptr);
     Spline2 t = BeltSpline();
     EXPECT_FALSE(t.LoadPoints("anything"));
     EXPECT_FALSE(t.SavePoints("anything"));
@@ -979,7 +980,7 @@ TEST(PointFileDiskTest, RoundTripThroughRealFiles)
     ASSERT_NE(mkdtemp(dir), nullptr);
     std::string file = std::string(dir) + "/belt.pts";
     DiskFiles disk;
-    SplineFileServices* old = SetSplineFileServices(&disk);
+    FoundationServices* old = SetFoundationServices(&disk);
 
     Spline2 s = BeltSpline();
     ASSERT_TRUE(s.SavePoints(file));
@@ -998,7 +999,7 @@ TEST(PointFileDiskTest, RoundTripThroughRealFiles)
     // A folder that does not exist cannot be written.
     EXPECT_FALSE(s.SavePoints(std::string(dir) + "/missing/belt.pts"));
 
-    SetSplineFileServices(old);
+    SetFoundationServices(old);
     std::remove(file.c_str());
     rmdir(dir);
 }
