@@ -46,7 +46,7 @@ namespace Plix {
 
 class AppFileServices;
 class AppGraphicsServices;
-class AppImageServices;
+class AppResourceServices;
 class Dialog;
 class Font;
 class Image;
@@ -68,16 +68,17 @@ public:
     typedef std::list<std::pair<std::string, int>> DemoMarkerList;
 
     // ---- Objects owned ----
-    SDL_mutex* mCritSect;                             // the image mutex (process-wide; not destroyed here)
-    Platform* mPlatform;                              // owned; deleted last
-    WidgetManager* mWidgetManager;                    // owned
-    ResourceManager* mResourceManager;                // owned
-    SoundManager* mSoundManager;                      // owned; none until Init
-    MusicInterface* mMusicInterface;                  // owned; none until Init
-    NativeDisplay* mDDInterface;                      // the display; made and deleted through the platform
-    SharedImageMap* mSharedImageMap;                  // shared images by file name and variant (owned)
-    AppImageServices* mImageServices;                 // memory-image set and image services (owned)
-    AppGraphicsServices* mGraphicsServices = nullptr; // popups and images for fonts and image utilities (owned)
+    SDL_mutex* mCritSect;              // the image mutex (process-wide; not destroyed here)
+    Platform* mPlatform;               // owned; deleted last
+    WidgetManager* mWidgetManager;     // owned
+    ResourceManager* mResourceManager; // owned
+    SoundManager* mSoundManager;       // owned; none until Init
+    MusicInterface* mMusicInterface;   // owned; none until Init
+    NativeDisplay* mDDInterface;       // the display; made and deleted through the platform
+    SharedImageMap* mSharedImageMap;   // shared images by file name and variant (owned)
+    AppGraphicsServices* mGraphicsServices =
+        nullptr; // the graphics layer's services: image set, display, popups (owned)
+    AppResourceServices* mResourceServices = nullptr; // images made and read for the shared images (owned)
     AppFileServices* mFileServices = nullptr;         // file services of the registry and splines (owned)
     TimeSource* mTimeSource;                          // the loop's clock (not owned; the system clock by default)
 

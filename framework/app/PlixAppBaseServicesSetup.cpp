@@ -4,7 +4,7 @@
 // and stopping shortcuts of the sound and music services.
 #include "app/AppFileServices.h"
 #include "app/AppGraphicsServices.h"
-#include "app/AppImageServices.h"
+#include "app/ResourceAppServices.h"
 #include "app/MusicInterface.h"
 #include "app/PlixAppBase.h"
 #include "app/ResourceManager.h"
@@ -14,16 +14,14 @@ namespace Plix {
 
 void PlixAppBase::CreateServices()
 {
-    // Images first: every image made from here on joins this application's set.
-    mImageServices = new AppImageServices(this);
-    mImageServices->mDisplay = mDDInterface;
-    SetImageAppServices(mImageServices);
-
-    mSharedImageMap = new SharedImageMap(mImageServices);
-    mResourceManager = new ResourceManager(this);
-
+    // Graphics first: every image made from here on joins this application's set.
     mGraphicsServices = new AppGraphicsServices(this);
-    SetGraphicsAppServices(mGraphicsServices);
+    mGraphicsServices->mDisplay = mDDInterface;
+    mGraphicsServices->Install();
+
+    mResourceServices = new AppResourceServices(this);
+    mSharedImageMap = new SharedImageMap(mResourceServices);
+    mResourceManager = new ResourceManager(this);
 
     mFileServices = new AppFileServices(this);
     mFileServices->Install();
@@ -38,17 +36,12 @@ void PlixAppBase::DeleteServices()
         delete mFileServices;
         mFileServices = nullptr;
     }
+    delete mResourceServices;
+    mResourceServices = nullptr;
     if (mGraphicsServices) {
-        if (&GetGraphicsAppServices() == mGraphicsServices)
-            SetGraphicsAppServices(nullptr);
+        mGraphicsServices->Uninstall();
         delete mGraphicsServices;
         mGraphicsServices = nullptr;
-    }
-    if (mImageServices) {
-        if (&GetImageAppServices() == mImageServices)
-            SetImageAppServices(nullptr);
-        delete mImageServices;
-        mImageServices = nullptr;
     }
 }
 

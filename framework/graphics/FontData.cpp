@@ -180,7 +180,7 @@ bool FontData::Error(const std::string& text)
     std::string message = mFontErrorHeader + text;
     if (!mCurrentLine.empty())
         message += " on Line " + StrFormat("%d:\r\n\r\n", mCurrentLineNum) + mCurrentLine;
-    GetGraphicsAppServices().Popup(mApp, message);
+    GetGraphicsServices().Popup(message);
     return false;
 }
 
@@ -518,7 +518,7 @@ bool FontData::CmdLayerSetImage(const ListDataElement& params)
         return InvalidType();
     std::string path = GetPathFrom(fileName, GetFileDir(mSourceFile));
     bool isNew = false;
-    SharedImageHandle image = GetGraphicsAppServices().GetSharedImage(mApp, path, "", &isNew);
+    SharedImageHandle image = GetGraphicsServices().GetSharedImage(path, "", &isNew);
     if (!image)
         return Error("Failed to Load Image");
     if (isNew)

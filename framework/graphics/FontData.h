@@ -13,7 +13,7 @@
 #include "foundation/Point.h"
 #include "foundation/Rect.h"
 #include "graphics/Color.h"
-#include "graphics/GraphicsSeams.h"
+#include "graphics/GraphicsServices.h"
 
 namespace Plix {
 

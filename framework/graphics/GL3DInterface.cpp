@@ -288,7 +288,7 @@ void GL3DInterface::UpdateViewport()
 bool GL3DInterface::PreDraw()
 {
     // Nothing is drawn while the application is deactivated.
-    if (GetImageAppServices().IsDeactivated(mDisplay ? mDisplay->mApp : nullptr))
+    if (GetGraphicsServices().IsDeactivated())
         return false;
     if (!mSceneBegun) {
         glEnable(GL_BLEND);

@@ -45,6 +45,7 @@ class ResourceManagerTest : public DisplayFixture {
 protected:
     void SetUp() override
     {
+        mServices.reset(new FileGraphicsServices());
         UseDisplay(Format::RGB888);
         ImageLib::EnableAllDecoders();
         mWork.reset(new WorkDir());
@@ -161,7 +162,6 @@ protected:
     }
 
     RecordingSoundManager mSounds;
-    FileGraphicsServices mGraphics;
     std::unique_ptr<WorkDir> mWork;
     std::unique_ptr<TestResourceServices> mResServices;
     std::unique_ptr<HookedManager> mManager;

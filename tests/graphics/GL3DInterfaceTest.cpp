@@ -19,7 +19,7 @@
 #include <thread>
 #include <vector>
 
-#include "app/AppImageServices.h"
+#include "app/AppGraphicsServices.h"
 #include "graphics/GL3DInterface.h"
 #include "graphics/GLTextureData.h"
 #include "graphics/MemoryImage.h"
@@ -94,15 +94,15 @@ public:
                  sDisplay->mErrorString);
             return;
         }
-        sServices = new AppImageServices(sApp);
+        sServices = new AppGraphicsServices(sApp);
         sServices->mDisplay = sDisplay;
-        SetImageAppServices(sServices);
+        SetGraphicsServices(sServices);
         sReady = true;
     }
 
     void TearDown() override
     {
-        SetImageAppServices(nullptr);
+        SetGraphicsServices(nullptr);
         delete sServices;
         sServices = nullptr;
         delete sDisplay;
@@ -130,7 +130,7 @@ public:
     static AppTestApp* sApp;
     static SDLDisplay* sDisplay;
     static GL3DInterface* sGL;
-    static AppImageServices* sServices;
+    static AppGraphicsServices* sServices;
     static std::string sWhy;
     static bool sReady;
 };
@@ -139,7 +139,7 @@ PlixTest::XvfbServer* GLEnvironment::sServer = nullptr;
 AppTestApp* GLEnvironment::sApp = nullptr;
 SDLDisplay* GLEnvironment::sDisplay = nullptr;
 GL3DInterface* GLEnvironment::sGL = nullptr;
-AppImageServices* GLEnvironment::sServices = nullptr;
+AppGraphicsServices* GLEnvironment::sServices = nullptr;
 std::string GLEnvironment::sWhy;
 bool GLEnvironment::sReady = false;
 
