@@ -2,6 +2,13 @@
 // the application object.
 #include "app/PlixAppBase.h"
 
+#include "app/AppFileServices.h"
+#include "app/AppGraphicsServices.h"
+#include "app/MusicInterface.h"
+#include "app/ResourceAppServices.h"
+#include "app/ResourceManager.h"
+#include "app/SoundManager.h"
+
 #include <cstdlib>
 
 #include "graphics/ImageLock.h"
@@ -17,29 +24,28 @@ PlixAppBase* gPlixAppBase = nullptr;
 std::string gPlixExeDir;
 
 PlixAppBase::PlixAppBase()
-    : mCritSect(GetImageCritSect()), mPlatform(nullptr), mWidgetManager(nullptr), mResourceManager(nullptr),
-      mSoundManager(nullptr), mMusicInterface(nullptr), mDDInterface(nullptr), mSharedImageMap(nullptr),
-      mTimeSource(TimeSource::GetDefault()), mProdName("Product"), mTitle("PlixApp"), mChangeDirDone(false),
-      mPreferredX(-1), mPreferredY(-1), mWidth(640), mHeight(480), mColorDepth(16), mIsWindowed(true),
-      mIsPhysWindowed(true), mFullScreenBlackBars(true), mAspect(4, 3), mForceFullscreen(false), mForceWindowed(false),
-      mUserChanged3DSetting(false), mWaitForVSync(false), mVSyncBroken(false), mFullScreen3D(false), mCursorNum(0),
-      mCustomCursorsEnabled(false), mIsOpeningURL(false), mShutdownOnURLOpen(false), mOpeningURLTime(0),
-      mMusicVolume(0.85), mSfxVolume(0.85), mDemoMusicVolume(0.0), mDemoSfxVolume(0.0), mNoSoundNeeded(false),
-      mMuteCount(0), mAutoMuteCount(0), mPauseMusicWhenMuted(false), mReadFromRegistry(false), mCmdLineParsed(false),
-      mLastShutdownWasGraceful(true), mTimerThread(nullptr), mLoadingThread(nullptr), mCursorThread(nullptr),
-      mMainThreadId(0), mOnlyAllowOneCopyToRun(true), mRunning(false), mShutdown(false), mExitToTop(false),
-      mInitialized(false), mIsScreenSaver(false), mAutoStartLoadingThread(true), mLoadingThreadStarted(false),
-      mLoadingThreadFinished(false), mLoadingThreadCompleted(false), mYieldMainThread(false), mCloseRequested(false),
-      mNumLoadingThreadTasks(0), mCompletedLoadingThreadTasks(0), mSEHOccured(false), mStartTime(0), mFrameTime(10),
-      mUpdateMultiplier(1.0), mUpdateFTimeAcc(0.0), mLastTimeCheck(0), mNoCatchUpTimeLeft(0), mUpdatesSinceDraw(0),
-      mHasPendingDraw(true), mUpdateCount(0), mDirtyUpdateCount(0), mSleepCount(0), mUpdateAppState(0),
-      mUpdateAppDepth(0), mInPopup(false), mHasFocus(false), mMinimized(false), mActive(false), mDeactivated(false),
-      mMouseIn(false), mCtrlDown(false), mAltDown(false), mDebugKeysEnabled(false), mMuteOnLostFocus(true),
-      mMainLoopStarted(false), mLastTimerTime(0), mLastBigDelayTime(0), mManualShutdown(false), mDrawing(false),
-      mLastDrawTick(0), mNextDrawTick(0), mForceDraw(false), mShowFPS(false), mShowFPSMode(0), mRecordingDemo(false),
-      mPlayingDemo(false), mDemoPrefix("plixapp"), mSyncRefreshRate(100), mDemoRecNum(-1), mDemoPlayNum(-1),
-      mFastForwardToUpdateNum(0), mFastForwardToMarker(false), mFastForwardStep(false), mDemoPaused(false),
-      mDemoMuted(false), mDemoLoadingCompleted(false), mDemoNextUpdateNum(0), mLastDemoUpdateCnt(0), mDemoCmdNum(0),
+    : mCritSect(GetImageCritSect()), mDDInterface(nullptr), mTimeSource(TimeSource::GetDefault()), mProdName("Product"),
+      mTitle("PlixApp"), mChangeDirDone(false), mPreferredX(-1), mPreferredY(-1), mWidth(640), mHeight(480),
+      mColorDepth(16), mIsWindowed(true), mIsPhysWindowed(true), mFullScreenBlackBars(true), mAspect(4, 3),
+      mForceFullscreen(false), mForceWindowed(false), mUserChanged3DSetting(false), mWaitForVSync(false),
+      mVSyncBroken(false), mFullScreen3D(false), mCursorNum(0), mCustomCursorsEnabled(false), mIsOpeningURL(false),
+      mShutdownOnURLOpen(false), mOpeningURLTime(0), mMusicVolume(0.85), mSfxVolume(0.85), mDemoMusicVolume(0.0),
+      mDemoSfxVolume(0.0), mNoSoundNeeded(false), mMuteCount(0), mAutoMuteCount(0), mPauseMusicWhenMuted(false),
+      mReadFromRegistry(false), mCmdLineParsed(false), mLastShutdownWasGraceful(true), mTimerThread(nullptr),
+      mLoadingThread(nullptr), mCursorThread(nullptr), mMainThreadId(0), mOnlyAllowOneCopyToRun(true), mRunning(false),
+      mShutdown(false), mExitToTop(false), mInitialized(false), mIsScreenSaver(false), mAutoStartLoadingThread(true),
+      mLoadingThreadStarted(false), mLoadingThreadFinished(false), mLoadingThreadCompleted(false),
+      mYieldMainThread(false), mCloseRequested(false), mNumLoadingThreadTasks(0), mCompletedLoadingThreadTasks(0),
+      mSEHOccured(false), mStartTime(0), mFrameTime(10), mUpdateMultiplier(1.0), mUpdateFTimeAcc(0.0),
+      mLastTimeCheck(0), mNoCatchUpTimeLeft(0), mUpdatesSinceDraw(0), mHasPendingDraw(true), mUpdateCount(0),
+      mDirtyUpdateCount(0), mSleepCount(0), mUpdateAppState(0), mUpdateAppDepth(0), mInPopup(false), mHasFocus(false),
+      mMinimized(false), mActive(false), mDeactivated(false), mMouseIn(false), mCtrlDown(false), mAltDown(false),
+      mDebugKeysEnabled(false), mMuteOnLostFocus(true), mMainLoopStarted(false), mLastTimerTime(0),
+      mLastBigDelayTime(0), mManualShutdown(false), mDrawing(false), mLastDrawTick(0), mNextDrawTick(0),
+      mForceDraw(false), mShowFPS(false), mShowFPSMode(0), mRecordingDemo(false), mPlayingDemo(false),
+      mDemoPrefix("plixapp"), mSyncRefreshRate(100), mDemoRecNum(-1), mDemoPlayNum(-1), mFastForwardToUpdateNum(0),
+      mFastForwardToMarker(false), mFastForwardStep(false), mDemoPaused(false), mDemoMuted(false),
+      mDemoLoadingCompleted(false), mDemoNextUpdateNum(0), mLastDemoUpdateCnt(0), mDemoCmdNum(0),
       mDemoNeedsCommand(true), mDemoIsShortCmd(false), mDemoCmdOrder(0), mLastDemoMouseX(0), mLastDemoMouseY(0),
       mDemoLength(0)
 {
@@ -48,7 +54,7 @@ PlixAppBase::PlixAppBase()
     for (int i = 0; i < 512; ++i)
         mAddTable[i] = static_cast<unsigned char>(i < 256 ? i : 255);
 
-    mPlatform = CreatePlatform();
+    mPlatform.reset(CreatePlatform());
     gPlixAppBase = this;
 
     ImageLib::InitJPEG2000();
@@ -74,7 +80,7 @@ PlixAppBase::PlixAppBase()
 
     mDemoFileName = mDemoPrefix + ".dmo";
 
-    mWidgetManager = new WidgetManager(this);
+    mWidgetManager.reset(new WidgetManager(this));
     CreateServices();
 }
 
@@ -100,14 +106,12 @@ PlixAppBase::~PlixAppBase()
     mUpdateAppDepth = 0;
     ProcessSafeDeleteList();
 
-    delete mWidgetManager;
-    mWidgetManager = nullptr;
+    mWidgetManager.reset();
     DeleteResourceManager();
 
     DeleteFPSGlobals();
 
-    delete mSharedImageMap;
-    mSharedImageMap = nullptr;
+    mSharedImageMap.reset();
 
     DeleteSoundServices();
 
@@ -117,8 +121,7 @@ PlixAppBase::~PlixAppBase()
 
     WriteDemoBuffer();
 
-    delete mPlatform;
-    mPlatform = nullptr;
+    mPlatform.reset();
 
     DeleteServices();
 }
@@ -208,9 +211,9 @@ void PlixAppBase::Init()
         DemoReadVideoData();
 
     if (!mSoundManager)
-        mSoundManager = mNoSoundNeeded ? CreateSilentSoundManager() : mPlatform->CreateSoundManager();
+        mSoundManager.reset(mNoSoundNeeded ? CreateSilentSoundManager() : mPlatform->CreateSoundManager());
     SetSfxVolume(mSfxVolume);
-    mMusicInterface = CreateMusicInterface();
+    mMusicInterface.reset(CreateMusicInterface());
     SetMusicVolume(mMusicVolume);
 
     if (mIsScreenSaver) {

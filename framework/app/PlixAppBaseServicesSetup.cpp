@@ -15,15 +15,15 @@ namespace Plix {
 void PlixAppBase::CreateServices()
 {
     // Graphics first: every image made from here on joins this application's set.
-    mGraphicsServices = new AppGraphicsServices(this);
+    mGraphicsServices.reset(new AppGraphicsServices(this));
     mGraphicsServices->mDisplay = mDDInterface;
     mGraphicsServices->Install();
 
-    mResourceServices = new AppResourceServices(this);
-    mSharedImageMap = new SharedImageMap(mResourceServices);
-    mResourceManager = new ResourceManager(this);
+    mResourceServices.reset(new AppResourceServices(this));
+    mSharedImageMap.reset(new SharedImageMap(mResourceServices.get()));
+    mResourceManager.reset(new ResourceManager(this));
 
-    mFileServices = new AppFileServices(this);
+    mFileServices.reset(new AppFileServices(this));
     mFileServices->Install();
 }
 
@@ -33,30 +33,24 @@ void PlixAppBase::DeleteServices()
     // those stay.
     if (mFileServices) {
         mFileServices->Uninstall();
-        delete mFileServices;
-        mFileServices = nullptr;
+        mFileServices.reset();
     }
-    delete mResourceServices;
-    mResourceServices = nullptr;
+    mResourceServices.reset();
     if (mGraphicsServices) {
         mGraphicsServices->Uninstall();
-        delete mGraphicsServices;
-        mGraphicsServices = nullptr;
+        mGraphicsServices.reset();
     }
 }
 
 void PlixAppBase::DeleteResourceManager()
 {
-    delete mResourceManager;
-    mResourceManager = nullptr;
+    mResourceManager.reset();
 }
 
 void PlixAppBase::DeleteSoundServices()
 {
-    delete mMusicInterface;
-    mMusicInterface = nullptr;
-    delete mSoundManager;
-    mSoundManager = nullptr;
+    mMusicInterface.reset();
+    mSoundManager.reset();
 }
 
 SoundManager* PlixAppBase::CreateSilentSoundManager()

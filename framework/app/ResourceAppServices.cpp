@@ -53,7 +53,7 @@ NativeImage* AppResourceServices::GetImage(const std::string& fileName, bool com
 
 SoundManager* AppResourceServices::GetSoundManager()
 {
-    return mApp ? mApp->mSoundManager : nullptr;
+    return mApp ? mApp->mSoundManager.get() : nullptr;
 }
 
 bool AppResourceServices::Is3DAccelerated()

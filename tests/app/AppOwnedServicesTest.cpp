@@ -5,6 +5,9 @@
 // which fonts, image utilities, the registry file and point files reach the
 // application.
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <type_traits>
 #include <unistd.h>
 
 #include <cstdio>
@@ -100,9 +103,8 @@ class ServicesApp : public PlixAppBase {
 public:
     explicit ServicesApp(SharedLog log = std::make_shared<Strings>()) : mLog(log)
     {
-        delete mPlatform;
         mFake = new ServicesPlatform(this, log);
-        mPlatform = mFake;
+        mPlatform.reset(mFake);
         mChangeDirDone = true; // the test keeps its working folder
         PlixTest::TestDisplay* display = PlixTest::MakeDisplay(PlixTest::Format::RGB888).release();
         mSpy3D = new PlixTest::Spy3DInterface(display);
@@ -171,14 +173,14 @@ TEST(AppOwnedServicesTest, TheConstructorMakesAndInstallsTheServicesAndTheDestru
     ASSERT_NE(nullptr, app->mSharedImageMap);
     ASSERT_NE(nullptr, app->mResourceManager);
     EXPECT_EQ(app, app->mResourceManager->mApp);
-    EXPECT_EQ(static_cast<GraphicsServices*>(app->mGraphicsServices), &GetGraphicsServices());
+    EXPECT_EQ(static_cast<GraphicsServices*>(app->mGraphicsServices.get()), &GetGraphicsServices());
     ASSERT_NE(nullptr, app->mResourceServices) << "the shared images' loader";
     // The 3D renderer draws nothing while the application is deactivated.
     EXPECT_FALSE(GetGraphicsServices().IsDeactivated());
     app->mDeactivated = true;
     EXPECT_TRUE(GetGraphicsServices().IsDeactivated());
     app->mDeactivated = false;
-    EXPECT_EQ(static_cast<FoundationServices*>(app->mFileServices), &GetFoundationServices());
+    EXPECT_EQ(static_cast<FoundationServices*>(app->mFileServices.get()), &GetFoundationServices());
 
     // New images belong to the application and join its set; deleted, they leave it.
     WalkedImage* image = new WalkedImage();
@@ -197,14 +199,28 @@ TEST(AppOwnedServicesTest, TheConstructorMakesAndInstallsTheServicesAndTheDestru
     EXPECT_EQ(typeid(MemoryImage), KindOf(plain.get())) << "the default graphics services again";
 }
 
+TEST(AppOwnedServicesTest, TheApplicationOwnsItsSubsystemsAndIsNotCopied)
+{
+    EXPECT_FALSE(std::is_copy_constructible<PlixAppBase>::value);
+    EXPECT_FALSE(std::is_copy_assignable<PlixAppBase>::value);
+    // Owned subsystems go with the application: a sound manager handed over
+    // is deleted by it.
+    SharedLog log = std::make_shared<Strings>();
+    {
+        ServicesApp app(log);
+        app.mSoundManager.reset(new LoggingSounds(log));
+    }
+    EXPECT_NE(std::find(log->begin(), log->end(), "delete sounds"), log->end()) << testing::PrintToString(*log);
+}
+
 TEST(AppOwnedServicesTest, ALaterApplicationKeepsItsServicesWhenAnEarlierOneGoes)
 {
     ServicesApp* first = new ServicesApp();
     ServicesApp* second = new ServicesApp();
     delete first;
-    EXPECT_EQ(static_cast<GraphicsServices*>(second->mGraphicsServices), &GetGraphicsServices());
+    EXPECT_EQ(static_cast<GraphicsServices*>(second->mGraphicsServices.get()), &GetGraphicsServices());
     EXPECT_EQ(second, GetGraphicsServices().GetDefaultApp());
-    EXPECT_EQ(static_cast<FoundationServices*>(second->mFileServices), &GetFoundationServices());
+    EXPECT_EQ(static_cast<FoundationServices*>(second->mFileServices.get()), &GetFoundationServices());
     delete second;
     FoundationServices& foundation = GetFoundationServices();
     EXPECT_EQ(typeid(FoundationServices), typeid(foundation));
@@ -437,8 +453,10 @@ TEST(AppOwnedServicesTest, WithoutSoundTheSilentServicesStandInAndAGivenSoundMan
         app.Init();
         ASSERT_NE(nullptr, app.mSoundManager);
         ASSERT_NE(nullptr, app.mMusicInterface);
-        EXPECT_EQ(typeid(SoundManager), typeid(*app.mSoundManager));
-        EXPECT_EQ(typeid(MusicInterface), typeid(*app.mMusicInterface));
+        SoundManager& sounds = *app.mSoundManager;
+        MusicInterface& music = *app.mMusicInterface;
+        EXPECT_EQ(typeid(SoundManager), typeid(sounds));
+        EXPECT_EQ(typeid(MusicInterface), typeid(music));
         app.UpdateFrames();
         app.Shutdown();
     }
@@ -446,9 +464,9 @@ TEST(AppOwnedServicesTest, WithoutSoundTheSilentServicesStandInAndAGivenSoundMan
 
     ServicesApp app(log);
     LoggingSounds* own = new LoggingSounds(log);
-    app.mSoundManager = own;
+    app.mSoundManager.reset(own);
     app.Init();
-    EXPECT_EQ(own, app.mSoundManager);
+    EXPECT_EQ(own, app.mSoundManager.get());
     EXPECT_EQ((Strings{"sfx 85", "platform music", "music 85"}), *log);
 }
 
