@@ -2,15 +2,14 @@
 
 #include "foundation/Common.h"
 #include "foundation/Registry.h"
+#include "foundation/ServiceSlot.h"
 
-#include <atomic>
 #include <cstdio>
 
 namespace Plix {
 
 namespace {
-// Null while the defaults answer; read from the loading thread too.
-std::atomic<FoundationServices*> gFoundationServices{nullptr};
+ServiceSlot<FoundationServices> gFoundationServices;
 } // namespace
 
 bool FoundationServices::ReadRegistryFile(const std::string& path, std::vector<uint8_t>* bytes)
@@ -66,16 +65,12 @@ bool FoundationServices::WriteBytesToFile(const std::string& /*path*/, const voi
 
 FoundationServices* SetFoundationServices(FoundationServices* services)
 {
-    return gFoundationServices.exchange(services);
+    return gFoundationServices.Set(services);
 }
 
 FoundationServices& GetFoundationServices()
 {
-    FoundationServices* services = gFoundationServices.load();
-    if (services != nullptr)
-        return *services;
-    static FoundationServices defaults;
-    return defaults;
+    return gFoundationServices.Get();
 }
 
 } // namespace Plix

@@ -1,16 +1,16 @@
 #include "graphics/GraphicsServices.h"
 
+#include "foundation/ServiceSlot.h"
 #include "graphics/MemoryImage.h"
 
-#include <atomic>
 #include <cstdio>
 
 namespace Plix {
 
 namespace {
-// Null while the defaults answer. Zero-initialised, so it is valid even for
-// images made during static initialisation; read from the loading thread too.
-std::atomic<GraphicsServices*> gGraphicsServices{nullptr};
+// Constant-initialised: valid even for images made during static
+// initialisation.
+ServiceSlot<GraphicsServices> gGraphicsServices;
 } // namespace
 
 void GraphicsServices::Popup(const std::string& text)
@@ -33,16 +33,12 @@ MemoryImage* GraphicsServices::CreateNativeImage()
 
 GraphicsServices* SetGraphicsServices(GraphicsServices* services)
 {
-    return gGraphicsServices.exchange(services);
+    return gGraphicsServices.Set(services);
 }
 
 GraphicsServices& GetGraphicsServices()
 {
-    GraphicsServices* services = gGraphicsServices.load();
-    if (services != nullptr)
-        return *services;
-    static GraphicsServices defaults;
-    return defaults;
+    return gGraphicsServices.Get();
 }
 
 } // namespace Plix
