@@ -6,9 +6,9 @@
 // lookup, the image file search (with the separate alpha image), the copy into
 // a 32-bit display-format image, the alpha scan and the palette attempt. The
 // files are written once into a temporary folder with a generated manifest.
+#include "BenchImageKit.h"
 #include "BenchRatio.h"
 
-#include <png.h>
 
 #include <cmath>
 #include <cstdio>
@@ -113,41 +113,10 @@ BenchFiles& Files()
 
 // ---- The manager's side: a 32-bit display and shared images read from files ----
 
-class BenchDisplay : public Plix::NativeDisplay {
-public:
-    Plix::NativeImage* GetScreenImage() override { return nullptr; }
-};
-
-class BenchLoader : public Plix::ResourceAppServices {
-public:
-    explicit BenchLoader(Plix::NativeDisplay* display) : mDisplay(display) {}
-    Plix::NativeImage* CreateNativeImage() override { return new Plix::SDLImage(mDisplay); }
-    Plix::NativeDisplay* mDisplay;
-};
-
-class BenchServices : public Plix::ResourceAppServices {
-public:
-    explicit BenchServices(Plix::NativeDisplay* display) : mLoader(display), mSharedImages(&mLoader) {}
-    Plix::NativeImage* CreateNativeImage() override { return mLoader.CreateNativeImage(); }
-    Plix::SharedImageRef GetSharedImage(const std::string& fileName, const std::string& variant, bool* isNew) override
-    {
-        return mSharedImages.GetSharedImage(fileName, variant, isNew);
-    }
-    Plix::NativeImage* GetImage(const std::string& fileName, bool commitBits) override
-    {
-        return mLoader.GetImage(fileName, commitBits);
-    }
-    Plix::SoundManager* GetSoundManager() override { return nullptr; }
-    bool Is3DAccelerated() override { return false; }
-
-    BenchLoader mLoader;
-    Plix::SharedImageMap mSharedImages;
-};
-
 void BM_ResourceManagerLoadGroup(benchmark::State& state)
 {
     BenchFiles& files = Files();
-    BenchDisplay display;
+    PlixBench::BenchDisplay display;
     display.SetPixelFormat(32, 0xFF0000, 0xFF00, 0xFF, 16, 8, 0);
     display.PostInit();
     Plix::AppGraphicsServices imageServices(nullptr);
@@ -156,7 +125,7 @@ void BM_ResourceManagerLoadGroup(benchmark::State& state)
     Plix::ImageLib::EnableAllDecoders();
     Plix::gPlixWorkingDir = files.mDir;
     {
-        BenchServices services(&display);
+        PlixBench::BenchServices services(&display);
         Plix::ResourceManager manager(nullptr, &services);
         if (!manager.ParseResourcesFile("properties/resources.xml")) {
             state.SkipWithError(manager.GetErrorText().c_str());
@@ -183,38 +152,6 @@ void BM_ResourceManagerLoadGroup(benchmark::State& state)
 
 // ---- The reference: libpng alone, each file into 32-bit pixels ----
 
-struct PngRead {
-    png_structp mPng = nullptr;
-    png_infop mInfo = nullptr;
-    FILE* mFile = nullptr;
-};
-
-// Plain locals only around setjmp: the buffer is handed in.
-bool DecodePng(PngRead* read, std::unique_ptr<uint32_t[]>* pixels)
-{
-    if (setjmp(png_jmpbuf(read->mPng)))
-        return false;
-    png_init_io(read->mPng, read->mFile);
-    png_read_info(read->mPng, read->mInfo);
-    png_uint_32 width = png_get_image_width(read->mPng, read->mInfo);
-    png_uint_32 height = png_get_image_height(read->mPng, read->mInfo);
-    png_set_expand(read->mPng);
-    png_set_strip_16(read->mPng);
-    png_set_gray_to_rgb(read->mPng);
-    png_set_bgr(read->mPng);
-    png_set_filler(read->mPng, 0xFF, PNG_FILLER_AFTER);
-    png_set_interlace_handling(read->mPng);
-    png_read_update_info(read->mPng, read->mInfo);
-    // Not cleared: every row is written.
-    pixels->reset(new uint32_t[static_cast<size_t>(width) * height]);
-    std::vector<png_bytep> rows(height);
-    for (png_uint_32 y = 0; y < height; ++y)
-        rows[y] = reinterpret_cast<png_bytep>(pixels->get() + static_cast<size_t>(y) * width);
-    png_read_image(read->mPng, rows.data());
-    png_read_end(read->mPng, nullptr);
-    return true;
-}
-
 // Each file into a buffer of its own, all 200 kept until the pass ends like
 // a loaded group's images.
 void BM_LibpngDecodeLoop(benchmark::State& state)
@@ -223,15 +160,7 @@ void BM_LibpngDecodeLoop(benchmark::State& state)
     std::vector<std::unique_ptr<uint32_t[]>> images(files.mFiles.size());
     for (auto _ : state) {
         for (size_t i = 0; i < files.mFiles.size(); ++i) {
-            PngRead read;
-            read.mFile = std::fopen(files.mFiles[i].c_str(), "rb");
-            read.mPng = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-            read.mInfo = png_create_info_struct(read.mPng);
-            bool ok = read.mFile && read.mInfo && DecodePng(&read, &images[i]);
-            png_destroy_read_struct(&read.mPng, &read.mInfo, nullptr);
-            if (read.mFile)
-                std::fclose(read.mFile);
-            if (!ok) {
+            if (!PlixBench::DecodePngFile(files.mFiles[i], &images[i])) {
                 state.SkipWithError("libpng could not read a file");
                 return;
             }

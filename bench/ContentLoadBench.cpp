@@ -1,0 +1,214 @@
+// Loading the groups the game loads before its main menu ("Init",
+// "LoadingScreen", "LoadingThread", "Map") from the built resource folder
+// through the resource manager (images, fonts and sounds, as the game does),
+// against decoding the same PNG files (the groups' images and the fonts' layer
+// images) with libpng alone in a plain loop.
+//
+// The resource folder is the build's (FLIPWICK_RESOURCE_DIR) unless the
+// environment variable FLIPWICK_RESOURCES names another. While the content
+// generators have not made every file, the groups cannot load whole; the
+// benchmark then reports how many files are missing and measures nothing.
+#include "BenchImageKit.h"
+#include "BenchRatio.h"
+
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "app/AppGraphicsServices.h"
+#include "app/ResourceAppServices.h"
+#include "app/ResourceManager.h"
+#include "app/SDLSoundManager.h"
+#include "app/SharedImage.h"
+#include "foundation/Common.h"
+#include "graphics/GraphicsServices.h"
+#include "graphics/ImageLib.h"
+#include "graphics/MemoryImage.h"
+#include "graphics/NativeDisplay.h"
+#include "graphics/SDLImage.h"
+
+namespace {
+
+using PlixBench::BenchDisplay;
+using PlixBench::BenchServices;
+
+const char* const kGroups[] = {"Init", "LoadingScreen", "LoadingThread", "Map"};
+
+std::string ResourceDir()
+{
+    const char* dir = std::getenv("FLIPWICK_RESOURCES");
+    std::string path = dir && *dir ? dir : FLIPWICK_RESOURCE_DIR;
+    if (!path.empty() && path.back() != '/')
+        path += '/';
+    return path;
+}
+
+// ---- The manager's side ----
+
+// The graphics services over the bench's display, with font layer images
+// read from their files as the application's shared images would be; every
+// PNG read is noted for the reference loop.
+class FontImageServices : public Plix::AppGraphicsServices {
+public:
+    Plix::SharedImageHandle GetSharedImage(const std::string& fileName, const std::string&, bool* isNew) override
+    {
+        if (isNew)
+            *isNew = true;
+        std::unique_ptr<Plix::ImageLib::Image> read(Plix::ImageLib::GetImage(fileName, true));
+        if (!read)
+            return Plix::SharedImageHandle();
+        mFiles.insert(fileName);
+        Plix::MemoryImage* image = new Plix::MemoryImage();
+        image->SetBits(read->mBits, read->mWidth, read->mHeight, true);
+        return Plix::SharedImageHandle(image);
+    }
+    std::set<std::string> mFiles;
+};
+
+struct Setup {
+    BenchDisplay mDisplay;
+    FontImageServices mFontImages;
+    std::unique_ptr<Plix::SDLSoundManager> mSounds;
+    std::vector<std::string> mPngFiles; // every PNG the groups read
+    int mMissing = 0;
+    std::string mError;
+
+    Setup()
+    {
+        mDisplay.SetPixelFormat(32, 0xFF0000, 0xFF00, 0xFF, 16, 8, 0);
+        mDisplay.PostInit();
+        mFontImages.mDisplay = &mDisplay;
+        Plix::SetGraphicsServices(&mFontImages);
+        Plix::ImageLib::EnableAllDecoders();
+        setenv("SDL_AUDIODRIVER", "dummy", 0);
+        if (Plix::OpenMixerAudio())
+            mSounds.reset(new Plix::SDLSoundManager());
+        Plix::gPlixWorkingDir = ResourceDir();
+        Survey();
+    }
+
+    // Counts the files the four groups name that are not there, and loads
+    // the groups once to learn which PNG files they read.
+    void Survey()
+    {
+        BenchServices services(&mDisplay, mSounds.get());
+        Plix::ResourceManager manager(nullptr, &services);
+        if (!manager.ParseResourcesFile("properties/resources.xml")) {
+            mError = manager.GetErrorText();
+            return;
+        }
+        std::set<std::string> wanted(std::begin(kGroups), std::end(kGroups));
+        std::set<std::string> images;
+        for (const char* group : kGroups) {
+            for (Plix::ResourceManager::BaseRes* res : manager.mResGroupMap[group]) {
+                if (res->mPath.empty() || res->mPath[0] == '!')
+                    continue;
+                std::string file = Plix::gPlixWorkingDir + res->mPath;
+                if (res->mType == Plix::ResType_Sound)
+                    file += std::filesystem::exists(file + ".ogg") ? ".ogg" : ".wav";
+                if (!std::filesystem::exists(file))
+                    ++mMissing;
+                else if (res->mType == Plix::ResType_Image)
+                    images.insert(file);
+            }
+        }
+        if (mMissing > 0) {
+            mError = std::to_string(mMissing) + " files of the groups are not in " + Plix::gPlixWorkingDir +
+                     " yet; build the content first";
+            return;
+        }
+        for (const char* group : kGroups) {
+            if (!manager.LoadResources(group)) {
+                mError = manager.GetErrorText();
+                return;
+            }
+        }
+        images.insert(mFontImages.mFiles.begin(), mFontImages.mFiles.end());
+        mPngFiles.assign(images.begin(), images.end());
+    }
+};
+
+Setup& TheSetup()
+{
+    static Setup setup;
+    return setup;
+}
+
+void BM_ResourceManagerLoadGroups(benchmark::State& state)
+{
+    Setup& setup = TheSetup();
+    if (!setup.mError.empty()) {
+        state.SkipWithError(setup.mError.c_str());
+        return;
+    }
+    BenchServices services(&setup.mDisplay, setup.mSounds.get());
+    Plix::ResourceManager manager(nullptr, &services);
+    if (!manager.ParseResourcesFile("properties/resources.xml")) {
+        state.SkipWithError(manager.GetErrorText().c_str());
+        return;
+    }
+    for (auto _ : state) {
+        for (const char* group : kGroups) {
+            if (!manager.LoadResources(group)) {
+                state.SkipWithError(manager.GetErrorText().c_str());
+                return;
+            }
+        }
+        // The next pass reads the files again.
+        state.PauseTiming();
+        for (const char* group : kGroups)
+            manager.DeleteResources(group);
+        services.mSharedImages.CleanSharedImages();
+        state.ResumeTiming();
+    }
+    state.counters["png_files"] = static_cast<double>(setup.mPngFiles.size());
+}
+
+// ---- The reference: libpng alone, each file into 32-bit pixels ----
+
+void BM_LibpngDecodeLoop(benchmark::State& state)
+{
+    Setup& setup = TheSetup();
+    if (!setup.mError.empty()) {
+        state.SkipWithError(setup.mError.c_str());
+        return;
+    }
+    std::vector<std::unique_ptr<uint32_t[]>> images(setup.mPngFiles.size());
+    for (auto _ : state) {
+        for (size_t i = 0; i < setup.mPngFiles.size(); ++i) {
+            if (!PlixBench::DecodePngFile(setup.mPngFiles[i], &images[i])) {
+                state.SkipWithError(("libpng could not read " + setup.mPngFiles[i]).c_str());
+                return;
+            }
+            benchmark::DoNotOptimize(images[i].get());
+        }
+        state.PauseTiming();
+        for (std::unique_ptr<uint32_t[]>& image : images)
+            image.reset();
+        state.ResumeTiming();
+    }
+    state.counters["png_files"] = static_cast<double>(setup.mPngFiles.size());
+}
+
+BENCHMARK(BM_ResourceManagerLoadGroups)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LibpngDecodeLoop)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    Setup& setup = TheSetup();
+    if (!setup.mError.empty())
+        std::printf("ContentLoadBench: %s\n", setup.mError.c_str());
+    else
+        std::printf("ContentLoadBench: %zu PNG files in groups Init, LoadingScreen, LoadingThread, Map\n",
+                    setup.mPngFiles.size());
+    const int result = PlixBench::RunWithRatios(argc, argv, {{"BM_ResourceManagerLoadGroups", "BM_LibpngDecodeLoop"}});
+    Plix::SetGraphicsServices(nullptr);
+    return result;
+}

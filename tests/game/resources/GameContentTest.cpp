@@ -1,0 +1,208 @@
+// The built resource folder (the hand-written resources/ tree plus what the
+// content generators make) against the game's manifest: every group loads
+// through the resource manager and binds through the id tables, every image
+// has the cel grid the manifest gives it, every font draws text, every sound
+// loads in the sound manager.
+//
+// The folder is the build's; the environment variable FLIPWICK_RESOURCES
+// names another. While generators are still missing the folder lacks files; then the test
+// checks every file that is there one by one and skips, saying how many are
+// missing. A file that is there but wrong fails it either way.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <sys/stat.h>
+#include <vector>
+
+#include "app/ResourceManager.h"
+#include "app/SDLSoundManager.h"
+#include "foundation/Common.h"
+#include "graphics/Font.h"
+#include "graphics/ImageLib.h"
+#include "graphics/MemoryImage.h"
+#include "resources/ResourceCatalog.h"
+#include "resources/Resources.h"
+#include "support/NativeDisplayTestSupport.h"
+#include "support/ResourceTestKit.h"
+#include "support/SoundTestKit.h"
+
+#include "ResourceIdTestKit.h"
+
+using namespace Plix;
+using namespace Plix::ResourceTestKit;
+using namespace PlixTest;
+
+namespace {
+
+bool IsFile(const std::string& path)
+{
+    struct stat info;
+    return stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
+}
+
+class GameContentTest : public DisplayFixture {
+protected:
+    void SetUp() override
+    {
+        mServices.reset(new FileGraphicsServices());
+        UseDisplay(Format::RGB888);
+        ImageLib::EnableAllDecoders();
+        // FLIPWICK_RESOURCES names another folder to check (one made by hand).
+        const char* other = std::getenv("FLIPWICK_RESOURCES");
+        mDir = std::string(other && *other ? other : FLIPWICK_RESOURCE_DIR) + "/";
+        mOldDir = gPlixWorkingDir;
+        gPlixWorkingDir = mDir;
+        mResServices.reset(new TestResourceServices(mDisplay.get()));
+        mAudioSkip = SoundOpenAudio();
+        if (mAudioSkip.empty())
+            mSounds.reset(new SDLSoundManager());
+        else
+            mSounds.reset(new RecordingSoundManager()); // still checks the files are WAV files
+        mResServices->mSoundManager = mSounds.get();
+        mManager.reset(new ResourceManager(nullptr, mResServices.get()));
+    }
+
+    void TearDown() override
+    {
+        mManager.reset();
+        mResServices.reset();
+        mSounds.reset();
+        gPlixWorkingDir = mOldDir;
+        DisplayFixture::TearDown();
+    }
+
+    // The file a record reads, or "" for one made by the program.
+    std::string FileOf(const ResourceManager::BaseRes* res)
+    {
+        if (res->mPath.empty() || res->mPath[0] == '!')
+            return "";
+        if (res->mType != ResType_Sound)
+            return res->mPath;
+        return IsFile(mDir + res->mPath + ".ogg") ? res->mPath + ".ogg" : res->mPath + ".wav";
+    }
+
+    void CheckImage(const std::string& name, Image* image)
+    {
+        SCOPED_TRACE(name);
+        ASSERT_NE(nullptr, image) << mManager->GetErrorText();
+        auto* res = static_cast<ResourceManager::ImageRes*>(mManager->mImageMap.at(name));
+        EXPECT_GT(image->GetWidth(), 0);
+        EXPECT_GT(image->GetHeight(), 0);
+        EXPECT_EQ(res->mRows, image->mNumRows);
+        EXPECT_EQ(res->mCols, image->mNumCols);
+        EXPECT_EQ(0, image->GetWidth() % res->mCols)
+            << image->GetWidth() << " x " << image->GetHeight() << " is not cut into " << res->mCols << " columns";
+        EXPECT_EQ(0, image->GetHeight() % res->mRows)
+            << image->GetWidth() << " x " << image->GetHeight() << " is not cut into " << res->mRows << " rows";
+        EXPECT_GT(image->GetCelWidth(), 0);
+        EXPECT_GT(image->GetCelHeight(), 0);
+        ++mImagesChecked;
+    }
+
+    void CheckFont(const std::string& name, Font* font)
+    {
+        SCOPED_TRACE(name);
+        ASSERT_NE(nullptr, font) << mManager->GetErrorText();
+        EXPECT_GT(font->StringWidth("Flipwick 2"), 0);
+        EXPECT_GT(font->GetHeight(), 0);
+        ++mFontsChecked;
+    }
+
+    void CheckSound(const std::string& name, int sound)
+    {
+        EXPECT_GE(sound, 0) << name << ": " << mManager->GetErrorText();
+        ++mSoundsChecked;
+    }
+
+    // Loads and checks every resource of a group whose files are not all
+    // there, one resource at a time.
+    void CheckPresentOnes(const ResourceGroup& group, const std::vector<std::string>& missing)
+    {
+        for (int id = group.mFirstId; id < group.mFirstId + group.mCount; ++id) {
+            const std::string name = GetStringIdById(id);
+            if (std::find(missing.begin(), missing.end(), name) != missing.end())
+                continue;
+            switch (gResourceEntries[id].mKind) {
+            case ResourceKind::Image: CheckImage(name, mManager->LoadImage(name)); break;
+            case ResourceKind::Font: CheckFont(name, mManager->LoadFont(name)); break;
+            case ResourceKind::Sound: CheckSound(name, mManager->LoadSound(name)); break;
+            }
+        }
+    }
+
+    // Loads the group as the game does, binds it, and checks its globals.
+    void CheckWholeGroup(const ResourceGroup& group)
+    {
+        SCOPED_TRACE(group.mName);
+        ASSERT_TRUE(mManager->LoadResources(group.mName)) << mManager->GetErrorText();
+        ASSERT_TRUE(ExtractResourcesByName(mManager.get(), group.mName)) << mManager->GetErrorText();
+        for (int id = group.mFirstId; id < group.mFirstId + group.mCount; ++id) {
+            const std::string name = GetStringIdById(id);
+            switch (gResourceEntries[id].mKind) {
+            case ResourceKind::Image: CheckImage(name, GetImageById(id)); break;
+            case ResourceKind::Font: CheckFont(name, GetFontById(id)); break;
+            case ResourceKind::Sound: CheckSound(name, GetSoundById(id)); break;
+            }
+        }
+    }
+
+    std::string mDir;
+    std::string mOldDir;
+    std::string mAudioSkip;
+    ResourceIdTestKit::GlobalsReset mReset;
+    std::unique_ptr<SoundManager> mSounds;
+    std::unique_ptr<TestResourceServices> mResServices;
+    std::unique_ptr<ResourceManager> mManager;
+    int mImagesChecked = 0;
+    int mFontsChecked = 0;
+    int mSoundsChecked = 0;
+};
+
+TEST_F(GameContentTest, EveryGroupLoadsAndBindsWithTheDeclaredCels)
+{
+    ASSERT_TRUE(IsFile(mDir + "properties/resources.xml"))
+        << "the build did not make " << mDir << " (the flipwick_content target)";
+    ASSERT_TRUE(mManager->ParseResourcesFile("properties/resources.xml")) << mManager->GetErrorText();
+
+    int files = 0;
+    std::vector<std::string> missingFiles;
+    std::vector<std::vector<std::string>> missingByGroup(kNumResourceGroups);
+    for (int id = 0; id < kNumResources; ++id) {
+        const std::string name = GetStringIdById(id);
+        const ResourceManager::BaseRes* res = nullptr;
+        switch (gResourceEntries[id].mKind) {
+        case ResourceKind::Image: res = mManager->mImageMap.at(name); break;
+        case ResourceKind::Font: res = mManager->mFontMap.at(name); break;
+        case ResourceKind::Sound: res = mManager->mSoundMap.at(name); break;
+        }
+        const std::string file = FileOf(res);
+        if (file.empty())
+            continue;
+        ++files;
+        if (!IsFile(mDir + file)) {
+            missingFiles.push_back(file);
+            missingByGroup[gResourceEntries[id].mGroup].push_back(name);
+        }
+    }
+
+    for (int g = 0; g < kNumResourceGroups; ++g) {
+        if (missingByGroup[g].empty())
+            CheckWholeGroup(gResourceGroups[g]);
+        else
+            CheckPresentOnes(gResourceGroups[g], missingByGroup[g]);
+    }
+    std::printf("[ checked  ] %d images, %d fonts, %d sounds%s\n", mImagesChecked, mFontsChecked, mSoundsChecked,
+                mAudioSkip.empty() ? "" : " (sounds as files only: no audio device)");
+
+    if (!missingFiles.empty()) {
+        GTEST_SKIP() << missingFiles.size() << " of the " << files
+                     << " files the manifest names are not in the built resource folder yet (first: "
+                     << missingFiles.front() << ", last: " << missingFiles.back() << ")";
+    }
+}
+
+} // namespace
