@@ -22,7 +22,7 @@ public:
     Plix::NativeImage* GetScreenImage() override { return nullptr; }
 };
 
-class BenchLoader : public Plix::ImageLoader {
+class BenchLoader : public Plix::ResourceAppServices {
 public:
     explicit BenchLoader(Plix::NativeDisplay* display) : mDisplay(display) {}
     Plix::NativeImage* CreateNativeImage() override { return new Plix::SDLImage(mDisplay); }

@@ -20,13 +20,13 @@
 #include <string>
 #include <vector>
 
-#include "app/AppImageServices.h"
+#include "app/AppGraphicsServices.h"
 #include "app/ResourceAppServices.h"
 #include "app/ResourceManager.h"
 #include "app/SDLSoundManager.h"
 #include "app/SharedImage.h"
 #include "foundation/Common.h"
-#include "graphics/GraphicsSeams.h"
+#include "graphics/GraphicsServices.h"
 #include "graphics/ImageLib.h"
 #include "graphics/MemoryImage.h"
 #include "graphics/NativeDisplay.h"
@@ -50,12 +50,12 @@ std::string ResourceDir()
 
 // ---- The manager's side ----
 
-// Font layer images, read from their files as the application's shared
-// images would be; every PNG read is noted for the reference loop.
-class FontImageServices : public Plix::GraphicsAppServices {
+// The graphics services over the bench's display, with font layer images
+// read from their files as the application's shared images would be; every
+// PNG read is noted for the reference loop.
+class FontImageServices : public Plix::AppGraphicsServices {
 public:
-    Plix::SharedImageHandle GetSharedImage(Plix::PlixAppBase*, const std::string& fileName, const std::string&,
-                                           bool* isNew) override
+    Plix::SharedImageHandle GetSharedImage(const std::string& fileName, const std::string&, bool* isNew) override
     {
         if (isNew)
             *isNew = true;
@@ -72,7 +72,6 @@ public:
 
 struct Setup {
     BenchDisplay mDisplay;
-    std::unique_ptr<Plix::AppImageServices> mImageServices;
     FontImageServices mFontImages;
     std::unique_ptr<Plix::SDLSoundManager> mSounds;
     std::vector<std::string> mPngFiles; // every PNG the groups read
@@ -83,10 +82,8 @@ struct Setup {
     {
         mDisplay.SetPixelFormat(32, 0xFF0000, 0xFF00, 0xFF, 16, 8, 0);
         mDisplay.PostInit();
-        mImageServices.reset(new Plix::AppImageServices(nullptr));
-        mImageServices->mDisplay = &mDisplay;
-        Plix::SetImageAppServices(mImageServices.get());
-        Plix::SetGraphicsAppServices(&mFontImages);
+        mFontImages.mDisplay = &mDisplay;
+        Plix::SetGraphicsServices(&mFontImages);
         Plix::ImageLib::EnableAllDecoders();
         setenv("SDL_AUDIODRIVER", "dummy", 0);
         if (Plix::OpenMixerAudio())
@@ -212,7 +209,6 @@ int main(int argc, char** argv)
         std::printf("ContentLoadBench: %zu PNG files in groups Init, LoadingScreen, LoadingThread, Map\n",
                     setup.mPngFiles.size());
     const int result = PlixBench::RunWithRatios(argc, argv, {{"BM_ResourceManagerLoadGroups", "BM_LibpngDecodeLoop"}});
-    Plix::SetGraphicsAppServices(nullptr);
-    Plix::SetImageAppServices(nullptr);
+    Plix::SetGraphicsServices(nullptr);
     return result;
 }

@@ -18,7 +18,7 @@
 #include <string>
 #include <vector>
 
-#include "app/AppImageServices.h"
+#include "app/AppGraphicsServices.h"
 #include "app/ResourceAppServices.h"
 #include "app/ResourceManager.h"
 #include "app/SharedImage.h"
@@ -119,9 +119,9 @@ void BM_ResourceManagerLoadGroup(benchmark::State& state)
     PlixBench::BenchDisplay display;
     display.SetPixelFormat(32, 0xFF0000, 0xFF00, 0xFF, 16, 8, 0);
     display.PostInit();
-    Plix::AppImageServices imageServices(nullptr);
+    Plix::AppGraphicsServices imageServices(nullptr);
     imageServices.mDisplay = &display;
-    Plix::SetImageAppServices(&imageServices);
+    Plix::SetGraphicsServices(&imageServices);
     Plix::ImageLib::EnableAllDecoders();
     Plix::gPlixWorkingDir = files.mDir;
     {
@@ -145,7 +145,7 @@ void BM_ResourceManagerLoadGroup(benchmark::State& state)
         }
     }
     Plix::gPlixWorkingDir.clear();
-    Plix::SetImageAppServices(nullptr);
+    Plix::SetGraphicsServices(nullptr);
     state.counters["images"] = kImages;
     state.counters["pixels"] = static_cast<double>(files.mPixels);
 }

@@ -23,7 +23,7 @@
 #include <string>
 #include <vector>
 
-#include "app/AppImageServices.h"
+#include "app/AppGraphicsServices.h"
 #include "graphics/Graphics.h"
 #include "graphics/ImageFont.h"
 #include "graphics/MemoryImage.h"
@@ -258,7 +258,7 @@ public:
 // image services stay installed while it lives.
 struct DisplayFrame {
     BenchDisplay mDisplay;
-    Plix::AppImageServices mServices;
+    Plix::AppGraphicsServices mServices;
     std::unique_ptr<Plix::SDLImage> mBackground, mFrame, mSprite, mGlyphs;
     OurScene mScene;
 
@@ -270,7 +270,7 @@ struct DisplayFrame {
             mDisplay.SetPixelFormat(16, 0xF800, 0x7E0, 0x1F, 11, 5, 0);
         mDisplay.PostInit();
         mServices.mDisplay = &mDisplay;
-        Plix::SetImageAppServices(&mServices);
+        Plix::SetGraphicsServices(&mServices);
         std::vector<uint32_t> background = BackgroundPixels();
         mBackground.reset(new Plix::SDLImage(&mDisplay));
         mBackground->SetBits(background.data(), kFrameWidth, kFrameHeight, true);
@@ -296,7 +296,7 @@ struct DisplayFrame {
         mSprite.reset();
         mFrame.reset();
         mBackground.reset();
-        Plix::SetImageAppServices(nullptr);
+        Plix::SetGraphicsServices(nullptr);
     }
 };
 

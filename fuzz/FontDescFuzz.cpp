@@ -4,7 +4,7 @@
 // and at a second scale, so that the layers the descriptor built are used.
 #include "FuzzScratchFile.h"
 #include "graphics/Graphics.h"
-#include "graphics/GraphicsSeams.h"
+#include "graphics/GraphicsServices.h"
 #include "graphics/ImageFont.h"
 #include "graphics/MemoryImage.h"
 
@@ -16,13 +16,13 @@ using namespace Plix;
 namespace {
 
 // Serves the glyph image for every file name; popups are dropped.
-class FuzzServices : public GraphicsAppServices {
+class FuzzServices : public GraphicsServices {
 public:
     MemoryImage* mImage = nullptr;
 
-    void Popup(PlixAppBase* /*app*/, const std::string& /*text*/) override {}
-    SharedImageHandle GetSharedImage(PlixAppBase* /*app*/, const std::string& /*fileName*/,
-                                     const std::string& /*variant*/, bool* isNew) override
+    void Popup(const std::string& /*text*/) override {}
+    SharedImageHandle GetSharedImage(const std::string& /*fileName*/, const std::string& /*variant*/,
+                                     bool* isNew) override
     {
         if (isNew != nullptr)
             *isNew = true;
@@ -53,7 +53,7 @@ void Exercise(ImageFont& font, Graphics& g)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     static FuzzServices services;
-    SetGraphicsAppServices(&services);
+    SetGraphicsServices(&services);
 
     MemoryImage glyphs;
     glyphs.Create(24, 12);
@@ -85,6 +85,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         delete copy;
     }
 
-    SetGraphicsAppServices(nullptr);
+    SetGraphicsServices(nullptr);
     return 0;
 }

@@ -2,6 +2,7 @@
 // and checks that the file written back loads and writes to the same bytes.
 
 #include "foundation/Registry.h"
+#include "foundation/FoundationServices.h"
 
 #include <cstdlib>
 #include <string>
@@ -13,18 +14,20 @@ namespace {
 
 typedef std::vector<uint8_t> Bytes;
 
-class FuzzFiles : public RegistryFileServices {
+class FuzzFiles : public FoundationServices {
 public:
     bool ReadRegistryFile(const std::string&, std::vector<uint8_t>* bytes) override
     {
         *bytes = mInput;
         return true;
     }
-    bool WriteRegistryFile(const std::string&, const uint8_t* data, size_t len) override
+    bool WriteRegistryFile(const std::string&, const uint8_t* data, size_t len, std::string*) override
     {
         mOutput.assign(data, data + len);
         return true;
     }
+    // The input is no file: nothing to move aside.
+    bool KeepDamagedRegistryFile(const std::string&, std::string*) override { return false; }
 
     Bytes mInput;
     Bytes mOutput;
@@ -70,7 +73,7 @@ void LookAround()
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     static FuzzFiles files;
-    SetRegistryFileServices(&files);
+    SetFoundationServices(&files);
 
     Bytes input(data, data + size);
     Bytes once = LoadAndSave(files, input);

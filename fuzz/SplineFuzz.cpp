@@ -3,6 +3,7 @@
 // must save back to the same points, and splines of moderate size run through
 // the coefficient, arc-length, re-sampling and point-path code.
 #include "foundation/Buffer.h"
+#include "foundation/FoundationServices.h"
 #include "foundation/Spline.h"
 
 #include <cmath>
@@ -16,7 +17,7 @@ using namespace Plix;
 
 namespace {
 
-class FuzzFiles : public SplineFileServices {
+class FuzzFiles : public FoundationServices {
 public:
     const uint8_t* mData = nullptr;
     size_t mSize = 0;
@@ -62,7 +63,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     FuzzFiles files;
     files.mData = data;
     files.mSize = size;
-    SplineFileServices* old = SetSplineFileServices(&files);
+    FoundationServices* old = SetFoundationServices(&files);
 
     Spline2 spline;
     if (spline.LoadPoints("input")) {
@@ -107,6 +108,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         abort(); // a rejected file leaves an empty spline
     }
 
-    SetSplineFileServices(old);
+    SetFoundationServices(old);
     return 0;
 }

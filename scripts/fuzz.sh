@@ -17,7 +17,10 @@ for target in "$bin"/*; do
     [[ -f "$root/fuzz/$name.dict" ]] && args+=(-dict="$root/fuzz/$name.dict")
     dirs=("$scratch")
     [[ -d "$corpus" ]] && dirs+=("$corpus")
-    if "$target" "${args[@]}" "${dirs[@]}" >"$scratch.log" 2>&1; then
+    # Each target runs in a folder of its own, so that files it leaves (a
+    # trace) never land in the source tree.
+    work="$(mktemp -d)"
+    if (cd "$work" && "$target" "${args[@]}" "${dirs[@]}") >"$scratch.log" 2>&1; then
         passed=$((passed + 1))
         echo "fuzz $name: ok"
     else
@@ -25,7 +28,7 @@ for target in "$bin"/*; do
         echo "fuzz $name: FAILED"
         tail -n 60 "$scratch.log"
     fi
-    rm -rf "$scratch" "$scratch.log"
+    rm -rf "$scratch" "$scratch.log" "$work"
 done
 echo "fuzz targets: $passed ok, $failed failing"
 [[ $failed -eq 0 ]]

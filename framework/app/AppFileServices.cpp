@@ -5,21 +5,19 @@
 #include "app/PlixAppBase.h"
 #include "foundation/Buffer.h"
 #include "foundation/Common.h"
+#include "foundation/Registry.h"
 
 namespace Plix {
 
 void AppFileServices::Install()
 {
-    SetRegistryFileServices(this);
-    SetSplineFileServices(this);
+    SetFoundationServices(this);
 }
 
 void AppFileServices::Uninstall()
 {
-    if (GetRegistryFileServices() == this)
-        SetRegistryFileServices(nullptr);
-    if (GetSplineFileServices() == this)
-        SetSplineFileServices(nullptr);
+    if (&GetFoundationServices() == this)
+        SetFoundationServices(nullptr);
 }
 
 bool AppFileServices::ReadRegistryFile(const std::string& path, std::vector<uint8_t>* bytes)
@@ -42,11 +40,13 @@ bool AppFileServices::ReadRegistryFile(const std::string& path, std::vector<uint
     return true;
 }
 
-bool AppFileServices::WriteRegistryFile(const std::string& path, const uint8_t* data, size_t len)
+bool AppFileServices::WriteRegistryFile(const std::string& path, const uint8_t* data, size_t len, std::string* error)
 {
-    if (len > UINT32_MAX)
+    if (len > UINT32_MAX) {
+        *error = "the settings are too large";
         return false;
-    return WriteFileReplacing(path, data, len);
+    }
+    return WriteFileReplacing(path, data, len, error);
 }
 
 bool AppFileServices::ReadBufferFromFile(const std::string& path, Buffer* buffer, bool dontWriteToDemo)

@@ -9,23 +9,22 @@
 #include <string>
 #include <vector>
 
-#include "foundation/Registry.h"
-#include "foundation/Spline.h"
+#include "foundation/FoundationServices.h"
 
 namespace Plix {
 
 class Buffer;
 class PlixAppBase;
 
-class AppFileServices : public RegistryFileServices, public SplineFileServices {
+class AppFileServices : public FoundationServices {
 public:
     PlixAppBase* mApp; // not owned
 
 public:
     explicit AppFileServices(PlixAppBase* app) : mApp(app) {}
 
-    // Puts these services in place for the registry and the splines, and
-    // takes them away again (only where they are still the ones in place).
+    // Puts these services in place for the foundation, and takes them away
+    // again (only while they are still the ones in place).
     void Install();
     void Uninstall();
 
@@ -34,7 +33,7 @@ public:
     // are refused before reading, and it is written to a temporary file that
     // replaces the old one, neither recorded nor replayed.
     bool ReadRegistryFile(const std::string& path, std::vector<uint8_t>* bytes) override;
-    bool WriteRegistryFile(const std::string& path, const uint8_t* data, size_t len) override;
+    bool WriteRegistryFile(const std::string& path, const uint8_t* data, size_t len, std::string* error) override;
 
     // Point files take part in demos like every file the game reads and writes.
     bool ReadBufferFromFile(const std::string& path, Buffer* buffer, bool dontWriteToDemo) override;

@@ -1,32 +1,54 @@
-// The application's side of the services that fonts and the image utilities
-// call: their messages go to the application's popups, the images they load
-// by file name are the application's shared images, and new images come from
-// the platform's display. The application owns one and installs it when it
-// starts.
+// The application's side of the graphics layer's services: its set of memory
+// images, the display whose format and 3D state the images follow, the 3D
+// renderer's read-back of texture pixels, popups for fonts, the shared images
+// they load by file name, and new images from the platform's display. The
+// application owns one and installs it when it starts.
 #pragma once
 
 #include <string>
 
-#include "graphics/GraphicsSeams.h"
+#include "graphics/GraphicsServices.h"
+#include "graphics/MemoryImageSet.h"
 
 namespace Plix {
 
-class AppGraphicsServices : public GraphicsAppServices {
+class AppGraphicsServices : public GraphicsServices {
 public:
-    PlixAppBase* mApp; // not owned
+    PlixAppBase* mApp;              // the application (not owned)
+    NativeDisplay* mDisplay;        // its display, null until one is made (not owned)
+    MemoryImageSet mMemoryImageSet; // every live software image
 
 public:
-    explicit AppGraphicsServices(PlixAppBase* app) : mApp(app) {}
+    explicit AppGraphicsServices(PlixAppBase* app = nullptr) : mApp(app), mDisplay(nullptr) {}
+    AppGraphicsServices(const AppGraphicsServices&) = delete;
+    AppGraphicsServices& operator=(const AppGraphicsServices&) = delete;
 
-    // The application's Popup, which does not end the program.
-    void Popup(PlixAppBase* app, const std::string& text) override;
+    // Puts these services in place, and takes them away again (only while
+    // they are still the ones in place).
+    void Install();
+    void Uninstall();
+
+    PlixAppBase* GetDefaultApp() override { return mApp; }
+    void AddMemoryImage(MemoryImage* image) override;
+    void RemoveMemoryImage(MemoryImage* image) override;
+    // No lock: runs on the main thread only.
+    void Remove3DData(MemoryImage* image) override;
+    bool Is3DAccelerated() override;
+    NativeDisplay* GetDisplay() override { return mDisplay; }
+    DisplayFormat GetDisplayFormat(NativeDisplay* display) override;
+    bool Has3DInterface() override;
+    bool RecoverBits(MemoryImage* image) override;
+    bool IsDeactivated() override;
+
+    // The application's Popup, which does not end the program (standard
+    // error once the platform layer is gone).
+    void Popup(const std::string& text) override;
     // The application's shared image; the handle and its copies hold one
     // reference to it, let go when the last copy goes.
-    SharedImageHandle GetSharedImage(PlixAppBase* app, const std::string& fileName, const std::string& variant,
-                                     bool* isNew) override;
+    SharedImageHandle GetSharedImage(const std::string& fileName, const std::string& variant, bool* isNew) override;
     // The platform's display-format image; a plain software image when the
     // platform makes none.
-    MemoryImage* CreateNativeImage(PlixAppBase* app) override;
+    MemoryImage* CreateNativeImage() override;
 };
 
 } // namespace Plix

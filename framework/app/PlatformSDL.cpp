@@ -7,7 +7,7 @@
 #include <cstdlib>
 #include <mutex>
 
-#include "app/AppImageServices.h"
+#include "app/AppGraphicsServices.h"
 #include "app/MessageBox.h"
 #include "app/PlixAppBase.h"
 #include "app/SDLMusicInterface.h"
@@ -227,8 +227,8 @@ int PlatformSDL::InitDisplay(bool /*firstTime*/)
     if (!mDisplay) {
         mDisplay = new SDLDisplay(mApp);
         mApp->mDDInterface = mDisplay;
-        if (mApp->mImageServices)
-            mApp->mImageServices->mDisplay = mDisplay;
+        if (mApp->mGraphicsServices)
+            mApp->mGraphicsServices->mDisplay = mDisplay;
         bool is3D = false;
         if (!mApp->RegistryReadBoolean("Is3D", &is3D))
             is3D = mDisplay->Is3DRecommended();
@@ -241,10 +241,17 @@ int PlatformSDL::InitDisplay(bool /*firstTime*/)
     mApp->PreDDInterfaceInitHook();
     mApp->DeleteNativeImageData();
 
-    int result = mDisplay->Init();
+    DisplayMode mode;
+    mode.mWidth = mApp->mWidth;
+    mode.mHeight = mApp->mHeight;
+    mode.mIsWindowed = mApp->mIsWindowed;
+    int result = mDisplay->Init(mode);
     mApp->DemoSyncRefreshRate();
     if (result != 0)
         return result;
+    // What the display found.
+    mApp->mVSyncBroken = mDisplay->mVSyncBroken;
+    mApp->mFullScreen3D = mDisplay->mFullScreen3D;
 
     mApp->ReInitImages();
     mApp->mWidgetManager->mImage = mDisplay->GetScreenImage();
@@ -258,8 +265,8 @@ int PlatformSDL::InitDisplay(bool /*firstTime*/)
 
 void PlatformSDL::DestroyDisplay()
 {
-    if (mApp->mImageServices && mApp->mImageServices->mDisplay == mApp->mDDInterface)
-        mApp->mImageServices->mDisplay = nullptr;
+    if (mApp->mGraphicsServices && mApp->mGraphicsServices->mDisplay == mApp->mDDInterface)
+        mApp->mGraphicsServices->mDisplay = nullptr;
     delete mApp->mDDInterface;
     mApp->mDDInterface = nullptr;
     mDisplay = nullptr;

@@ -2,9 +2,16 @@
 // the application object.
 #include "app/PlixAppBase.h"
 
+#include "app/AppFileServices.h"
+#include "app/AppGraphicsServices.h"
+#include "app/MusicInterface.h"
+#include "app/ResourceAppServices.h"
+#include "app/ResourceManager.h"
+#include "app/SoundManager.h"
+
 #include <cstdlib>
 
-#include "app/MemoryImageSet.h"
+#include "graphics/ImageLock.h"
 #include "foundation/Common.h"
 #include "graphics/ImageLib.h"
 #include "graphics/NativeDisplay.h"
@@ -17,13 +24,11 @@ PlixAppBase* gPlixAppBase = nullptr;
 std::string gPlixExeDir;
 
 PlixAppBase::PlixAppBase()
-    : mCritSect(GetImageCritSect()), mPlatform(nullptr), mWidgetManager(nullptr), mResourceManager(nullptr),
-      mSoundManager(nullptr), mMusicInterface(nullptr), mDDInterface(nullptr), mSharedImageMap(nullptr),
-      mImageServices(nullptr), mTimeSource(TimeSource::GetDefault()), mProdName("Product"), mTitle("PlixApp"),
-      mChangeDirDone(false), mPreferredX(-1), mPreferredY(-1), mWidth(640), mHeight(480), mColorDepth(16),
-      mIsWindowed(true), mIsPhysWindowed(true), mFullScreenBlackBars(true), mAspect(4, 3), mForceFullscreen(false),
-      mForceWindowed(false), mUserChanged3DSetting(false), mWaitForVSync(false), mVSyncBroken(false),
-      mFullScreen3D(false), mCursorNum(0), mCustomCursorsEnabled(false), mIsOpeningURL(false),
+    : mCritSect(GetImageCritSect()), mDDInterface(nullptr), mTimeSource(TimeSource::GetDefault()), mProdName("Product"),
+      mTitle("PlixApp"), mChangeDirDone(false), mPreferredX(-1), mPreferredY(-1), mWidth(640), mHeight(480),
+      mColorDepth(16), mIsWindowed(true), mIsPhysWindowed(true), mFullScreenBlackBars(true), mAspect(4, 3),
+      mForceFullscreen(false), mForceWindowed(false), mUserChanged3DSetting(false), mWaitForVSync(false),
+      mVSyncBroken(false), mFullScreen3D(false), mCursorNum(0), mCustomCursorsEnabled(false), mIsOpeningURL(false),
       mShutdownOnURLOpen(false), mOpeningURLTime(0), mMusicVolume(0.85), mSfxVolume(0.85), mDemoMusicVolume(0.0),
       mDemoSfxVolume(0.0), mNoSoundNeeded(false), mMuteCount(0), mAutoMuteCount(0), mPauseMusicWhenMuted(false),
       mReadFromRegistry(false), mCmdLineParsed(false), mLastShutdownWasGraceful(true), mTimerThread(nullptr),
@@ -49,7 +54,7 @@ PlixAppBase::PlixAppBase()
     for (int i = 0; i < 512; ++i)
         mAddTable[i] = static_cast<unsigned char>(i < 256 ? i : 255);
 
-    mPlatform = CreatePlatform();
+    mPlatform.reset(CreatePlatform());
     gPlixAppBase = this;
 
     ImageLib::InitJPEG2000();
@@ -75,7 +80,7 @@ PlixAppBase::PlixAppBase()
 
     mDemoFileName = mDemoPrefix + ".dmo";
 
-    mWidgetManager = new WidgetManager(this);
+    mWidgetManager.reset(new WidgetManager(this));
     CreateServices();
 }
 
@@ -101,14 +106,12 @@ PlixAppBase::~PlixAppBase()
     mUpdateAppDepth = 0;
     ProcessSafeDeleteList();
 
-    delete mWidgetManager;
-    mWidgetManager = nullptr;
+    mWidgetManager.reset();
     DeleteResourceManager();
 
     DeleteFPSGlobals();
 
-    delete mSharedImageMap;
-    mSharedImageMap = nullptr;
+    mSharedImageMap.reset();
 
     DeleteSoundServices();
 
@@ -118,8 +121,7 @@ PlixAppBase::~PlixAppBase()
 
     WriteDemoBuffer();
 
-    delete mPlatform;
-    mPlatform = nullptr;
+    mPlatform.reset();
 
     DeleteServices();
 }
@@ -209,9 +211,9 @@ void PlixAppBase::Init()
         DemoReadVideoData();
 
     if (!mSoundManager)
-        mSoundManager = mNoSoundNeeded ? CreateSilentSoundManager() : mPlatform->CreateSoundManager();
+        mSoundManager.reset(mNoSoundNeeded ? CreateSilentSoundManager() : mPlatform->CreateSoundManager());
     SetSfxVolume(mSfxVolume);
-    mMusicInterface = CreateMusicInterface();
+    mMusicInterface.reset(CreateMusicInterface());
     SetMusicVolume(mMusicVolume);
 
     if (mIsScreenSaver) {

@@ -25,6 +25,7 @@
 #include <cstdint>
 #include <list>
 #include <map>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -46,7 +47,7 @@ namespace Plix {
 
 class AppFileServices;
 class AppGraphicsServices;
-class AppImageServices;
+class AppResourceServices;
 class Dialog;
 class Font;
 class Image;
@@ -68,18 +69,18 @@ public:
     typedef std::list<std::pair<std::string, int>> DemoMarkerList;
 
     // ---- Objects owned ----
-    SDL_mutex* mCritSect;                             // the image mutex (process-wide; not destroyed here)
-    Platform* mPlatform;                              // owned; deleted last
-    WidgetManager* mWidgetManager;                    // owned
-    ResourceManager* mResourceManager;                // owned
-    SoundManager* mSoundManager;                      // owned; none until Init
-    MusicInterface* mMusicInterface;                  // owned; none until Init
-    NativeDisplay* mDDInterface;                      // the display; made and deleted through the platform
-    SharedImageMap* mSharedImageMap;                  // shared images by file name and variant (owned)
-    AppImageServices* mImageServices;                 // memory-image set and image services (owned)
-    AppGraphicsServices* mGraphicsServices = nullptr; // popups and images for fonts and image utilities (owned)
-    AppFileServices* mFileServices = nullptr;         // file services of the registry and splines (owned)
-    TimeSource* mTimeSource;                          // the loop's clock (not owned; the system clock by default)
+    SDL_mutex* mCritSect;                // the image mutex (process-wide; not destroyed here)
+    std::unique_ptr<Platform> mPlatform; // deleted last
+    std::unique_ptr<WidgetManager> mWidgetManager;
+    std::unique_ptr<ResourceManager> mResourceManager;
+    std::unique_ptr<SoundManager> mSoundManager;            // none until Init
+    std::unique_ptr<MusicInterface> mMusicInterface;        // none until Init
+    NativeDisplay* mDDInterface;                            // the display; made and deleted through the platform
+    std::unique_ptr<SharedImageMap> mSharedImageMap;        // shared images by file name and variant
+    std::unique_ptr<AppGraphicsServices> mGraphicsServices; // the graphics layer's services: image set, display
+    std::unique_ptr<AppResourceServices> mResourceServices; // images made and read for the shared images
+    std::unique_ptr<AppFileServices> mFileServices;         // the foundation's services: registry and data files
+    TimeSource* mTimeSource;                                // the loop's clock (not owned; the system clock by default)
 
     // ---- Identity ----
     std::string mCompanyName; // company word of the settings folder path
@@ -232,6 +233,10 @@ public:
 public:
     PlixAppBase();
     virtual ~PlixAppBase();
+    // The application owns its subsystems and installs itself process-wide:
+    // it is never copied.
+    PlixAppBase(const PlixAppBase&) = delete;
+    PlixAppBase& operator=(const PlixAppBase&) = delete;
 
     // ---- Timing and updates (main loop) ----
     virtual bool Process(bool allowSleep = true);

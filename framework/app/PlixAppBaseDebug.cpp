@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <map>
 
-#include "app/AppImageServices.h"
+#include "app/AppGraphicsServices.h"
 #include "app/FPSOverlay.h"
 #include "app/PlixAppBase.h"
 #include "foundation/Common.h"
@@ -114,8 +114,8 @@ void PlixAppBase::DumpPalInfo()
     ImagesBySize otherImages;
     int palMem = 0;
     int otherMem = 0;
-    if (mImageServices) {
-        for (MemoryImage* image : mImageServices->mMemoryImageSet.GetImages()) {
+    if (mGraphicsServices) {
+        for (MemoryImage* image : mGraphicsServices->mMemoryImageSet.GetImages()) {
             if (!FilterDumpInfo(image))
                 continue;
             int size = image->mWidth * image->mHeight * 4;

@@ -19,6 +19,7 @@
 #include "app/FPSOverlay.h"
 #include "app/PlixAppBase.h"
 #include "foundation/Common.h"
+#include "foundation/Trace.h"
 #include "graphics/Font.h"
 #include "graphics/Graphics.h"
 #include "graphics/NativeImage.h"
@@ -688,8 +689,10 @@ void PlixAppBase::WriteDemoBuffer()
     file.mEndUpdateCount = mUpdateCount;
     file.mCommands.assign(mDemoBuffer.mData.begin(), mDemoBuffer.mData.begin() + mDemoBuffer.GetDataLen());
     std::vector<uint8_t> bytes = file.Write();
-    // A demo that cannot be written is not written; the run is not disturbed.
-    WriteFileReplacing(mDemoFileName, bytes.data(), bytes.size());
+    // A demo that cannot be written is reported; the run is not disturbed.
+    std::string error;
+    if (!WriteFileReplacing(mDemoFileName, bytes.data(), bytes.size(), &error))
+        ReportWriteFailure(mDemoFileName, error);
 }
 
 bool PlixAppBase::ReadDemoBuffer(std::string& error)

@@ -128,7 +128,7 @@ bool PlixAppBase::DrawDirtyStuff()
         if (mShowFPSMode == 0) {
             ++gFrameCount;
             if (!gFPSImage)
-                gFPSImage = CreateOverlayImage(mPlatform);
+                gFPSImage = CreateOverlayImage(mPlatform.get());
             if (gFPSTimer.GetDuration() >= 1000.0 || gForceDisplay) {
                 gFPSTimer.Stop();
                 if (gForceDisplay) {
@@ -149,7 +149,7 @@ bool PlixAppBase::DrawDirtyStuff()
                 y = mWidgetManager->mLastMouseY;
             }
             if (!gFPSImage)
-                gFPSImage = CreateOverlayImage(mPlatform);
+                gFPSImage = CreateOverlayImage(mPlatform.get());
             WriteOverlayText(gFPSImage, StrFormat("%d,%d", x, y));
         }
     }

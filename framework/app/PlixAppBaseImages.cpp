@@ -1,8 +1,9 @@
 // The application's images: the set of every live software image, which
 // follows changes of the display; images read from files into the
 // display's format; and the images shared by file name.
-#include "app/AppImageServices.h"
+#include "app/AppGraphicsServices.h"
 #include "app/PlixAppBase.h"
+#include "app/ResourceAppServices.h"
 #include "graphics/NativeDisplay.h"
 
 namespace Plix {
@@ -11,14 +12,14 @@ namespace Plix {
 
 void PlixAppBase::AddMemoryImage(MemoryImage* image)
 {
-    if (mImageServices)
-        mImageServices->AddMemoryImage(this, image);
+    if (mGraphicsServices)
+        mGraphicsServices->AddMemoryImage(image);
 }
 
 void PlixAppBase::RemoveMemoryImage(MemoryImage* image)
 {
-    if (mImageServices)
-        mImageServices->RemoveMemoryImage(this, image);
+    if (mGraphicsServices)
+        mGraphicsServices->RemoveMemoryImage(image);
 }
 
 void PlixAppBase::Remove3DData(MemoryImage* image)
@@ -32,20 +33,20 @@ void PlixAppBase::Remove3DData(MemoryImage* image)
 
 void PlixAppBase::ReInitImages()
 {
-    if (mImageServices)
-        mImageServices->mMemoryImageSet.ReInitImages();
+    if (mGraphicsServices)
+        mGraphicsServices->mMemoryImageSet.ReInitImages();
 }
 
 void PlixAppBase::DeleteNativeImageData()
 {
-    if (mImageServices)
-        mImageServices->mMemoryImageSet.DeleteNativeImageData();
+    if (mGraphicsServices)
+        mGraphicsServices->mMemoryImageSet.DeleteNativeImageData();
 }
 
 void PlixAppBase::DeleteExtraImageData()
 {
-    if (mImageServices)
-        mImageServices->mMemoryImageSet.DeleteExtraImageData();
+    if (mGraphicsServices)
+        mGraphicsServices->mMemoryImageSet.DeleteExtraImageData();
 }
 
 // ---- Images from files ----
@@ -55,7 +56,7 @@ NativeImage* PlixAppBase::GetImage(const std::string& fileName, bool commitBits)
     // The loader's own reading (not its GetImage, which calls back here):
     // ImageLib reads the file, the platform makes the display-format image
     // that takes the pixels.
-    return mImageServices ? mImageServices->ImageLoader::GetImage(fileName, commitBits) : nullptr;
+    return mResourceServices ? mResourceServices->ResourceAppServices::GetImage(fileName, commitBits) : nullptr;
 }
 
 SharedImageRef PlixAppBase::GetSharedImage(const std::string& fileName, const std::string& variant, bool* isNew)

@@ -4,7 +4,7 @@
 // and stopping shortcuts of the sound and music services.
 #include "app/AppFileServices.h"
 #include "app/AppGraphicsServices.h"
-#include "app/AppImageServices.h"
+#include "app/ResourceAppServices.h"
 #include "app/MusicInterface.h"
 #include "app/PlixAppBase.h"
 #include "app/ResourceManager.h"
@@ -14,18 +14,16 @@ namespace Plix {
 
 void PlixAppBase::CreateServices()
 {
-    // Images first: every image made from here on joins this application's set.
-    mImageServices = new AppImageServices(this);
-    mImageServices->mDisplay = mDDInterface;
-    SetImageAppServices(mImageServices);
+    // Graphics first: every image made from here on joins this application's set.
+    mGraphicsServices.reset(new AppGraphicsServices(this));
+    mGraphicsServices->mDisplay = mDDInterface;
+    mGraphicsServices->Install();
 
-    mSharedImageMap = new SharedImageMap(mImageServices);
-    mResourceManager = new ResourceManager(this);
+    mResourceServices.reset(new AppResourceServices(this));
+    mSharedImageMap.reset(new SharedImageMap(mResourceServices.get()));
+    mResourceManager.reset(new ResourceManager(this));
 
-    mGraphicsServices = new AppGraphicsServices(this);
-    SetGraphicsAppServices(mGraphicsServices);
-
-    mFileServices = new AppFileServices(this);
+    mFileServices.reset(new AppFileServices(this));
     mFileServices->Install();
 }
 
@@ -35,35 +33,24 @@ void PlixAppBase::DeleteServices()
     // those stay.
     if (mFileServices) {
         mFileServices->Uninstall();
-        delete mFileServices;
-        mFileServices = nullptr;
+        mFileServices.reset();
     }
+    mResourceServices.reset();
     if (mGraphicsServices) {
-        if (&GetGraphicsAppServices() == mGraphicsServices)
-            SetGraphicsAppServices(nullptr);
-        delete mGraphicsServices;
-        mGraphicsServices = nullptr;
-    }
-    if (mImageServices) {
-        if (&GetImageAppServices() == mImageServices)
-            SetImageAppServices(nullptr);
-        delete mImageServices;
-        mImageServices = nullptr;
+        mGraphicsServices->Uninstall();
+        mGraphicsServices.reset();
     }
 }
 
 void PlixAppBase::DeleteResourceManager()
 {
-    delete mResourceManager;
-    mResourceManager = nullptr;
+    mResourceManager.reset();
 }
 
 void PlixAppBase::DeleteSoundServices()
 {
-    delete mMusicInterface;
-    mMusicInterface = nullptr;
-    delete mSoundManager;
-    mSoundManager = nullptr;
+    mMusicInterface.reset();
+    mSoundManager.reset();
 }
 
 SoundManager* PlixAppBase::CreateSilentSoundManager()

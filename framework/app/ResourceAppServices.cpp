@@ -1,8 +1,33 @@
 #include "app/ResourceAppServices.h"
 
 #include "app/PlixAppBase.h"
+#include "graphics/ImageLib.h"
+#include "graphics/NativeImage.h"
 
 namespace Plix {
+
+SharedImageRef ResourceAppServices::GetSharedImage(const std::string& /*fileName*/, const std::string& /*variant*/,
+                                                   bool* isNew)
+{
+    if (isNew)
+        *isNew = false;
+    return SharedImageRef();
+}
+
+NativeImage* ResourceAppServices::GetImage(const std::string& fileName, bool commitBits)
+{
+    ImageLib::Image* read = ImageLib::GetImage(fileName, true);
+    if (!read)
+        return nullptr;
+    NativeImage* image = CreateNativeImage();
+    if (image) {
+        image->mFilePath = fileName;
+        image->SetBits(read->GetBits(), read->GetWidth(), read->GetHeight(), commitBits);
+        image->mFilePath = fileName;
+    }
+    delete read;
+    return image;
+}
 
 NativeImage* AppResourceServices::CreateNativeImage()
 {
@@ -28,7 +53,7 @@ NativeImage* AppResourceServices::GetImage(const std::string& fileName, bool com
 
 SoundManager* AppResourceServices::GetSoundManager()
 {
-    return mApp ? mApp->mSoundManager : nullptr;
+    return mApp ? mApp->mSoundManager.get() : nullptr;
 }
 
 bool AppResourceServices::Is3DAccelerated()

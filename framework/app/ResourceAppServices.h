@@ -1,7 +1,9 @@
-// What the resource manager needs of the application: display-format images,
-// images shared by file name, single images read from files, the sound
-// manager and the 3D flag. AppResourceServices answers them from a
-// PlixAppBase; tests and tools give the manager their own implementation.
+// What the application layer's resource manager and shared images ask of the
+// application: display-format images, images shared by file name, single
+// images read from files, the sound manager and the 3D flag.
+// AppResourceServices answers them from a PlixAppBase; tests and tools give
+// the manager and the shared images their own. Each method below says what
+// its default does.
 #pragma once
 
 #include <string>
@@ -19,16 +21,22 @@ public:
     virtual ~ResourceAppServices() {}
 
     // A new empty display-format image, or null when none can be made yet.
-    virtual NativeImage* CreateNativeImage() = 0;
+    // Default: null.
+    virtual NativeImage* CreateNativeImage() { return nullptr; }
     // The image shared under the file name and variant (loaded on first
-    // request); isNew tells whether this request loaded it.
-    virtual SharedImageRef GetSharedImage(const std::string& fileName, const std::string& variant, bool* isNew) = 0;
-    // A new image read from the file, owned by the caller; null when unreadable.
-    virtual NativeImage* GetImage(const std::string& fileName, bool commitBits) = 0;
+    // request); isNew tells whether this request loaded it. Default: an
+    // empty reference, nothing is shared.
+    virtual SharedImageRef GetSharedImage(const std::string& fileName, const std::string& variant, bool* isNew);
+    // A new image read from the file, owned by the caller; null when
+    // unreadable. Default: reads the file (ImageLib::GetImage, looking for a
+    // separate alpha image) into a new CreateNativeImage() image whose file
+    // path is the name.
+    virtual NativeImage* GetImage(const std::string& fileName, bool commitBits);
     // The sound manager, or null when the application has none yet.
-    virtual SoundManager* GetSoundManager() = 0;
-    // The application draws through 3D acceleration.
-    virtual bool Is3DAccelerated() = 0;
+    // Default: null.
+    virtual SoundManager* GetSoundManager() { return nullptr; }
+    // The application draws through 3D acceleration. Default: false.
+    virtual bool Is3DAccelerated() { return false; }
 };
 
 // The services of a running application object.

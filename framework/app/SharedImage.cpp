@@ -1,28 +1,13 @@
 #include "app/SharedImage.h"
 
-#include "app/MemoryImageSet.h"
+#include "app/ResourceAppServices.h"
+
+#include "graphics/ImageLock.h"
 #include "foundation/Common.h"
 #include "graphics/ImageLib.h"
 #include "graphics/NativeImage.h"
 
 namespace Plix {
-
-// ---- ImageLoader ----
-
-NativeImage* ImageLoader::GetImage(const std::string& fileName, bool commitBits)
-{
-    ImageLib::Image* read = ImageLib::GetImage(fileName, true);
-    if (!read)
-        return nullptr;
-    NativeImage* image = CreateNativeImage();
-    if (image) {
-        image->mFilePath = fileName;
-        image->SetBits(read->GetBits(), read->GetWidth(), read->GetHeight(), commitBits);
-        image->mFilePath = fileName;
-    }
-    delete read;
-    return image;
-}
 
 // ---- SharedImageRef ----
 
@@ -120,7 +105,7 @@ MemoryImage* SharedImageRef::operator->() const
 
 // ---- SharedImageMap ----
 
-SharedImageMap::SharedImageMap(ImageLoader* loader) : mCleanSharedImages(false), mLoader(loader) {}
+SharedImageMap::SharedImageMap(ResourceAppServices* loader) : mCleanSharedImages(false), mLoader(loader) {}
 
 SharedImageMap::~SharedImageMap()
 {

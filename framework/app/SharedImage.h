@@ -15,20 +15,8 @@ namespace Plix {
 class Image;
 class MemoryImage;
 class NativeImage;
+class ResourceAppServices;
 class SharedImageMap;
-
-// What the shared images need of the application: new display-format images,
-// and images read from files.
-class ImageLoader {
-public:
-    virtual ~ImageLoader() {}
-    // A new empty display-format image, or null.
-    virtual NativeImage* CreateNativeImage() = 0;
-    // Reads the file (ImageLib::GetImage, looking for a separate alpha image)
-    // into a new display-format image whose file path is the name; null when
-    // nothing is read.
-    virtual NativeImage* GetImage(const std::string& fileName, bool commitBits);
-};
 
 class SharedImage {
 public:
@@ -82,7 +70,8 @@ public:
     std::atomic<bool> mCleanSharedImages;
 
 public:
-    explicit SharedImageMap(ImageLoader* loader);
+    // Images are made and read through the application's services (not owned).
+    explicit SharedImageMap(ResourceAppServices* loader);
     // Deletes the images of all remaining entries.
     ~SharedImageMap();
     SharedImageMap(const SharedImageMap&) = delete;
@@ -101,7 +90,7 @@ public:
     SharedImage* Find(const std::string& fileName, const std::string& variant);
 
 private:
-    ImageLoader* mLoader;
+    ResourceAppServices* mLoader;
     std::map<Key, SharedImage> mMap;
 };
 

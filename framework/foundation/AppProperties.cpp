@@ -22,7 +22,7 @@ bool AppProperties::LoadProperties(const std::string& name, bool required, bool 
         return false;
     }
     PropertiesParser parser(this);
-    if (!parser.ParsePropertiesBuffer(buffer)) {
+    if (!parser.ParsePropertiesBuffer(buffer, name)) {
         Popup(parser.GetErrorText(), false);
         return false;
     }

@@ -537,22 +537,35 @@ bool MkDir(const std::string& path)
     return mkdir(p.c_str(), 0777) == 0;
 }
 
-bool WriteFileReplacing(const std::string& path, const void* data, size_t size)
+bool WriteFileReplacing(const std::string& path, const void* data, size_t size, std::string* error)
 {
     const std::string dir = GetFileDir(path);
     if (!dir.empty())
         MkDir(dir);
     const std::string temp = path + ".tmp";
-    FILE* f = std::fopen(temp.c_str(), "wb");
-    if (!f)
+    std::string why;
+    auto fail = [&why](const char* what) {
+        if (why.empty())
+            why = std::string(what) + ": " + std::strerror(errno);
         return false;
-    bool ok = size == 0 || std::fwrite(data, 1, size, f) == size;
-    ok = std::fflush(f) == 0 && ok;
-    ok = fsync(fileno(f)) == 0 && ok;
-    ok = std::fclose(f) == 0 && ok;
-    ok = ok && std::rename(temp.c_str(), path.c_str()) == 0;
-    if (!ok)
+    };
+    FILE* f = std::fopen(temp.c_str(), "wb");
+    if (!f) {
+        fail("cannot create the temporary file");
+        if (error)
+            *error = why;
+        return false;
+    }
+    bool ok = size == 0 || std::fwrite(data, 1, size, f) == size || fail("cannot write");
+    ok = (std::fflush(f) == 0 || fail("cannot write")) && ok;
+    ok = (fsync(fileno(f)) == 0 || fail("cannot write to the disk")) && ok;
+    ok = (std::fclose(f) == 0 || fail("cannot close")) && ok;
+    ok = ok && (std::rename(temp.c_str(), path.c_str()) == 0 || fail("cannot replace the file"));
+    if (!ok) {
         std::remove(temp.c_str());
+        if (error)
+            *error = why;
+    }
     return ok;
 }
 

@@ -93,8 +93,9 @@ bool MkDir(const std::string& path);
 // Writes the bytes to "<path>.tmp" in the target's folder (made first when
 // missing), flushes it to the disk and renames it over the target, so that a
 // crash or a full disk never leaves a half file or loses the old one. False
-// on any failure; the temporary file is removed again then.
-bool WriteFileReplacing(const std::string& path, const void* data, size_t size);
+// on any failure; the temporary file is removed again then, and `error` (when
+// given) says what failed and why.
+bool WriteFileReplacing(const std::string& path, const void* data, size_t size, std::string* error = nullptr);
 time_t GetFileDate(const std::string& path);
 bool SetFileDate(const std::string& path, time_t time);
 

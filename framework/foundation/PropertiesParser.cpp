@@ -4,6 +4,8 @@
 #include "foundation/Buffer.h"
 #include "foundation/Common.h"
 
+#include <algorithm>
+
 namespace Plix {
 
 PropertiesParser::PropertiesParser(AppProperties* app) : mApp(app), mHasFailed(false) {}
@@ -19,26 +21,66 @@ bool PropertiesParser::Fail(const std::string& text)
     int line = mXMLParser->GetCurrentLineNum();
     if (line > 0)
         mError += StrFormat(" on Line %d", line);
-    if (!mXMLParser->GetFileName().empty())
-        mError += StrFormat(" in File '%s'", mXMLParser->GetFileName().c_str());
+    AppendFileName();
     return false;
+}
+
+void PropertiesParser::AppendFileName()
+{
+    const std::string& file =
+        mXMLParser && !mXMLParser->GetFileName().empty() ? mXMLParser->GetFileName() : mSourceName;
+    if (!file.empty())
+        mError += StrFormat(" in File '%s'", file.c_str());
+}
+
+// Decodes the whole buffer as UTF-8 (a leading byte order mark is dropped);
+// false, with the error naming the line, at the first byte that is not UTF-8.
+bool PropertiesParser::DecodeUTF8(const Buffer& buffer, std::wstring* text)
+{
+    const std::vector<uint8_t>& data = buffer.mData;
+    size_t size = data.size();
+    text->clear();
+    text->reserve(size);
+    int line = 1;
+    for (size_t pos = 0; pos < size;) {
+        uint32_t ch;
+        int used = DecodeUTF8Char(&data[pos], (int)std::min<size_t>(size - pos, 8), &ch);
+        if (used == 0) {
+            mHasFailed = true;
+            mError = StrFormat("Invalid UTF-8 Byte 0x%02X on Line %d", data[pos], line);
+            AppendFileName();
+            return false;
+        }
+        if (ch == '\n')
+            ++line;
+        if (!(pos == 0 && ch == 0xFEFF))
+            *text += (wchar_t)ch;
+        pos += (size_t)used;
+    }
+    return true;
 }
 
 bool PropertiesParser::ParsePropertiesFile(const std::string& name)
 {
     mError.clear();
     mHasFailed = false;
+    mSourceName.clear();
     mXMLParser.reset(new XMLParser());
     mXMLParser->OpenFile(name);
     return DoParseProperties();
 }
 
-bool PropertiesParser::ParsePropertiesBuffer(const Buffer& buffer)
+bool PropertiesParser::ParsePropertiesBuffer(const Buffer& buffer, const std::string& sourceName)
 {
     mError.clear();
     mHasFailed = false;
+    mSourceName = sourceName;
+    mXMLParser.reset();
+    std::wstring text;
+    if (!DecodeUTF8(buffer, &text))
+        return false;
     mXMLParser.reset(new XMLParser());
-    mXMLParser->SetStringSource(buffer.UTF8ToWideString());
+    mXMLParser->SetStringSource(text);
     return DoParseProperties();
 }
 

@@ -23,18 +23,25 @@ public:
     std::unique_ptr<XMLParser> mXMLParser;
     std::string mError;
     bool mHasFailed;
+    // The file named in errors of a buffer parse (empty: none).
+    std::string mSourceName;
 
     explicit PropertiesParser(AppProperties* app);
     virtual ~PropertiesParser();
 
     bool ParsePropertiesFile(const std::string& name);
-    // Decodes the buffer as UTF-8 and parses the text.
-    bool ParsePropertiesBuffer(const Buffer& buffer);
+    // Decodes the buffer as UTF-8 and parses the text. A byte that is not
+    // UTF-8 fails the parse (nothing after it would be read). `sourceName`,
+    // when given, is the file the bytes came from and is named in errors.
+    bool ParsePropertiesBuffer(const Buffer& buffer, const std::string& sourceName = std::string());
     std::string GetErrorText() const { return mError; }
 
 protected:
     // Records the first failure with the reader's line and file; returns false.
     bool Fail(const std::string& text);
+    // Appends " in File '...'" for the file being parsed, if any.
+    void AppendFileName();
+    bool DecodeUTF8(const Buffer& buffer, std::wstring* text);
     bool DoParseProperties();
     bool ParseProperties();
     // Converts and stores the value of a "String", "Boolean", "Integer" or "Double".

@@ -3,6 +3,10 @@
 // mY + mHeight.
 #pragma once
 
+#include <cstdint>
+#include <limits>
+#include <type_traits>
+
 namespace Plix {
 
 template <class T> class TRect {
@@ -43,24 +47,41 @@ public:
     bool operator!=(const TRect<T>& other) const { return !(*this == other); }
 
 private:
+    // Integer edges are worked out in 64 bits, so that rectangles near the
+    // ends of the int range cannot overflow; a length that does not fit back
+    // is held at the type's limit.
+    typedef typename std::conditional<std::is_integral<T>::value, int64_t, T>::type Wide;
+
+    static T Narrow(Wide value)
+    {
+        if (std::is_integral<T>::value) {
+            if (value > static_cast<Wide>(std::numeric_limits<T>::max()))
+                return std::numeric_limits<T>::max();
+            if (value < static_cast<Wide>(std::numeric_limits<T>::lowest()))
+                return std::numeric_limits<T>::lowest();
+        }
+        return static_cast<T>(value);
+    }
+
     // One axis of Intersection: from the larger start to the smaller end;
     // false when that length is negative.
     static bool Overlap(T start1, T len1, T start2, T len2, T& start, T& len)
     {
-        T end1 = start1 + len1;
-        T end2 = start2 + len2;
+        Wide end1 = static_cast<Wide>(start1) + static_cast<Wide>(len1);
+        Wide end2 = static_cast<Wide>(start2) + static_cast<Wide>(len2);
         start = start1 > start2 ? start1 : start2;
-        len = (end1 < end2 ? end1 : end2) - start;
-        return !(len < 0);
+        Wide wideLen = (end1 < end2 ? end1 : end2) - static_cast<Wide>(start);
+        len = Narrow(wideLen);
+        return !(wideLen < 0);
     }
 
     // One axis of Union: from the smaller start to the larger end.
     static void Span(T start1, T len1, T start2, T len2, T& start, T& len)
     {
-        T end1 = start1 + len1;
-        T end2 = start2 + len2;
+        Wide end1 = static_cast<Wide>(start1) + static_cast<Wide>(len1);
+        Wide end2 = static_cast<Wide>(start2) + static_cast<Wide>(len2);
         start = start1 < start2 ? start1 : start2;
-        len = (end1 > end2 ? end1 : end2) - start;
+        len = Narrow((end1 > end2 ? end1 : end2) - static_cast<Wide>(start));
     }
 };
 

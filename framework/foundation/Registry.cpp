@@ -1,6 +1,8 @@
 #include "foundation/Registry.h"
 
 #include "foundation/Common.h"
+#include "foundation/FoundationServices.h"
+#include "foundation/Trace.h"
 
 #include <SDL.h>
 
@@ -26,41 +28,6 @@ public:
     RegLock& operator=(const RegLock&) = delete;
 };
 
-class DefaultRegistryFileServices : public RegistryFileServices {
-public:
-    bool ReadRegistryFile(const std::string& path, std::vector<uint8_t>* bytes) override
-    {
-        bytes->clear();
-        FILE* f = std::fopen(path.c_str(), "rb");
-        if (f == nullptr)
-            return false;
-        bool ok = std::fseek(f, 0, SEEK_END) == 0;
-        long size = ok ? std::ftell(f) : -1;
-        ok = size >= 0 && (size_t)size <= kRegMaxFileBytes && std::fseek(f, 0, SEEK_SET) == 0;
-        if (ok) {
-            bytes->resize((size_t)size);
-            ok = size == 0 || std::fread(bytes->data(), 1, (size_t)size, f) == (size_t)size;
-        }
-        std::fclose(f);
-        if (!ok)
-            bytes->clear();
-        return ok;
-    }
-
-    // The bytes replace the old file only once they are completely written:
-    // a full disk or a crash never leaves half a registry.
-    bool WriteRegistryFile(const std::string& path, const uint8_t* data, size_t len) override
-    {
-        return WriteFileReplacing(path, data, len);
-    }
-};
-
-RegistryFileServices* gRegFileServices = nullptr;
-
-RegistryFileServices* FileServices()
-{
-    return gRegFileServices != nullptr ? gRegFileServices : GetDefaultRegistryFileServices();
-}
 
 // True when the keys reachable from `root` form no cycle and no path longer
 // than kRegMaxKeyDepth. A loaded file may share keys through reference ids;
@@ -311,24 +278,6 @@ void FRegKey::SyncState(DataSync& sync)
 
 // ---- File services ----------------------------------------------------------
 
-void SetRegistryFileServices(RegistryFileServices* services)
-{
-    RegLock lock;
-    gRegFileServices = services;
-}
-
-RegistryFileServices* GetRegistryFileServices()
-{
-    RegLock lock;
-    return gRegFileServices;
-}
-
-RegistryFileServices* GetDefaultRegistryFileServices()
-{
-    static DefaultRegistryFileServices services;
-    return &services;
-}
-
 // ---- Module operations ------------------------------------------------------
 
 ::SDL_mutex* GetRegCrit()
@@ -367,7 +316,7 @@ void RegistryFileOpen(const std::string& path)
     gRegFilePath = path;
 
     std::vector<uint8_t> bytes;
-    if (!FileServices()->ReadRegistryFile(path, &bytes) || bytes.empty())
+    if (!GetFoundationServices().ReadRegistryFile(path, &bytes) || bytes.empty())
         return;
 
     // A damaged file is dropped whole: the registry starts empty and the file
@@ -382,6 +331,13 @@ void RegistryFileOpen(const std::string& path)
     if (!sound) {
         UnlinkReadKeys(sync, gRegRoot.get());
         gRegRoot = new FRegKey();
+        std::string keptAs;
+        std::string line = "The settings file '" + path + "' is damaged";
+        if (GetFoundationServices().KeepDamagedRegistryFile(path, &keptAs))
+            line += "; it is kept as '" + keptAs + "'";
+        line += "; starting with default settings.";
+        std::fprintf(stderr, "%s\n", line.c_str());
+        PlixTrace(line.c_str());
     }
 }
 
@@ -393,7 +349,12 @@ bool RegistryFileClose()
     DataSync sync;
     sync.OpenWriter(1024);
     SyncRegistry(sync);
-    return FileServices()->WriteRegistryFile(gRegFilePath, sync.mWriter->mData.get(), (size_t)sync.mWriter->mDataLen);
+    std::string error;
+    if (GetFoundationServices().WriteRegistryFile(gRegFilePath, sync.mWriter->mData.get(),
+                                                  (size_t)sync.mWriter->mDataLen, &error))
+        return true;
+    ReportWriteFailure(gRegFilePath, error);
+    return false;
 }
 
 bool PlixRegistryRead(const std::string& keyPath, const std::string& valueName, uint32_t* type, uint8_t* data,

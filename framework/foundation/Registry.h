@@ -86,24 +86,7 @@ public:
     void SyncState(DataSync& sync);
 };
 
-// How the registry reaches its file; the application may put its own file
-// services in place. The default reads the file whole and writes a temporary
-// file in the same folder (creating the folder when missing), which is then
-// renamed over the old file.
-class RegistryFileServices {
-public:
-    virtual ~RegistryFileServices() {}
-    // False when the file cannot be opened or read.
-    virtual bool ReadRegistryFile(const std::string& path, std::vector<uint8_t>* bytes) = 0;
-    // False when the file could not be written completely.
-    virtual bool WriteRegistryFile(const std::string& path, const uint8_t* data, size_t len) = 0;
-};
-
-// Puts `services` (not owned) in place; null restores the default.
-void SetRegistryFileServices(RegistryFileServices* services);
-// The services put in place, or null while the default is used.
-RegistryFileServices* GetRegistryFileServices();
-RegistryFileServices* GetDefaultRegistryFileServices();
+// The registry reaches its file through the application's FoundationServices.
 
 // The deepest a key may lie below the root: its values are read one level
 // deeper still, within the data-sync reader's nesting limit. A loaded tree
@@ -121,12 +104,14 @@ extern std::string gRegFilePath;
 
 // Creates the root when none exists yet and loads the file into it. A
 // missing or empty file leaves the registry empty, and so does a damaged one
-// (unreadable, truncated, cyclic or too deeply nested). Does nothing while a
-// root exists.
+// (truncated, cyclic or too deeply nested): that file is kept aside under a
+// new name (KeepDamagedRegistryFile) and the fact is reported once on
+// standard error and in the trace. Does nothing while a root exists.
 void RegistryFileOpen(const std::string& path);
 // Writes the whole tree to the remembered path; the tree stays in memory.
 // False when there is no root or the file could not be written (the old
-// file is then left as it was).
+// file is then left as it was, and the failure is reported with its reason
+// on standard error and in the trace).
 bool RegistryFileClose();
 // The file's contents: the version, then the root key.
 void RegSyncState(DataSync& sync);

@@ -2,6 +2,7 @@
 
 #include "foundation/Buffer.h"
 #include "foundation/DataSync.h"
+#include "foundation/FoundationServices.h"
 #include "foundation/UvoException.h"
 
 #include <algorithm>
@@ -10,8 +11,6 @@
 namespace Plix {
 
 namespace {
-
-SplineFileServices* gSplineFileServices = nullptr;
 
 // Deepest halving of the adaptive integration. Belt curves settle within 2
 // levels and curves tens of thousands of units long within 12; the limit
@@ -26,24 +25,43 @@ const int kMaxArcLengthSteps = 64;
 // curve of absurd length cannot make the walk endless.
 const float kMinPathStep = 1.0f / (1 << 20);
 
+// Longest curve a point file may describe. The game's paths are screen-sized
+// (a few thousand units at most); a file beyond this is damaged.
+const double kMaxArcLength = 1e6;
+
 bool IsFinite(float f)
 {
     return std::isfinite(f);
 }
 
+// An upper bound of the arc length of one curve: the speed of a cubic on
+// [0, 1] never exceeds the sum of its derivative's coefficient magnitudes.
+double ArcLengthBound(const SplineCoef& x, const SplineCoef& y)
+{
+    double dx = 3 * std::fabs((double)x.k3) + 2 * std::fabs((double)x.k2) + std::fabs((double)x.k1);
+    double dy = 3 * std::fabs((double)y.k3) + 2 * std::fabs((double)y.k2) + std::fabs((double)y.k1);
+    return std::sqrt(dx * dx + dy * dy);
+}
+
+// Whether every curve of the points (as natural cubics) has a finite arc
+// length within kMaxArcLength. Works on a copy: loading computes no
+// coefficients of its own spline.
+bool HasSaneArcLengths(const Spline2& spline)
+{
+    Spline2 copy;
+    copy.mX.mPoints = spline.mX.mPoints;
+    copy.mY.mPoints = spline.mY.mPoints;
+    copy.CalcCoef();
+    size_t curves = std::min(copy.mX.mCoefs.size(), copy.mY.mCoefs.size());
+    for (size_t i = 0; i + 1 < curves; i++) {
+        double bound = ArcLengthBound(copy.mX.mCoefs[i], copy.mY.mCoefs[i]);
+        if (!(bound <= kMaxArcLength))
+            return false;
+    }
+    return true;
+}
+
 } // namespace
-
-SplineFileServices* SetSplineFileServices(SplineFileServices* services)
-{
-    SplineFileServices* old = gSplineFileServices;
-    gSplineFileServices = services;
-    return old;
-}
-
-SplineFileServices* GetSplineFileServices()
-{
-    return gSplineFileServices;
-}
 
 // ---------------------------------------------------------------- Spline1
 
@@ -384,11 +402,8 @@ void Spline2::SyncPoints(DataSync& sync)
 bool Spline2::LoadPoints(const std::string& file)
 {
     Clear();
-    SplineFileServices* services = GetSplineFileServices();
-    if (!services)
-        return false;
     Buffer buffer;
-    if (!services->ReadBufferFromFile(file, &buffer, false))
+    if (!GetFoundationServices().ReadBufferFromFile(file, &buffer, false))
         return false;
     DataSync sync;
     sync.OpenReader(buffer);
@@ -398,15 +413,19 @@ bool Spline2::LoadPoints(const std::string& file)
         Clear();
         return false;
     }
+    // Curves of absurd or non-finite length would make every walk along the
+    // spline endless or huge.
+    if (!HasSaneArcLengths(*this)) {
+        Clear();
+        return false;
+    }
     return true;
 }
 
 static bool WriteSyncedBytes(const std::string& file, DataSync& sync)
 {
-    SplineFileServices* services = GetSplineFileServices();
-    if (!services)
-        return false;
-    return services->WriteBytesToFile(file, sync.mWriter->mData.get(), static_cast<uint32_t>(sync.mWriter->mDataLen));
+    return GetFoundationServices().WriteBytesToFile(file, sync.mWriter->mData.get(),
+                                                    static_cast<uint32_t>(sync.mWriter->mDataLen));
 }
 
 bool Spline2::SavePoints(const std::string& file)
@@ -432,6 +451,9 @@ void PointPath::CalcFromSpline(Spline2& spline)
     int curves = spline.GetNumCurves();
     for (int curve = 0; curve < curves; curve++) {
         mCurveStarts.push_back(static_cast<int>(mPoints.size()));
+        // A full path samples no further; the later curves start at its end.
+        if (mPoints.size() >= static_cast<size_t>(kMaxPoints))
+            continue;
         float step = 1.0f / (spline.GetArcLength(curve) * 10.0f);
         if (!(step >= kMinPathStep))
             step = std::isnan(step) ? 1.0f : kMinPathStep;
@@ -442,6 +464,8 @@ void PointPath::CalcFromSpline(Spline2& spline)
             if (walked >= 1.0f) {
                 mPoints.push_back(sample);
                 walked = 0;
+                if (mPoints.size() >= static_cast<size_t>(kMaxPoints))
+                    break;
             }
         }
     }

@@ -16,19 +16,9 @@ namespace Plix {
 class Buffer;
 class DataSync;
 
-// The application's file operations that point files go through (reading may
-// be recorded into or replayed from a demo). The application object installs
-// its own; with none installed, loading and saving fail.
-class SplineFileServices {
-public:
-    virtual ~SplineFileServices() {}
-    virtual bool ReadBufferFromFile(const std::string& path, Buffer* buffer, bool dontWriteToDemo) = 0;
-    virtual bool WriteBytesToFile(const std::string& path, const void* data, uint32_t size) = 0;
-};
-
-// Installs the file operations (null removes them); returns the previous ones.
-SplineFileServices* SetSplineFileServices(SplineFileServices* services);
-SplineFileServices* GetSplineFileServices();
+// Point files are read and written through the application's
+// FoundationServices (ReadBufferFromFile, WriteBytesToFile); without an
+// application, loading and saving fail.
 
 // One cubic piece: k3 t^3 + k2 t^2 + k1 t + k0 for t in [0, 1].
 struct SplineCoef {
@@ -116,13 +106,18 @@ public:
     // counts that differ (UvoException).
     void SyncPoints(DataSync& sync);
     // Reads a point file; false (and an empty spline) when it cannot be read
-    // or is damaged. Coefficients are not calculated.
+    // or is damaged, which includes curves whose arc length is not finite or
+    // absurdly long. Coefficients are not calculated.
     bool LoadPoints(const std::string& file);
     bool SavePoints(const std::string& file);
 };
 
 class PointPath {
 public:
+    // Most points a path holds (about one per unit of length); sampling
+    // stops there.
+    static constexpr int kMaxPoints = 1 << 18;
+
     std::vector<PlixVector2> mPoints;
     // For each curve of the source spline, the index of its first sample.
     std::vector<int> mCurveStarts;

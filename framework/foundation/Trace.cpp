@@ -51,6 +51,14 @@ void PlixTraceFmt(const char* format, ...)
     TraceWrite(text, false);
 }
 
+void ReportWriteFailure(const std::string& path, const std::string& reason)
+{
+    std::string line = "Could not write '" + path + "': " + (reason.empty() ? std::string("unknown error") : reason);
+    std::fprintf(stderr, "%s\n", line.c_str());
+    std::fflush(stderr);
+    TraceWrite(line, true);
+}
+
 void OutputDebug(const char* format, ...)
 {
     va_list args;

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <string>
 
 namespace Plix {
 
@@ -27,6 +28,9 @@ void PlixTraceFmt(const char* format, ...)
     __attribute__((format(printf, 1, 2)))
 #endif
     ;
+// Reports a file the program could not write, with the reason: one line
+// "Could not write '<path>': <reason>" on standard error and in the trace.
+void ReportWriteFailure(const std::string& path, const std::string& reason);
 // Formats the text and discards it.
 void OutputDebug(const char* format, ...)
 #if defined(__GNUC__)

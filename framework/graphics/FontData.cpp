@@ -1,5 +1,6 @@
 #include "graphics/FontData.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstdio>
 #include <cstring>
@@ -10,6 +11,20 @@
 #include "graphics/MemoryImage.h"
 
 namespace Plix {
+
+namespace {
+
+// Font metrics (widths, spacings, offsets, ascents, heights) are a few
+// hundred pixels at most; values beyond this bound are damage, and would
+// overflow the drawing arithmetic.
+const int kMaxFontMetric = 1 << 15;
+
+bool IsSaneMetric(int64_t value)
+{
+    return value >= -kMaxFontMetric && value <= kMaxFontMetric;
+}
+
+} // namespace
 
 namespace {
 
@@ -116,7 +131,16 @@ bool FontData::LoadLegacy(Image* image, const std::string& path)
         return false;
     mSourceFile = path;
 
-    if (fscanf(file.get(), "%d%d", &layer->mCharData[(unsigned char)' '].mWidth, &layer->mAscent) == 2) {
+    int spaceWidth = 0;
+    int ascent = 0;
+    int got = fscanf(file.get(), "%d%d", &spaceWidth, &ascent);
+    // Values beyond any font's size are damage: the file does not load.
+    if ((got >= 1 && !IsSaneMetric(spaceWidth)) || (got == 2 && !IsSaneMetric(ascent)))
+        return false;
+    if (got >= 1)
+        layer->mCharData[(unsigned char)' '].mWidth = spaceWidth;
+    if (got == 2) {
+        layer->mAscent = ascent;
         // The glyphs lie side by side from x = 0. A glyph that would reach past
         // the image's right edge ends the list like a missing one.
         int x = 0;
@@ -156,8 +180,14 @@ bool FontData::Error(const std::string& text)
     std::string message = mFontErrorHeader + text;
     if (!mCurrentLine.empty())
         message += " on Line " + StrFormat("%d:\r\n\r\n", mCurrentLineNum) + mCurrentLine;
-    GetGraphicsAppServices().Popup(mApp, message);
+    GetGraphicsServices().Popup(message);
     return false;
+}
+
+
+bool FontData::ValueOutOfRange()
+{
+    return Error("Value Out of Range");
 }
 
 bool FontData::InvalidType()
@@ -458,24 +488,26 @@ bool FontData::CmdLayerPointRange(const ListDataElement& params)
     return true;
 }
 
-bool FontData::SetLayerInt(const ListDataElement& params, int FontLayer::*field)
+bool FontData::SetLayerInt(const ListDataElement& params, int FontLayer::*field, bool metric)
 {
     FontLayer* layer;
     int value;
     if (!DataToLayer(params.mElementVector[1], &layer) || !DataToInt(params.mElementVector[2], &value))
         return InvalidType();
+    if (metric && !IsSaneMetric(value))
+        return ValueOutOfRange();
     layer->*field = value;
     return true;
 }
 
 bool FontData::CmdLayerSetPointSize(const ListDataElement& params)
 {
-    return SetLayerInt(params, &FontLayer::mPointSize);
+    return SetLayerInt(params, &FontLayer::mPointSize, false);
 }
 
 bool FontData::CmdLayerSetHeight(const ListDataElement& params)
 {
-    return SetLayerInt(params, &FontLayer::mHeight);
+    return SetLayerInt(params, &FontLayer::mHeight, true);
 }
 
 bool FontData::CmdLayerSetImage(const ListDataElement& params)
@@ -486,7 +518,7 @@ bool FontData::CmdLayerSetImage(const ListDataElement& params)
         return InvalidType();
     std::string path = GetPathFrom(fileName, GetFileDir(mSourceFile));
     bool isNew = false;
-    SharedImageHandle image = GetGraphicsAppServices().GetSharedImage(mApp, path, "", &isNew);
+    SharedImageHandle image = GetGraphicsServices().GetSharedImage(path, "", &isNew);
     if (!image)
         return Error("Failed to Load Image");
     if (isNew)
@@ -528,17 +560,17 @@ bool FontData::CmdLayerSetColorAdd(const ListDataElement& params)
 
 bool FontData::CmdLayerSetAscent(const ListDataElement& params)
 {
-    return SetLayerInt(params, &FontLayer::mAscent);
+    return SetLayerInt(params, &FontLayer::mAscent, true);
 }
 
 bool FontData::CmdLayerSetAscentPadding(const ListDataElement& params)
 {
-    return SetLayerInt(params, &FontLayer::mAscentPadding);
+    return SetLayerInt(params, &FontLayer::mAscentPadding, true);
 }
 
 bool FontData::CmdLayerSetLineSpacingOffset(const ListDataElement& params)
 {
-    return SetLayerInt(params, &FontLayer::mLineSpacingOffset);
+    return SetLayerInt(params, &FontLayer::mLineSpacingOffset, true);
 }
 
 bool FontData::CmdLayerSetOffset(const ListDataElement& params)
@@ -548,11 +580,13 @@ bool FontData::CmdLayerSetOffset(const ListDataElement& params)
     if (!DataToLayer(params.mElementVector[1], &layer) || !DataToIntVector(params.mElementVector[2], &offset) ||
         offset.size() != 2)
         return InvalidType();
+    if (!IsSaneMetric(offset[0]) || !IsSaneMetric(offset[1]))
+        return ValueOutOfRange();
     layer->mOffset = TPoint<int>(offset[0], offset[1]);
     return true;
 }
 
-bool FontData::SetCharInts(const ListDataElement& params, int CharData::*field)
+bool FontData::SetCharInts(const ListDataElement& params, int CharData::*field, bool metric)
 {
     FontLayer* layer;
     std::vector<std::string> chars;
@@ -562,6 +596,8 @@ bool FontData::SetCharInts(const ListDataElement& params, int CharData::*field)
         return InvalidType();
     if (chars.size() != values.size())
         return Error("List Size Mismatch");
+    if (metric && !std::all_of(values.begin(), values.end(), IsSaneMetric))
+        return ValueOutOfRange();
     bool badEntry = false;
     for (size_t i = 0; i < chars.size(); i++) {
         if (chars[i].size() != 1) {
@@ -575,12 +611,12 @@ bool FontData::SetCharInts(const ListDataElement& params, int CharData::*field)
 
 bool FontData::CmdLayerSetCharWidths(const ListDataElement& params)
 {
-    return SetCharInts(params, &CharData::mWidth);
+    return SetCharInts(params, &CharData::mWidth, true);
 }
 
 bool FontData::CmdLayerSetSpacing(const ListDataElement& params)
 {
-    return SetLayerInt(params, &FontLayer::mSpacing);
+    return SetLayerInt(params, &FontLayer::mSpacing, true);
 }
 
 bool FontData::CmdLayerSetSpacingMult(const ListDataElement& params)
@@ -589,6 +625,11 @@ bool FontData::CmdLayerSetSpacingMult(const ListDataElement& params)
     double factor;
     if (!DataToLayer(params.mElementVector[1], &layer) || !DataToDouble(params.mElementVector[2], &factor))
         return InvalidType();
+    for (const CharData& charData : layer->mCharData) {
+        double width = charData.mWidth * factor + 0.5;
+        if (!(width > -kMaxFontMetric - 1 && width < kMaxFontMetric + 1))
+            return ValueOutOfRange();
+    }
     for (CharData& charData : layer->mCharData)
         charData.mWidth = TruncToInt(charData.mWidth * factor + 0.5);
     return true;
@@ -600,6 +641,11 @@ bool FontData::CmdLayerSetSpacingAdd(const ListDataElement& params)
     double amount;
     if (!DataToLayer(params.mElementVector[1], &layer) || !DataToDouble(params.mElementVector[2], &amount))
         return InvalidType();
+    for (const CharData& charData : layer->mCharData) {
+        double width = charData.mWidth + amount;
+        if (!(width > -kMaxFontMetric - 1 && width < kMaxFontMetric + 1))
+            return ValueOutOfRange();
+    }
     for (CharData& charData : layer->mCharData)
         charData.mWidth = TruncToInt(charData.mWidth + amount);
     return true;
@@ -656,6 +702,8 @@ bool FontData::CmdLayerSetCharOffsets(const ListDataElement& params)
             badEntry = true;
             continue;
         }
+        if (!IsSaneMetric(offsets[i][0]) || !IsSaneMetric(offsets[i][1]))
+            return ValueOutOfRange();
         layer->mCharData[(unsigned char)chars[i][0]].mOffset = TPoint<int>(offsets[i][0], offsets[i][1]);
     }
     return badEntry ? InvalidType() : true;
@@ -686,12 +734,12 @@ bool FontData::CmdLayerSetKerningPairs(const ListDataElement& params)
 
 bool FontData::CmdLayerSetBaseOrder(const ListDataElement& params)
 {
-    return SetLayerInt(params, &FontLayer::mBaseOrder);
+    return SetLayerInt(params, &FontLayer::mBaseOrder, false);
 }
 
 bool FontData::CmdLayerSetCharOrders(const ListDataElement& params)
 {
-    return SetCharInts(params, &CharData::mOrder);
+    return SetCharInts(params, &CharData::mOrder, false);
 }
 
 } // namespace Plix

@@ -13,7 +13,7 @@
 #include "foundation/Point.h"
 #include "foundation/Rect.h"
 #include "graphics/Color.h"
-#include "graphics/GraphicsSeams.h"
+#include "graphics/GraphicsServices.h"
 
 namespace Plix {
 
@@ -126,6 +126,8 @@ private:
     bool DataToIntLists(const DataElement* element, std::vector<std::vector<int>>* lists);
     bool DataToDouble(const DataElement* element, double* value);
     bool InvalidType();
+    // Reports a size or position beyond any font's ("Value Out of Range").
+    bool ValueOutOfRange();
 
     bool CmdDefine(const ListDataElement& params);
     bool CmdCreateHorzSpanRectList(const ListDataElement& params);
@@ -157,11 +159,12 @@ private:
     bool CmdLayerSetCharOrders(const ListDataElement& params);
 
     // Shared body of the commands that set one integer field of a layer.
-    bool SetLayerInt(const ListDataElement& params, int FontLayer::*field);
+    // `metric`: the value is a size or position, held to the sane range.
+    bool SetLayerInt(const ListDataElement& params, int FontLayer::*field, bool metric);
     bool AddLayerTags(const ListDataElement& params, std::vector<std::string> FontLayer::*tags);
     bool SetLayerColor(const ListDataElement& params, Color FontLayer::*field);
     // Shared body of the commands that give one integer per character.
-    bool SetCharInts(const ListDataElement& params, int CharData::*field);
+    bool SetCharInts(const ListDataElement& params, int CharData::*field, bool metric);
 };
 
 } // namespace Plix

@@ -13,8 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "app/MemoryImageSet.h"
-#include "app/PlixAppBase.h"
+#include "graphics/ImageLock.h"
 #include "graphics/GLTextureData.h"
 #include "graphics/MemoryImage.h"
 #include "graphics/SDLDisplay.h"
@@ -225,8 +224,7 @@ bool GL3DInterface::InitFromSDLDisplay(SDLDisplay* display)
     }
     mWidth = surface->w;
     mHeight = surface->h;
-    PlixAppBase* app = display->mApp;
-    mIsWindowed = app ? app->mIsWindowed : true;
+    mIsWindowed = display->mMode.mIsWindowed;
     Init3D();
     return true;
 }
@@ -252,11 +250,6 @@ void GL3DInterface::Init3D()
     GLint maxSize = 0;
     glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxSize);
     SetTextureLimits(maxSize);
-
-    // Full screen: every frame is drawn whole.
-    PlixAppBase* app = mDisplay ? mDisplay->mApp : nullptr;
-    if (!mIsWindowed && app)
-        app->mFullScreen3D = true;
 }
 
 void GL3DInterface::SetTextureLimits(int driverMaxTextureSize)
@@ -294,8 +287,8 @@ void GL3DInterface::UpdateViewport()
 
 bool GL3DInterface::PreDraw()
 {
-    PlixAppBase* app = mDisplay ? mDisplay->mApp : nullptr;
-    if (app && app->mDeactivated)
+    // Nothing is drawn while the application is deactivated.
+    if (GetGraphicsServices().IsDeactivated())
         return false;
     if (!mSceneBegun) {
         glEnable(GL_BLEND);

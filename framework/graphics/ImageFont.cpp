@@ -8,7 +8,7 @@
 
 #include "foundation/Common.h"
 #include "graphics/Graphics.h"
-#include "graphics/ImageRegistry.h"
+#include "graphics/GraphicsServices.h"
 #include "graphics/IntRange.h"
 #include "graphics/MemoryImage.h"
 

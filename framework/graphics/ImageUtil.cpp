@@ -4,8 +4,7 @@
 #include <cstdint>
 
 #include "graphics/Graphics.h"
-#include "graphics/GraphicsSeams.h"
-#include "graphics/ImageRegistry.h"
+#include "graphics/GraphicsServices.h"
 #include "graphics/MemoryImage.h"
 
 namespace Plix {
@@ -239,7 +238,7 @@ void RGBToHSL(const uint32_t* source, uint32_t* dest, int count)
 void PrecacheAdditive(MemoryImage* image)
 {
     if (image != nullptr)
-        image->GetRLAdditiveData(GetImageAppServices().GetDisplay(image->mApp));
+        image->GetRLAdditiveData(GetGraphicsServices().GetDisplay());
 }
 
 void PrecacheAlpha(MemoryImage* image)
@@ -251,7 +250,7 @@ void PrecacheAlpha(MemoryImage* image)
 void PrecacheNative(MemoryImage* image)
 {
     if (image != nullptr)
-        image->GetNativeAlphaData(GetImageAppServices().GetDisplay(image->mApp));
+        image->GetNativeAlphaData(GetGraphicsServices().GetDisplay());
 }
 
 MemoryImage* CreateCrossfadeImage(Image* a, const TRect<int>& rectA, Image* b, const TRect<int>& rectB, double fraction)
@@ -295,7 +294,7 @@ MemoryImage* CopyImage(Image* image, const TRect<int>& rect)
     MemoryImage* source = dynamic_cast<MemoryImage*>(image);
     if (source == nullptr || rect.mWidth < 0 || rect.mHeight < 0)
         return nullptr;
-    MemoryImage* copy = GetGraphicsAppServices().CreateNativeImage(source->mApp);
+    MemoryImage* copy = GetGraphicsServices().CreateNativeImage();
     if (copy == nullptr)
         return nullptr;
     copy->Create(rect.mWidth, rect.mHeight);

@@ -15,10 +15,10 @@ MemoryImage::MemoryImage(PlixAppBase* app)
       mPurgeBits(false), mWantPal(false), mMinAlpha(0), mNativeAlphaData(nullptr), mRLAlphaData(nullptr),
       mRLAdditiveData(nullptr), mBitsChanged(false), mApp(app)
 {
-    GetImageAppServices().AddMemoryImage(mApp, this);
+    GetGraphicsServices().AddMemoryImage(this);
 }
 
-MemoryImage::MemoryImage() : MemoryImage(GetImageAppServices().GetDefaultApp()) {}
+MemoryImage::MemoryImage() : MemoryImage(GetGraphicsServices().GetDefaultApp()) {}
 
 MemoryImage::MemoryImage(const MemoryImage& other)
     : Image(other), mBits(nullptr), mBitsChangedCount(other.mBitsChangedCount), mTextureData(nullptr),
@@ -63,12 +63,12 @@ MemoryImage::MemoryImage(const MemoryImage& other)
         mRLAdditiveData = new unsigned char[count];
         std::memcpy(mRLAdditiveData, other.mRLAdditiveData, count);
     }
-    GetImageAppServices().AddMemoryImage(mApp, this);
+    GetGraphicsServices().AddMemoryImage(this);
 }
 
 MemoryImage::~MemoryImage()
 {
-    GetImageAppServices().RemoveMemoryImage(mApp, this);
+    GetGraphicsServices().RemoveMemoryImage(this);
     FreeArray(mBits);
     FreeArray(mNativeAlphaData);
     FreeArray(mRLAlphaData);
@@ -106,17 +106,17 @@ uint32_t* MemoryImage::AllocBits() const
 
 DisplayFormat MemoryImage::FormatOf(NativeDisplay* display) const
 {
-    ImageAppServices& services = GetImageAppServices();
+    GraphicsServices& services = GetGraphicsServices();
     if (!display)
-        display = services.GetDisplay(mApp);
+        display = services.GetDisplay();
     return services.GetDisplayFormat(display);
 }
 
 bool MemoryImage::Recover3DBits()
 {
-    ImageAppServices& services = GetImageAppServices();
-    if (mTextureData && services.Has3DInterface(mApp))
-        return services.RecoverBits(mApp, this);
+    GraphicsServices& services = GetGraphicsServices();
+    if (mTextureData && services.Has3DInterface())
+        return services.RecoverBits(this);
     return false;
 }
 
@@ -272,7 +272,7 @@ unsigned char* MemoryImage::GetRLAdditiveData(NativeDisplay* display)
 void MemoryImage::PurgeBits()
 {
     mPurgeBits = true;
-    if (GetImageAppServices().Is3DAccelerated(mApp)) {
+    if (GetGraphicsServices().Is3DAccelerated()) {
         // The texture stands in for the pixels once it exists.
         if (!mTextureData)
             return;
@@ -283,7 +283,7 @@ void MemoryImage::PurgeBits()
     }
     if (!mBits && !mColorIndices)
         return;
-    GetNativeAlphaData(GetImageAppServices().GetDisplay(mApp));
+    GetNativeAlphaData(GetGraphicsServices().GetDisplay());
     FreeArray(mBits);
 }
 
@@ -298,7 +298,7 @@ void MemoryImage::DeleteSWBuffers()
 
 void MemoryImage::Delete3DBuffers()
 {
-    GetImageAppServices().Remove3DData(mApp, this);
+    GetGraphicsServices().Remove3DData(this);
 }
 
 void MemoryImage::DeleteExtraBuffers()

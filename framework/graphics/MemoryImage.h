@@ -10,7 +10,7 @@
 #include <cstdint>
 
 #include "graphics/Image.h"
-#include "graphics/ImageRegistry.h"
+#include "graphics/GraphicsServices.h"
 
 namespace Plix {
 

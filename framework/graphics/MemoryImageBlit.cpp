@@ -2,9 +2,9 @@
 // image's 32-bit pixels.
 #include <cstring>
 
-#include "graphics/BlendOps.h"
+#include "graphics/detail/BlendOps.h"
 #include "graphics/MemoryImage.h"
-#include "graphics/SourceView.h"
+#include "graphics/detail/SourceView.h"
 
 namespace Plix {
 

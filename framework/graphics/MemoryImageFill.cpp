@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "graphics/BlendOps.h"
+#include "graphics/detail/BlendOps.h"
 #include "graphics/MemoryImage.h"
 
 namespace Plix {

@@ -6,9 +6,9 @@
 #include <cmath>
 
 #include "foundation/Matrix.h"
-#include "graphics/BlendOps.h"
+#include "graphics/detail/BlendOps.h"
 #include "graphics/MemoryImage.h"
-#include "graphics/SourceView.h"
+#include "graphics/detail/SourceView.h"
 #include "graphics/TriVertex.h"
 
 namespace Plix {

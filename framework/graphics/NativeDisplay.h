@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <string>
 
-#include "graphics/ImageRegistry.h"
+#include "graphics/GraphicsServices.h"
 
 namespace Plix {
 

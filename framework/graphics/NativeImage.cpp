@@ -6,7 +6,7 @@
 #include <cstring>
 
 #include "graphics/NativeDisplay.h"
-#include "graphics/NativeImageOps.h"
+#include "graphics/detail/NativeImageOps.h"
 #include "graphics/X3DInterface.h"
 
 namespace Plix {
@@ -50,7 +50,7 @@ void FromSurface(uint32_t* out, void* bits, int pitch, int width, int height, co
 } // namespace
 
 NativeImage::NativeImage(NativeDisplay* display)
-    : MemoryImage(display ? display->mApp : GetImageAppServices().GetDefaultApp()), mDisplay(display)
+    : MemoryImage(display ? display->mApp : GetGraphicsServices().GetDefaultApp()), mDisplay(display)
 {
     Init();
 }
@@ -80,7 +80,7 @@ bool NativeImage::DisplayIs3D() const
 
 bool NativeImage::AppIs3DAccelerated() const
 {
-    return GetImageAppServices().Is3DAccelerated(mApp);
+    return GetGraphicsServices().Is3DAccelerated();
 }
 
 int NativeImage::SurfaceFormatCode() const

@@ -9,8 +9,8 @@
 #include <type_traits>
 
 #include "graphics/NativeDisplay.h"
-#include "graphics/NativeImageOps.h"
-#include "graphics/NativeImageSpans.h"
+#include "graphics/detail/NativeImageOps.h"
+#include "graphics/detail/NativeImageSpans.h"
 #include "graphics/X3DInterface.h"
 
 namespace Plix {

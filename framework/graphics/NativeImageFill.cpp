@@ -7,7 +7,7 @@
 
 #include "graphics/NativeDisplay.h"
 #include "graphics/NativeImage.h"
-#include "graphics/NativeImageOps.h"
+#include "graphics/detail/NativeImageOps.h"
 #include "graphics/X3DInterface.h"
 
 namespace Plix {

@@ -5,6 +5,7 @@
 #include "graphics/PngReader.h"
 
 #include <csetjmp>
+#include <cstdlib>
 
 namespace Plix {
 namespace ImageLib {
@@ -13,6 +14,22 @@ namespace {
 
 // Deflate packs at most 1032 bytes into one, and a pixel takes at least one bit.
 constexpr uint64_t kMaxPixelsPerByte = 1032 * 8;
+
+// What one chunk may make libpng allocate, tied to the file's size: a chunk's
+// data is never larger than the file, and compressed text or a colour
+// profile inflates by a bounded factor. A declared length beyond this is a
+// damaged file and fails before anything is allocated for it.
+constexpr uint64_t kChunkInflation = 16;
+constexpr uint64_t kMinChunkLimit = 1 << 20;
+constexpr uint64_t kMaxChunkLimit = 64 << 20;
+
+png_alloc_size_t ChunkLimit(int64_t bytesLeft)
+{
+    if (bytesLeft < 0)
+        return kMaxChunkLimit; // the size is unknown
+    uint64_t limit = kMinChunkLimit + uint64_t(bytesLeft) * kChunkInflation;
+    return png_alloc_size_t(limit < kMaxChunkLimit ? limit : kMaxChunkLimit);
+}
 
 // Everything the long-jumping part of the reader touches lives here, outside
 // the functions that call setjmp, so that it keeps its values after a jump.
@@ -25,9 +42,32 @@ struct PngReadState {
     int passes = 1;
     size_t rowBytes = 0;
     int channels = 0;
+    // The most libpng may allocate for one chunk (its data, or the
+    // decompressed text or profile).
+    png_alloc_size_t chunkLimit = 0;
+    // Set when libpng asked for more than chunkLimit in one piece.
+    bool allocationRefused = false;
     Image* image = nullptr;
     PngErrorText error;
 };
+
+// libpng's allocations: none may exceed the chunk limit. The chunk limit
+// alone does not reach every chunk handler (a plain text chunk allocates
+// its declared length), so the allocator holds it too.
+png_voidp PngMalloc(png_structp png, png_alloc_size_t size)
+{
+    PngReadState* state = static_cast<PngReadState*>(png_get_mem_ptr(png));
+    if (state != nullptr && size > state->chunkLimit) {
+        state->allocationRefused = true;
+        return nullptr;
+    }
+    return malloc(size);
+}
+
+void PngFree(png_structp, png_voidp p)
+{
+    free(p);
+}
 
 void PngReadData(png_structp png, png_bytep data, size_t length)
 {
@@ -45,6 +85,7 @@ bool ReadPngHeader(PngReadState* state)
         return false;
     png_set_read_fn(state->png, state, PngReadData);
     png_set_user_limits(state->png, kMaxImageSide, kMaxImageSide);
+    png_set_chunk_malloc_max(state->png, state->chunkLimit);
     png_read_info(state->png, state->info);
 
     int bitDepth = 0;
@@ -102,7 +143,9 @@ Image* ReadPNGImage(FILE* fp, const std::string& name)
     PngReadState state;
     state.file = fp;
     int64_t bytesLeft = BytesLeft(fp);
-    state.png = png_create_read_struct(PNG_LIBPNG_VER_STRING, &state.error, PngError, PngWarning);
+    state.chunkLimit = ChunkLimit(bytesLeft);
+    state.png =
+        png_create_read_struct_2(PNG_LIBPNG_VER_STRING, &state.error, PngError, PngWarning, &state, PngMalloc, PngFree);
     if (state.png == nullptr) {
         SetLastError(name, "Cannot create the PNG reader");
         return nullptr;
@@ -133,7 +176,9 @@ Image* ReadPNGImage(FILE* fp, const std::string& name)
     if (ok)
         return state.image;
     delete state.image;
-    if (!sizeRefused)
+    if (state.allocationRefused)
+        SetLastError(name, "PNG chunk data is too large for the file");
+    else if (!sizeRefused)
         SetLastError(name, state.error.text[0] != 0 ? state.error.text : "Cannot read the PNG file");
     return nullptr;
 }

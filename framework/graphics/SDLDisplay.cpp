@@ -2,8 +2,7 @@
 
 #include <SDL.h>
 
-#include "app/MemoryImageSet.h"
-#include "app/PlixAppBase.h"
+#include "graphics/ImageLock.h"
 #include "graphics/GL3DInterface.h"
 #include "graphics/SDLImage.h"
 #include "graphics/X3DInterface.h"
@@ -11,7 +10,7 @@
 namespace Plix {
 
 SDLDisplay::SDLDisplay(PlixAppBase* app)
-    : NativeDisplay(app), mSurface(nullptr), mScreenImage(nullptr), mInitialized(false)
+    : NativeDisplay(app), mSurface(nullptr), mScreenImage(nullptr), mInitialized(false), mFullScreen3D(false)
 {
     m3DInterface = Create3DInterface();
 }
@@ -33,14 +32,16 @@ NativeImage* SDLDisplay::GetScreenImage()
     return mScreenImage;
 }
 
-int SDLDisplay::Init()
+int SDLDisplay::Init(const DisplayMode& mode)
 {
     Cleanup();
     mInitialized = false;
+    mFullScreen3D = false;
+    mMode = mode;
 
-    const bool windowed = mApp ? mApp->mIsWindowed : true;
-    const int width = mApp ? mApp->mWidth : 640;
-    const int height = mApp ? mApp->mHeight : 480;
+    const bool windowed = mode.mIsWindowed;
+    const int width = mode.mWidth;
+    const int height = mode.mHeight;
 
     // No video without a display to connect to; SDL's GL calls would fail hard.
     if (!SDL_WasInit(SDL_INIT_VIDEO) && SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
@@ -87,8 +88,8 @@ int SDLDisplay::Init()
     }
 
     PostInit();
-    if (mApp)
-        mApp->mVSyncBroken = mVSyncBroken;
+    // A full-screen 3D display draws every frame whole.
+    mFullScreen3D = mIs3D && !windowed;
     mInitialized = true;
     return RESULT_OK;
 }

@@ -13,21 +13,33 @@ namespace Plix {
 
 class SDLImage;
 
+// The video mode a display is asked for.
+struct DisplayMode {
+    int mWidth = 640;
+    int mHeight = 480;
+    bool mIsWindowed = true;
+};
+
 class SDLDisplay : public NativeDisplay {
 public:
     SDL_Surface* mSurface;  // the video mode's surface (not owned)
     SDLImage* mScreenImage; // owned
     bool mInitialized;
+    DisplayMode mMode; // the mode of the last Init
+    // Found by Init, for the application to take: the 3D renderer draws the
+    // whole screen (full screen with 3D). The vertical-sync finding is
+    // NativeDisplay::mVSyncBroken.
+    bool mFullScreen3D;
 
 public:
     explicit SDLDisplay(PlixAppBase* app);
     ~SDLDisplay() override;
 
-    // Sets the video mode for the application's size and windowed flag.
+    // Sets the video mode for the given size and windowed flag.
     // Answers 0, RESULT_DD_CREATE_FAIL (no video mode), RESULT_INVALID_COLORDEPTH
     // (a depth other than 16 or 32) or RESULT_3D_FAIL (the 3D interface did
     // not start); the reason is left in mErrorString.
-    int Init();
+    int Init(const DisplayMode& mode);
     // Drops the screen image and forgets the surface.
     void Cleanup();
     // Presents the frame (the whole screen; the rectangle is not used).

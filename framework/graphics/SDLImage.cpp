@@ -2,7 +2,7 @@
 
 #include <SDL.h>
 
-#include "app/MemoryImageSet.h"
+#include "graphics/ImageLock.h"
 #include "graphics/NativeDisplay.h"
 
 namespace Plix {

@@ -1,13 +1,13 @@
 #include "graphics/SysFont.h"
 
-#include "graphics/ImageRegistry.h"
+#include "graphics/GraphicsServices.h"
 
 namespace Plix {
 
 SysFont::SysFont(const std::string& /*faceName*/, int /*pointSize*/, bool /*bold*/, bool /*italics*/,
                  bool /*underline*/, bool /*useDevCaps*/)
 {
-    Init(GetImageAppServices().GetDefaultApp());
+    Init(GetGraphicsServices().GetDefaultApp());
 }
 
 SysFont::SysFont(PlixAppBase* app, const std::string& /*faceName*/, int /*pointSize*/, int /*script*/, bool /*bold*/,

@@ -58,11 +58,11 @@ void MyApp::ReloadResources()
     // Let go of the freed images so that the loads below read the files again.
     CleanSharedImages();
     for (int id : images) {
-        if (LoadImageById(mResourceManager, id))
+        if (LoadImageById(mResourceManager.get(), id))
             continue;
         MemoryImage* blank = new MemoryImage(this);
         blank->Create(10, 10);
-        ReplaceImageById(mResourceManager, id, blank);
+        ReplaceImageById(mResourceManager.get(), id, blank);
         failures += std::string(GetStringIdById(id)) + "\r\n";
     }
 

@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "app/AppImageServices.h"
+#include "app/AppGraphicsServices.h"
 #include "app/FPSOverlay.h"
 #include "foundation/Common.h"
 #include "foundation/PerfTimer.h"
-#include "graphics/ImageRegistry.h"
+#include "graphics/GraphicsServices.h"
 #include "graphics/MemoryImage.h"
 #include "graphics/NativeDisplay.h"
 #include "support/DemoTestKit.h"
@@ -182,7 +182,7 @@ TEST(PalInfoTest, TheReportListsImagesBySizeInTwoGroups)
 {
     DemoScratchDir dir;
     DemoTestApp app;
-    ASSERT_NE(nullptr, app.mImageServices) << "the application's own image set";
+    ASSERT_NE(nullptr, app.mGraphicsServices) << "the application's own image set";
     app.mSkipDumpPath = "skipped.png";
 
     struct Spec {
@@ -204,8 +204,9 @@ TEST(PalInfoTest, TheReportListsImagesBySizeInTwoGroups)
         for (int i = 0; i < s.width * s.height; ++i)
             bits[i] = 0xFF102030;
         image->CommitBits();
-        if (s.palette)
+        if (s.palette) {
             ASSERT_TRUE(image->Palletize());
+        }
     }
 
     char saved[4096];

@@ -4,6 +4,9 @@
 // time-left overlay.
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
+
 #include <algorithm>
 #include <cstdio>
 #include <fstream>
@@ -229,6 +232,23 @@ TEST_F(DemoRecordTest, MarkersCollectTheUpdateCountAndTheFileHeaderIsWrittenByte
                            std::string("\x02\x01\0\0", 4) + Bytes(commands);
     EXPECT_EQ(expected, dir.Read("sub/folder/take.dmo")) << "the folder is made; the file is complete";
     EXPECT_EQ("<missing>", dir.Read("sub/folder/take.dmo.tmp"));
+}
+
+TEST_F(DemoRecordTest, AFailedWriteIsReportedWithTheFileAndTheReason)
+{
+    // A plain file stands where the demo's folder would be.
+    dir.Write("blocked", "x");
+    std::string path = dir.File("blocked/take.dmo");
+    app.mDemoFileName = path;
+    app.StartDemoRecording();
+    app.DemoRecordWindowMessage(WINEVENT_CLOSE, 0, 0, 0);
+    ::testing::internal::CaptureStderr();
+    app.WriteDemoBuffer();
+    std::string err = ::testing::internal::GetCapturedStderr();
+    EXPECT_NE(err.find("Could not write '" + path + "': "), std::string::npos) << err;
+    EXPECT_NE(err.find(std::strerror(ENOTDIR)), std::string::npos) << err;
+    EXPECT_EQ("x", dir.Read("blocked"));
+    app.mRecordingDemo = false; // nothing more to write when the application goes
 }
 
 TEST_F(DemoRecordTest, NothingIsRecordedWhenNotRecordingOrOffTheMainThread)
@@ -783,8 +803,11 @@ struct ScriptedGame {
             break;
         case 5:
             Note(std::string("a exists ") + (app.FileExists(dir.File("a.txt")) ? "yes" : "no"));
-            Note(std::string("b read ") + (app.ReadBufferFromFile(dir.File("b.txt"), &buffer) ? "yes " : "no ") +
-                 Bytes(StreamBytes(buffer)));
+            {
+                // The read fills the buffer: its bytes are taken after it.
+                bool read = app.ReadBufferFromFile(dir.File("b.txt"), &buffer);
+                Note(std::string("b read ") + (read ? "yes " : "no ") + Bytes(StreamBytes(buffer)));
+            }
             break;
         case 8:
             Note(std::string("c written ") + (app.WriteBytesToFile(dir.File("c.txt"), "written", 7) ? "yes" : "no"));

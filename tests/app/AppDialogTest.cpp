@@ -21,7 +21,7 @@ protected:
     {
         app.mWidth = 800;
         app.mHeight = 600;
-        wm = app.mWidgetManager;
+        wm = app.mWidgetManager.get();
         app.mLastTimeCheck = app.mClock.mNow;
     }
 

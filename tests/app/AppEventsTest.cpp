@@ -19,7 +19,7 @@ protected:
 
     void SetUp() override
     {
-        wm = app.mWidgetManager;
+        wm = app.mWidgetManager.get();
         app.mWidth = 800;
         app.mHeight = 600;
         wm->Resize(TRect<int>(0, 0, 800, 600), TRect<int>(0, 0, 800, 600));

@@ -349,17 +349,13 @@ void LateLoading(PlixAppBase* app)
     gLateEntered = true;
     SDL_Delay(150);
     // Reads the manager the destructor deletes: it must still exist.
-    WidgetManager* manager = app->mWidgetManager;
+    WidgetManager* manager = app->mWidgetManager.get();
     gLateSawManager = manager != nullptr && manager->mUpdateCnt == 0;
 }
 
 class LateLoadingApp : public PlixAppBase {
 public:
-    LateLoadingApp()
-    {
-        delete mPlatform;
-        mPlatform = new AppFakePlatform(this);
-    }
+    LateLoadingApp() { mPlatform.reset(new AppFakePlatform(this)); }
     void LoadingThreadProc() override { LateLoading(this); }
 };
 

@@ -5,6 +5,9 @@
 // which fonts, image utilities, the registry file and point files reach the
 // application.
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <type_traits>
 #include <unistd.h>
 
 #include <cstdio>
@@ -15,7 +18,7 @@
 
 #include "app/AppFileServices.h"
 #include "app/AppGraphicsServices.h"
-#include "app/AppImageServices.h"
+#include "app/AppGraphicsServices.h"
 #include "app/MusicInterface.h"
 #include "app/ResourceManager.h"
 #include "app/SoundManager.h"
@@ -25,7 +28,7 @@
 #include "foundation/Spline.h"
 #include "graphics/FontData.h"
 #include "graphics/ImageFont.h"
-#include "graphics/ImageRegistry.h"
+#include "graphics/GraphicsServices.h"
 #include "graphics/ImageUtil.h"
 #include "graphics/SDLImage.h"
 #include "support/AppTestKit.h"
@@ -85,8 +88,8 @@ public:
     void DestroyDisplay() override
     {
         // As the SDL platform does: the image services forget the display first.
-        if (mApp->mImageServices && mApp->mImageServices->mDisplay == mApp->mDDInterface)
-            mApp->mImageServices->mDisplay = nullptr;
+        if (mApp->mGraphicsServices && mApp->mGraphicsServices->mDisplay == mApp->mDDInterface)
+            mApp->mGraphicsServices->mDisplay = nullptr;
         AppFakePlatform::DestroyDisplay();
     }
 
@@ -100,9 +103,8 @@ class ServicesApp : public PlixAppBase {
 public:
     explicit ServicesApp(SharedLog log = std::make_shared<Strings>()) : mLog(log)
     {
-        delete mPlatform;
         mFake = new ServicesPlatform(this, log);
-        mPlatform = mFake;
+        mPlatform.reset(mFake);
         mChangeDirDone = true; // the test keeps its working folder
         PlixTest::TestDisplay* display = PlixTest::MakeDisplay(PlixTest::Format::RGB888).release();
         mSpy3D = new PlixTest::Spy3DInterface(display);
@@ -167,30 +169,48 @@ TEST(AppOwnedServicesTest, TheConstructorMakesAndInstallsTheServicesAndTheDestru
     MemoryImage* before = new MemoryImage();
     ServicesApp* app = new ServicesApp();
 
-    ASSERT_NE(nullptr, app->mImageServices);
+    ASSERT_NE(nullptr, app->mGraphicsServices);
     ASSERT_NE(nullptr, app->mSharedImageMap);
     ASSERT_NE(nullptr, app->mResourceManager);
     EXPECT_EQ(app, app->mResourceManager->mApp);
-    EXPECT_EQ(static_cast<ImageAppServices*>(app->mImageServices), &GetImageAppServices());
-    EXPECT_EQ(static_cast<GraphicsAppServices*>(app->mGraphicsServices), &GetGraphicsAppServices());
-    EXPECT_EQ(static_cast<SplineFileServices*>(app->mFileServices), GetSplineFileServices());
-    EXPECT_EQ(static_cast<RegistryFileServices*>(app->mFileServices), GetRegistryFileServices());
+    EXPECT_EQ(static_cast<GraphicsServices*>(app->mGraphicsServices.get()), &GetGraphicsServices());
+    ASSERT_NE(nullptr, app->mResourceServices) << "the shared images' loader";
+    // The 3D renderer draws nothing while the application is deactivated.
+    EXPECT_FALSE(GetGraphicsServices().IsDeactivated());
+    app->mDeactivated = true;
+    EXPECT_TRUE(GetGraphicsServices().IsDeactivated());
+    app->mDeactivated = false;
+    EXPECT_EQ(static_cast<FoundationServices*>(app->mFileServices.get()), &GetFoundationServices());
 
     // New images belong to the application and join its set; deleted, they leave it.
     WalkedImage* image = new WalkedImage();
     EXPECT_EQ(app, image->mApp);
-    EXPECT_TRUE(app->mImageServices->mMemoryImageSet.Contains(image));
-    EXPECT_FALSE(app->mImageServices->mMemoryImageSet.Contains(before));
+    EXPECT_TRUE(app->mGraphicsServices->mMemoryImageSet.Contains(image));
+    EXPECT_FALSE(app->mGraphicsServices->mMemoryImageSet.Contains(before));
     delete image;
-    EXPECT_FALSE(app->mImageServices->mMemoryImageSet.Contains(image));
+    EXPECT_FALSE(app->mGraphicsServices->mMemoryImageSet.Contains(image));
     delete before;
 
     delete app;
-    EXPECT_EQ(nullptr, GetImageAppServices().GetDefaultApp()) << "the default image services again";
-    EXPECT_EQ(nullptr, GetSplineFileServices());
-    EXPECT_EQ(nullptr, GetRegistryFileServices());
-    std::unique_ptr<MemoryImage> plain(GetGraphicsAppServices().CreateNativeImage(nullptr));
+    EXPECT_EQ(nullptr, GetGraphicsServices().GetDefaultApp()) << "the default image services again";
+    FoundationServices& foundation = GetFoundationServices();
+    EXPECT_EQ(typeid(FoundationServices), typeid(foundation)) << "the default foundation services again";
+    std::unique_ptr<MemoryImage> plain(GetGraphicsServices().CreateNativeImage());
     EXPECT_EQ(typeid(MemoryImage), KindOf(plain.get())) << "the default graphics services again";
+}
+
+TEST(AppOwnedServicesTest, TheApplicationOwnsItsSubsystemsAndIsNotCopied)
+{
+    EXPECT_FALSE(std::is_copy_constructible<PlixAppBase>::value);
+    EXPECT_FALSE(std::is_copy_assignable<PlixAppBase>::value);
+    // Owned subsystems go with the application: a sound manager handed over
+    // is deleted by it.
+    SharedLog log = std::make_shared<Strings>();
+    {
+        ServicesApp app(log);
+        app.mSoundManager.reset(new LoggingSounds(log));
+    }
+    EXPECT_NE(std::find(log->begin(), log->end(), "delete sounds"), log->end()) << testing::PrintToString(*log);
 }
 
 TEST(AppOwnedServicesTest, ALaterApplicationKeepsItsServicesWhenAnEarlierOneGoes)
@@ -198,12 +218,12 @@ TEST(AppOwnedServicesTest, ALaterApplicationKeepsItsServicesWhenAnEarlierOneGoes
     ServicesApp* first = new ServicesApp();
     ServicesApp* second = new ServicesApp();
     delete first;
-    EXPECT_EQ(static_cast<ImageAppServices*>(second->mImageServices), &GetImageAppServices());
-    EXPECT_EQ(static_cast<GraphicsAppServices*>(second->mGraphicsServices), &GetGraphicsAppServices());
-    EXPECT_EQ(static_cast<SplineFileServices*>(second->mFileServices), GetSplineFileServices());
-    EXPECT_EQ(static_cast<RegistryFileServices*>(second->mFileServices), GetRegistryFileServices());
+    EXPECT_EQ(static_cast<GraphicsServices*>(second->mGraphicsServices.get()), &GetGraphicsServices());
+    EXPECT_EQ(second, GetGraphicsServices().GetDefaultApp());
+    EXPECT_EQ(static_cast<FoundationServices*>(second->mFileServices.get()), &GetFoundationServices());
     delete second;
-    EXPECT_EQ(nullptr, GetSplineFileServices());
+    FoundationServices& foundation = GetFoundationServices();
+    EXPECT_EQ(typeid(FoundationServices), typeid(foundation));
 }
 
 // ---- Memory-image set ----
@@ -224,7 +244,7 @@ TEST(AppOwnedServicesTest, AnImageDeletedAfterTheDisplayIsSetUpReachesTheRendere
 {
     ServicesApp app;
     // What the platform does when it sets the display up.
-    app.mImageServices->mDisplay = app.mDDInterface;
+    app.mGraphicsServices->mDisplay = app.mDDInterface;
 
     MemoryImage* image = new MemoryImage();
     image->Create(4, 4);
@@ -255,7 +275,7 @@ TEST(AppOwnedServicesTest, GetImageReadsTheFileIntoADisplayFormatImageWithItsPix
     EXPECT_EQ(path, image->mFilePath);
     ASSERT_EQ(6, image->mWidth);
     ASSERT_EQ(3, image->mHeight);
-    EXPECT_TRUE(app.mImageServices->mMemoryImageSet.Contains(image.get()));
+    EXPECT_TRUE(app.mGraphicsServices->mMemoryImageSet.Contains(image.get()));
     const uint32_t* bits = image->GetBits();
     ASSERT_NE(nullptr, bits);
     for (int y = 0; y < 3; ++y)
@@ -263,16 +283,16 @@ TEST(AppOwnedServicesTest, GetImageReadsTheFileIntoADisplayFormatImageWithItsPix
             EXPECT_EQ(TilePixel(x, y), bits[y * 6 + x]) << x << "," << y;
 
     // Nothing read: no image, and none made.
-    const size_t images = app.mImageServices->mMemoryImageSet.Size();
+    const size_t images = app.mGraphicsServices->mMemoryImageSet.Size();
     dir.Write("broken.png", std::string("\x89PNG\r\n\x1a\n", 8) + "not really");
     EXPECT_EQ(nullptr, app.GetImage(dir.Path() + "broken.png", true));
     EXPECT_EQ(nullptr, app.GetImage(dir.Path() + "missing.png", true));
-    EXPECT_EQ(images, app.mImageServices->mMemoryImageSet.Size());
+    EXPECT_EQ(images, app.mGraphicsServices->mMemoryImageSet.Size());
 
     // A platform that makes no image gives none.
     app.mFake->mMakesImages = false;
     EXPECT_EQ(nullptr, app.GetImage(path, true));
-    EXPECT_EQ(images, app.mImageServices->mMemoryImageSet.Size());
+    EXPECT_EQ(images, app.mGraphicsServices->mMemoryImageSet.Size());
 }
 
 TEST(AppOwnedServicesTest, SharedImagesAreReadThroughTheApplicationsGetImageAndFreedAtTheNextTick)
@@ -366,12 +386,12 @@ TEST(AppOwnedServicesTest, FontsAndImageUtilitiesReachTheApplication)
 
     // A file that cannot be read gives an empty handle; the entry stays empty.
     bool isNew = false;
-    SharedImageHandle none = GetGraphicsAppServices().GetSharedImage(&app, dir.Path() + "none.png", "", &isNew);
+    SharedImageHandle none = GetGraphicsServices().GetSharedImage(dir.Path() + "none.png", "", &isNew);
     EXPECT_TRUE(isNew);
     EXPECT_EQ(nullptr, none.get());
 
     // A font's message is the application's popup (not ending the program).
-    GetGraphicsAppServices().Popup(&app, "Font trouble");
+    GetGraphicsServices().Popup("Font trouble");
     ASSERT_EQ(1u, app.mFake->mBoxes.size());
     EXPECT_EQ("Font trouble", app.mFake->mBoxes[0].mText);
 
@@ -433,8 +453,10 @@ TEST(AppOwnedServicesTest, WithoutSoundTheSilentServicesStandInAndAGivenSoundMan
         app.Init();
         ASSERT_NE(nullptr, app.mSoundManager);
         ASSERT_NE(nullptr, app.mMusicInterface);
-        EXPECT_EQ(typeid(SoundManager), typeid(*app.mSoundManager));
-        EXPECT_EQ(typeid(MusicInterface), typeid(*app.mMusicInterface));
+        SoundManager& sounds = *app.mSoundManager;
+        MusicInterface& music = *app.mMusicInterface;
+        EXPECT_EQ(typeid(SoundManager), typeid(sounds));
+        EXPECT_EQ(typeid(MusicInterface), typeid(music));
         app.UpdateFrames();
         app.Shutdown();
     }
@@ -442,9 +464,9 @@ TEST(AppOwnedServicesTest, WithoutSoundTheSilentServicesStandInAndAGivenSoundMan
 
     ServicesApp app(log);
     LoggingSounds* own = new LoggingSounds(log);
-    app.mSoundManager = own;
+    app.mSoundManager.reset(own);
     app.Init();
-    EXPECT_EQ(own, app.mSoundManager);
+    EXPECT_EQ(own, app.mSoundManager.get());
     EXPECT_EQ((Strings{"sfx 85", "platform music", "music 85"}), *log);
 }
 

@@ -382,7 +382,7 @@ TEST(AppSoundTest, PlaySampleStartsAnInstanceOnceWithItsPan)
     DemoTestApp app;
     app.PlaySample(3); // no sound manager: nothing happens
     FakeSounds* sounds = new FakeSounds();
-    app.mSoundManager = sounds;
+    app.mSoundManager.reset(sounds);
     app.PlaySample(3);
     app.PlaySample(4, -50);
     app.PlaySample(404, 10);

@@ -100,9 +100,8 @@ TEST(AppCmdLineTest, TheProgramNameIsSkippedBeforeParsing)
     for (const Case& c : cases) {
         SettingsApp app;
         app.mRecordParams = true;
-        delete app.mPlatform;
         CmdLinePlatform* platform = new CmdLinePlatform(&app);
-        app.mPlatform = platform;
+        app.mPlatform.reset(platform);
         platform->mCmdLine = c.cmdLine;
         app.DoParseCmdLine();
         EXPECT_EQ(c.expected, app.mParams) << c.cmdLine;
@@ -487,17 +486,15 @@ class AppVolumeTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        mApp.mMusicInterface = new RecordingMusic(&mLog);
-        mApp.mSoundManager = new RecordingSounds(&mLog);
+        mApp.mMusicInterface.reset(new RecordingMusic(&mLog));
+        mApp.mSoundManager.reset(new RecordingSounds(&mLog));
         mApp.mMusicVolume = 0.5;
         mApp.mSfxVolume = 0.25;
     }
     void TearDown() override
     {
-        delete mApp.mMusicInterface;
-        mApp.mMusicInterface = nullptr;
-        delete mApp.mSoundManager;
-        mApp.mSoundManager = nullptr;
+        mApp.mMusicInterface.reset();
+        mApp.mSoundManager.reset();
     }
     std::vector<std::string> mLog;
     SettingsApp mApp;

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "app/MemoryImageSet.h"
+#include "graphics/ImageLock.h"
 #include "app/MessageBox.h"
 #include "app/PlixAppBase.h"
 #include "foundation/Common.h"

@@ -8,8 +8,9 @@
 #include <gtest/gtest.h>
 
 #include "support/NativeDisplayTestSupport.h"
-#include "app/AppImageServices.h"
-#include "app/MemoryImageSet.h"
+#include "app/AppGraphicsServices.h"
+#include "graphics/ImageLock.h"
+#include "graphics/MemoryImageSet.h"
 #include "graphics/MemoryImage.h"
 
 using namespace Plix;
@@ -39,9 +40,9 @@ public:
 
 class MemoryImageSetTest : public ::testing::Test {
 protected:
-    void SetUp() override { SetImageAppServices(&mServices); }
-    void TearDown() override { SetImageAppServices(nullptr); }
-    AppImageServices mServices;
+    void SetUp() override { SetGraphicsServices(&mServices); }
+    void TearDown() override { SetGraphicsServices(nullptr); }
+    AppGraphicsServices mServices;
 };
 
 } // namespace
@@ -128,9 +129,9 @@ TEST_F(MemoryImageSetTest, ImagesMadeOnAnotherThreadWhileTheSetIsWalked)
 TEST_F(MemoryImageSetTest, ServicesFollowTheDisplay)
 {
     std::unique_ptr<TestDisplay> display = MakeDisplay(Format::RGB565);
-    EXPECT_EQ(mServices.GetDisplay(nullptr), nullptr);
-    EXPECT_FALSE(mServices.Is3DAccelerated(nullptr));
-    EXPECT_FALSE(mServices.Has3DInterface(nullptr));
+    EXPECT_EQ(mServices.GetDisplay(), nullptr);
+    EXPECT_FALSE(mServices.Is3DAccelerated());
+    EXPECT_FALSE(mServices.Has3DInterface());
     mServices.mDisplay = display.get();
     DisplayFormat format = mServices.GetDisplayFormat(display.get());
     EXPECT_EQ(format.mRGBBits, 16);
@@ -139,11 +140,11 @@ TEST_F(MemoryImageSetTest, ServicesFollowTheDisplay)
     // No display: the default 32-bit layout.
     EXPECT_EQ(mServices.GetDisplayFormat(nullptr).mRGBBits, 32);
     display->mIs3D = true;
-    EXPECT_TRUE(mServices.Is3DAccelerated(nullptr));
+    EXPECT_TRUE(mServices.Is3DAccelerated());
     display->m3DInterface = new Spy3DInterface(display.get());
-    EXPECT_TRUE(mServices.Has3DInterface(nullptr));
+    EXPECT_TRUE(mServices.Has3DInterface());
     MemoryImage image;
-    EXPECT_FALSE(mServices.RecoverBits(nullptr, &image)); // the base interface recovers nothing
+    EXPECT_FALSE(mServices.RecoverBits(&image)); // the base interface recovers nothing
     mServices.mDisplay = nullptr;
 }
 

@@ -44,7 +44,7 @@ public:
         return false;
     }
 
-    PlatformSDL* Sdl() { return static_cast<PlatformSDL*>(mPlatform); }
+    PlatformSDL* Sdl() { return static_cast<PlatformSDL*>(mPlatform.get()); }
 };
 
 class PlatformEventsTest : public ::testing::Test {

@@ -31,7 +31,7 @@ public:
         mProdName = "Flipwick2";
         mTitle = "Platform Test";
     }
-    PlatformSDL* Sdl() { return static_cast<PlatformSDL*>(mPlatform); }
+    PlatformSDL* Sdl() { return static_cast<PlatformSDL*>(mPlatform.get()); }
 };
 
 // Puts the working folder, the settings folder and the registry back.

@@ -45,6 +45,7 @@ class ResourceManagerTest : public DisplayFixture {
 protected:
     void SetUp() override
     {
+        mServices.reset(new FileGraphicsServices());
         UseDisplay(Format::RGB888);
         ImageLib::EnableAllDecoders();
         mWork.reset(new WorkDir());
@@ -161,7 +162,6 @@ protected:
     }
 
     RecordingSoundManager mSounds;
-    FileGraphicsServices mGraphics;
     std::unique_ptr<WorkDir> mWork;
     std::unique_ptr<TestResourceServices> mResServices;
     std::unique_ptr<HookedManager> mManager;
@@ -902,8 +902,9 @@ TEST_F(ResourceLoadErrorTest, MissingOrDamagedFilesFailWithTheFileAndThrowForThe
                        : c.mType == ResType_Sound ? mManager->mSoundMap.at(c.mId)
                                                   : mManager->mFontMap.at(c.mId);
         EXPECT_FALSE(IsLoaded(res));
-        if (c.mType == ResType_Font)
+        if (c.mType == ResType_Font) {
             EXPECT_EQ(static_cast<FontRes*>(res)->mImage, nullptr);
+        }
 
         // The binding of the group's ids then throws with the file's error
         // and the resource asked for.

@@ -12,6 +12,7 @@
 #include "support/ImageLibTestUtil.h"
 #include "support/NativeDisplayTestSupport.h"
 #include "app/SharedImage.h"
+#include "app/ResourceAppServices.h"
 #include "graphics/SDLImage.h"
 
 using namespace Plix;
@@ -30,7 +31,7 @@ public:
 
 // Reads "files" from a table: a name gives a 1x1 image of its pixel, an
 // unknown name nothing.
-class TableLoader : public ImageLoader {
+class TableLoader : public ResourceAppServices {
 public:
     explicit TableLoader(NativeDisplay* display) : mDisplay(display) {}
     NativeImage* CreateNativeImage() override
@@ -259,7 +260,7 @@ TEST_F(SharedImageTest, ImagesAreReadThroughTheImageFiles)
     ImagePtr picture = PlixTest::MakeImage(2, 2, {0xFF0000FF, 0xFF00FF00, 0xFFFF0000, 0xFFFFFFFF});
     ASSERT_TRUE(ImageLib::WritePNGImage(folder.File("tile.png"), picture.get()));
 
-    class FileLoader : public ImageLoader {
+    class FileLoader : public ResourceAppServices {
     public:
         explicit FileLoader(NativeDisplay* display) : mDisplay(display) {}
         NativeImage* CreateNativeImage() override { return new TrackedImage(mDisplay); }

@@ -59,6 +59,31 @@ TEST(RectTest, IntersectionTable)
     }
 }
 
+TEST(RectTest, EdgesNearTheEndsOfTheIntRangeDoNotOverflow)
+{
+    const int big = INT_MAX;
+    const int small = INT_MIN;
+    const RectCase intersections[] = {
+        // far right of a screen-sized rectangle: apart
+        {{big - 5, 0, 10, 10}, {0, 0, 800, 600}, {0, 0, 0, 0}},
+        {{big, big, big, big}, {0, 0, 800, 600}, {0, 0, 0, 0}},
+        {{small, small, 10, 10}, {0, 0, 800, 600}, {0, 0, 0, 0}},
+        // both beyond the end of the range: their true overlap
+        {{big - 5, 0, 10, 10}, {big - 10, 0, 20, 5}, {big - 5, 0, 10, 5}},
+        // a rectangle as large as the range over a small one
+        {{small, small, big, big}, {-10, -10, 20, 20}, {-10, -10, 9, 9}},
+        {{-1, -1, big, big}, {0, 0, 800, 600}, {0, 0, 800, 600}},
+        {{big, big, big, big}, {big - 1, big - 1, big, big}, {big, big, big - 1, big - 1}},
+    };
+    for (const RectCase& c : intersections) {
+        EXPECT_EQ(c.a.Intersection(c.b), c.expected) << c.a << " & " << c.b;
+        EXPECT_EQ(c.b.Intersection(c.a), c.expected) << c.b << " & " << c.a << " (swapped)";
+    }
+    // A union wider than the range is held at the largest width.
+    EXPECT_EQ(TRect<int>(small, 0, 1, 1).Union(TRect<int>(big, 0, 1, 1)), TRect<int>(small, 0, big, 1));
+    EXPECT_EQ(TRect<int>(0, big - 1, 1, 1).Union(TRect<int>(0, 0, 1, 1)), TRect<int>(0, 0, 1, big));
+}
+
 TEST(RectTest, UnionTable)
 {
     const RectCase cases[] = {

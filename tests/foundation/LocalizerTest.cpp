@@ -69,7 +69,9 @@ TEST_F(LocalizerTest, DefineVariants)
                        "<String id=\"@Alt\">Menu (alt)</String>"
                        "<String id=\"@linux\"><b>ignored</b></String>"
                        "<String id=\"next\">N</String>";
-    EXPECT_EQ(Load(file), "Unexpected Element." + At(1)); // the skipped variant held an element
+    // Loading names the file: the error is read once the load has run.
+    std::string error = Load(file);
+    EXPECT_EQ(error, "Unexpected Element." + At(1)); // the skipped variant held an element
 
     file = "<DefVals prefix=\"p_\"/>"
            "<String id=\"menu\">Menu</String>"
@@ -92,7 +94,8 @@ TEST_F(LocalizerTest, DefineVariants)
     EXPECT_EQ(mLoc.GetIntByName(0, "w", 0), 3);
 
     // A variant first in the file.
-    EXPECT_EQ(Load("<String id=\"@alt\">x</String>"), "Def cannot be the first string." + At(1));
+    std::string first = Load("<String id=\"@alt\">x</String>");
+    EXPECT_EQ(first, "Def cannot be the first string." + At(1));
     mLoc.ClearDefines();
     EXPECT_EQ(Load("<String id=\"@alt\">x</String><String id=\"a\">A</String>"), "");
     EXPECT_EQ(Table(), "a=A");
@@ -170,8 +173,10 @@ TEST_F(LocalizerTest, Errors)
         {"<String id=\"a\">text<b/></String>", "Expecting end element", 1},
         {"<String id=\"a\">ok</String>\n<String id=\"b\">caf\xE9</String>", "Illegal Character", 2},
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(Load(c.text), c.error + At(c.line)) << c.text;
+    for (const auto& c : cases) {
+        std::string error = Load(c.text);
+        EXPECT_EQ(error, c.error + At(c.line)) << c.text;
+    }
 
     // The entries read before the error stay, the one being read without its text.
     EXPECT_EQ(Table(), "a=ok|=");

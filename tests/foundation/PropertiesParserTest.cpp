@@ -163,6 +163,40 @@ TEST(PropertiesParser, ErrorTextsWithTheLineAndWithoutAFileForABuffer)
     }
 }
 
+TEST(PropertiesParser, BytesThatAreNotUTF8FailTheParseWithTheirLine)
+{
+    struct Case {
+        const char* text;
+        const char* error;
+    } cases[] = {
+        {"<Properties>\n<String id=\"a\">caf\xE9</String></Properties>", "Invalid UTF-8 Byte 0xE9 on Line 2"},
+        {"<Properties><String id=\"a\">x</String>\n\n</Properties>\xC3", "Invalid UTF-8 Byte 0xC3 on Line 3"},
+        {"\xEF\xBB\xBF<Properties>\x80</Properties>", "Invalid UTF-8 Byte 0x80 on Line 1"},
+        {"<Properties><String id=\"a\">\xED\xA0\x80</String></Properties>", "Invalid UTF-8 Byte 0xED on Line 1"},
+    };
+    for (const Case& c : cases) {
+        FakeApp app;
+        std::string error;
+        EXPECT_FALSE(ParseText(&app, c.text, &error)) << c.text;
+        EXPECT_EQ(error, c.error) << c.text;
+        EXPECT_TRUE(app.mStringProperties.empty()) << c.text;
+    }
+
+    // The file name given with the buffer is named too; a clean buffer still parses.
+    Buffer buffer;
+    std::string text = "<Properties><Integer id=\"i\">1</Integer>\xFF</Properties>";
+    buffer.SetData(text.data(), static_cast<int>(text.size()));
+    FakeApp app;
+    PropertiesParser parser(&app);
+    EXPECT_FALSE(parser.ParsePropertiesBuffer(buffer, "properties/x.xml"));
+    EXPECT_EQ(parser.GetErrorText(), "Invalid UTF-8 Byte 0xFF on Line 1 in File 'properties/x.xml'");
+    EXPECT_TRUE(app.mIntProperties.empty());
+    text = "<Properties><Integer id=\"i\">1</Integer></Properties>";
+    buffer.SetData(text.data(), static_cast<int>(text.size()));
+    EXPECT_TRUE(parser.ParsePropertiesBuffer(buffer, "properties/x.xml")) << parser.GetErrorText();
+    EXPECT_EQ(app.GetInteger("i"), 1);
+}
+
 TEST(PropertiesParser, OnlyTheFirstFailureIsRecordedAndEarlierValuesStay)
 {
     FakeApp app;
@@ -275,7 +309,15 @@ TEST(AppProperties, LoadPropertiesReadsParsesAndReportsThroughPopup)
 
     app.mFiles["broken.xml"] = "<Properties>\n<Double id=\"d\">1.2.3</Double></Properties>";
     EXPECT_FALSE(app.LoadProperties("broken.xml", true, false, false));
-    EXPECT_EQ(app.mPopups.back(), "Invalid Double Value: '1.2.3' on Line 2");
+    EXPECT_EQ(app.mPopups.back(), "Invalid Double Value: '1.2.3' on Line 2 in File 'broken.xml'");
+
+    // A byte that is not UTF-8 (a Latin-1 e-acute) fails the load, naming the file and
+    // line, and nothing after it is taken.
+    app.mFiles["latin1.xml"] = "<Properties>\n<String id=\"a\">caf\xE9</String>\n"
+                               "<Integer id=\"after\">5</Integer></Properties>";
+    EXPECT_FALSE(app.LoadProperties("latin1.xml", true, false, false));
+    EXPECT_EQ(app.mPopups.back(), "Invalid UTF-8 Byte 0xE9 on Line 2 in File 'latin1.xml'");
+    EXPECT_EQ(app.GetInteger("after", -1), -1);
 }
 
 TEST(AppProperties, DefaultFileIsTheFrameworksOwn)

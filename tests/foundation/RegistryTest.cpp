@@ -1,8 +1,11 @@
 #include "foundation/Registry.h"
+#include "foundation/FoundationServices.h"
 
 #include "foundation/Common.h"
 
 #include <gtest/gtest.h>
+
+#include <cerrno>
 
 #include <dirent.h>
 #include <sys/stat.h>
@@ -48,7 +51,7 @@ const Bytes kVersion = LE32(1);
 const Bytes kEmptyFile = {0x01, 0x00, 0x00, 0x00, 0x00};
 
 // Registry file services over memory.
-class MemoryFiles : public RegistryFileServices {
+class MemoryFiles : public FoundationServices {
 public:
     bool ReadRegistryFile(const std::string& path, std::vector<uint8_t>* bytes) override
     {
@@ -59,12 +62,21 @@ public:
         *bytes = it->second;
         return true;
     }
-    bool WriteRegistryFile(const std::string& path, const uint8_t* data, size_t len) override
+    bool WriteRegistryFile(const std::string& path, const uint8_t* data, size_t len, std::string* error) override
     {
         ++mWrites;
-        if (mFailWrites)
+        if (mFailWrites) {
+            *error = "the disk is full";
             return false;
+        }
         mFiles[path] = Bytes(data, data + len);
+        return true;
+    }
+    bool KeepDamagedRegistryFile(const std::string& path, std::string* keptAs) override
+    {
+        *keptAs = path + ".damaged";
+        mFiles[*keptAs] = mFiles[path];
+        mFiles.erase(path);
         return true;
     }
 
@@ -108,11 +120,11 @@ protected:
     void SetUp() override
     {
         gRegRoot = nullptr;
-        SetRegistryFileServices(&mFiles);
+        SetFoundationServices(&mFiles);
     }
     void TearDown() override
     {
-        SetRegistryFileServices(nullptr);
+        SetFoundationServices(nullptr);
         gRegRoot = nullptr;
     }
 
@@ -419,8 +431,18 @@ TEST_F(RegistryTest, FailedWriteIsReported)
 {
     RegistryFileOpen("registry.bin");
     mFiles.mFailWrites = true;
+    ::testing::internal::CaptureStderr();
     EXPECT_FALSE(RegistryFileClose());
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "Could not write 'registry.bin': the disk is full\n");
     EXPECT_EQ(mFiles.mWrites, 1);
+
+    // A good file says nothing when it loads or is written.
+    mFiles.mFailWrites = false;
+    Load(SmallTreeFile());
+    ::testing::internal::CaptureStderr();
+    EXPECT_TRUE(RegistryFileClose());
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
+    EXPECT_EQ(mFiles.mFiles.count("registry.bin.damaged"), 0u);
 }
 
 // ---- Damaged files ------------------------------------------------------------
@@ -511,8 +533,13 @@ TEST_F(RegistryTest, DamagedFilesStartEmpty)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
+        ::testing::internal::CaptureStderr();
         Load(c.file);
+        std::string err = ::testing::internal::GetCapturedStderr();
+        EXPECT_EQ(err, "The settings file 'registry.bin' is damaged; it is kept as 'registry.bin.damaged'; "
+                       "starting with default settings.\n");
         EXPECT_TRUE(RootIsEmpty());
+        EXPECT_EQ(mFiles.mFiles["registry.bin.damaged"], c.file);
         EXPECT_EQ(Saved(), kEmptyFile);
     }
 }
@@ -554,7 +581,7 @@ protected:
     void SetUp() override
     {
         gRegRoot = nullptr;
-        SetRegistryFileServices(nullptr);
+        SetFoundationServices(nullptr);
         char pattern[] = "/tmp/plix-registry-XXXXXX";
         ASSERT_NE(mkdtemp(pattern), nullptr);
         mDir = pattern;
@@ -633,10 +660,27 @@ TEST_F(RegistryFileTest, DamagedFileStartsEmptyAndIsRewritten)
     Bytes file = SmallTreeFile();
     file.resize(file.size() - 2);
     WriteFile(path, file);
+    ::testing::internal::CaptureStderr();
     RegistryFileOpen(path);
+    std::string err = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(err, "The settings file '" + path + "' is damaged; it is kept as '" + path +
+                       ".damaged'; starting with default settings.\n");
     EXPECT_TRUE(RootIsEmpty());
     EXPECT_TRUE(RegistryFileClose());
     EXPECT_EQ(ReadFile(path), kEmptyFile);
+    EXPECT_EQ(ReadFile(path + ".damaged"), file) << "kept aside, not overwritten";
+
+    // A second damaged file does not replace the first one kept aside.
+    Bytes other = {0xDE, 0xAD};
+    WriteFile(path, other);
+    gRegRoot = nullptr;
+    ::testing::internal::CaptureStderr();
+    RegistryFileOpen(path);
+    err = ::testing::internal::GetCapturedStderr();
+    EXPECT_NE(err.find("kept as '" + path + ".damaged-2'"), std::string::npos) << err;
+    EXPECT_EQ(ReadFile(path + ".damaged"), file);
+    EXPECT_EQ(ReadFile(path + ".damaged-2"), other);
+    EXPECT_EQ(ReadFile(path), Bytes()) << "moved away";
 }
 
 TEST_F(RegistryFileTest, FailedWritesAreReportedAndLeaveNothingBehind)
@@ -648,7 +692,10 @@ TEST_F(RegistryFileTest, FailedWritesAreReportedAndLeaveNothingBehind)
     RegistryFileOpen(folderPath);
     EXPECT_TRUE(RootIsEmpty());
     WriteNumber("K", "V", 1);
+    ::testing::internal::CaptureStderr();
     EXPECT_FALSE(RegistryFileClose());
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(),
+              "Could not write '" + folderPath + "': cannot replace the file: " + std::strerror(EISDIR) + "\n");
     EXPECT_EQ(Entries(mDir), std::vector<std::string>({"registry.bin"}));
     EXPECT_EQ(ReadFile(folderPath + "/keep"), Bytes({1, 2, 3}));
 
@@ -656,7 +703,11 @@ TEST_F(RegistryFileTest, FailedWritesAreReportedAndLeaveNothingBehind)
     gRegRoot = nullptr;
     WriteFile(mDir + "/plain", {7});
     RegistryFileOpen(mDir + "/plain/registry.bin");
+    ::testing::internal::CaptureStderr();
     EXPECT_FALSE(RegistryFileClose());
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(),
+              "Could not write '" + mDir +
+                  "/plain/registry.bin': cannot create the temporary file: " + std::strerror(ENOTDIR) + "\n");
     EXPECT_EQ(ReadFile(mDir + "/plain"), Bytes({7}));
 }
 

@@ -3,6 +3,7 @@
 // natural cubic spline solved in double precision, the Bernstein form of the
 // Bezier curve, closed-form arc lengths, and dense polyline measurements.
 #include "foundation/Buffer.h"
+#include "foundation/FoundationServices.h"
 #include "foundation/DataSync.h"
 #include "foundation/Spline.h"
 #include "foundation/UvoException.h"
@@ -628,10 +629,35 @@ TEST(SplineRobustnessTest, HugeAndNonFiniteCoordinatesEndInTime)
     EXPECT_LE(path.mPoints.size(), 2u * (1u << 20) + 3u);
 }
 
+TEST(SplineRobustnessTest, PointPathHoldsAtMostItsCap)
+{
+    // Twenty curves each about a million units long would give twenty million
+    // points; the path stops at its cap and every curve still has a start.
+    std::vector<float> x(21), y(21, 0);
+    for (size_t i = 0; i < x.size(); i++)
+        x[i] = (i % 2) ? 1e6f : 0.0f;
+    Spline2 s = MakeSpline(x.data(), y.data(), static_cast<int>(x.size()));
+    s.CalcCoef();
+    PointPath path;
+    path.CalcFromSpline(s);
+    EXPECT_EQ(path.mPoints.size(), static_cast<size_t>(PointPath::kMaxPoints));
+    ASSERT_EQ(path.mCurveStarts.size(), 20u);
+    EXPECT_EQ(path.mCurveStarts.back(), PointPath::kMaxPoints);
+    EXPECT_EQ(path.GetFirstPointOfCurve(19), PointPath::kMaxPoints);
+    EXPECT_EQ(path.GetPoint(PointPath::kMaxPoints + 5), path.mPoints.back());
+
+    // A path below the cap is sampled whole.
+    Spline2 belt = BeltSpline();
+    belt.CalcCoef();
+    path.CalcFromSpline(belt);
+    EXPECT_LT(path.mPoints.size(), static_cast<size_t>(PointPath::kMaxPoints));
+    EXPECT_EQ(path.mCurveStarts.size(), 6u);
+}
+
 // ---------------------------------------------------------------- point files
 
 // File services that keep files in memory.
-class MemoryFiles : public SplineFileServices {
+class MemoryFiles : public FoundationServices {
 public:
     std::map<std::string, std::vector<uint8_t>> mFiles;
     bool mWriteResult = true;
@@ -654,7 +680,7 @@ public:
 };
 
 // File services over real files.
-class DiskFiles : public SplineFileServices {
+class DiskFiles : public FoundationServices {
 public:
     bool ReadBufferFromFile(const std::string& path, Buffer* buffer, bool) override
     {
@@ -683,8 +709,8 @@ public:
 
 class PointFileTest : public ::testing::Test {
 protected:
-    void SetUp() override { mOld = SetSplineFileServices(&mFiles); }
-    void TearDown() override { SetSplineFileServices(mOld); }
+    void SetUp() override { mOld = SetFoundationServices(&mFiles); }
+    void TearDown() override { SetFoundationServices(mOld); }
 
     static void PutLong(std::vector<uint8_t>& b, uint32_t v)
     {
@@ -707,7 +733,7 @@ protected:
     }
 
     MemoryFiles mFiles;
-    SplineFileServices* mOld = nullptr;
+    FoundationServices* mOld = nullptr;
 };
 
 TEST_F(PointFileTest, SavedBytesAreTwoFloatVectors)
@@ -745,6 +771,39 @@ TEST_F(PointFileTest, VectorMarkerFromFiftyOnePoints)
         ASSERT_EQ(back.GetNumPoints(), n);
         EXPECT_EQ(back.GetPoint(n - 1), PlixVector2(n - 1.0f, 1.0f - n));
     }
+}
+
+TEST_F(PointFileTest, CurvesOfAbsurdOrNonFiniteLengthAreLoadErrors)
+{
+    struct Case {
+        const char* name;
+        std::vector<float> x, y;
+    } cases[] = {
+        {"two curves near 1e30", {0, 1e30f, 0}, {0, 0, 1e30f}},
+        {"twenty curves near 1e30", std::vector<float>(21, 0), std::vector<float>(21, 0)},
+        {"curves that overflow to infinity", {-3e38f, 3e38f, -3e38f}, {0, 1, 2}},
+        {"one curve far beyond a screen", {0, 5e6f}, {0, 0}},
+    };
+    for (size_t i = 0; i < cases[1].x.size(); i++)
+        cases[1].x[i] = (i % 2) ? 1e30f : -1e30f;
+    for (const Case& c : cases) {
+        std::vector<uint8_t> b;
+        PutVector(b, c.x);
+        PutVector(b, c.y);
+        mFiles.mFiles["absurd"] = b;
+        Spline2 s = BeltSpline();
+        EXPECT_FALSE(s.LoadPoints("absurd")) << c.name;
+        EXPECT_EQ(s.GetNumPoints(), 0) << c.name;
+    }
+
+    // A belt-sized file still loads, and so does one a few screens long.
+    std::vector<uint8_t> b;
+    PutVector(b, {0, 4000, 8000, 12000});
+    PutVector(b, {0, 600, 0, 600});
+    mFiles.mFiles["long"] = b;
+    Spline2 s;
+    EXPECT_TRUE(s.LoadPoints("long"));
+    EXPECT_EQ(s.GetNumPoints(), 4);
 }
 
 TEST_F(PointFileTest, LoadDoesNotCalculateCoefficients)
@@ -873,7 +932,7 @@ TEST_F(PointFileTest, MissingFileAndMissingServices)
     EXPECT_FALSE(s.LoadPoints("no such file"));
     EXPECT_EQ(s.GetNumPoints(), 0);
 
-    SetSplineFileServices(nullptr);
+    SetFoundationServices(nullptr);
     Spline2 t = BeltSpline();
     EXPECT_FALSE(t.LoadPoints("anything"));
     EXPECT_FALSE(t.SavePoints("anything"));
@@ -921,7 +980,7 @@ TEST(PointFileDiskTest, RoundTripThroughRealFiles)
     ASSERT_NE(mkdtemp(dir), nullptr);
     std::string file = std::string(dir) + "/belt.pts";
     DiskFiles disk;
-    SplineFileServices* old = SetSplineFileServices(&disk);
+    FoundationServices* old = SetFoundationServices(&disk);
 
     Spline2 s = BeltSpline();
     ASSERT_TRUE(s.SavePoints(file));
@@ -940,7 +999,7 @@ TEST(PointFileDiskTest, RoundTripThroughRealFiles)
     // A folder that does not exist cannot be written.
     EXPECT_FALSE(s.SavePoints(std::string(dir) + "/missing/belt.pts"));
 
-    SetSplineFileServices(old);
+    SetFoundationServices(old);
     std::remove(file.c_str());
     rmdir(dir);
 }

@@ -317,6 +317,49 @@ TEST_F(FontDataTest, OversizedValuesAndLayerCountsAreRefused)
     EXPECT_EQ(mData->mFontLayerList.size(), 256u);
 }
 
+TEST_F(FontDataTest, SizesAndPositionsBeyondAnyFontAreRefused)
+{
+    PrepareMain();
+    ASSERT_TRUE(Run("LayerSetCharWidths Main ('a') (7)"));
+    const char* const statements[] = {
+        "LayerSetSpacing Main 2147483647",
+        "LayerSetAscent Main -2147483648",
+        "LayerSetAscentPadding Main 40000",
+        "LayerSetLineSpacingOffset Main -40000",
+        "LayerSetHeight Main 2147483647",
+        "LayerSetOffset Main (0 2147483647)",
+        "LayerSetOffset Main (-2147483648 0)",
+        "LayerSetCharWidths Main ('a' 'b') (3 2147483647)",
+        "LayerSetCharOffsets Main ('a') ((2147483647 0))",
+        "LayerSetSpacingMult Main 1000000.0",
+        "LayerSetSpacingAdd Main 2147483000",
+        "LayerSetSpacingAdd Main -2147480000.5",
+    };
+    for (const char* statement : statements) {
+        mServices.mPopups.clear();
+        EXPECT_FALSE(Run(statement)) << statement;
+        EXPECT_EQ(mServices.mPopups, std::vector<std::string>{"Value Out of Range"}) << statement;
+    }
+    // Nothing of a refused statement is kept.
+    EXPECT_EQ(Layer("MAIN").mSpacing, 0);
+    EXPECT_EQ(Layer("MAIN").mCharData[C('a')].mWidth, 7);
+    EXPECT_EQ(Layer("MAIN").mCharData[C('b')].mWidth, 0);
+    EXPECT_EQ(Layer("MAIN").mOffset.mX, 0);
+    EXPECT_EQ(Layer("MAIN").mOffset.mY, 0);
+
+    // The range holds every real font, to its ends.
+    EXPECT_TRUE(Run("LayerSetSpacing Main 32768"));
+    EXPECT_TRUE(Run("LayerSetAscent Main -32768"));
+    EXPECT_TRUE(Run("LayerSetOffset Main (-300 300)"));
+    EXPECT_TRUE(Run("LayerSetCharWidths Main ('a') (32768)"));
+    EXPECT_EQ(Layer("MAIN").mSpacing, 32768);
+    EXPECT_EQ(Layer("MAIN").mAscent, -32768);
+    EXPECT_EQ(Layer("MAIN").mCharData[C('a')].mWidth, 32768);
+    // The point size and orders are no sizes on the screen.
+    EXPECT_TRUE(Run("LayerSetPointSize Main 100000"));
+    EXPECT_TRUE(Run("LayerSetBaseOrder Main 100000"));
+}
+
 // ---------------------------------------------------------------------------
 // Legacy width files
 
@@ -355,4 +398,11 @@ TEST_F(FontDataTest, LegacyGlyphsPastTheImageEndTheList)
     FontData missing;
     EXPECT_FALSE(missing.LoadLegacy(mGlyphs.get(), mDir.Path() + "/none.txt"));
     EXPECT_FALSE(missing.mInitialized);
+
+    // A space width or ascent beyond any font's is damage.
+    for (const char* text : {"2147483647 6\nA 4\n", "3 -2147483648\nA 4\n"}) {
+        FontData absurd;
+        EXPECT_FALSE(absurd.LoadLegacy(mGlyphs.get(), mDir.Write("absurd.txt", text))) << text;
+        EXPECT_FALSE(absurd.mInitialized) << text;
+    }
 }

@@ -19,7 +19,7 @@
 #include <thread>
 #include <vector>
 
-#include "app/AppImageServices.h"
+#include "app/AppGraphicsServices.h"
 #include "graphics/GL3DInterface.h"
 #include "graphics/GLTextureData.h"
 #include "graphics/MemoryImage.h"
@@ -84,21 +84,25 @@ public:
             Fail("the SDL display has no OpenGL renderer");
             return;
         }
-        const int result = sDisplay->Init();
+        DisplayMode mode;
+        mode.mWidth = kWidth;
+        mode.mHeight = kHeight;
+        mode.mIsWindowed = true;
+        const int result = sDisplay->Init(mode);
         if (result != 0) {
             Fail("OpenGL (GLX) cannot be had under Xvfb: " + NativeDisplay::ResultToString(result) + " " +
                  sDisplay->mErrorString);
             return;
         }
-        sServices = new AppImageServices(sApp);
+        sServices = new AppGraphicsServices(sApp);
         sServices->mDisplay = sDisplay;
-        SetImageAppServices(sServices);
+        SetGraphicsServices(sServices);
         sReady = true;
     }
 
     void TearDown() override
     {
-        SetImageAppServices(nullptr);
+        SetGraphicsServices(nullptr);
         delete sServices;
         sServices = nullptr;
         delete sDisplay;
@@ -126,7 +130,7 @@ public:
     static AppTestApp* sApp;
     static SDLDisplay* sDisplay;
     static GL3DInterface* sGL;
-    static AppImageServices* sServices;
+    static AppGraphicsServices* sServices;
     static std::string sWhy;
     static bool sReady;
 };
@@ -135,7 +139,7 @@ PlixTest::XvfbServer* GLEnvironment::sServer = nullptr;
 AppTestApp* GLEnvironment::sApp = nullptr;
 SDLDisplay* GLEnvironment::sDisplay = nullptr;
 GL3DInterface* GLEnvironment::sGL = nullptr;
-AppImageServices* GLEnvironment::sServices = nullptr;
+AppGraphicsServices* GLEnvironment::sServices = nullptr;
 std::string GLEnvironment::sWhy;
 bool GLEnvironment::sReady = false;
 
@@ -852,7 +856,7 @@ TEST_F(GLRendererTest, DisplayStartedTheRendererWithItsSizeAndLimits)
     EXPECT_EQ(sGL->mWidth, kWidth);
     EXPECT_EQ(sGL->mHeight, kHeight);
     EXPECT_TRUE(sGL->mIsWindowed);
-    EXPECT_FALSE(sApp->mFullScreen3D) << "a window is not full-screen 3D";
+    EXPECT_FALSE(sDisplay->mFullScreen3D) << "a window is not full-screen 3D";
     EXPECT_EQ(TextureData::mMaxTextureWidth, 1024);
     EXPECT_EQ(TextureData::mMinTextureWidth, 1);
     EXPECT_TRUE(sDisplay->mIs3D);

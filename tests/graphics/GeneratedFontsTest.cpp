@@ -30,8 +30,7 @@ const char* const kGenerator = PLIX_TEST_DATA_DIR "/../../tools/content/fonts.py
 // Loads the layer images from disk, as the application does.
 class DiskImageServices : public PopupRecordingServices {
 public:
-    SharedImageHandle GetSharedImage(PlixAppBase* /*app*/, const std::string& fileName, const std::string& /*variant*/,
-                                     bool* isNew) override
+    SharedImageHandle GetSharedImage(const std::string& fileName, const std::string& /*variant*/, bool* isNew) override
     {
         if (isNew != nullptr)
             *isNew = true;

@@ -2,6 +2,7 @@
 // nine-patch boxes and colour-coded, word-wrapped text.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <memory>
 
 #include "foundation/Transform.h"
@@ -283,6 +284,30 @@ TEST(GraphicsImageTest, DrawImageBlitsTheVisiblePartInTheImageColour)
     ASSERT_EQ(dest.mCalls.size(), 3u);
     EXPECT_EQ(dest.mCalls[2].mX, 1);
     EXPECT_EQ(dest.mCalls[2].mY, 1);
+}
+
+TEST(GraphicsImageTest, PositionsNearTheEndsOfTheIntRangeDrawNothing)
+{
+    RecordingImage dest(40, 30);
+    RecordingImage source(8, 6);
+    Graphics g(&dest);
+    const int big = INT_MAX;
+    const int small = INT_MIN;
+    g.DrawImage(&source, big, 0);
+    g.DrawImage(&source, big - 3, big - 3);
+    g.DrawImage(&source, 0, big);
+    g.DrawImage(&source, small, small);
+    g.DrawImage(&source, big - 2, 0, TRect<int>(0, 0, 8, 6));
+    g.DrawImageMirror(&source, big - 2, 0, true);
+    EXPECT_TRUE(dest.mCalls.empty());
+
+    // The same through a translation that pushes a near position past the end.
+    g.Translate(10, 0);
+    g.DrawImage(&source, big - 5, 0);
+    EXPECT_TRUE(dest.mCalls.empty());
+    g.DrawImage(&source, 0, 0);
+    ASSERT_EQ(dest.mCalls.size(), 1u);
+    EXPECT_EQ(dest.mCalls[0].mX, 10);
 }
 
 TEST(GraphicsImageTest, SourcesOutsideTheImageAndHiddenDrawsDrawNothing)

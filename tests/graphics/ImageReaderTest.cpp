@@ -101,6 +101,9 @@ const BadCase kBadCases[] = {
     {"png_toolarge.png", ImageLib::GetPNGImage, "Image too large: 30000x30000"},
     {"png_toowide.png", ImageLib::GetPNGImage, "Invalid IHDR data"},
     {"png16_short.png", ImageLib::GetPNGImage, "Not enough image data"},
+    // A text chunk that declares 2 GB in a file of 577 bytes: refused before
+    // anything of that size is allocated.
+    {"png_hugechunk.png", ImageLib::GetPNGImage, "chunk data is too large"},
     {"gif_badsig.gif", ImageLib::GetGIFImage, "Not a GIF file"},
     {"gif_noimage.gif", ImageLib::GetGIFImage, "No image in file"},
     {"gif_codesize0.gif", ImageLib::GetGIFImage, "Bad LZW code size 0"},

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "graphics/ImageRegistry.h"
+#include "graphics/GraphicsServices.h"
 #include "graphics/MemoryImage.h"
 #include "support/GfxTestImages.h"
 
@@ -42,7 +42,7 @@ DisplayFormat Format565()
 }
 
 // An application stand-in that records what the images ask of it.
-class RecordingServices : public ImageAppServices {
+class RecordingServices : public GraphicsServices {
 public:
     std::vector<MemoryImage*> mAdded, mRemoved, mRemoved3D;
     std::vector<PlixAppBase*> mAddedApps;
@@ -53,21 +53,21 @@ public:
     uint32_t mRecoverPixel = 0;
 
     PlixAppBase* GetDefaultApp() override { return kFakeApp; }
-    void AddMemoryImage(PlixAppBase* app, MemoryImage* image) override
+    void AddMemoryImage(MemoryImage* image) override
     {
         mAdded.push_back(image);
-        mAddedApps.push_back(app);
+        mAddedApps.push_back(image->mApp);
     }
-    void RemoveMemoryImage(PlixAppBase*, MemoryImage* image) override { mRemoved.push_back(image); }
-    void Remove3DData(PlixAppBase*, MemoryImage* image) override { mRemoved3D.push_back(image); }
-    bool Is3DAccelerated(PlixAppBase*) override { return m3D; }
-    NativeDisplay* GetDisplay(PlixAppBase*) override { return kFakeDisplay; }
+    void RemoveMemoryImage(MemoryImage* image) override { mRemoved.push_back(image); }
+    void Remove3DData(MemoryImage* image) override { mRemoved3D.push_back(image); }
+    bool Is3DAccelerated() override { return m3D; }
+    NativeDisplay* GetDisplay() override { return kFakeDisplay; }
     DisplayFormat GetDisplayFormat(NativeDisplay* display) override
     {
         return (mUse565 && display == kFakeDisplay) ? Format565() : DisplayFormat();
     }
-    bool Has3DInterface(PlixAppBase*) override { return mHas3DInterface; }
-    bool RecoverBits(PlixAppBase*, MemoryImage* image) override
+    bool Has3DInterface() override { return mHas3DInterface; }
+    bool RecoverBits(MemoryImage* image) override
     {
         ++mRecoverCalls;
         uint32_t* bits = image->mBits;
@@ -79,8 +79,8 @@ public:
 class MemoryImageTest : public ::testing::Test {
 protected:
     RecordingServices mServices;
-    void SetUp() override { SetImageAppServices(&mServices); }
-    void TearDown() override { SetImageAppServices(nullptr); }
+    void SetUp() override { SetGraphicsServices(&mServices); }
+    void TearDown() override { SetGraphicsServices(nullptr); }
 };
 
 // Reference of the display conversion: premultiply each 8-bit channel by

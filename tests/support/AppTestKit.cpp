@@ -115,9 +115,8 @@ int AppFakePlatform::IndexOf(const std::string& name) const
 
 AppTestApp::AppTestApp()
 {
-    delete mPlatform;
     mFake = new AppFakePlatform(this);
-    mPlatform = mFake;
+    mPlatform.reset(mFake);
     mTimeSource = &mClock;
 }
 

@@ -63,9 +63,8 @@ NativeImage* DemoTestPlatform::CreateNativeImage()
 
 DemoTestApp::DemoTestApp()
 {
-    delete mPlatform;
     mFake = new DemoTestPlatform(this);
-    mPlatform = mFake;
+    mPlatform.reset(mFake);
     mTimeSource = &mClock;
     mStartTime = mClock.mNow;
     mChangeDirDone = true; // the working folder stays

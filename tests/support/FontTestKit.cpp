@@ -20,21 +20,21 @@ PlixAppBase* FakeApp()
 
 PopupRecordingServices::PopupRecordingServices()
 {
-    SetGraphicsAppServices(this);
+    SetGraphicsServices(this);
 }
 
 PopupRecordingServices::~PopupRecordingServices()
 {
-    SetGraphicsAppServices(nullptr);
+    SetGraphicsServices(nullptr);
 }
 
-void PopupRecordingServices::Popup(PlixAppBase* /*app*/, const std::string& text)
+void PopupRecordingServices::Popup(const std::string& text)
 {
     mPopups.push_back(text);
 }
 
-SharedImageHandle TestGraphicsServices::GetSharedImage(PlixAppBase* /*app*/, const std::string& fileName,
-                                                       const std::string& /*variant*/, bool* isNew)
+SharedImageHandle TestGraphicsServices::GetSharedImage(const std::string& fileName, const std::string& /*variant*/,
+                                                       bool* isNew)
 {
     mRequestedPaths.push_back(fileName);
     std::string name = GetFileName(fileName);

@@ -13,7 +13,7 @@
 #include "foundation/Rect.h"
 #include "graphics/Color.h"
 #include "graphics/Font.h"
-#include "graphics/GraphicsSeams.h"
+#include "graphics/GraphicsServices.h"
 #include "graphics/Image.h"
 
 namespace Plix {
@@ -28,7 +28,7 @@ PlixAppBase* FakeApp();
 
 // Installed as the graphics application services for the object's life;
 // records popups. Serving shared images is left to the class built on it.
-class PopupRecordingServices : public GraphicsAppServices {
+class PopupRecordingServices : public GraphicsServices {
 public:
     std::vector<std::string> mPopups;
 
@@ -37,7 +37,7 @@ public:
     PopupRecordingServices(const PopupRecordingServices&) = delete;
     PopupRecordingServices& operator=(const PopupRecordingServices&) = delete;
 
-    void Popup(PlixAppBase* app, const std::string& text) override;
+    void Popup(const std::string& text) override;
 };
 
 // Records popups; GetSharedImage serves the registered images by file name
@@ -48,8 +48,7 @@ public:
     std::map<std::string, MemoryImage*> mImages; // not owned
     std::map<std::string, int> mLoadCounts;
 
-    SharedImageHandle GetSharedImage(PlixAppBase* app, const std::string& fileName, const std::string& variant,
-                                     bool* isNew) override;
+    SharedImageHandle GetSharedImage(const std::string& fileName, const std::string& variant, bool* isNew) override;
 };
 
 // A temporary folder removed with its files at the end.

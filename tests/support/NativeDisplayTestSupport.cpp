@@ -33,15 +33,15 @@ void DisplayFixture::UseDisplay(Format format)
     mImages.clear();
     mDisplay = MakeDisplay(format);
     if (!mServices)
-        mServices.reset(new Plix::AppImageServices(nullptr));
+        mServices.reset(new Plix::AppGraphicsServices(nullptr));
     mServices->mDisplay = mDisplay.get();
-    Plix::SetImageAppServices(mServices.get());
+    Plix::SetGraphicsServices(mServices.get());
 }
 
 void DisplayFixture::TearDown()
 {
     mImages.clear();
-    Plix::SetImageAppServices(nullptr);
+    Plix::SetGraphicsServices(nullptr);
     mServices.reset();
     mDisplay.reset();
 }

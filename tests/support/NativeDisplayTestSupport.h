@@ -8,7 +8,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/AppImageServices.h"
+#include "app/AppGraphicsServices.h"
 #include "graphics/NativeDisplay.h"
 #include "graphics/SDLImage.h"
 #include "graphics/X3DInterface.h"
@@ -99,7 +99,7 @@ protected:
     static void SetSurfacePixel(Plix::SDLImage* image, int x, int y, uint32_t value);
 
     std::unique_ptr<TestDisplay> mDisplay;
-    std::unique_ptr<Plix::AppImageServices> mServices;
+    std::unique_ptr<Plix::AppGraphicsServices> mServices;
     std::vector<std::unique_ptr<Plix::MemoryImage>> mImages;
 };
 

@@ -83,9 +83,8 @@ std::vector<std::string> PlatScriptPlatform::Inits() const
 
 PlatApp::PlatApp(bool is3D)
 {
-    delete mPlatform;
     mScript = new PlatScriptPlatform(this);
-    mPlatform = mScript;
+    mPlatform.reset(mScript);
     mTimeSource = &mClock;
     mDisplay = new PlatDisplay(this);
     mDisplay->mIs3D = is3D;

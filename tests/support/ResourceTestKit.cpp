@@ -211,8 +211,8 @@ NativeImage* TestResourceServices::GetImage(const std::string& fileName, bool co
 
 // ---- Font layer images ----
 
-SharedImageHandle FileGraphicsServices::GetSharedImage(PlixAppBase* /*app*/, const std::string& fileName,
-                                                       const std::string& /*variant*/, bool* isNew)
+SharedImageHandle FileGraphicsServices::GetSharedImage(const std::string& fileName, const std::string& /*variant*/,
+                                                       bool* isNew)
 {
     if (isNew)
         *isNew = true;

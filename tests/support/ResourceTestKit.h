@@ -13,10 +13,11 @@
 #include <string>
 #include <vector>
 
+#include "app/AppGraphicsServices.h"
 #include "app/ResourceAppServices.h"
 #include "app/SharedImage.h"
 #include "app/SoundManager.h"
-#include "graphics/GraphicsSeams.h"
+#include "graphics/GraphicsServices.h"
 #include "support/FontTestKit.h"
 
 namespace Plix {
@@ -87,7 +88,7 @@ public:
 
 // Reads image files into display-format images of a test display (the
 // loader of the shared images).
-class DisplayImageLoader : public ImageLoader {
+class DisplayImageLoader : public ResourceAppServices {
 public:
     explicit DisplayImageLoader(NativeDisplay* display) : mDisplay(display) {}
     NativeImage* CreateNativeImage() override;
@@ -117,12 +118,11 @@ public:
     bool Is3DAccelerated() override { return mIs3D; }
 };
 
-// Font layer images read from files (the application's shared images do
-// this in the program); installed for the object's life.
-class FileGraphicsServices : public FontTestKit::PopupRecordingServices {
+// The graphics services of a display fixture whose font layer images are read
+// from files (the application's shared images do this in the program).
+class FileGraphicsServices : public AppGraphicsServices {
 public:
-    SharedImageHandle GetSharedImage(PlixAppBase* app, const std::string& fileName, const std::string& variant,
-                                     bool* isNew) override;
+    SharedImageHandle GetSharedImage(const std::string& fileName, const std::string& variant, bool* isNew) override;
 };
 
 } // namespace ResourceTestKit

@@ -34,11 +34,9 @@ public:
 
     explicit ReloadApp(ResourceAppServices* services)
     {
-        delete mPlatform;
         mFake = new AppFakePlatform(this);
-        mPlatform = mFake;
-        delete mResourceManager;
-        mResourceManager = new ResourceManager(this, services);
+        mPlatform.reset(mFake);
+        mResourceManager.reset(new ResourceManager(this, services));
     }
 };
 
@@ -91,7 +89,7 @@ protected:
         }
     }
 
-    ResourceManager* Manager() { return mApp->mResourceManager; }
+    ResourceManager* Manager() { return mApp->mResourceManager.get(); }
 
     std::unique_ptr<ReloadApp> mApp;
 };

@@ -48,6 +48,7 @@ class GameContentTest : public DisplayFixture {
 protected:
     void SetUp() override
     {
+        mServices.reset(new FileGraphicsServices());
         UseDisplay(Format::RGB888);
         ImageLib::EnableAllDecoders();
         // FLIPWICK_RESOURCES names another folder to check (one made by hand).
@@ -153,7 +154,6 @@ protected:
     std::string mOldDir;
     std::string mAudioSkip;
     ResourceIdTestKit::GlobalsReset mReset;
-    FileGraphicsServices mGraphics;
     std::unique_ptr<SoundManager> mSounds;
     std::unique_ptr<TestResourceServices> mResServices;
     std::unique_ptr<ResourceManager> mManager;

@@ -18,6 +18,7 @@ class ResourceFileFixture : public PlixTest::DisplayFixture {
 protected:
     void SetUp() override
     {
+        mServices.reset(new Plix::ResourceTestKit::FileGraphicsServices());
         UseDisplay(PlixTest::Format::RGB888);
         Plix::ImageLib::EnableAllDecoders();
         Plix::gNeedRecalcVariableToIdMap = false;
@@ -36,7 +37,6 @@ protected:
 
     GlobalsReset mReset;
     Plix::ResourceTestKit::RecordingSoundManager mSounds;
-    Plix::ResourceTestKit::FileGraphicsServices mGraphics;
     std::unique_ptr<Plix::ResourceTestKit::WorkDir> mWork;
     std::unique_ptr<Plix::ResourceTestKit::TestResourceServices> mResServices;
 };

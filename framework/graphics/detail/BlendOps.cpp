@@ -1,0 +1,10 @@
+#include "graphics/detail/BlendOps.h"
+
+namespace Plix {
+namespace BlendOps {
+
+constexpr ReciprocalTable kReciprocal;
+const ReciprocalTable gReciprocal = kReciprocal;
+
+} // namespace BlendOps
+} // namespace Plix

@@ -1,0 +1,149 @@
+// Per-pixel arithmetic of the display-format blitters and fills (used only
+// inside framework/graphics): the display's layout read once per call, row
+// addressing of a locked surface, the source value forms and the 565/555
+// spread and fold. All arithmetic is on unsigned 32-bit integers with
+// logical shifts; a 16-bit surface keeps the low 16 bits of each result.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+#include "foundation/Rect.h"
+#include "graphics/detail/BlendOps.h"
+#include "graphics/NativeDisplay.h"
+
+namespace Plix {
+namespace NativeOps {
+
+const uint32_t kSpread565 = 0x07E0F81F;
+const uint32_t kSpread555 = 0x03E07C1F;
+
+// The display's format as the pixel loops read it.
+struct Layout {
+    int mDepth = 0;
+    uint32_t mRm = 0, mGm = 0, mBm = 0;
+    int mRs = 0, mGs = 0, mBs = 0;
+    int mRBits = 0, mGBits = 0, mBBits = 0;
+    const int* mSatR = nullptr;
+    const int* mSatG = nullptr;
+    const int* mSatB = nullptr;
+    // The spread mask of a 16-bit 565 (green mask 0x7E0) or 555 (green mask
+    // 0x3E0) layout; 0 for any other layout or depth.
+    uint32_t mSpread = 0;
+
+    explicit Layout(const NativeDisplay* display)
+    {
+        if (!display)
+            return;
+        mDepth = display->mRGBBits;
+        mRm = display->mRedMask;
+        mGm = display->mGreenMask;
+        mBm = display->mBlueMask;
+        mRs = display->mRedShift;
+        mGs = display->mGreenShift;
+        mBs = display->mBlueShift;
+        mRBits = display->mRedBits;
+        mGBits = display->mGreenBits;
+        mBBits = display->mBlueBits;
+        mSatR = display->mRedAddTable;
+        mSatG = display->mGreenAddTable;
+        mSatB = display->mBlueAddTable;
+        if (mDepth == 16)
+            mSpread = mGm == 0x7E0 ? kSpread565 : (mGm == 0x3E0 ? kSpread555 : 0);
+    }
+
+    bool Drawable() const { return mDepth == 16 || mDepth == 32; }
+    bool HasSatTables() const { return mSatR && mSatG && mSatB; }
+};
+
+inline uint32_t Spread(uint32_t v, uint32_t mask)
+{
+    return (v | (v << 16)) & mask;
+}
+
+inline uint32_t Fold(uint32_t v)
+{
+    return ((v >> 16) | v) & 0xFFFF;
+}
+
+// Row y of a locked surface of pixel type P: rows advance by the pitch
+// rounded down to whole pixels.
+template <class P> inline P* SurfaceRow(void* bits, int pitch, int y)
+{
+    return static_cast<P*>(bits) + static_cast<ptrdiff_t>(y) * (pitch / static_cast<int>(sizeof(P)));
+}
+
+// Source values read straight from an array, or through palette indices.
+struct DirectValues {
+    const uint32_t* mValues;
+    uint32_t operator[](size_t i) const { return mValues[i]; }
+};
+
+struct PaletteValues {
+    const uint32_t* mTable;
+    const unsigned char* mIndices;
+    uint32_t operator[](size_t i) const { return mTable[mIndices[i]]; }
+};
+
+// Normal blend of a premultiplied native value n (alpha A in bits 24-31)
+// with the display's masks: out = n + sum over channels of
+// ((d & M) x (256 - A) >> 8 & M).
+inline uint32_t BlendNative(const Layout& l, uint32_t d, uint32_t n)
+{
+    uint32_t ia = 256 - (n >> 24);
+    return n + ((((d & l.mRm) * ia) >> 8) & l.mRm) + ((((d & l.mGm) * ia) >> 8) & l.mGm) +
+           ((((d & l.mBm) * ia) >> 8) & l.mBm);
+}
+
+// Tinted blend with pixel alpha p and channel multipliers cr, cg, cb:
+// out_ch = (((d & M) x (256 - p) + (n & M) x t) >> 8) & M.
+inline uint32_t BlendNativeTint(const Layout& l, uint32_t d, uint32_t n, uint32_t p, uint32_t cr, uint32_t cg,
+                                uint32_t cb)
+{
+    uint32_t ip = 256 - p;
+    return ((((d & l.mRm) * ip + (n & l.mRm) * cr) >> 8) & l.mRm) +
+           ((((d & l.mGm) * ip + (n & l.mGm) * cg) >> 8) & l.mGm) +
+           ((((d & l.mBm) * ip + (n & l.mBm) * cb) >> 8) & l.mBm);
+}
+
+// Additive mixing through the saturation tables: out_ch = Sat[((d & M) + (n & M)) >> sh] << sh.
+inline uint32_t AddNative(const Layout& l, uint32_t d, uint32_t n)
+{
+    return (static_cast<uint32_t>(l.mSatR[((d & l.mRm) + (n & l.mRm)) >> l.mRs]) << l.mRs) |
+           (static_cast<uint32_t>(l.mSatG[((d & l.mGm) + (n & l.mGm)) >> l.mGs]) << l.mGs) |
+           (static_cast<uint32_t>(l.mSatB[((d & l.mBm) + (n & l.mBm)) >> l.mBs]) << l.mBs);
+}
+
+// Tinted additive mixing: out_ch = Sat[((d & M) >> sh) + ((((n & M) >> sh) x t) >> 8)] << sh.
+inline uint32_t AddNativeTint(const Layout& l, uint32_t d, uint32_t n, uint32_t cr, uint32_t cg, uint32_t cb)
+{
+    return (static_cast<uint32_t>(l.mSatR[((d & l.mRm) >> l.mRs) + ((((n & l.mRm) >> l.mRs) * cr) >> 8)]) << l.mRs) |
+           (static_cast<uint32_t>(l.mSatG[((d & l.mGm) >> l.mGs) + ((((n & l.mGm) >> l.mGs) * cg) >> 8)]) << l.mGs) |
+           (static_cast<uint32_t>(l.mSatB[((d & l.mBm) >> l.mBs) + ((((n & l.mBm) >> l.mBs) * cb) >> 8)]) << l.mBs);
+}
+
+// The tint of a colour: ca = colour alpha; cr, cg, cb = ca x component / 255.
+struct TintFactors {
+    uint32_t mCa, mCr, mCg, mCb;
+    bool mWhite;
+    bool mGrey; // cr = cg = cb
+
+    template <class ColorT> explicit TintFactors(const ColorT& color)
+    {
+        uint32_t ca = Clamp(color.mAlpha);
+        mCa = ca;
+        mCr = ca * Clamp(color.mRed) / 255;
+        mCg = ca * Clamp(color.mGreen) / 255;
+        mCb = ca * Clamp(color.mBlue) / 255;
+        mWhite = color.mRed == 255 && color.mGreen == 255 && color.mBlue == 255 && color.mAlpha == 255;
+        mGrey = mCr == mCg && mCg == mCb;
+    }
+
+    static uint32_t Clamp(int v) { return static_cast<uint32_t>(v < 0 ? 0 : (v > 255 ? 255 : v)); }
+};
+
+// Blits are cut to both images by the clip shared with the software image.
+using BlendOps::ClipBlit;
+
+} // namespace NativeOps
+} // namespace Plix
