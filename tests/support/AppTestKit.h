@@ -244,14 +244,24 @@ public:
     void MouseLeave() override { mEvents.push_back("leave"); }
     void MouseMove(int x, int y) override { Add("move", x, y); }
     void MouseDrag(int x, int y) override { Add("drag", x, y); }
+    using Widget::MouseDown;
+    using Widget::MouseUp;
     void MouseDown(int x, int y, int clicks) override { Add("down", x, y, clicks); }
     void MouseUp(int x, int y, int clicks) override { Add("up", x, y, clicks); }
     void MouseWheel(int delta) override { mEvents.push_back("wheel " + std::to_string(delta)); }
     void KeyDown(KeyCode key) override { mEvents.push_back("keydown " + std::to_string(key)); }
     void KeyUp(KeyCode key) override { mEvents.push_back("keyup " + std::to_string(key)); }
     void KeyChar(char c) override { mEvents.push_back(std::string("char ") + c); }
-    void GotFocus() override { mEvents.push_back("gotfocus"); }
-    void LostFocus() override { mEvents.push_back("lostfocus"); }
+    void GotFocus() override
+    {
+        Widget::GotFocus();
+        mEvents.push_back("gotfocus");
+    }
+    void LostFocus() override
+    {
+        Widget::LostFocus();
+        mEvents.push_back("lostfocus");
+    }
 
     bool Has(const std::string& event) const;
     // Events that start with the prefix.
