@@ -42,8 +42,8 @@ enum LayoutFlags {
 
 class Widget : public WidgetContainer {
 public:
-    bool mVisible;           // drawn and hit-testable (invisible widgets still update)
-    bool mMouseVisible;      // the widget itself can be hit (its children either way)
+    bool mVisible;      // drawn and hit-testable (invisible widgets still update)
+    bool mMouseVisible; // the widget itself can be hit (its children either way)
     bool mDisabled;
     bool mHasFocus;          // holds the keyboard focus
     bool mIsDown;            // a mouse button went down on it and is held
@@ -107,10 +107,10 @@ public:
 
     // Draws the text centred on the widget's width with its baseline at y.
     virtual TRect<int> WriteCenteredLine(Graphics* g, int y, const std::string& text);
-    virtual TRect<int> WriteCenteredLine(Graphics* g, int y, const std::string& text, Color color,
-                                         Color shadowColor, const TPoint<int>& offset);
-    virtual int WriteString(Graphics* g, const std::string& text, int x, int y, int width = -1,
-                            int justification = -1, bool drawString = true, int offset = 0, int length = -1);
+    virtual TRect<int> WriteCenteredLine(Graphics* g, int y, const std::string& text, Color color, Color shadowColor,
+                                         const TPoint<int>& offset);
+    virtual int WriteString(Graphics* g, const std::string& text, int x, int y, int width = -1, int justification = -1,
+                            bool drawString = true, int offset = 0, int length = -1);
     virtual int WriteWordWrapped(Graphics* g, const TRect<int>& rect, const std::string& text, int lineSpacing,
                                  int justification);
     virtual int GetWordWrappedHeight(Graphics* g, int width, const std::string& text, int lineSpacing);

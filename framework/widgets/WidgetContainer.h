@@ -21,25 +21,25 @@ class WidgetContainer {
 public:
     typedef std::list<Widget*> WidgetList;
 
-    WidgetList mWidgets;           // children, bottom first; not owned
-    WidgetManager* mWidgetManager; // the manager of the tree this node is in, or null
-    WidgetContainer* mParent;      // null for the root and for widgets outside a tree
-    bool mUpdateIteratorModified;  // the running update loop's position was moved on already
+    WidgetList mWidgets;                  // children, bottom first; not owned
+    WidgetManager* mWidgetManager;        // the manager of the tree this node is in, or null
+    WidgetContainer* mParent;             // null for the root and for widgets outside a tree
+    bool mUpdateIteratorModified;         // the running update loop's position was moved on already
     WidgetList::iterator mUpdateIterator; // position of the running update loop
-    int mLastWMUpdateCount;        // the manager's update count at this node's last Update
-    int mUpdateCnt;                // Update calls (on the manager: the frame count)
-    bool mDirty;                   // must be drawn again
+    int mLastWMUpdateCount;               // the manager's update count at this node's last Update
+    int mUpdateCnt;                       // Update calls (on the manager: the frame count)
+    bool mDirty;                          // must be drawn again
     int mX;
     int mY;
     int mWidth;
     int mHeight;
-    bool mHasAlpha;            // translucent: what lies under it is redrawn with it
-    bool mClip;                // drawing is clipped to the bounds while WF_CLIP is in force
-    FlagsMod mWidgetFlagsMod;  // applied to the flags of this node and everything inside it
-    int mPriority;             // deferred overlays of a lower priority are drawn before it
-    int mZOrder;               // z-order band among the siblings
-    bool mDrawChildren;        // DrawAll draws the children
-    bool mMouseChildren;       // the children can be hit by the mouse
+    bool mHasAlpha;           // translucent: what lies under it is redrawn with it
+    bool mClip;               // drawing is clipped to the bounds while WF_CLIP is in force
+    FlagsMod mWidgetFlagsMod; // applied to the flags of this node and everything inside it
+    int mPriority;            // deferred overlays of a lower priority are drawn before it
+    int mZOrder;              // z-order band among the siblings
+    bool mDrawChildren;       // DrawAll draws the children
+    bool mMouseChildren;      // the children can be hit by the mouse
 
 public:
     WidgetContainer();

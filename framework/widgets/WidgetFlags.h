@@ -5,10 +5,10 @@
 namespace Plix {
 
 enum WidgetFlag {
-    WF_UPDATE = 1,      // Update runs in the update traversal
-    WF_MARK_DIRTY = 2,  // the widget is marked dirty on every update traversal
-    WF_DRAW = 4,        // Draw runs in the draw traversal
-    WF_CLIP = 8,        // drawing is clipped to the widget's bounds
+    WF_UPDATE = 1,       // Update runs in the update traversal
+    WF_MARK_DIRTY = 2,   // the widget is marked dirty on every update traversal
+    WF_DRAW = 4,         // Draw runs in the draw traversal
+    WF_CLIP = 8,         // drawing is clipped to the widget's bounds
     WF_ALLOW_MOUSE = 16, // the widget and everything inside it can be hit
     WF_ALLOW_FOCUS = 32  // the widget can hold the keyboard focus
 };

@@ -81,8 +81,8 @@ uint32_t ShiftPixel(uint32_t p, int hueShift, int satShift, int lumShift)
     case 5: red = m2, green = m1, blue = down; break;
     default: red = m2, green = up, blue = m1; break;
     }
-    return (p & 0xFF000000u) | (static_cast<uint32_t>(red & 0xFF) << 16) |
-           (static_cast<uint32_t>(green & 0xFF) << 8) | static_cast<uint32_t>(blue & 0xFF);
+    return (p & 0xFF000000u) | (static_cast<uint32_t>(red & 0xFF) << 16) | (static_cast<uint32_t>(green & 0xFF) << 8) |
+           static_cast<uint32_t>(blue & 0xFF);
 }
 
 } // namespace

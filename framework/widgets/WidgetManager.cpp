@@ -20,8 +20,8 @@ WidgetManager::WidgetManager(PlixAppBase* app)
     : mDefaultTab(nullptr), mCurG(nullptr), mApp(app), mImage(nullptr), mPopupCommandWidget(nullptr),
       mMinDeferredOverlayPriority(NO_OVERLAY_PRIORITY), mAppHasFocus(app ? app->mHasFocus : false),
       mFocusWidget(nullptr), mLastDownWidget(nullptr), mOverWidget(nullptr), mBaseModalWidget(nullptr),
-      mDefaultBelowModalFlagsMod(0, WF_ALLOW_MOUSE | WF_ALLOW_FOCUS), mMouseIn(false), mLastMouseX(0),
-      mLastMouseY(0), mDownButtons(0), mActualDownButtons(0), mLastInputUpdateCnt(0), mLastDownButtonId(0),
+      mDefaultBelowModalFlagsMod(0, WF_ALLOW_MOUSE | WF_ALLOW_FOCUS), mMouseIn(false), mLastMouseX(0), mLastMouseY(0),
+      mDownButtons(0), mActualDownButtons(0), mLastInputUpdateCnt(0), mLastDownButtonId(0),
       mWidgetFlags(kDefaultWidgetFlags)
 {
     mWidgetManager = this;

@@ -29,10 +29,10 @@ public:
     enum { BUTTON_LEFT = 1, BUTTON_RIGHT = 2, BUTTON_MIDDLE = 4 };
     enum { NO_OVERLAY_PRIORITY = 0x7FFFFFFF };
 
-    Widget* mDefaultTab;  // receives Tab typed with Ctrl held; cleared when it leaves
-    Graphics* mCurG;      // the context of the draw in progress, else null
-    PlixAppBase* mApp;    // the owning application (may be null in tests)
-    MemoryImage* mImage;  // the screen image (set by the application; not owned)
+    Widget* mDefaultTab; // receives Tab typed with Ctrl held; cleared when it leaves
+    Graphics* mCurG;     // the context of the draw in progress, else null
+    PlixAppBase* mApp;   // the owning application (may be null in tests)
+    MemoryImage* mImage; // the screen image (set by the application; not owned)
     Widget* mPopupCommandWidget;
     DeferredOverlayVector mDeferredOverlayWidgets;
     int mMinDeferredOverlayPriority;

@@ -1,0 +1,132 @@
+#include "support/WidgetTestKit.h"
+
+#include "graphics/Graphics.h"
+
+namespace PlixTest {
+
+using namespace Plix;
+
+LogWidget::LogWidget(const std::string& name, WidgetLog* log, int x, int y, int width, int height)
+    : mName(name), mLog(log)
+{
+    Resize(x, y, width, height);
+}
+
+void LogWidget::Log(const std::string& what)
+{
+    if (mLog)
+        mLog->push_back(mName + " " + what);
+}
+
+void LogWidget::Update()
+{
+    Widget::Update();
+    ++mUpdates;
+    Log("update");
+    if (mOnUpdate)
+        mOnUpdate();
+}
+
+void LogWidget::Draw(Graphics* g)
+{
+    ++mDraws;
+    Log("draw");
+    if (mOnDraw)
+        mOnDraw(g);
+}
+
+void LogWidget::DrawOverlay(Graphics* /*g*/, int priority)
+{
+    Log("overlay " + std::to_string(priority));
+}
+
+void LogWidget::GotFocus()
+{
+    Widget::GotFocus();
+    Log("gotfocus");
+}
+
+void LogWidget::LostFocus()
+{
+    Widget::LostFocus();
+    Log("lostfocus");
+}
+
+void LogWidget::KeyChar(char c)
+{
+    Log(std::string("char ") + c);
+}
+
+void LogWidget::KeyDown(KeyCode key)
+{
+    Log("keydown " + std::to_string(key));
+    Widget::KeyDown(key);
+}
+
+void LogWidget::KeyUp(KeyCode key)
+{
+    Log("keyup " + std::to_string(key));
+}
+
+void LogWidget::MouseEnter()
+{
+    Log("enter");
+}
+
+void LogWidget::MouseLeave()
+{
+    Log("leave");
+}
+
+void LogWidget::MouseMove(int x, int y)
+{
+    Log("move " + std::to_string(x) + "," + std::to_string(y));
+}
+
+void LogWidget::MouseDown(int x, int y, int button, int count)
+{
+    Log("down " + std::to_string(x) + "," + std::to_string(y) + " b" + std::to_string(button) + " n" +
+        std::to_string(count));
+}
+
+void LogWidget::MouseUp(int x, int y, int button, int count)
+{
+    Log("up " + std::to_string(x) + "," + std::to_string(y) + " b" + std::to_string(button) + " n" +
+        std::to_string(count));
+}
+
+void LogWidget::MouseDrag(int x, int y)
+{
+    Log("drag " + std::to_string(x) + "," + std::to_string(y));
+}
+
+void LogWidget::MouseWheel(int delta)
+{
+    Log("wheel " + std::to_string(delta));
+}
+
+bool LogWidget::IsPointVisible(int /*x*/, int /*y*/)
+{
+    return mPointVisible;
+}
+
+WidgetLog LogWith(const WidgetLog& log, const std::string& prefix)
+{
+    WidgetLog out;
+    for (const std::string& e : log)
+        if (e.compare(0, prefix.size(), prefix) == 0)
+            out.push_back(e);
+    return out;
+}
+
+void BoxFont::DrawString(Graphics* g, int x, int y, const std::string& text, const Color& color,
+                         const TRect<int>& /*clipRect*/)
+{
+    g->PushState();
+    g->SetColor(color);
+    for (size_t i = 0; i < text.size(); ++i)
+        g->FillRect(x + 7 * static_cast<int>(i), y - 9, 6, 9);
+    g->PopState();
+}
+
+} // namespace PlixTest
