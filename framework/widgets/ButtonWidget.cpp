@@ -14,9 +14,8 @@ int gButtonWidgetColors[6][3] = {{0, 0, 0}, {0, 0, 0}, {0, 0, 0}, {255, 255, 255
 
 ButtonWidget::ButtonWidget(int id, ButtonListener* listener)
     : mId(id), mLabelAlign(0), mFont(nullptr), mButtonImage(nullptr), mOverImage(nullptr), mDownImage(nullptr),
-      mDisabledImage(nullptr), mImageOffsetX(0), mImageOffsetY(0), mInvertPress(false), mNoDraw(false),
-      mNoFrame(false), mButtonListener(listener), mClickSoundId(-1), mOverAlpha(0.0), mOverFadeOutStep(0.0),
-      mOverFadeInStep(0.0)
+      mDisabledImage(nullptr), mImageOffsetX(0), mImageOffsetY(0), mInvertPress(false), mNoDraw(false), mNoFrame(false),
+      mButtonListener(listener), mClickSoundId(-1), mOverAlpha(0.0), mOverFadeOutStep(0.0), mOverFadeInStep(0.0)
 {
     mHasAlpha = true;
     SetColors(gButtonWidgetColors, 6);
@@ -75,8 +74,7 @@ void ButtonWidget::SetDisabled(bool disabled)
 
 bool ButtonWidget::LookWouldChange()
 {
-    return mIsDown || HaveButtonImage(mOverImage, mOverRect) ||
-           GetColor(COLOR_LABEL_HILITE) != GetColor(COLOR_LABEL);
+    return mIsDown || HaveButtonImage(mOverImage, mOverRect) || GetColor(COLOR_LABEL_HILITE) != GetColor(COLOR_LABEL);
 }
 
 void ButtonWidget::MouseEnter()
@@ -150,8 +148,8 @@ void ButtonWidget::EnsureFont(int pointSize, int script)
 {
     if (mFont || mLabel.empty())
         return;
-    mFont = new SysFont(mWidgetManager ? mWidgetManager->mApp : nullptr, "Arial Unicode MS", pointSize, script,
-                        false, false, false);
+    mFont = new SysFont(mWidgetManager ? mWidgetManager->mApp : nullptr, "Arial Unicode MS", pointSize, script, false,
+                        false, false);
 }
 
 void ButtonWidget::Draw(Graphics* g)

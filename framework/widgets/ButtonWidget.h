@@ -31,8 +31,8 @@ public:
 
     int mId;
     std::string mLabel;
-    int mLabelAlign; // 0 centred, 1 right, other values at x = 0
-    Font* mFont;     // owned copy
+    int mLabelAlign;     // 0 centred, 1 right, other values at x = 0
+    Font* mFont;         // owned copy
     Image* mButtonImage; // also the sheet the source rectangles are cut from
     Image* mOverImage;
     Image* mDownImage;

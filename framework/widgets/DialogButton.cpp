@@ -9,8 +9,8 @@ int gDialogButtonColors[6][3] = {{255, 255, 255}, {255, 255, 255}, {0, 0, 0},
                                  {255, 255, 255}, {132, 132, 132}, {212, 212, 212}};
 
 DialogButton::DialogButton(Image* componentImage, int id, ButtonListener* listener)
-    : ButtonWidget(id, listener), mComponentImage(componentImage), mPressOffsetX(1), mPressOffsetY(1),
-      mTextOffsetX(0), mTextOffsetY(0), mUseDownTextColor(false)
+    : ButtonWidget(id, listener), mComponentImage(componentImage), mPressOffsetX(1), mPressOffsetY(1), mTextOffsetX(0),
+      mTextOffsetY(0), mUseDownTextColor(false)
 {
     mDoFinger = true;
     SetColors(gDialogButtonColors, 6);

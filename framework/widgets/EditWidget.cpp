@@ -26,8 +26,8 @@ const int kLeftCommand = 0x5B;
 
 EditWidget::EditWidget(int id, EditListener* listener)
     : mId(id), mFont(nullptr), mEditListener(listener), mShowingCursor(false), mDrawSelOverride(false),
-      mHadDoubleClick(false), mCursorPos(0), mHilitePos(-1), mBlinkAcc(0), mBlinkDelay(40), mLeftPos(0),
-      mMaxChars(-1), mMaxPixels(-1), mPasswordChar(0), mUndoCursor(0), mUndoHilitePos(0), mLastModifyIdx(0)
+      mHadDoubleClick(false), mCursorPos(0), mHilitePos(-1), mBlinkAcc(0), mBlinkDelay(40), mLeftPos(0), mMaxChars(-1),
+      mMaxPixels(-1), mPasswordChar(0), mUndoCursor(0), mUndoHilitePos(0), mLastModifyIdx(0)
 {
     SetColors(gEditWidgetColors, 5);
 }
@@ -226,8 +226,8 @@ void EditWidget::ProcessKey(KeyCode key, char c)
         if (selection) {
             const std::string& shown = GetDisplayString();
             if (app)
-                app->CopyToClipboard(PlixStringToString(shown.substr(static_cast<size_t>(lo),
-                                                                     static_cast<size_t>(hi - lo))));
+                app->CopyToClipboard(
+                    PlixStringToString(shown.substr(static_cast<size_t>(lo), static_cast<size_t>(hi - lo))));
             if (ch == kCopy)
                 clearSelection = false;
             else
@@ -239,10 +239,15 @@ void EditWidget::ProcessKey(KeyCode key, char c)
             const size_t end = clip.find_first_of("\r\n");
             if (end != std::string::npos)
                 clip.resize(end);
+            // What typing refuses is not pasted either (control characters,
+            // characters above the accepted range).
+            const int highest = app && !app->mAllowExtendedChars ? 0x7F : 0xFF;
             std::string filtered;
-            for (char pc : clip)
-                if (mFont->CharWidth(pc) != 0 && mEditListener->AllowChar(mId, pc))
+            for (char pc : clip) {
+                const int code = static_cast<unsigned char>(pc);
+                if (code > 0x1F && code <= highest && mFont->CharWidth(pc) != 0 && mEditListener->AllowChar(mId, pc))
                     filtered += pc;
+            }
             if (selection) {
                 mString.replace(static_cast<size_t>(lo), static_cast<size_t>(hi - lo), filtered);
                 mCursorPos = lo;

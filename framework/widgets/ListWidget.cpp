@@ -15,11 +15,11 @@ int gInitialListWidgetColors[6][3] = {{255, 255, 255}, {255, 255, 255}, {0, 0, 0
                                       {0, 0, 192},     {0, 0, 128},     {255, 255, 255}};
 
 ListWidget::ListWidget(int id, Font* font, ListListener* listener)
-    : mId(id), mFont(font), mScrollbar(nullptr), mJustify(0), mCompareFunc(std::strcmp), mPosition(0.0),
-      mPageSize(0.0), mHiliteIdx(-1), mSelectIdx(-1), mListListener(listener), mPrevList(nullptr),
-      mNextList(nullptr), mSortFromNextList(false), mDrawOutline(true), mDrawBackground(true), mSortPadLength(0),
-      mItemHeight(font ? font->GetHeight() : -1), mHiliteWithSelectBox(false), mHandOnHilite(true),
-      mTrackMouse(true), mUseLineBackColors(false)
+    : mId(id), mFont(font), mScrollbar(nullptr), mJustify(0), mCompareFunc(std::strcmp), mPosition(0.0), mPageSize(0.0),
+      mHiliteIdx(-1), mSelectIdx(-1), mListListener(listener), mPrevList(nullptr), mNextList(nullptr),
+      mSortFromNextList(false), mDrawOutline(true), mDrawBackground(true), mSortPadLength(0),
+      mItemHeight(font ? font->GetHeight() : -1), mHiliteWithSelectBox(false), mHandOnHilite(true), mTrackMouse(true),
+      mUseLineBackColors(false)
 {
     SetColors(gInitialListWidgetColors, 6);
 }

@@ -9,8 +9,8 @@ namespace Plix {
 ScrollbarWidget::ScrollbarWidget(int id, ScrollListener* listener)
     : mUpButton(new ScrollbuttonWidget(0, this, 0)), mDownButton(new ScrollbuttonWidget(1, this, 0)),
       mInvisIfNoScroll(false), mId(id), mValue(0.0), mMaxValue(0.0), mPageSize(0.0), mHorizontal(false),
-      mPressedOnThumb(false), mMouseDownThumbPos(0), mMouseDownX(0), mMouseDownY(0), mUpdateMode(0),
-      mUpdateAcc(0), mButtonAcc(0), mLastMouseX(0), mLastMouseY(0), mScrollListener(listener), mMinThumbSize(8)
+      mPressedOnThumb(false), mMouseDownThumbPos(0), mMouseDownX(0), mMouseDownY(0), mUpdateMode(0), mUpdateAcc(0),
+      mButtonAcc(0), mLastMouseX(0), mLastMouseY(0), mScrollListener(listener), mMinThumbSize(8)
 {
     SetDisabled(true);
     mUpButton->SetDisabled(true);

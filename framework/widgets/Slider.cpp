@@ -9,8 +9,8 @@
 namespace Plix {
 
 Slider::Slider(Image* trackImage, Image* thumbImage, int id, SliderListener* listener)
-    : mSliderListener(listener), mVal(0.0), mId(id), mTrackImage(trackImage), mThumbImage(thumbImage),
-      mDragging(false), mRelX(0), mRelY(0), mHorizontal(true)
+    : mSliderListener(listener), mVal(0.0), mId(id), mTrackImage(trackImage), mThumbImage(thumbImage), mDragging(false),
+      mRelX(0), mRelY(0), mHorizontal(true)
 {}
 
 Slider::~Slider() {}

@@ -54,6 +54,7 @@ public:
     bool mMinimized = false;
     bool mStartThreads = true; // BeginThread starts real threads
     int mInitDisplayResult = 0;
+    std::string mClipboard; // an in-process clipboard
     // Called by DoMessageLoop (the test injects events there).
     std::function<void()> mOnMessageLoop;
 
@@ -76,6 +77,8 @@ public:
     void BeginPopup() override { mCalls.push_back("BeginPopup"); }
     void EndPopup() override { mCalls.push_back("EndPopup"); }
     bool IsMinimized() override { return mMinimized; }
+    void CopyToClipboard(const std::string& text) override { mClipboard = text; }
+    std::string GetClipboard() override { return mClipboard; }
     void SetCapture() override { ++mSetCaptureCount; }
     void ReleaseCapture() override { ++mReleaseCaptureCount; }
     void BringToFront() override { mCalls.push_back("BringToFront"); }

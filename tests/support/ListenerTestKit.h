@@ -27,10 +27,10 @@ public:
     std::vector<std::string> mCalls;
     bool mLogMoves = true;
     bool mLogTicks = true;
-    std::set<char> mRefusedChars;        // AllowChar answers false
-    std::set<int> mRefusedKeys;          // AllowKey answers false
-    std::set<int> mRefusedRawKeys;       // AllowRawKey answers false
-    std::string mRefusedText = "\x01";   // AllowText answers false for this text
+    std::set<char> mRefusedChars;      // AllowChar answers false
+    std::set<int> mRefusedKeys;        // AllowKey answers false
+    std::set<int> mRefusedRawKeys;     // AllowRawKey answers false
+    std::string mRefusedText = "\x01"; // AllowText answers false for this text
 
     void ButtonPress(int id, int clickCount) override;
     void ButtonDepress(int id) override;
