@@ -360,8 +360,9 @@ TEST(ButtonLookTest, TheLabelSitsByTheFormulaAndTakesItsColours)
         EXPECT_PRED2(Near, canvas.At(c.x, 9), 0xFF0000u) << c.align;
         EXPECT_PRED2(Near, canvas.At(c.x, 17), 0xFF0000u) << c.align;
         EXPECT_FALSE(Near(canvas.At(c.x, 18), 0xFF0000u)) << c.align;
-        if (c.x > 0)
+        if (c.x > 0) {
             EXPECT_FALSE(Near(canvas.At(c.x - 1, 12), 0xFF0000u)) << c.align;
+        }
     }
     // Over: colour 1; pressed and over: colour 6 only with a seventh entry.
     ButtonWidget b(1, &listener);
