@@ -685,4 +685,31 @@ TEST(FileDialogTest, AlwaysAnswersCancelAndOnlyHoldsSettings)
     EXPECT_FALSE(save.DoDialog());
 }
 
+TEST_F(ControlsTest, ListAndPopupWithoutARealFontNeitherDivideByZeroNorLoop)
+{
+    RecordingListener l;
+    ListWidget noFont(1, nullptr, &l);
+    EXPECT_EQ(noFont.GetItemHeight(), 0);
+    noFont.Resize(10, 10, 100, 50);
+    EXPECT_EQ(noFont.mPageSize, 1.0);
+    noFont.AddLine("a", false);
+    wm->AddWidget(&noFont);
+    wm->MouseMove(20, 20);
+    EXPECT_EQ(noFont.mHiliteIdx, -1);
+    Canvas canvas(120, 70);
+    noFont.Draw(canvas.g.get());
+    wm->RemoveWidget(&noFont);
+
+    PopupList popup(2, &l, nullptr); // the utility font, whatever the platform makes of it
+    popup.AddLine("x", false);
+    popup.SetTitle("T");
+    popup.Open(wm, 10, 10, 100, 100);
+    popup.Draw(canvas.g.get());
+    wm->MouseMove(50, 40);
+    wm->MouseDown(50, 40, 1);
+    wm->MouseUp(50, 40, 1);
+    popup.Close();
+    EXPECT_FALSE(popup.mIsOpen);
+}
+
 } // namespace

@@ -8,7 +8,13 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+
 #include "graphics/Graphics.h"
+#include "graphics/ImageFont.h"
 #include "graphics/MemoryImage.h"
 #include "support/AppTestKit.h"
 #include "support/ListenerTestKit.h"
@@ -393,6 +399,64 @@ TEST_F(EditTest, WithTheSystemFontNothingCanBeTypedAndNothingBreaks)
     bare.Draw(&g);
     EXPECT_NE(bare.mFont, nullptr);
     wm->RemoveWidget(&bare);
+}
+
+// A real image font: glyph boxes 6 wide on 8-pixel cells for the letters,
+// read through a width file written for the test.
+std::unique_ptr<ImageFont> MakeImageFont(MemoryImage* sheet)
+{
+    const std::string chars = "abcdefghijklmnopqrstuvwxyz";
+    sheet->Create(8 * static_cast<int>(chars.size()), 12);
+    for (int y = 0; y < 12; ++y)
+        for (int x = 0; x < sheet->mWidth; ++x)
+            sheet->GetBits()[y * sheet->mWidth + x] = x % 8 < 6 && y >= 2 ? 0xFFFFFFFFu : 0u;
+    sheet->BitsChanged();
+    std::string widths = "4 10\n";
+    for (char c : chars)
+        widths += std::string(1, c) + " 8\n";
+    char path[] = "/tmp/plix-edit-font-XXXXXX";
+    int fd = mkstemp(path);
+    if (fd < 0)
+        return nullptr;
+    const bool written = write(fd, widths.data(), widths.size()) == static_cast<ssize_t>(widths.size());
+    close(fd);
+    std::unique_ptr<ImageFont> font;
+    if (written)
+        font.reset(new ImageFont(sheet, path));
+    unlink(path);
+    return font;
+}
+
+TEST_F(EditTest, WorksWithARealImageFont)
+{
+    MemoryImage sheet;
+    std::unique_ptr<ImageFont> imageFont = MakeImageFont(&sheet);
+    ASSERT_NE(imageFont, nullptr);
+    ASSERT_EQ(imageFont->StringWidth("ab"), 16);
+    edit->SetFont(imageFont.get());
+    Set("", 0);
+    Type("ab1c"); // the digit has no glyph: width 0, refused
+    EXPECT_EQ(edit->mString, "abc");
+    edit->mMaxPixels = 20;
+    Type("d");
+    EXPECT_EQ(edit->mString, "ab") << "cut to 20 pixels of this font";
+    edit->mMaxPixels = -1;
+    Key(KEYCODE_HOME);
+    Key(KEYCODE_RIGHT, true);
+    wm->SetFocus(nullptr);
+    edit->mDrawSelOverride = true;
+    MemoryImage image;
+    image.Create(200, 20);
+    Graphics g(&image);
+    edit->Draw(&g);
+    uint32_t* px = image.GetBits();
+    // Baseline (20 - 12) / 2 + 10 = 14: the glyph rows 2 to 11 land on rows 6 to 15.
+    // Glyph blits may round a channel down by one.
+    auto grey = [&](int x, int y) { return static_cast<int>(px[y * 200 + x] & 0xFF); };
+    EXPECT_LE(grey(4 + 8 + 2, 10), 1) << "'b' in the text colour";
+    EXPECT_GE(grey(4 + 2, 10), 254) << "'a' in the selection colour";
+    EXPECT_LE(grey(4 + 7, 10), 1) << "the selection fill";
+    EXPECT_GE(grey(4 + 8 + 7, 10), 254) << "the background after 'b'";
 }
 
 } // namespace
