@@ -84,7 +84,8 @@ void ButtonWidget::MouseEnter()
         mOverAlpha = 0.0;
     if (LookWouldChange())
         MarkDirty();
-    mButtonListener->ButtonMouseEnter(mId);
+    if (mButtonListener)
+        mButtonListener->ButtonMouseEnter(mId);
 }
 
 void ButtonWidget::MouseLeave()
@@ -96,13 +97,15 @@ void ButtonWidget::MouseLeave()
         mOverAlpha = 1.0;
     if (LookWouldChange())
         MarkDirty();
-    mButtonListener->ButtonMouseLeave(mId);
+    if (mButtonListener)
+        mButtonListener->ButtonMouseLeave(mId);
 }
 
 void ButtonWidget::MouseMove(int x, int y)
 {
     Widget::MouseMove(x, y);
-    mButtonListener->ButtonMouseMove(mId, x, y);
+    if (mButtonListener)
+        mButtonListener->ButtonMouseMove(mId, x, y);
 }
 
 void ButtonWidget::MouseDown(int x, int y, int button, int count)
@@ -110,14 +113,15 @@ void ButtonWidget::MouseDown(int x, int y, int button, int count)
     Widget::MouseDown(x, y, button, count);
     if (mClickSoundId >= 0 && mWidgetManager && mWidgetManager->mApp)
         mWidgetManager->mApp->PlaySample(mClickSoundId);
-    mButtonListener->ButtonPress(mId, count);
+    if (mButtonListener)
+        mButtonListener->ButtonPress(mId, count);
     MarkDirty();
 }
 
 void ButtonWidget::MouseUp(int x, int y, int button, int count)
 {
     Widget::MouseUp(x, y, button, count);
-    if (mIsOver && mWidgetManager && mWidgetManager->mAppHasFocus)
+    if (mIsOver && mWidgetManager && mWidgetManager->mAppHasFocus && mButtonListener)
         mButtonListener->ButtonDepress(mId);
     MarkDirty();
 }
@@ -125,7 +129,7 @@ void ButtonWidget::MouseUp(int x, int y, int button, int count)
 void ButtonWidget::Update()
 {
     Widget::Update();
-    if (mIsDown && mIsOver)
+    if (mIsDown && mIsOver && mButtonListener)
         mButtonListener->ButtonDownTick(mId);
     if (!mIsDown && !mIsOver && mOverAlpha > 0.0) {
         if (mOverFadeOutStep > 0.0) {

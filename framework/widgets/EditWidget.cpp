@@ -245,7 +245,8 @@ void EditWidget::ProcessKey(KeyCode key, char c)
             std::string filtered;
             for (char pc : clip) {
                 const int code = static_cast<unsigned char>(pc);
-                if (code > 0x1F && code <= highest && mFont->CharWidth(pc) != 0 && mEditListener->AllowChar(mId, pc))
+                if (code > 0x1F && code <= highest && mFont->CharWidth(pc) != 0 &&
+                    (!mEditListener || mEditListener->AllowChar(mId, pc)))
                     filtered += pc;
             }
             if (selection) {
@@ -318,12 +319,13 @@ void EditWidget::ProcessKey(KeyCode key, char c)
     } else if (key == KEYCODE_END) {
         mCursorPos = length;
     } else if (key == KEYCODE_RETURN) {
-        mEditListener->EditWidgetText(mId, mString);
+        if (mEditListener)
+            mEditListener->EditWidgetText(mId, mString);
     } else {
         const int highest = app && !app->mAllowExtendedChars ? 0x7F : 0xFF;
         const char typed = static_cast<char>(ch);
         const bool refused = ch <= 0x1F || ch > highest || mFont->StringWidth(std::string(1, typed)) <= 0 ||
-                             !mEditListener->AllowChar(mId, typed);
+                             (mEditListener && !mEditListener->AllowChar(mId, typed));
         if (refused) {
             clearSelection = false;
         } else {
@@ -358,7 +360,7 @@ void EditWidget::ProcessKey(KeyCode key, char c)
     FocusCursor(true);
     if (clearSelection || mHilitePos == mCursorPos)
         mHilitePos = -1;
-    if (!mEditListener->AllowText(mId, mString)) {
+    if (mEditListener && !mEditListener->AllowText(mId, mString)) {
         mString = oldString;
         mCursorPos = oldCursor;
         mHilitePos = oldHilite;
@@ -372,16 +374,16 @@ void EditWidget::ProcessKey(KeyCode key, char c)
 
 void EditWidget::KeyDown(KeyCode key)
 {
-    if (!mEditListener->AllowRawKey(mId, key))
+    if (mEditListener && !mEditListener->AllowRawKey(mId, key))
         return;
-    if (!(key >= 0x41 && key <= 0x59) && mEditListener->AllowKey(mId, key))
+    if (!(key >= 0x41 && key <= 0x59) && (!mEditListener || mEditListener->AllowKey(mId, key)))
         ProcessKey(key, 0);
     Widget::KeyDown(key);
 }
 
 void EditWidget::KeyChar(char c)
 {
-    if (mEditListener->AllowRawChar(mId, c))
+    if (!mEditListener || mEditListener->AllowRawChar(mId, c))
         ProcessKey(KEYCODE_UNKNOWN, c);
 }
 

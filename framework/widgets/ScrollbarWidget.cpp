@@ -50,7 +50,7 @@ void ScrollbarWidget::ClampValue()
         mDownButton->SetVisible(canScroll);
         mUpButton->SetVisible(canScroll);
     }
-    if (mValue != old)
+    if (mValue != old && mScrollListener)
         mScrollListener->ScrollPosition(mId, mValue);
 }
 
@@ -58,7 +58,8 @@ void ScrollbarWidget::SetValue(double value)
 {
     mValue = value;
     ClampValue();
-    mScrollListener->ScrollPosition(mId, mValue);
+    if (mScrollListener)
+        mScrollListener->ScrollPosition(mId, mValue);
     MarkDirty();
 }
 

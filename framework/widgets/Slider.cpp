@@ -51,6 +51,9 @@ int Slider::ThumbPosition()
 
 void Slider::MouseDown(int x, int y, int /*clickCount*/)
 {
+    // A slider without a thumb only shows its track.
+    if (!mThumbImage)
+        return;
     const int p = ThumbPosition();
     const int t = ThumbLength();
     const int m = mHorizontal ? x : y;
@@ -83,7 +86,8 @@ void Slider::MouseDrag(int x, int y)
     else if (mVal > 1.0)
         mVal = 1.0;
     if (mVal != old) {
-        mSliderListener->SliderVal(mId, mVal);
+        if (mSliderListener)
+            mSliderListener->SliderVal(mId, mVal);
         MarkDirtyFull();
     }
 }
@@ -92,7 +96,8 @@ void Slider::MouseUp(int /*x*/, int /*y*/)
 {
     mDragging = false;
     SetCursor(0);
-    mSliderListener->SliderVal(mId, mVal);
+    if (mSliderListener)
+        mSliderListener->SliderVal(mId, mVal);
 }
 
 void Slider::MouseMove(int x, int y)

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <cstring>
 
 #include "graphics/Color.h"
@@ -103,7 +104,7 @@ int LinearCombine(int t, int y0, int y1, int tMax)
         return y0;
     if (t >= tMax)
         return y1;
-    return (t * (y1 - y0) + tMax * y0) / tMax;
+    return static_cast<int>((static_cast<long long>(t) * (y1 - y0) + static_cast<long long>(tMax) * y0) / tMax);
 }
 
 int LinearCombineTSQR(int t, int y0, int y1, int tMax)
@@ -112,7 +113,9 @@ int LinearCombineTSQR(int t, int y0, int y1, int tMax)
         return y0;
     if (t >= tMax)
         return y1;
-    return (t * t * (y1 - y0) + tMax * tMax * y0) / (tMax * tMax);
+    const long long t2 = static_cast<long long>(t) * t;
+    const long long m2 = static_cast<long long>(tMax) * tMax;
+    return static_cast<int>((t2 * (y1 - y0) + m2 * y0) / m2);
 }
 
 float LinearCombineF(int t, float y0, float y1, int tMax)
@@ -129,10 +132,10 @@ int LinearRamp(int t, int y0, int y1, int y2, int d1, int d2)
     if (t < 0)
         return y0;
     if (t < d1)
-        return (t * (y1 - y0) + y0 * d1) / d1;
+        return static_cast<int>((static_cast<long long>(t) * (y1 - y0) + static_cast<long long>(y0) * d1) / d1);
     const int u = t - d1;
     if (u < d2)
-        return (u * (y2 - y1) + d2 * y1) / d2;
+        return static_cast<int>((static_cast<long long>(u) * (y2 - y1) + static_cast<long long>(d2) * y1) / d2);
     return y2;
 }
 
@@ -153,14 +156,14 @@ int LinearRamp4(int t, int y0, int y1, int y2, int y3, int t1, int t2, int t3)
     if (t < 0)
         return y0;
     if (t < t1)
-        return (t * (y1 - y0) + y0 * t1) / t1;
+        return static_cast<int>((static_cast<long long>(t) * (y1 - y0) + static_cast<long long>(y0) * t1) / t1);
     if (t < t2) {
         const int len = t2 - t1;
-        return ((t - t1) * (y2 - y1) + len * y1) / len;
+        return static_cast<int>((static_cast<long long>(t - t1) * (y2 - y1) + static_cast<long long>(len) * y1) / len);
     }
     if (t < t3) {
         const int len = t3 - t2;
-        return ((t - t2) * (y3 - y2) + len * y2) / len;
+        return static_cast<int>((static_cast<long long>(t - t2) * (y3 - y2) + static_cast<long long>(len) * y2) / len);
     }
     return y3;
 }
@@ -169,10 +172,12 @@ float GetCanonicalAngle(float angle)
 {
     const float pi = 3.14159265f;
     const float twoPi = 6.28318531f;
-    // A value that is not a number, or one too large to come back by
-    // repeated steps, is returned as it is (the loops would not end).
-    if (!(angle == angle) || angle > 1e7f || angle < -1e7f)
+    // A value that is not finite is returned as it is (the loops would not
+    // end); a very large one is brought near the range in one step first.
+    if (!std::isfinite(angle))
         return angle;
+    if (angle > 1000.0f || angle < -1000.0f)
+        angle = std::fmod(angle, twoPi);
     while (angle < -pi)
         angle += twoPi;
     while (angle > pi)

@@ -13,6 +13,7 @@
 #include "support/AppTestKit.h"
 #include "support/ListenerTestKit.h"
 #include "support/WidgetTestKit.h"
+#include "widgets/ButtonWidget.h"
 #include "widgets/Checkbox.h"
 #include "widgets/FileDialog.h"
 #include "widgets/ListWidget.h"
@@ -710,6 +711,29 @@ TEST_F(ControlsTest, ListAndPopupWithoutARealFontNeitherDivideByZeroNorLoop)
     wm->MouseUp(50, 40, 1);
     popup.Close();
     EXPECT_FALSE(popup.mIsOpen);
+}
+
+TEST_F(ControlsTest, ControlsWithoutAListenerOrThumbStillWork)
+{
+    ButtonWidget button(1, nullptr);
+    button.Resize(0, 0, 50, 20);
+    Slider slider(nullptr, nullptr, 2, nullptr);
+    slider.Resize(0, 100, 100, 20);
+    ScrollbarWidget bar(3, nullptr);
+    bar.ResizeScrollbar(200, 0, 16, 100);
+    bar.SetMaxValue(50);
+    bar.SetPageSize(10);
+    wm->AddWidget(&button);
+    wm->AddWidget(&slider);
+    wm->AddWidget(&bar);
+    Click(10, 10);
+    wm->UpdateFrame();
+    Click(50, 110);
+    EXPECT_EQ(slider.mVal, 0.0) << "a slider without a thumb only shows its track";
+    Click(208, 60);
+    EXPECT_EQ(bar.mValue, 10.0);
+    bar.SetValue(30);
+    EXPECT_EQ(bar.mValue, 30.0);
 }
 
 } // namespace

@@ -42,6 +42,11 @@ TEST(WidgetHelpersTest, IntegerInterpolation)
         {"ramp4, first segment", LinearRamp4(5, 0, 100, 0, 100, 10, 20, 30), 50},
         {"ramp4, after", LinearRamp4(30, 0, 100, 0, 9, 10, 20, 30), 9},
         {"ramp4, empty middle segment", LinearRamp4(10, 0, 100, 60, 9, 10, 10, 30), 60},
+        // Products past the int range are worked out in 64 bits.
+        {"square, large ticks", LinearCombineTSQR(5000, 0, 10000, 10000), 2500},
+        {"large ticks", LinearCombine(200000, 0, 30000, 400000), 15000},
+        {"ramp, large ticks", LinearRamp(300000, 0, 20000, 0, 200000, 200000), 10000},
+        {"ramp4, large ticks", LinearRamp4(250000, 0, 20000, 0, 9, 100000, 400000, 500000), 10000},
     };
     for (const Case& c : cases)
         EXPECT_EQ(c.got, c.expected) << c.what;
@@ -65,6 +70,9 @@ TEST(WidgetHelpersTest, CanonicalAngleAndPowersOfTwo)
     EXPECT_NEAR(GetCanonicalAngle(-7.0f), -0.7168145f, 1e-6f);
     EXPECT_TRUE(std::isnan(GetCanonicalAngle(NAN))) << "returns instead of looping";
     EXPECT_EQ(GetCanonicalAngle(INFINITY), INFINITY);
+    const float huge = GetCanonicalAngle(1e8f);
+    EXPECT_GE(huge, -3.1415927f) << "a huge angle comes back in one step";
+    EXPECT_LE(huge, 3.1415927f);
 
     struct Case {
         int n, k;
