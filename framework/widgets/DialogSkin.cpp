@@ -139,9 +139,11 @@ namespace {
 
 Font* MakeFont(const std::string& face, int size)
 {
-    if (gPlixAppBase)
-        return gPlixAppBase->CreateFont(face, size, false, false, false, false);
-    return new SysFont(face, size, false, false, false);
+    Font* font = gPlixAppBase ? gPlixAppBase->CreateFont(face, size, false, false, false, false) : nullptr;
+    // A platform that makes no font: the system font, which measures nothing.
+    if (!font)
+        font = new SysFont(gPlixAppBase, face, size, 0, false, false, false);
+    return font;
 }
 
 MemoryImage* NewImage(int width, int height)
