@@ -269,13 +269,12 @@ TEST_F(DialogsXvfbTest, EachDialogAnswersThroughTheRealEventPath)
         a.AddDialog(list);
         const TPoint<int> at = list->mListWidget->GetAbsPos();
         const TRect<int> line1(at.mX + 10, at.mY + 4 + 12, 40, 12);
-        a.mResults.push_back("list " +
-                             std::to_string(a.Wait(list, false,
-                                                   [&](int n) {
-                                                       if (n == 10)
-                                                           Click(line1, 2);
-                                                   })) +
-                             " " + list->GetSelItem());
+        // The wait runs before the selection is read.
+        const int listResult = a.Wait(list, false, [&](int n) {
+            if (n == 10)
+                Click(line1, 2);
+        });
+        a.mResults.push_back("list " + std::to_string(listResult) + " " + list->GetSelItem());
         a.KillDialog(4);
 
         // 4. The options dialog: check full screen, then OK.
