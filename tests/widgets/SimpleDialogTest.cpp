@@ -562,4 +562,78 @@ TEST(OptionsStringsTest, InitStringsTakesUpToFourteenTexts)
         SimpleOptionsDialog::mStrings[i] = saved[static_cast<size_t>(i)];
 }
 
+TEST_F(SkinnedTest, LabelButtonColoursCrossFadeWithTheOverFade)
+{
+    BoxFont font;
+    SimpleLabelButton text(&font, "a", 3, &listener);
+    EXPECT_TRUE(text.mDoFinger);
+    EXPECT_EQ(text.GetRect(), TRect<int>(0, 0, 7, 12));
+    text.mTextColors[SimpleLabelButton::COLOR_TYPE_NORMAL] = Color(0, 0, 0);
+    text.mTextColors[SimpleLabelButton::COLOR_TYPE_OVER] = Color(255, 255, 255);
+    text.mTextColors[SimpleLabelButton::COLOR_TYPE_DOWN] = Color(255, 0, 0);
+    struct Case {
+        bool over, down;
+        double alpha;
+        uint32_t colour;
+    } cases[] = {
+        {false, false, 0.0, 0xFF000000u}, {false, false, 0.5, 0xFF7F7F7Fu}, {false, false, 1.0, 0xFFFFFFFFu},
+        {true, false, 0.0, 0xFFFFFFFFu},  {true, true, 0.0, 0xFFFF0000u},
+    };
+    for (const Case& c : cases) {
+        text.mIsOver = c.over;
+        text.mIsDown = c.down;
+        text.mOverAlpha = c.alpha;
+        MemoryImage canvas;
+        canvas.Create(7, 12);
+        Graphics g(&canvas);
+        text.Draw(&g);
+        EXPECT_PRED2(Near, canvas.GetBits()[5 * 7 + 2], c.colour) << c.over << c.down << c.alpha;
+    }
+    // An unset over colour (alpha 0) is still the fade's target, alpha included.
+    text.mTextColors[SimpleLabelButton::COLOR_TYPE_OVER] = Color(255, 255, 255, 0);
+    text.mIsOver = false;
+    text.mIsDown = false;
+    text.mOverAlpha = 1.0;
+    MemoryImage faded;
+    faded.Create(7, 12);
+    Graphics fg(&faded);
+    text.Draw(&fg);
+    EXPECT_EQ(faded.GetBits()[5 * 7 + 2] >> 24, 0u) << "drawn fully transparent";
+    text.mOverAlpha = 0.0;
+    text.mIsOver = true;
+    MemoryImage fallback;
+    fallback.Create(7, 12);
+    Graphics bg(&fallback);
+    text.Draw(&bg);
+    EXPECT_PRED2(Near, fallback.GetBits()[5 * 7 + 2], 0xFF000000u) << "no fade: the normal colour";
+}
+
+TEST_F(SkinnedTest, ListDialogDrawsTheSkinsFrameOverItsList)
+{
+    MemoryImage frame;
+    frame.Create(9, 9);
+    for (int i = 0; i < 81; ++i)
+        frame.GetBits()[i] = 0xFFFF00FFu;
+    frame.BitsChanged();
+    DialogSkin::mDefSkin->mInnerWindowImage.Set(&frame, false);
+    DialogSkin::mDefSkin->mInnerWindowInsets = Insets(-3, -3, 3, 3);
+    ListDialog* dialog = new ListDialog(8, false, "Pick", "", "", Dialog::BUTTONS_OK_CANCEL);
+    EXPECT_FALSE(dialog->mListWidget->mDrawOutline);
+    dialog->Resize(100, 50, 400, 300);
+    app.AddDialog(8, dialog);
+    MemoryImage screen;
+    screen.Create(800, 600);
+    wm->mImage = &screen;
+    wm->MarkAllDirty();
+    wm->DrawScreen();
+    wm->mImage = nullptr;
+    const TPoint<int> at = dialog->mListWidget->GetAbsPos();
+    const int w = dialog->mListWidget->mWidth;
+    EXPECT_PRED2(Near, screen.GetBits()[(at.mY - 3) * 800 + at.mX - 3], 0xFFFF00FFu) << "the frame's corner";
+    EXPECT_PRED2(Near, screen.GetBits()[(at.mY + 20) * 800 + at.mX + w / 2], 0xFFFF00FFu)
+        << "drawn after the list, over it";
+    app.KillDialog(8);
+    DialogSkin::mDefSkin->mInnerWindowImage.Set(nullptr, false);
+}
+
 } // namespace
