@@ -54,10 +54,12 @@ void Checkbox::Draw(Graphics* g)
     } else if (!mUncheckedImage && !mCheckedImage) {
         drawBox = true;
     }
-    if (!drawBox)
-        return;
-    const int w = mWidth;
-    const int h = mHeight;
+    if (drawBox)
+        DrawBox(g, mWidth, mHeight);
+}
+
+void Checkbox::DrawBox(Graphics* g, int w, int h)
+{
     g->SetColor(mOutlineColor);
     g->FillRect(0, 0, w, h);
     g->SetColor(mBkgColor);

@@ -37,6 +37,10 @@ public:
     // Tells the listener when report is set, even when the state is unchanged.
     virtual void SetChecked(bool checked, bool report = true);
     virtual bool IsChecked();
+
+protected:
+    // The drawn box: outline, inside and, when checked, the cross.
+    void DrawBox(Graphics* g, int width, int height);
 };
 
 } // namespace Plix

@@ -52,19 +52,9 @@ void ListDialog::Resize(int x, int y, int width, int height)
     const int left = (width - inner) / 2;
     const int top = mContentInsets.mTop + mHeaderFont->GetHeight() + mSpaceAfterHeader;
     const int listHeight = height - mListBottomSpace - top;
-    bool shown = mScrollbar->mVisible;
-    for (int pass = 0; pass < 2; ++pass) {
-        const int barWidth = mScrollbar->mVisible ? mScrollbarWidth : 0;
-        mListWidget->Resize(left + mListInsets.mLeft, top + mListInsets.mTop,
-                            inner - barWidth + mListInsets.mRight - mListInsets.mLeft,
-                            listHeight + mListInsets.mBottom - mListInsets.mTop);
-        if (barWidth > 0)
-            mScrollbar->ResizeScrollbar(mListWidget->mX + mListWidget->mWidth, mListWidget->mY, barWidth,
-                                        mListWidget->mHeight);
-        if (mScrollbar->mVisible == shown)
-            break;
-        shown = mScrollbar->mVisible;
-    }
+    mListWidget->ResizeWithScrollbar(left + mListInsets.mLeft, top + mListInsets.mTop,
+                                     inner + mListInsets.mRight - mListInsets.mLeft,
+                                     listHeight + mListInsets.mBottom - mListInsets.mTop, mScrollbarWidth);
 }
 
 void ListDialog::DrawOverlay(Graphics* g)

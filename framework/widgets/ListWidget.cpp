@@ -263,6 +263,24 @@ void ListWidget::Resize(int x, int y, int width, int height)
         mScrollbar->SetPageSize(mPageSize);
 }
 
+void ListWidget::ResizeWithScrollbar(int x, int y, int width, int height, int barWidth)
+{
+    if (!mScrollbar) {
+        Resize(x, y, width, height);
+        return;
+    }
+    bool shown = mScrollbar->mVisible;
+    for (int pass = 0; pass < 2; ++pass) {
+        const int bar = mScrollbar->mVisible ? barWidth : 0;
+        Resize(x, y, width - bar, height);
+        if (bar > 0)
+            mScrollbar->ResizeScrollbar(mX + mWidth, mY, bar, mHeight);
+        if (mScrollbar->mVisible == shown)
+            break;
+        shown = mScrollbar->mVisible;
+    }
+}
+
 void ListWidget::OrderInManagerChanged()
 {
     Widget::OrderInManagerChanged();

@@ -92,6 +92,10 @@ public:
     void ScrollPosition(int id, double position) override;
     virtual void SetSelect(int index);
 
+    // Lays the list out in (x, y, width, height) with its scroll bar beside it
+    // (barWidth wide) while the bar shows, the whole width while it hides
+    // itself; at most two passes, as the new page size may show or hide it.
+    void ResizeWithScrollbar(int x, int y, int width, int height, int barWidth);
     void SetNumLines(int count);
     int GetLineInt(int index);
     void SetLineInt(int index, int value);

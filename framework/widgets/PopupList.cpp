@@ -63,17 +63,7 @@ void PopupList::Open(WidgetManager* manager, int x, int y, int width, int maxHei
         height = maxHeight;
 
     mScrollbar->SetVisible(true);
-    bool shown = mScrollbar->mVisible;
-    for (int pass = 0; pass < 2; ++pass) {
-        const int barWidth = mScrollbar->mVisible ? 16 : 0;
-        mListWidget->Resize(0, titleHeight, width - barWidth, height - titleHeight);
-        if (barWidth > 0)
-            mScrollbar->ResizeScrollbar(mListWidget->mX + mListWidget->mWidth, mListWidget->mY, barWidth,
-                                        mListWidget->mHeight);
-        if (mScrollbar->mVisible == shown)
-            break;
-        shown = mScrollbar->mVisible;
-    }
+    mListWidget->ResizeWithScrollbar(0, titleHeight, width, height - titleHeight, 16);
 
     const int areaWidth = manager->mWidth;
     const int areaHeight = manager->mHeight;

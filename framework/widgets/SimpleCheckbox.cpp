@@ -40,15 +40,7 @@ void SimpleCheckbox::Draw(Graphics* g)
     if (!mUncheckedImage) {
         const int dy = (mHeight - mBoxHeight) / 2;
         g->Translate(0, dy);
-        g->SetColor(mOutlineColor);
-        g->FillRect(0, 0, mBoxWidth, mBoxHeight);
-        g->SetColor(mBkgColor);
-        g->FillRect(1, 1, mBoxWidth - 2, mBoxHeight - 2);
-        if (mChecked) {
-            g->SetColor(mCheckColor);
-            g->DrawLine(1, 1, mBoxWidth - 2, mBoxHeight - 2);
-            g->DrawLine(mBoxWidth - 1, 1, 1, mBoxHeight - 2);
-        }
+        DrawBox(g, mBoxWidth, mBoxHeight);
         g->Translate(0, -dy);
     } else {
         g->DrawImage(mUncheckedImage, mBoxX, mBoxY, mChecked ? mCheckedRect : mUncheckedRect);

@@ -129,4 +129,42 @@ void BoxFont::DrawString(Graphics* g, int x, int y, const std::string& text, con
     g->PopState();
 }
 
+namespace {
+bool Within(uint32_t got, uint32_t want, int tolerance)
+{
+    for (int shift = 0; shift <= 16; shift += 8) {
+        const int d = static_cast<int>((got >> shift) & 0xFF) - static_cast<int>((want >> shift) & 0xFF);
+        if (d < -tolerance || d > tolerance)
+            return false;
+    }
+    return true;
+}
+} // namespace
+
+bool NearColor(uint32_t got, uint32_t want)
+{
+    return Within(got, want, 1);
+}
+
+bool NearScreenColor(uint32_t got, uint32_t want)
+{
+    return Within(got, want, 2);
+}
+
+std::unique_ptr<MemoryImage> SolidImage(int width, int height, uint32_t argb)
+{
+    std::unique_ptr<MemoryImage> image(new MemoryImage());
+    image->Create(width, height);
+    for (int i = 0; i < width * height; ++i)
+        image->GetBits()[i] = argb;
+    image->BitsChanged();
+    return image;
+}
+
+Canvas::Canvas(int width, int height)
+{
+    image.Create(width, height);
+    g.reset(new Graphics(&image));
+}
+
 } // namespace PlixTest

@@ -3,11 +3,15 @@
 // a font of fixed metrics that draws each character as a filled box.
 #pragma once
 
+#include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "graphics/Font.h"
+#include "graphics/Graphics.h"
+#include "graphics/MemoryImage.h"
 #include "widgets/Widget.h"
 
 namespace PlixTest {
@@ -67,6 +71,23 @@ public:
     void DrawString(Plix::Graphics* g, int x, int y, const std::string& text, const Plix::Color& color,
                     const Plix::TRect<int>& clipRect) override;
     Plix::Font* Duplicate() override { return new BoxFont(*this); }
+};
+
+// Colours equal but for the blits' rounding: each of red, green and blue
+// within one (alpha not compared); within two for frames read off a screen.
+bool NearColor(uint32_t got, uint32_t want);
+bool NearScreenColor(uint32_t got, uint32_t want);
+
+// A software image of one colour (0xAARRGGBB).
+std::unique_ptr<Plix::MemoryImage> SolidImage(int width, int height, uint32_t argb);
+
+// A software image with a drawing context on it.
+struct Canvas {
+    Plix::MemoryImage image;
+    std::unique_ptr<Plix::Graphics> g;
+    Canvas(int width, int height);
+    uint32_t At(int x, int y) { return image.GetBits()[y * image.mWidth + x] & 0xFFFFFFu; }
+    uint32_t Alpha(int x, int y) { return image.GetBits()[y * image.mWidth + x] >> 24; }
 };
 
 } // namespace PlixTest

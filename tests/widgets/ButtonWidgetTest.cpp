@@ -22,7 +22,10 @@
 
 using namespace Plix;
 using PlixTest::BoxFont;
+using PlixTest::Canvas;
+using PlixTest::NearColor;
 using PlixTest::RecordingListener;
+using PlixTest::SolidImage;
 
 namespace {
 
@@ -32,29 +35,6 @@ public:
     std::vector<int> mSamples;
     void PlaySample(int id) override { mSamples.push_back(id); }
 };
-
-// A plain image of one colour.
-std::unique_ptr<MemoryImage> Solid(int w, int h, uint32_t argb)
-{
-    std::unique_ptr<MemoryImage> image(new MemoryImage());
-    image->Create(w, h);
-    uint32_t* px = image->GetBits();
-    for (int i = 0; i < w * h; ++i)
-        px[i] = argb;
-    image->BitsChanged();
-    return image;
-}
-
-// Colours equal but for the blits' rounding (a channel may come out one lower).
-bool Near(uint32_t got, uint32_t want)
-{
-    for (int shift = 0; shift <= 16; shift += 8) {
-        int d = static_cast<int>((got >> shift) & 0xFF) - static_cast<int>((want >> shift) & 0xFF);
-        if (d < -1 || d > 1)
-            return false;
-    }
-    return true;
-}
 
 class ButtonTest : public ::testing::Test {
 protected:
@@ -211,7 +191,7 @@ TEST_F(ButtonTest, DisablingMarksDirtyWhenThereIsADisabledLook)
     button.mDirty = false;
     button.SetDisabled(true);
     EXPECT_FALSE(button.mDirty) << "no disabled look: an unchanged flag redraws nothing";
-    auto look = Solid(4, 4, 0xFF00FF00u);
+    auto look = SolidImage(4, 4, 0xFF00FF00u);
     button.mDisabledImage = look.get();
     button.SetDisabled(true);
     EXPECT_TRUE(button.mDirty);
@@ -221,49 +201,37 @@ TEST_F(ButtonTest, DisablingMarksDirtyWhenThereIsADisabledLook)
 
 // ---- Looks ----
 
-struct Canvas {
-    MemoryImage image;
-    std::unique_ptr<Graphics> g;
-    explicit Canvas(int w = 100, int h = 60)
-    {
-        image.Create(w, h);
-        g.reset(new Graphics(&image));
-    }
-    uint32_t At(int x, int y) { return image.GetBits()[y * image.mWidth + x] & 0xFFFFFFu; }
-    uint32_t Alpha(int x, int y) { return image.GetBits()[y * image.mWidth + x] >> 24; }
-};
-
 TEST(ButtonLookTest, TheImagelessBevelAndItsPressedForm)
 {
     RecordingListener listener;
     ButtonWidget b(1, &listener);
     b.Resize(0, 0, 40, 20);
-    Canvas up;
+    Canvas up(100, 60);
     b.Draw(up.g.get());
-    EXPECT_PRED2(Near, up.At(10, 10), 0xD4D4D4u) << "body";
-    EXPECT_PRED2(Near, up.At(10, 0), 0xFFFFFFu) << "light top edge";
-    EXPECT_PRED2(Near, up.At(0, 10), 0xFFFFFFu) << "light left edge";
-    EXPECT_PRED2(Near, up.At(10, 19), 0x000000u) << "dark bottom edge";
-    EXPECT_PRED2(Near, up.At(39, 10), 0x000000u) << "dark right edge";
-    EXPECT_PRED2(Near, up.At(10, 18), 0x848484u) << "inner bottom edge";
-    EXPECT_PRED2(Near, up.At(38, 10), 0x848484u) << "inner right edge";
+    EXPECT_PRED2(NearColor, up.At(10, 10), 0xD4D4D4u) << "body";
+    EXPECT_PRED2(NearColor, up.At(10, 0), 0xFFFFFFu) << "light top edge";
+    EXPECT_PRED2(NearColor, up.At(0, 10), 0xFFFFFFu) << "light left edge";
+    EXPECT_PRED2(NearColor, up.At(10, 19), 0x000000u) << "dark bottom edge";
+    EXPECT_PRED2(NearColor, up.At(39, 10), 0x000000u) << "dark right edge";
+    EXPECT_PRED2(NearColor, up.At(10, 18), 0x848484u) << "inner bottom edge";
+    EXPECT_PRED2(NearColor, up.At(38, 10), 0x848484u) << "inner right edge";
     EXPECT_EQ(up.Alpha(40, 10), 0u);
 
     b.mIsDown = b.mIsOver = true;
-    Canvas down;
+    Canvas down(100, 60);
     b.Draw(down.g.get());
-    EXPECT_PRED2(Near, down.At(10, 0), 0x000000u) << "dark top edge";
-    EXPECT_PRED2(Near, down.At(10, 19), 0xFFFFFFu) << "light bottom edge";
-    EXPECT_PRED2(Near, down.At(10, 1), 0x848484u) << "inner top edge";
-    EXPECT_PRED2(Near, down.At(1, 10), 0x848484u) << "inner left edge";
+    EXPECT_PRED2(NearColor, down.At(10, 0), 0x000000u) << "dark top edge";
+    EXPECT_PRED2(NearColor, down.At(10, 19), 0xFFFFFFu) << "light bottom edge";
+    EXPECT_PRED2(NearColor, down.At(10, 1), 0x848484u) << "inner top edge";
+    EXPECT_PRED2(NearColor, down.At(1, 10), 0x848484u) << "inner left edge";
 
     b.mNoFrame = true;
-    Canvas frameless;
+    Canvas frameless(100, 60);
     b.Draw(frameless.g.get());
     EXPECT_EQ(frameless.Alpha(10, 10), 0u) << "no body, no bevel";
     b.mNoDraw = true;
     b.mNoFrame = false;
-    Canvas nothing;
+    Canvas nothing(100, 60);
     b.Draw(nothing.g.get());
     EXPECT_EQ(nothing.Alpha(10, 10), 0u);
 }
@@ -271,10 +239,10 @@ TEST(ButtonLookTest, TheImagelessBevelAndItsPressedForm)
 TEST(ButtonLookTest, ImagesAndSourceRectanglesPickTheLook)
 {
     RecordingListener listener;
-    auto normal = Solid(40, 20, 0xFF0000FFu);
-    auto over = Solid(40, 20, 0xFF00FF00u);
-    auto down = Solid(40, 20, 0xFFFF0000u);
-    auto disabled = Solid(40, 20, 0xFF808080u);
+    auto normal = SolidImage(40, 20, 0xFF0000FFu);
+    auto over = SolidImage(40, 20, 0xFF00FF00u);
+    auto down = SolidImage(40, 20, 0xFFFF0000u);
+    auto disabled = SolidImage(40, 20, 0xFF808080u);
     struct Case {
         const char* what;
         bool normal, over, down, disabled;
@@ -302,12 +270,12 @@ TEST(ButtonLookTest, ImagesAndSourceRectanglesPickTheLook)
         b.mIsOver = c.isOver;
         b.mIsDown = c.isDown;
         b.mDisabled = c.isDisabled;
-        Canvas canvas;
+        Canvas canvas(100, 60);
         b.Draw(canvas.g.get());
         if (c.expected == 0u)
             EXPECT_EQ(canvas.Alpha(c.x, c.y), 0u) << c.what;
         else
-            EXPECT_PRED2(Near, canvas.At(c.x, c.y), c.expected) << c.what;
+            EXPECT_PRED2(NearColor, canvas.At(c.x, c.y), c.expected) << c.what;
     }
 
     // Source rectangles cut from one sheet: normal on the left, over on the right.
@@ -322,18 +290,18 @@ TEST(ButtonLookTest, ImagesAndSourceRectanglesPickTheLook)
     b.mButtonImage = sheet.get();
     b.mNormalRect = TRect<int>(0, 0, 10, 10);
     b.mOverRect = TRect<int>(10, 0, 10, 10);
-    Canvas normalLook;
+    Canvas normalLook(100, 60);
     b.Draw(normalLook.g.get());
-    EXPECT_PRED2(Near, normalLook.At(5, 5), 0x112233u);
+    EXPECT_PRED2(NearColor, normalLook.At(5, 5), 0x112233u);
     EXPECT_EQ(normalLook.Alpha(12, 5), 0u) << "only the rectangle is drawn";
     b.mIsOver = true;
-    Canvas overLook;
+    Canvas overLook(100, 60);
     b.Draw(overLook.g.get());
-    EXPECT_PRED2(Near, overLook.At(5, 5), 0x445566u);
+    EXPECT_PRED2(NearColor, overLook.At(5, 5), 0x445566u);
     // Half faded: the over look at half opacity over the normal one.
     b.mIsOver = false;
     b.mOverAlpha = 0.5;
-    Canvas fading;
+    Canvas fading(100, 60);
     b.Draw(fading.g.get());
     EXPECT_NEAR(static_cast<int>(fading.At(5, 5) & 0xFF), (0x33 + 0x66) / 2, 2);
 }
@@ -354,14 +322,14 @@ TEST(ButtonLookTest, TheLabelSitsByTheFormulaAndTakesItsColours)
         b.mLabelAlign = c.align;
         b.SetColor(ButtonWidget::COLOR_LABEL, Color(255, 0, 0));
         EXPECT_EQ(b.GetLabelWidth(), 21);
-        Canvas canvas;
+        Canvas canvas(100, 60);
         b.Draw(canvas.g.get());
         // Baseline (30 + 9 - 9 / 6 - 1) / 2 = 18; the boxes fill rows 9 to 17.
-        EXPECT_PRED2(Near, canvas.At(c.x, 9), 0xFF0000u) << c.align;
-        EXPECT_PRED2(Near, canvas.At(c.x, 17), 0xFF0000u) << c.align;
-        EXPECT_FALSE(Near(canvas.At(c.x, 18), 0xFF0000u)) << c.align;
+        EXPECT_PRED2(NearColor, canvas.At(c.x, 9), 0xFF0000u) << c.align;
+        EXPECT_PRED2(NearColor, canvas.At(c.x, 17), 0xFF0000u) << c.align;
+        EXPECT_FALSE(NearColor(canvas.At(c.x, 18), 0xFF0000u)) << c.align;
         if (c.x > 0) {
-            EXPECT_FALSE(Near(canvas.At(c.x - 1, 12), 0xFF0000u)) << c.align;
+            EXPECT_FALSE(NearColor(canvas.At(c.x - 1, 12), 0xFF0000u)) << c.align;
         }
     }
     // Over: colour 1; pressed and over: colour 6 only with a seventh entry.
@@ -371,18 +339,18 @@ TEST(ButtonLookTest, TheLabelSitsByTheFormulaAndTakesItsColours)
     b.mLabel = "abc";
     b.SetColor(ButtonWidget::COLOR_LABEL_HILITE, Color(0, 255, 0));
     b.mIsOver = b.mIsDown = true;
-    Canvas six;
+    Canvas six(100, 60);
     b.Draw(six.g.get());
-    EXPECT_PRED2(Near, six.At(30, 13), 0x00FF00u) << "pressed label moves one pixel: column 30 is still inside";
+    EXPECT_PRED2(NearColor, six.At(30, 13), 0x00FF00u) << "pressed label moves one pixel: column 30 is still inside";
     b.SetColor(ButtonWidget::COLOR_LABEL_DOWN, Color(0, 0, 255));
-    Canvas seven;
+    Canvas seven(100, 60);
     b.Draw(seven.g.get());
-    EXPECT_PRED2(Near, seven.At(30, 13), 0x0000FFu);
+    EXPECT_PRED2(NearColor, seven.At(30, 13), 0x0000FFu);
 
     // A label without a font gets the system font, which measures nothing.
     ButtonWidget plain(2, &listener);
     plain.mLabel = "text";
-    Canvas canvas;
+    Canvas canvas(100, 60);
     plain.Draw(canvas.g.get());
     EXPECT_NE(plain.mFont, nullptr);
     EXPECT_EQ(plain.GetLabelWidth(), 0);
@@ -398,9 +366,9 @@ TEST(ButtonLookTest, DialogButtonBoxCelsAndPressOffsets)
     DialogButton plain(nullptr, 1, &listener);
     plain.Resize(0, 0, 40, 20);
     EXPECT_EQ(plain.GetColor(0), Color(255, 255, 255));
-    Canvas p;
+    Canvas p(100, 60);
     plain.Draw(p.g.get());
-    EXPECT_PRED2(Near, p.At(10, 10), 0xD4D4D4u);
+    EXPECT_PRED2(NearColor, p.At(10, 10), 0xD4D4D4u);
 
     // Three cels stacked: normal (blue), over (green), down (red), 12 x 12 each.
     std::unique_ptr<MemoryImage> cels(new MemoryImage());
@@ -424,24 +392,24 @@ TEST(ButtonLookTest, DialogButtonBoxCelsAndPressOffsets)
     for (const Case& c : cases) {
         b.mIsOver = c.over;
         b.mIsDown = c.down;
-        Canvas canvas;
+        Canvas canvas(100, 60);
         b.Draw(canvas.g.get());
-        EXPECT_PRED2(Near, canvas.At(20, 10), c.centre);
-        EXPECT_PRED2(Near, canvas.At(0, 0), c.centre) << "the cel is not shifted";
+        EXPECT_PRED2(NearColor, canvas.At(20, 10), c.centre);
+        EXPECT_PRED2(NearColor, canvas.At(0, 0), c.centre) << "the cel is not shifted";
     }
     // A disabled rectangle without height is no disabled look.
     b.mIsOver = b.mIsDown = false;
     b.mDisabled = true;
     b.mDisabledRect = TRect<int>(0, 0, 12, 0);
-    Canvas disabled;
+    Canvas disabled(100, 60);
     b.Draw(disabled.g.get());
-    EXPECT_PRED2(Near, disabled.At(20, 10), 0x0000FFu);
+    EXPECT_PRED2(NearColor, disabled.At(20, 10), 0x0000FFu);
 
     // Without cels the whole box moves when pressed.
     DialogButton whole(cels.get(), 2, &listener);
     whole.Resize(0, 0, 40, 40);
     whole.mIsOver = whole.mIsDown = true;
-    Canvas moved;
+    Canvas moved(100, 60);
     whole.Draw(moved.g.get());
     EXPECT_EQ(moved.Alpha(0, 0), 0u);
     EXPECT_NE(moved.Alpha(1, 1), 0u);
@@ -462,19 +430,19 @@ TEST(ButtonLookTest, HyperlinkUnderlineRows)
         link.mLabel = "abc";
         link.mColor = Color(255, 0, 255);
         link.mUnderlineSize = c.rows;
-        Canvas canvas;
+        Canvas canvas(100, 60);
         link.Draw(canvas.g.get());
         // Baseline y = (24 + 9) / 2 - 1 = 15; underline from 18; x = (60 - 21) / 2 = 19.
-        EXPECT_PRED2(Near, canvas.At(19, 10), 0xFF00FFu);
+        EXPECT_PRED2(NearColor, canvas.At(19, 10), 0xFF00FFu);
         for (int row = 16; row <= 23; ++row) {
             bool expected = false;
             for (int r : c.underlined)
                 expected = expected || r - 2 == row;
-            EXPECT_EQ(Near(canvas.At(20, row), 0xFF00FFu), expected) << c.rows << " rows, row " << row;
+            EXPECT_EQ(NearColor(canvas.At(20, row), 0xFF00FFu), expected) << c.rows << " rows, row " << row;
         }
     }
     HyperlinkWidget empty(2, &listener);
-    Canvas canvas;
+    Canvas canvas(100, 60);
     empty.Draw(canvas.g.get());
     EXPECT_NE(empty.mFont, nullptr) << "an empty label still makes its font";
 }
@@ -502,20 +470,21 @@ TEST(ButtonLookTest, ScrollArrowsPointByIdTypeAndFlag)
         b.Resize(0, 0, 16, 16);
         Canvas canvas(16, 16);
         b.Draw(canvas.g.get());
-        EXPECT_PRED2(Near, canvas.At(c.tipX, c.tipY), 0x000000u) << c.what;
-        EXPECT_PRED2(Near, canvas.At(c.baseX, c.baseY), 0x000000u) << c.what;
+        EXPECT_PRED2(NearColor, canvas.At(c.tipX, c.tipY), 0x000000u) << c.what;
+        EXPECT_PRED2(NearColor, canvas.At(c.baseX, c.baseY), 0x000000u) << c.what;
         b.mIsDown = b.mIsOver = true;
         Canvas pressed(16, 16);
         b.Draw(pressed.g.get());
-        EXPECT_PRED2(Near, pressed.At(c.tipX + 1, c.tipY + 1), 0x000000u) << c.what << ": pressed, one pixel further";
-        EXPECT_PRED2(Near, pressed.At(0, 0), 0x848484u) << c.what << ": the pressed outline";
+        EXPECT_PRED2(NearColor, pressed.At(c.tipX + 1, c.tipY + 1), 0x000000u)
+            << c.what << ": pressed, one pixel further";
+        EXPECT_PRED2(NearColor, pressed.At(0, 0), 0x848484u) << c.what << ": the pressed outline";
     }
     ScrollbuttonWidget off(0, &listener, 0);
     off.Resize(0, 0, 16, 16);
     off.mDisabled = true;
     Canvas canvas(16, 16);
     off.Draw(canvas.g.get());
-    EXPECT_PRED2(Near, canvas.At(7, 6), 0x848484u) << "a disabled arrow is grey";
+    EXPECT_PRED2(NearColor, canvas.At(7, 6), 0x848484u) << "a disabled arrow is grey";
 }
 
 } // namespace

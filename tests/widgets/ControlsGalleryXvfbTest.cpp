@@ -5,22 +5,17 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "app/PlixAppBase.h"
-#include "foundation/Common.h"
-#include "foundation/Registry.h"
 #include "graphics/Graphics.h"
-#include "graphics/ImageLib.h"
 #include "graphics/MemoryImage.h"
-#include "graphics/NativeImage.h"
-#include "support/GLTestKit.h"
 #include "support/ListenerTestKit.h"
 #include "support/PlatformTestKit.h"
 #include "support/WidgetTestKit.h"
+#include "support/XvfbAppKit.h"
 #include "widgets/ButtonWidget.h"
 #include "widgets/Checkbox.h"
 #include "widgets/DialogButton.h"
@@ -33,22 +28,10 @@
 #include "widgets/WidgetManager.h"
 
 using namespace Plix;
-using PlixTest::PlatEnv;
-using PlixTest::PlatTempDir;
 
 namespace {
 
 enum { ID_BUTTON = 1, ID_CHECK, ID_DIALOG_BUTTON, ID_LINK, ID_SLIDER, ID_SCROLL, ID_LIST, ID_EDIT, ID_COMBO, ID_POPUP };
-
-std::unique_ptr<MemoryImage> Solid(int w, int h, uint32_t argb)
-{
-    std::unique_ptr<MemoryImage> image(new MemoryImage());
-    image->Create(w, h);
-    for (int i = 0; i < w * h; ++i)
-        image->GetBits()[i] = argb;
-    image->BitsChanged();
-    return image;
-}
 
 class GalleryApp;
 
@@ -70,12 +53,12 @@ public:
     }
 };
 
-class GalleryApp : public PlixAppBase {
+class GalleryApp : public PlixTest::XvfbTestApp {
 public:
     GalleryListener mListener;
     PlixTest::BoxFont mFont;
-    std::unique_ptr<MemoryImage> mThumb = Solid(20, 20, 0xFFE04040u);
-    std::unique_ptr<MemoryImage> mTrack = Solid(30, 6, 0xFFB0B0B0u);
+    std::unique_ptr<MemoryImage> mThumb = PlixTest::SolidImage(20, 20, 0xFFE04040u);
+    std::unique_ptr<MemoryImage> mTrack = PlixTest::SolidImage(30, 6, 0xFFB0B0B0u);
     Backdrop mBackdrop;
     std::unique_ptr<ButtonWidget> mButton;
     std::unique_ptr<Checkbox> mCheck;
@@ -92,17 +75,8 @@ public:
     int mPhase = 0;
     std::vector<uint32_t> mFrame;
 
-    GalleryApp()
+    GalleryApp() : XvfbTestApp("Controls")
     {
-        mCompanyName = "Zeptu";
-        mProdName = "Flipwick2";
-        mTitle = "Controls";
-        mRegKey = "Zeptu\\Flipwick2";
-        mWidth = 800;
-        mHeight = 600;
-        mColorDepth = 32;
-        mNoSoundNeeded = true;
-        mAutoStartLoadingThread = false;
         mListener.mApp = this;
         mListener.mLogMoves = false;
         mListener.mLogTicks = false;
@@ -219,26 +193,13 @@ public:
             mWidgetManager->MarkAllDirty();
         } else if (mPhase == 4) {
             mPhase = 5;
-            Capture();
+            mFrame = PlixTest::CaptureScreen(this);
             Shutdown();
         }
         if (mUpdates == 4000)
             Shutdown();
     }
 
-    void Capture()
-    {
-        NativeImage* screen = dynamic_cast<NativeImage*>(mWidgetManager->mImage);
-        if (!screen || !screen->LockSurface())
-            return;
-        for (int y = 0; y < screen->mHeight; ++y) {
-            const uint32_t* row = reinterpret_cast<const uint32_t*>(static_cast<const char*>(screen->mLockedBits) +
-                                                                    y * screen->mLockedPitch);
-            for (int x = 0; x < screen->mWidth; ++x)
-                mFrame.push_back(row[x] & 0xFFFFFFu);
-        }
-        screen->UnlockSurface();
-    }
     uint32_t At(int x, int y) const { return mFrame[static_cast<size_t>(y * 800 + x)]; }
 };
 
@@ -258,35 +219,11 @@ void GalleryListener::ListClicked(int id, int line, int clickCount)
         mApp->mList->SetSelect(line);
 }
 
-bool Near(uint32_t got, uint32_t want)
-{
-    for (int shift = 0; shift <= 16; shift += 8) {
-        int d = static_cast<int>((got >> shift) & 0xFF) - static_cast<int>((want >> shift) & 0xFF);
-        if (d < -2 || d > 2)
-            return false;
-    }
-    return true;
-}
-
 TEST(ControlsGalleryXvfbTest, EachControlWorksThroughTheRealEventPath)
 {
-    PlixTest::XvfbServer server;
+    PlixTest::XvfbAppSession session;
     std::string why;
-    ASSERT_TRUE(server.Start(why)) << "Xvfb did not start: " << why;
-    PlatTempDir dir;
-    const std::string resources = dir.MakeDir("resources");
-    const std::string oldCwd = GetCurDir();
-    PlatEnv display("DISPLAY", server.Display().c_str());
-    PlatEnv driver("SDL_VIDEODRIVER", "x11");
-    PlatEnv xdg("XDG_DATA_HOME", (dir.Path() + "xdg").c_str());
-    PlatEnv res("FLIPWICK_RESOURCES", resources.c_str());
-    PlixTest::PlatResetRegistry();
-    RegistryFileOpen(dir.Path() + "xdg/Zeptu/Flipwick2/registry.bin");
-    const int32_t zero = 0; // software drawing: the screen image can be read back
-    ASSERT_TRUE(PlixRegistryWrite("SOFTWARE\\Zeptu\\Flipwick2", "Is3D", REGTYPE_NUMBER,
-                                  reinterpret_cast<const uint8_t*>(&zero), 4));
-    ASSERT_TRUE(RegistryFileClose());
-    PlixTest::PlatResetRegistry();
+    ASSERT_TRUE(session.Start(why)) << "Xvfb did not start: " << why;
 
     std::unique_ptr<GalleryApp> app(new GalleryApp());
     app->Init();
@@ -312,29 +249,19 @@ TEST(ControlsGalleryXvfbTest, EachControlWorksThroughTheRealEventPath)
     EXPECT_FALSE(app->mPopup->mIsOpen);
 
     ASSERT_EQ(app->mFrame.size(), 800u * 600u);
-    EXPECT_PRED2(Near, app->At(25, 40), 0xD4D4D4u) << "button body";
-    EXPECT_PRED2(Near, app->At(30, 20), 0xFFFFFFu) << "button light edge";
-    EXPECT_PRED2(Near, app->At(30, 49), 0x000000u) << "button dark edge";
-    EXPECT_PRED2(Near, app->At(170 - 1, 35 - 1), 0xFFFF00u) << "the check box's cross";
-    EXPECT_PRED2(Near, app->At(130, 90), 0xE04040u) << "the slider's thumb at one half";
-    EXPECT_PRED2(Near, app->At(60, 90), 0xB0B0B0u) << "the slider's track";
-    EXPECT_PRED2(Near, app->At(500, 80 + 4 + 24 + 2), 0x000080u) << "the selected list line";
-    EXPECT_PRED2(Near, app->At(500, 80 + 4 + 12 + 2), 0xFFFFFFu) << "a line not selected";
-    EXPECT_PRED2(Near, app->At(24, 146), 0x000000u) << "the edit field's first character";
-    EXPECT_PRED2(Near, app->At(100, 146), 0xFFFFFFu) << "the edit field's background";
-    EXPECT_PRED2(Near, app->At(60, 260), 0x46505Au) << "the popup is gone";
-    if (const char* saveDir = std::getenv("PLIX_FRAME_DIR")) {
-        ImageLib::Image shot;
-        shot.mWidth = 800;
-        shot.mHeight = 600;
-        shot.mBits = new uint32_t[app->mFrame.size()];
-        for (size_t i = 0; i < app->mFrame.size(); ++i)
-            shot.mBits[i] = 0xFF000000u | app->mFrame[i];
-        ImageLib::WritePNGImage(std::string(saveDir) + "/controls-gallery.png", &shot);
-    }
+    EXPECT_PRED2(PlixTest::NearScreenColor, app->At(25, 40), 0xD4D4D4u) << "button body";
+    EXPECT_PRED2(PlixTest::NearScreenColor, app->At(30, 20), 0xFFFFFFu) << "button light edge";
+    EXPECT_PRED2(PlixTest::NearScreenColor, app->At(30, 49), 0x000000u) << "button dark edge";
+    EXPECT_PRED2(PlixTest::NearScreenColor, app->At(170 - 1, 35 - 1), 0xFFFF00u) << "the check box's cross";
+    EXPECT_PRED2(PlixTest::NearScreenColor, app->At(130, 90), 0xE04040u) << "the slider's thumb at one half";
+    EXPECT_PRED2(PlixTest::NearScreenColor, app->At(60, 90), 0xB0B0B0u) << "the slider's track";
+    EXPECT_PRED2(PlixTest::NearScreenColor, app->At(500, 80 + 4 + 24 + 2), 0x000080u) << "the selected list line";
+    EXPECT_PRED2(PlixTest::NearScreenColor, app->At(500, 80 + 4 + 12 + 2), 0xFFFFFFu) << "a line not selected";
+    EXPECT_PRED2(PlixTest::NearScreenColor, app->At(24, 146), 0x000000u) << "the edit field's first character";
+    EXPECT_PRED2(PlixTest::NearScreenColor, app->At(100, 146), 0xFFFFFFu) << "the edit field's background";
+    EXPECT_PRED2(PlixTest::NearScreenColor, app->At(60, 260), 0x46505Au) << "the popup is gone";
+    PlixTest::SaveFrame(app->mFrame, 800, 600, "controls-gallery");
     app.reset();
-    PlixTest::PlatResetRegistry();
-    ChangeDir(oldCwd);
 }
 
 } // namespace

@@ -26,41 +26,12 @@
 
 using namespace Plix;
 using PlixTest::BoxFont;
+using PlixTest::Canvas;
+using PlixTest::NearColor;
 using PlixTest::RecordingListener;
+using PlixTest::SolidImage;
 
 namespace {
-
-bool Near(uint32_t got, uint32_t want)
-{
-    for (int shift = 0; shift <= 16; shift += 8) {
-        int d = static_cast<int>((got >> shift) & 0xFF) - static_cast<int>((want >> shift) & 0xFF);
-        if (d < -1 || d > 1)
-            return false;
-    }
-    return true;
-}
-
-struct Canvas {
-    MemoryImage image;
-    std::unique_ptr<Graphics> g;
-    Canvas(int w, int h)
-    {
-        image.Create(w, h);
-        g.reset(new Graphics(&image));
-    }
-    uint32_t At(int x, int y) { return image.GetBits()[y * image.mWidth + x] & 0xFFFFFFu; }
-    uint32_t Alpha(int x, int y) { return image.GetBits()[y * image.mWidth + x] >> 24; }
-};
-
-std::unique_ptr<MemoryImage> Solid(int w, int h, uint32_t argb)
-{
-    std::unique_ptr<MemoryImage> image(new MemoryImage());
-    image->Create(w, h);
-    for (int i = 0; i < w * h; ++i)
-        image->GetBits()[i] = argb;
-    image->BitsChanged();
-    return image;
-}
 
 class ControlsTest : public ::testing::Test {
 protected:
@@ -123,17 +94,17 @@ TEST_F(ControlsTest, CheckBoxLooks)
     box.Resize(0, 0, 10, 10);
     Canvas plain(10, 10);
     box.Draw(plain.g.get());
-    EXPECT_PRED2(Near, plain.At(0, 0), 0xFFFFFFu) << "white outline";
-    EXPECT_PRED2(Near, plain.At(5, 3), 0x505050u) << "grey inside";
+    EXPECT_PRED2(NearColor, plain.At(0, 0), 0xFFFFFFu) << "white outline";
+    EXPECT_PRED2(NearColor, plain.At(5, 3), 0x505050u) << "grey inside";
     box.mChecked = true;
     Canvas checked(10, 10);
     box.Draw(checked.g.get());
-    EXPECT_PRED2(Near, checked.At(4, 4), 0xFFFF00u) << "first line of the cross";
-    EXPECT_PRED2(Near, checked.At(9, 1), 0xFFFF00u) << "the second line starts at w - 1";
-    EXPECT_PRED2(Near, checked.At(5, 2), 0x505050u);
+    EXPECT_PRED2(NearColor, checked.At(4, 4), 0xFFFF00u) << "first line of the cross";
+    EXPECT_PRED2(NearColor, checked.At(9, 1), 0xFFFF00u) << "the second line starts at w - 1";
+    EXPECT_PRED2(NearColor, checked.At(5, 2), 0x505050u);
 
-    auto off = Solid(10, 10, 0xFF0000FFu);
-    auto on = Solid(10, 10, 0xFF00FF00u);
+    auto off = SolidImage(10, 10, 0xFF0000FFu);
+    auto on = SolidImage(10, 10, 0xFF00FF00u);
     Checkbox onlyUnchecked(off.get(), nullptr, 1, nullptr);
     onlyUnchecked.Resize(0, 0, 10, 10);
     Canvas nothing(10, 10);
@@ -144,7 +115,7 @@ TEST_F(ControlsTest, CheckBoxLooks)
     both.mChecked = true;
     Canvas c(10, 10);
     both.Draw(c.g.get());
-    EXPECT_PRED2(Near, c.At(5, 5), 0x00FF00u);
+    EXPECT_PRED2(NearColor, c.At(5, 5), 0x00FF00u);
     // Source rectangles from the unchecked image's sheet.
     std::unique_ptr<MemoryImage> sheet(new MemoryImage());
     sheet->Create(20, 10);
@@ -159,14 +130,14 @@ TEST_F(ControlsTest, CheckBoxLooks)
     cels.mChecked = true;
     Canvas r(10, 10);
     cels.Draw(r.g.get());
-    EXPECT_PRED2(Near, r.At(5, 5), 0x999999u);
+    EXPECT_PRED2(NearColor, r.At(5, 5), 0x999999u);
 }
 
 // ---- Slider ----
 
 TEST_F(ControlsTest, SliderDragsJumpsAndReports)
 {
-    auto thumb = Solid(20, 10, 0xFFFF0000u);
+    auto thumb = SolidImage(20, 10, 0xFFFF0000u);
     Slider slider(nullptr, thumb.get(), 5, &listener);
     slider.Resize(100, 100, 200, 20);
     wm->AddWidget(&slider);
@@ -219,20 +190,20 @@ TEST_F(ControlsTest, SliderLooks)
         for (int x = 0; x < 30; ++x)
             track->GetBits()[y * 30 + x] = x < 10 ? 0xFFFF0000u : (x < 20 ? 0xFF00FF00u : 0xFF0000FFu);
     track->BitsChanged();
-    auto thumb = Solid(10, 10, 0xFFFFFFFFu);
+    auto thumb = SolidImage(10, 10, 0xFFFFFFFFu);
     Slider slider(track.get(), thumb.get(), 1, &listener);
     slider.Resize(0, 0, 110, 10); // a track of 100 for the thumb
     slider.SetValue(0.5);
     Canvas half(110, 10);
     slider.Draw(half.g.get());
-    EXPECT_PRED2(Near, half.At(50, 5), 0xFFFFFFu) << "thumb at 50";
-    EXPECT_PRED2(Near, half.At(49, 5), 0x00FF00u);
-    EXPECT_PRED2(Near, half.At(60, 5), 0x00FF00u);
+    EXPECT_PRED2(NearColor, half.At(50, 5), 0xFFFFFFu) << "thumb at 50";
+    EXPECT_PRED2(NearColor, half.At(49, 5), 0x00FF00u);
+    EXPECT_PRED2(NearColor, half.At(60, 5), 0x00FF00u);
     slider.SetValue(0.999);
     Canvas nearEnd(110, 10);
     slider.Draw(nearEnd.g.get());
-    EXPECT_PRED2(Near, nearEnd.At(99, 5), 0xFFFFFFu) << "thumb at 99";
-    EXPECT_PRED2(Near, nearEnd.At(98, 5), 0x00FF00u) << "middle piece reaches the end cap";
+    EXPECT_PRED2(NearColor, nearEnd.At(99, 5), 0xFFFFFFu) << "thumb at 99";
+    EXPECT_PRED2(NearColor, nearEnd.At(98, 5), 0x00FF00u) << "middle piece reaches the end cap";
 
     // Width 100: caps at 0 and 90, middles from 10 to 80.
     Slider bare(track.get(), nullptr, 1, &listener);
@@ -240,11 +211,11 @@ TEST_F(ControlsTest, SliderLooks)
     Canvas caps(100, 10);
     bare.Draw(caps.g.get());
     EXPECT_EQ(caps.Alpha(5, 2), 0u) << "the track cels are centred: (10 - 4) / 2 = 3";
-    EXPECT_PRED2(Near, caps.At(5, 4), 0xFF0000u);
-    EXPECT_PRED2(Near, caps.At(10, 4), 0x00FF00u);
-    EXPECT_PRED2(Near, caps.At(89, 4), 0x00FF00u);
-    EXPECT_PRED2(Near, caps.At(90, 4), 0x0000FFu);
-    EXPECT_PRED2(Near, caps.At(99, 4), 0x0000FFu);
+    EXPECT_PRED2(NearColor, caps.At(5, 4), 0xFF0000u);
+    EXPECT_PRED2(NearColor, caps.At(10, 4), 0x00FF00u);
+    EXPECT_PRED2(NearColor, caps.At(89, 4), 0x00FF00u);
+    EXPECT_PRED2(NearColor, caps.At(90, 4), 0x0000FFu);
+    EXPECT_PRED2(NearColor, caps.At(99, 4), 0x0000FFu);
 }
 
 // ---- Scroll bar ----
@@ -399,15 +370,15 @@ TEST_F(ControlsTest, ScrollBarLook)
     Canvas canvas(16, 200);
     bar.Draw(canvas.g.get());
     // Thumb 17 long at 167: track above it, a raised bevel, track below.
-    EXPECT_PRED2(Near, canvas.At(8, 100), 0xE8E8E8u) << "track";
-    EXPECT_PRED2(Near, canvas.At(8, 175), 0xD4D4D4u) << "thumb body";
-    EXPECT_PRED2(Near, canvas.At(8, 168), 0xFFFFFFu) << "thumb light edge";
-    EXPECT_PRED2(Near, canvas.At(8, 183), 0x000000u) << "thumb dark edge";
-    EXPECT_PRED2(Near, canvas.At(8, 166), 0xE8E8E8u);
+    EXPECT_PRED2(NearColor, canvas.At(8, 100), 0xE8E8E8u) << "track";
+    EXPECT_PRED2(NearColor, canvas.At(8, 175), 0xD4D4D4u) << "thumb body";
+    EXPECT_PRED2(NearColor, canvas.At(8, 168), 0xFFFFFFu) << "thumb light edge";
+    EXPECT_PRED2(NearColor, canvas.At(8, 183), 0x000000u) << "thumb dark edge";
+    EXPECT_PRED2(NearColor, canvas.At(8, 166), 0xE8E8E8u);
     bar.mUpdateMode = 1;
     Canvas paging(16, 200);
     bar.Draw(paging.g.get());
-    EXPECT_PRED2(Near, paging.At(8, 100), 0x303030u) << "the paged part is dark";
+    EXPECT_PRED2(NearColor, paging.At(8, 100), 0x303030u) << "the paged part is dark";
 }
 
 // ---- List ----
@@ -567,12 +538,12 @@ TEST_F(ListTest, ListLook)
     list->SetHilite(2);
     Canvas canvas(60, 44);
     list->Draw(canvas.g.get());
-    EXPECT_PRED2(Near, canvas.At(0, 0), 0xFFFFFFu) << "outline";
-    EXPECT_PRED2(Near, canvas.At(30, 10), 0xFFFFFFu) << "background";
-    EXPECT_PRED2(Near, canvas.At(5, 4 + 0 + 5), 0x000000u) << "line 0 text";
-    EXPECT_PRED2(Near, canvas.At(40, 4 + 12 + 5), 0x000080u) << "selection box";
-    EXPECT_PRED2(Near, canvas.At(5, 4 + 12 + 5), 0xFFFFFFu) << "selected text";
-    EXPECT_PRED2(Near, canvas.At(5, 4 + 24 + 5), 0x0000C0u) << "hilited text";
+    EXPECT_PRED2(NearColor, canvas.At(0, 0), 0xFFFFFFu) << "outline";
+    EXPECT_PRED2(NearColor, canvas.At(30, 10), 0xFFFFFFu) << "background";
+    EXPECT_PRED2(NearColor, canvas.At(5, 4 + 0 + 5), 0x000000u) << "line 0 text";
+    EXPECT_PRED2(NearColor, canvas.At(40, 4 + 12 + 5), 0x000080u) << "selection box";
+    EXPECT_PRED2(NearColor, canvas.At(5, 4 + 12 + 5), 0xFFFFFFu) << "selected text";
+    EXPECT_PRED2(NearColor, canvas.At(5, 4 + 24 + 5), 0x0000C0u) << "hilited text";
 }
 
 // ---- Popup list ----

@@ -7,21 +7,16 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "app/PlixAppBase.h"
-#include "foundation/Common.h"
-#include "foundation/Registry.h"
 #include "graphics/Graphics.h"
-#include "graphics/ImageLib.h"
-#include "graphics/NativeImage.h"
-#include "support/GLTestKit.h"
 #include "support/PlatformTestKit.h"
 #include "support/WidgetTestKit.h"
+#include "support/XvfbAppKit.h"
 #include "widgets/DialogButton.h"
 #include "widgets/DialogSkin.h"
 #include "widgets/EditWidget.h"
@@ -34,8 +29,6 @@
 #include "widgets/WidgetManager.h"
 
 using namespace Plix;
-using PlixTest::PlatEnv;
-using PlixTest::PlatTempDir;
 
 namespace {
 
@@ -82,7 +75,7 @@ void Type(const std::string& text)
 
 // Runs a script of dialogs from its updates; each step opens a dialog, waits
 // for it in a nested loop and records what came back.
-class DialogsApp : public PlixAppBase {
+class DialogsApp : public PlixTest::XvfbTestApp {
 public:
     Backdrop mBackdrop;
     int mUpdates = 0;
@@ -93,23 +86,8 @@ public:
     std::vector<std::string> mResults;
     std::vector<std::string> mSwitches;
     std::vector<uint32_t> mFrame;
-    std::string mFrameName;
-    std::string mFrameDir;
 
-    DialogsApp()
-    {
-        mCompanyName = "Zeptu";
-        mProdName = "Flipwick2";
-        mTitle = "Dialogs";
-        mRegKey = "Zeptu\\Flipwick2";
-        mWidth = 800;
-        mHeight = 600;
-        mColorDepth = 32;
-        mNoSoundNeeded = true;
-        mAutoStartLoadingThread = false;
-        if (const char* dir = std::getenv("PLIX_FRAME_DIR"))
-            mFrameDir = dir;
-    }
+    DialogsApp() : XvfbTestApp("Dialogs") {}
     ~DialogsApp() override { mWidgetManager->RemoveWidget(&mBackdrop); }
 
     void InitHook() override
@@ -151,71 +129,22 @@ public:
 
     void Capture(const std::string& name)
     {
-        NativeImage* screen = dynamic_cast<NativeImage*>(mWidgetManager->mImage);
-        mFrame.clear();
-        if (!screen || !screen->LockSurface())
-            return;
-        for (int y = 0; y < screen->mHeight; ++y) {
-            const uint32_t* row = reinterpret_cast<const uint32_t*>(static_cast<const char*>(screen->mLockedBits) +
-                                                                    y * screen->mLockedPitch);
-            for (int x = 0; x < screen->mWidth; ++x)
-                mFrame.push_back(row[x] & 0xFFFFFFu);
-        }
-        screen->UnlockSurface();
-        if (mFrameDir.empty())
-            return;
-        ImageLib::Image shot;
-        shot.mWidth = 800;
-        shot.mHeight = 600;
-        shot.mBits = new uint32_t[mFrame.size()];
-        for (size_t i = 0; i < mFrame.size(); ++i)
-            shot.mBits[i] = 0xFF000000u | mFrame[i];
-        ImageLib::WritePNGImage(mFrameDir + "/" + name + ".png", &shot);
+        mFrame = PlixTest::CaptureScreen(this);
+        PlixTest::SaveFrame(mFrame, 800, 600, name);
     }
     uint32_t At(int x, int y) const { return mFrame.empty() ? 0xDEAD : mFrame[static_cast<size_t>(y * 800 + x)]; }
 };
 
-bool Near(uint32_t got, uint32_t want)
-{
-    for (int shift = 0; shift <= 16; shift += 8) {
-        int d = static_cast<int>((got >> shift) & 0xFF) - static_cast<int>((want >> shift) & 0xFF);
-        if (d < -2 || d > 2)
-            return false;
-    }
-    return true;
-}
-
 class DialogsXvfbTest : public ::testing::Test {
 protected:
-    PlixTest::XvfbServer server;
-    PlatTempDir dir;
-    std::string oldCwd;
-    std::unique_ptr<PlatEnv> display, driver, xdg, res;
+    PlixTest::XvfbAppSession session;
 
     void SetUp() override
     {
         std::string why;
-        ASSERT_TRUE(server.Start(why)) << "Xvfb did not start: " << why;
-        const std::string resources = dir.MakeDir("resources");
-        oldCwd = GetCurDir();
-        display.reset(new PlatEnv("DISPLAY", server.Display().c_str()));
-        driver.reset(new PlatEnv("SDL_VIDEODRIVER", "x11"));
-        xdg.reset(new PlatEnv("XDG_DATA_HOME", (dir.Path() + "xdg").c_str()));
-        res.reset(new PlatEnv("FLIPWICK_RESOURCES", resources.c_str()));
-        PlixTest::PlatResetRegistry();
-        RegistryFileOpen(dir.Path() + "xdg/Zeptu/Flipwick2/registry.bin");
-        const int32_t zero = 0; // software drawing: the screen can be read back
-        ASSERT_TRUE(PlixRegistryWrite("SOFTWARE\\Zeptu\\Flipwick2", "Is3D", REGTYPE_NUMBER,
-                                      reinterpret_cast<const uint8_t*>(&zero), 4));
-        ASSERT_TRUE(RegistryFileClose());
-        PlixTest::PlatResetRegistry();
+        ASSERT_TRUE(session.Start(why)) << "Xvfb did not start: " << why;
     }
-    void TearDown() override
-    {
-        DialogSkin::StaticDestroy();
-        PlixTest::PlatResetRegistry();
-        ChangeDir(oldCwd);
-    }
+    void TearDown() override { DialogSkin::StaticDestroy(); }
 
     void RunApp(DialogsApp& app)
     {
@@ -319,9 +248,10 @@ TEST_F(DialogsXvfbTest, EachDialogAnswersThroughTheRealEventPath)
     // The plain dialog's frame: the backdrop, the outline and fill, its buttons.
     ASSERT_EQ(plainFrame.size(), 800u * 600u);
     auto at = [&](int x, int y) { return plainFrame[static_cast<size_t>(y * 800 + x)]; };
-    EXPECT_PRED2(Near, at(5, 5), 0x1E5A3Cu) << "backdrop";
-    EXPECT_PRED2(Near, at(plainRect.mX + 12, plainRect.mY + 40), 0xFFFFFFu) << "outline";
-    EXPECT_PRED2(Near, at(plainRect.mX + 30, plainRect.mY + plainRect.mHeight / 2), 0x505050u) << "fill";
+    EXPECT_PRED2(PlixTest::NearScreenColor, at(5, 5), 0x1E5A3Cu) << "backdrop";
+    EXPECT_PRED2(PlixTest::NearScreenColor, at(plainRect.mX + 12, plainRect.mY + 40), 0xFFFFFFu) << "outline";
+    EXPECT_PRED2(PlixTest::NearScreenColor, at(plainRect.mX + 30, plainRect.mY + plainRect.mHeight / 2), 0x505050u)
+        << "fill";
     app.reset();
 
     // A second run of the application offers the remembered text, selected.

@@ -35,19 +35,10 @@
 using namespace Plix;
 using PlixTest::BoxFont;
 using PlixTest::DialogTestApp;
+using PlixTest::NearColor;
 using PlixTest::RecordingListener;
 
 namespace {
-
-bool Near(uint32_t got, uint32_t want)
-{
-    for (int shift = 0; shift <= 24; shift += 8) {
-        int d = static_cast<int>((got >> shift) & 0xFF) - static_cast<int>((want >> shift) & 0xFF);
-        if (d < -1 || d > 1)
-            return false;
-    }
-    return true;
-}
 
 // A skin whose fonts measure text (7 pixels a character, 12 high).
 class BoxSkin : public DialogSkin {
@@ -107,20 +98,20 @@ TEST_F(SkinnedTest, BuiltInSkinImagesAndFactories)
     EXPECT_EQ(skin->mInnerWindowImage.Get(), nullptr);
     EXPECT_EQ(skin->mClickSound, -1);
     auto at = [](MemoryImage* i, int x, int y) { return i->GetBits()[y * i->mWidth + x]; };
-    EXPECT_PRED2(Near, at(back, 0, 50), 0xFFFFFFFFu);
-    EXPECT_PRED2(Near, at(back, 99, 99), 0xFFFFFFFFu);
-    EXPECT_PRED2(Near, at(back, 50, 50), 0xFF000000u);
+    EXPECT_PRED2(NearColor, at(back, 0, 50), 0xFFFFFFFFu);
+    EXPECT_PRED2(NearColor, at(back, 99, 99), 0xFFFFFFFFu);
+    EXPECT_PRED2(NearColor, at(back, 50, 50), 0xFF000000u);
     EXPECT_EQ(buttons->mWidth, 33);
     EXPECT_EQ(buttons->mHeight, 72);
-    EXPECT_PRED2(Near, at(buttons, 10, 10), 0xFF404040u);
-    EXPECT_PRED2(Near, at(buttons, 10, 24 + 10), 0xFF808080u);
-    EXPECT_PRED2(Near, at(buttons, 10, 48 + 10), 0xFFFFFFFFu);
-    EXPECT_PRED2(Near, at(buttons, 10, 23), 0xFFFFFFFFu) << "each cel has its own border";
-    EXPECT_PRED2(Near, at(track, 10, 0), 0xFFFFFFFFu);
-    EXPECT_PRED2(Near, at(track, 10, 3), 0xFF808080u);
+    EXPECT_PRED2(NearColor, at(buttons, 10, 10), 0xFF404040u);
+    EXPECT_PRED2(NearColor, at(buttons, 10, 24 + 10), 0xFF808080u);
+    EXPECT_PRED2(NearColor, at(buttons, 10, 48 + 10), 0xFFFFFFFFu);
+    EXPECT_PRED2(NearColor, at(buttons, 10, 23), 0xFFFFFFFFu) << "each cel has its own border";
+    EXPECT_PRED2(NearColor, at(track, 10, 0), 0xFFFFFFFFu);
+    EXPECT_PRED2(NearColor, at(track, 10, 3), 0xFF808080u);
     EXPECT_EQ(at(track, 2, 0) >> 24, 0u) << "the ends stay transparent";
     EXPECT_EQ(at(track, 27, 3) >> 24, 0u);
-    EXPECT_PRED2(Near, at(thumb, 12, 12), 0xFF000080u);
+    EXPECT_PRED2(NearColor, at(thumb, 12, 12), 0xFF000080u);
 
     DialogButton* button = skin->CreateDialogButton(1, &listener, nullptr, nullptr);
     EXPECT_EQ(button->GetRect(), TRect<int>(0, 0, 33, 24));
@@ -187,7 +178,7 @@ TEST_F(SkinnedTest, SkinnedControls)
     image.Create(80, 20);
     Graphics g(&image);
     box.Draw(&g);
-    EXPECT_PRED2(Near, image.GetBits()[8 * 80 + 22 + 1], 0xFFFFFFFFu) << "alpha 0: the normal label colour";
+    EXPECT_PRED2(NearColor, image.GetBits()[8 * 80 + 22 + 1], 0xFFFFFFFFu) << "alpha 0: the normal label colour";
 
     Color c(0, 0, 0, 255);
     SimpleLabelButton::BlendColors(c, Color(255, 255, 255, 255), 0.5);
@@ -213,7 +204,7 @@ TEST_F(SkinnedTest, SkinnedControls)
     canvas.Create(20, 12);
     Graphics cg(&canvas);
     text.Draw(&cg);
-    EXPECT_PRED2(Near, canvas.GetBits()[5 * 20 + 1], 0xFF0A141Eu);
+    EXPECT_PRED2(NearColor, canvas.GetBits()[5 * 20 + 1], 0xFF0A141Eu);
 
     LightWidget light;
     light.mX = 5;
@@ -587,7 +578,7 @@ TEST_F(SkinnedTest, LabelButtonColoursCrossFadeWithTheOverFade)
         canvas.Create(7, 12);
         Graphics g(&canvas);
         text.Draw(&g);
-        EXPECT_PRED2(Near, canvas.GetBits()[5 * 7 + 2], c.colour) << c.over << c.down << c.alpha;
+        EXPECT_PRED2(NearColor, canvas.GetBits()[5 * 7 + 2], c.colour) << c.over << c.down << c.alpha;
     }
     // An unset over colour (alpha 0) is still the fade's target, alpha included.
     text.mTextColors[SimpleLabelButton::COLOR_TYPE_OVER] = Color(255, 255, 255, 0);
@@ -605,7 +596,7 @@ TEST_F(SkinnedTest, LabelButtonColoursCrossFadeWithTheOverFade)
     fallback.Create(7, 12);
     Graphics bg(&fallback);
     text.Draw(&bg);
-    EXPECT_PRED2(Near, fallback.GetBits()[5 * 7 + 2], 0xFF000000u) << "no fade: the normal colour";
+    EXPECT_PRED2(NearColor, fallback.GetBits()[5 * 7 + 2], 0xFF000000u) << "no fade: the normal colour";
 }
 
 TEST_F(SkinnedTest, ListDialogDrawsTheSkinsFrameOverItsList)
@@ -629,8 +620,8 @@ TEST_F(SkinnedTest, ListDialogDrawsTheSkinsFrameOverItsList)
     wm->mImage = nullptr;
     const TPoint<int> at = dialog->mListWidget->GetAbsPos();
     const int w = dialog->mListWidget->mWidth;
-    EXPECT_PRED2(Near, screen.GetBits()[(at.mY - 3) * 800 + at.mX - 3], 0xFFFF00FFu) << "the frame's corner";
-    EXPECT_PRED2(Near, screen.GetBits()[(at.mY + 20) * 800 + at.mX + w / 2], 0xFFFF00FFu)
+    EXPECT_PRED2(NearColor, screen.GetBits()[(at.mY - 3) * 800 + at.mX - 3], 0xFFFF00FFu) << "the frame's corner";
+    EXPECT_PRED2(NearColor, screen.GetBits()[(at.mY + 20) * 800 + at.mX + w / 2], 0xFFFF00FFu)
         << "drawn after the list, over it";
     app.KillDialog(8);
     DialogSkin::mDefSkin->mInnerWindowImage.Set(nullptr, false);

@@ -8,26 +8,19 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "app/PlixAppBase.h"
-#include "foundation/Common.h"
-#include "foundation/Registry.h"
 #include "graphics/Graphics.h"
-#include "graphics/ImageLib.h"
-#include "graphics/NativeImage.h"
-#include "support/GLTestKit.h"
 #include "support/PlatformTestKit.h"
 #include "support/WidgetTestKit.h"
+#include "support/XvfbAppKit.h"
 #include "widgets/WidgetManager.h"
 
 using namespace Plix;
 using PlixTest::LogWidget;
 using PlixTest::LogWith;
-using PlixTest::PlatEnv;
-using PlixTest::PlatTempDir;
 using PlixTest::WidgetLog;
 
 namespace {
@@ -52,7 +45,7 @@ void Fill(LogWidget& w, Color color, bool focusFrame)
     };
 }
 
-class EventsApp : public PlixAppBase {
+class EventsApp : public PlixTest::XvfbTestApp {
 public:
     WidgetLog mLog;
     LogWidget mScreen{"screen", &mLog};
@@ -65,18 +58,7 @@ public:
     std::vector<uint32_t> mFrame; // the screen at the end, 0xRRGGBB
     int mFrameWidth = 0;
 
-    EventsApp()
-    {
-        mCompanyName = "Zeptu";
-        mProdName = "Flipwick2";
-        mTitle = "Widget events";
-        mRegKey = "Zeptu\\Flipwick2";
-        mWidth = 800;
-        mHeight = 600;
-        mColorDepth = 32;
-        mNoSoundNeeded = true;
-        mAutoStartLoadingThread = false;
-    }
+    EventsApp() : XvfbTestApp("Widget events") {}
     ~EventsApp() override { mWidgetManager->RemoveAllWidgets(false, false); }
 
     void InitHook() override
@@ -148,26 +130,12 @@ public:
         } else if (mPhase == 3) {
             // Drawn since the last update: read the screen back.
             mPhase = 4;
-            CaptureScreen();
+            mFrame = PlixTest::CaptureScreen(this);
+            mFrameWidth = 800;
             Shutdown();
         }
         if (mUpdates == 3000)
             Shutdown(); // the events never came
-    }
-
-    void CaptureScreen()
-    {
-        NativeImage* screen = dynamic_cast<NativeImage*>(mWidgetManager->mImage);
-        if (!screen || !screen->LockSurface())
-            return;
-        mFrameWidth = screen->mWidth;
-        for (int y = 0; y < screen->mHeight; ++y) {
-            const uint32_t* row = reinterpret_cast<const uint32_t*>(static_cast<const char*>(screen->mLockedBits) +
-                                                                    y * screen->mLockedPitch);
-            for (int x = 0; x < screen->mWidth; ++x)
-                mFrame.push_back(row[x] & 0xFFFFFFu);
-        }
-        screen->UnlockSurface();
     }
 
     uint32_t At(int x, int y) const { return mFrame[static_cast<size_t>(y * mFrameWidth + x)]; }
@@ -175,24 +143,9 @@ public:
 
 TEST(WidgetEventsXvfbTest, PushedEventsReachTheWidgetsWithTheirCoordinatesCountsAndKeys)
 {
-    PlixTest::XvfbServer server;
+    PlixTest::XvfbAppSession session;
     std::string why;
-    ASSERT_TRUE(server.Start(why)) << "Xvfb did not start: " << why;
-    PlatTempDir dir;
-    const std::string resources = dir.MakeDir("resources");
-    const std::string oldCwd = GetCurDir();
-    PlatEnv display("DISPLAY", server.Display().c_str());
-    PlatEnv driver("SDL_VIDEODRIVER", "x11");
-    PlatEnv xdg("XDG_DATA_HOME", (dir.Path() + "xdg").c_str());
-    PlatEnv res("FLIPWICK_RESOURCES", resources.c_str());
-    PlixTest::PlatResetRegistry();
-    const std::string registryFile = dir.Path() + "xdg/Zeptu/Flipwick2/registry.bin";
-    RegistryFileOpen(registryFile);
-    const int32_t zero = 0; // software drawing, so the screen image can be read back
-    ASSERT_TRUE(PlixRegistryWrite("SOFTWARE\\Zeptu\\Flipwick2", "Is3D", REGTYPE_NUMBER,
-                                  reinterpret_cast<const uint8_t*>(&zero), 4));
-    ASSERT_TRUE(RegistryFileClose());
-    PlixTest::PlatResetRegistry();
+    ASSERT_TRUE(session.Start(why)) << "Xvfb did not start: " << why;
 
     EventsApp* app = new EventsApp();
     app->Init();
@@ -222,35 +175,17 @@ TEST(WidgetEventsXvfbTest, PushedEventsReachTheWidgetsWithTheirCoordinatesCounts
     EXPECT_GT(app->mWidgetManager->mUpdateCnt, 0);
 
     ASSERT_EQ(app->mFrame.size(), 800u * 600u);
-    // The software fills may round a channel down by one.
-    auto near = [](uint32_t got, uint32_t want) {
-        for (int shift = 0; shift <= 16; shift += 8) {
-            int d = static_cast<int>((got >> shift) & 0xFF) - static_cast<int>((want >> shift) & 0xFF);
-            if (d < -1 || d > 1)
-                return false;
-        }
-        return true;
-    };
-    EXPECT_PRED2(near, app->At(5, 5), 0x1E1E28u) << "screen";
-    EXPECT_PRED2(near, app->At(105, 55), 0x285AC8u) << "panel";
-    EXPECT_PRED2(near, app->At(130, 95), 0xE68C1Eu) << "button";
-    EXPECT_PRED2(near, app->At(219, 119), 0xE68C1Eu) << "button, last pixel";
-    EXPECT_PRED2(near, app->At(220, 120), 0x285AC8u) << "panel again";
-    EXPECT_PRED2(near, app->At(120, 250), 0xFAFAE6u) << "field, without its focus frame: the modal took the focus";
-    EXPECT_PRED2(near, app->At(550, 360), 0x3CA046u) << "the modal on top";
-    EXPECT_PRED2(near, app->At(499, 349), 0x285AC8u) << "panel's last pixel";
-    if (const char* saveDir = std::getenv("PLIX_FRAME_DIR")) {
-        ImageLib::Image shot;
-        shot.mWidth = 800;
-        shot.mHeight = 600;
-        shot.mBits = new uint32_t[app->mFrame.size()];
-        for (size_t i = 0; i < app->mFrame.size(); ++i)
-            shot.mBits[i] = 0xFF000000u | app->mFrame[i];
-        ImageLib::WritePNGImage(std::string(saveDir) + "/widget-events.png", &shot);
-    }
+    EXPECT_PRED2(PlixTest::NearScreenColor, app->At(5, 5), 0x1E1E28u) << "screen";
+    EXPECT_PRED2(PlixTest::NearScreenColor, app->At(105, 55), 0x285AC8u) << "panel";
+    EXPECT_PRED2(PlixTest::NearScreenColor, app->At(130, 95), 0xE68C1Eu) << "button";
+    EXPECT_PRED2(PlixTest::NearScreenColor, app->At(219, 119), 0xE68C1Eu) << "button, last pixel";
+    EXPECT_PRED2(PlixTest::NearScreenColor, app->At(220, 120), 0x285AC8u) << "panel again";
+    EXPECT_PRED2(PlixTest::NearScreenColor, app->At(120, 250), 0xFAFAE6u)
+        << "field, without its focus frame: the modal took the focus";
+    EXPECT_PRED2(PlixTest::NearScreenColor, app->At(550, 360), 0x3CA046u) << "the modal on top";
+    EXPECT_PRED2(PlixTest::NearScreenColor, app->At(499, 349), 0x285AC8u) << "panel's last pixel";
+    PlixTest::SaveFrame(app->mFrame, 800, 600, "widget-events");
     delete app;
-    PlixTest::PlatResetRegistry();
-    ChangeDir(oldCwd);
 }
 
 } // namespace
