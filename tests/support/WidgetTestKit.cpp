@@ -1,6 +1,7 @@
 #include "support/WidgetTestKit.h"
 
 #include "graphics/Graphics.h"
+#include "widgets/WidgetManager.h"
 
 namespace PlixTest {
 
@@ -159,6 +160,26 @@ std::unique_ptr<MemoryImage> SolidImage(int width, int height, uint32_t argb)
         image->GetBits()[i] = argb;
     image->BitsChanged();
     return image;
+}
+
+std::unique_ptr<MemoryImage> CelImage(int celWidth, int celHeight, const std::vector<uint32_t>& colours, bool stacked)
+{
+    const int count = static_cast<int>(colours.size());
+    const int width = stacked ? celWidth : celWidth * count;
+    const int height = stacked ? celHeight * count : celHeight;
+    std::unique_ptr<MemoryImage> image(new MemoryImage());
+    image->Create(width, height);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            image->GetBits()[y * width + x] = colours[static_cast<size_t>(stacked ? y / celHeight : x / celWidth)];
+    image->BitsChanged();
+    return image;
+}
+
+void ReadyManager(WidgetManager* manager)
+{
+    manager->Resize(TRect<int>(0, 0, 800, 600), TRect<int>(0, 0, 800, 600));
+    manager->mAppHasFocus = true;
 }
 
 Canvas::Canvas(int width, int height)

@@ -14,6 +14,10 @@
 #include "graphics/MemoryImage.h"
 #include "widgets/Widget.h"
 
+namespace Plix {
+class WidgetManager;
+}
+
 namespace PlixTest {
 
 typedef std::vector<std::string> WidgetLog;
@@ -80,6 +84,15 @@ bool NearScreenColor(uint32_t got, uint32_t want);
 
 // A software image of one colour (0xAARRGGBB).
 std::unique_ptr<Plix::MemoryImage> SolidImage(int width, int height, uint32_t argb);
+
+// A software image of equal cels in the given colours, side by side or
+// stacked from the top.
+std::unique_ptr<Plix::MemoryImage> CelImage(int celWidth, int celHeight, const std::vector<uint32_t>& colours,
+                                            bool stacked);
+
+// A manager sized 800 x 600 with the identity mouse mapping and the
+// application's focus.
+void ReadyManager(Plix::WidgetManager* manager);
 
 // A software image with a drawing context on it.
 struct Canvas {

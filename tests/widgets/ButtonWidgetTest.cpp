@@ -46,8 +46,7 @@ protected:
     void SetUp() override
     {
         wm = app.mWidgetManager;
-        wm->Resize(TRect<int>(0, 0, 800, 600), TRect<int>(0, 0, 800, 600));
-        wm->mAppHasFocus = true;
+        PlixTest::ReadyManager(wm);
         button.Resize(100, 100, 80, 30);
         wm->AddWidget(&button);
         listener.mLogTicks = false;
@@ -279,12 +278,7 @@ TEST(ButtonLookTest, ImagesAndSourceRectanglesPickTheLook)
     }
 
     // Source rectangles cut from one sheet: normal on the left, over on the right.
-    std::unique_ptr<MemoryImage> sheet(new MemoryImage());
-    sheet->Create(20, 10);
-    for (int y = 0; y < 10; ++y)
-        for (int x = 0; x < 20; ++x)
-            sheet->GetBits()[y * 20 + x] = x < 10 ? 0xFF112233u : 0xFF445566u;
-    sheet->BitsChanged();
+    auto sheet = PlixTest::CelImage(10, 10, {0xFF112233u, 0xFF445566u}, false);
     ButtonWidget b(1, &listener);
     b.Resize(0, 0, 10, 10);
     b.mButtonImage = sheet.get();
@@ -371,12 +365,7 @@ TEST(ButtonLookTest, DialogButtonBoxCelsAndPressOffsets)
     EXPECT_PRED2(NearColor, p.At(10, 10), 0xD4D4D4u);
 
     // Three cels stacked: normal (blue), over (green), down (red), 12 x 12 each.
-    std::unique_ptr<MemoryImage> cels(new MemoryImage());
-    cels->Create(12, 36);
-    for (int y = 0; y < 36; ++y)
-        for (int x = 0; x < 12; ++x)
-            cels->GetBits()[y * 12 + x] = y < 12 ? 0xFF0000FFu : (y < 24 ? 0xFF00FF00u : 0xFFFF0000u);
-    cels->BitsChanged();
+    auto cels = PlixTest::CelImage(12, 12, {0xFF0000FFu, 0xFF00FF00u, 0xFFFF0000u}, true);
     DialogButton b(cels.get(), 1, &listener);
     b.Resize(0, 0, 40, 20);
     b.mNormalRect = TRect<int>(0, 0, 12, 12);

@@ -42,8 +42,7 @@ protected:
     void SetUp() override
     {
         wm = app.mWidgetManager;
-        wm->Resize(TRect<int>(0, 0, 800, 600), TRect<int>(0, 0, 800, 600));
-        wm->mAppHasFocus = true;
+        PlixTest::ReadyManager(wm);
     }
     void TearDown() override { wm->RemoveAllWidgets(); }
 
@@ -117,12 +116,7 @@ TEST_F(ControlsTest, CheckBoxLooks)
     both.Draw(c.g.get());
     EXPECT_PRED2(NearColor, c.At(5, 5), 0x00FF00u);
     // Source rectangles from the unchecked image's sheet.
-    std::unique_ptr<MemoryImage> sheet(new MemoryImage());
-    sheet->Create(20, 10);
-    for (int y = 0; y < 10; ++y)
-        for (int x = 0; x < 20; ++x)
-            sheet->GetBits()[y * 20 + x] = x < 10 ? 0xFF111111u : 0xFF999999u;
-    sheet->BitsChanged();
+    auto sheet = PlixTest::CelImage(10, 10, {0xFF111111u, 0xFF999999u}, false);
     Checkbox cels(sheet.get(), nullptr, 1, nullptr);
     cels.Resize(0, 0, 10, 10);
     cels.mUncheckedRect = TRect<int>(0, 0, 10, 10);
@@ -184,12 +178,7 @@ TEST_F(ControlsTest, SliderDragsJumpsAndReports)
 TEST_F(ControlsTest, SliderLooks)
 {
     // Track cels: 10 wide each, red start cap, green middle, blue end cap.
-    std::unique_ptr<MemoryImage> track(new MemoryImage());
-    track->Create(30, 4);
-    for (int y = 0; y < 4; ++y)
-        for (int x = 0; x < 30; ++x)
-            track->GetBits()[y * 30 + x] = x < 10 ? 0xFFFF0000u : (x < 20 ? 0xFF00FF00u : 0xFF0000FFu);
-    track->BitsChanged();
+    auto track = PlixTest::CelImage(10, 4, {0xFFFF0000u, 0xFF00FF00u, 0xFF0000FFu}, false);
     auto thumb = SolidImage(10, 10, 0xFFFFFFFFu);
     Slider slider(track.get(), thumb.get(), 1, &listener);
     slider.Resize(0, 0, 110, 10); // a track of 100 for the thumb

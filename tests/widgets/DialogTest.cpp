@@ -33,8 +33,7 @@ protected:
     void SetUp() override
     {
         wm = app.mWidgetManager;
-        wm->Resize(TRect<int>(0, 0, 800, 600), TRect<int>(0, 0, 800, 600));
-        wm->mAppHasFocus = true;
+        PlixTest::ReadyManager(wm);
     }
     void TearDown() override { wm->RemoveAllWidgets(); }
 };

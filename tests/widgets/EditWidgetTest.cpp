@@ -39,8 +39,7 @@ protected:
     void SetUp() override
     {
         wm = app.mWidgetManager;
-        wm->Resize(TRect<int>(0, 0, 800, 600), TRect<int>(0, 0, 800, 600));
-        wm->mAppHasFocus = true;
+        PlixTest::ReadyManager(wm);
         edit.reset(new EditWidget(6, &listener));
         edit->SetFont(&font);
         edit->Resize(100, 100, 200, 20);

@@ -62,8 +62,7 @@ protected:
     void SetUp() override
     {
         wm = app.mWidgetManager;
-        wm->Resize(TRect<int>(0, 0, 800, 600), TRect<int>(0, 0, 800, 600));
-        wm->mAppHasFocus = true;
+        PlixTest::ReadyManager(wm);
         DialogSkin::mDefSkin = new BoxSkin();
         app.ReadyLoop();
     }
