@@ -15,6 +15,7 @@
 #include "support/ListenerTestKit.h"
 #include "support/PlatformTestKit.h"
 #include "support/WidgetTestKit.h"
+#include "support/XmlTestFiles.h"
 #include "widgets/DialogButton.h"
 #include "widgets/DialogSkin.h"
 #include "widgets/EditWidget.h"
@@ -539,15 +540,23 @@ TEST_F(SkinnedTest, OptionsDialogBuildsItsControlsAndGuardsItsChoices)
     EXPECT_EQ(second.mResult, Dialog::RESULT_PENDING);
 }
 
-TEST(OptionsStringsTest, InitStringsTakesUpToFourteenTexts)
+TEST(OptionsStringsTest, InitStringsTakesUpToFourteenTextsFromAStringTable)
 {
     std::vector<std::string> saved(SimpleOptionsDialog::mStrings, SimpleOptionsDialog::mStrings + 14);
-    Localizer empty;
-    SimpleOptionsDialog::InitStrings(empty, 10, 9);
+    PlixTest::XmlScratchDir dir;
+    std::string table;
+    for (int i = 0; i < 20; ++i)
+        table += "<String id=\"s" + std::to_string(i) + "\">text " + std::to_string(i) + "</String>\n";
+    Localizer strings;
+    ASSERT_TRUE(strings.Parse(dir.Write("strings.xml", table)));
+    SimpleOptionsDialog::InitStrings(strings, 10, 9);
     EXPECT_EQ(SimpleOptionsDialog::mStrings[0], "Options") << "n <= 0 changes nothing";
-    SimpleOptionsDialog::InitStrings(empty, 617, 630);
-    EXPECT_EQ(SimpleOptionsDialog::mStrings[0], "") << "an unknown id reads as empty";
-    EXPECT_EQ(SimpleOptionsDialog::mStrings[13], "");
+    SimpleOptionsDialog::InitStrings(strings, 3, 5);
+    EXPECT_EQ(SimpleOptionsDialog::mStrings[0], "text 3");
+    EXPECT_EQ(SimpleOptionsDialog::mStrings[2], "text 5");
+    EXPECT_EQ(SimpleOptionsDialog::mStrings[3], "Credits") << "fewer ids leave the remaining defaults";
+    SimpleOptionsDialog::InitStrings(strings, 2, 40);
+    EXPECT_EQ(SimpleOptionsDialog::mStrings[13], "text 15") << "only the first 14 are used";
     for (int i = 0; i < 14; ++i)
         SimpleOptionsDialog::mStrings[i] = saved[static_cast<size_t>(i)];
 }
