@@ -194,7 +194,7 @@ void PlatformSDL::AppInit()
     mApp->mHasFocus = true;
     mApp->mActive = true;
     if (mApp->mWidgetManager)
-        mApp->mWidgetManager->mHasFocus = true;
+        mApp->mWidgetManager->mAppHasFocus = true;
 
     HostPathInit();
 

@@ -40,6 +40,7 @@ PlixAppBase::PlixAppBase()
       mLastTimeCheck(0), mNoCatchUpTimeLeft(0), mUpdatesSinceDraw(0), mHasPendingDraw(true), mUpdateCount(0),
       mDirtyUpdateCount(0), mSleepCount(0), mUpdateAppState(0), mUpdateAppDepth(0), mInPopup(false), mHasFocus(false),
       mMinimized(false), mActive(false), mDeactivated(false), mMouseIn(false), mCtrlDown(false), mAltDown(false),
+      mAllowExtendedChars(true),
       mDebugKeysEnabled(false), mMuteOnLostFocus(true), mMainLoopStarted(false), mLastTimerTime(0),
       mLastBigDelayTime(0), mManualShutdown(false), mDrawing(false), mLastDrawTick(0), mNextDrawTick(0),
       mForceDraw(false), mShowFPS(false), mShowFPSMode(0), mRecordingDemo(false), mPlayingDemo(false),

@@ -185,6 +185,7 @@ public:
     bool mMouseIn;
     bool mCtrlDown;
     bool mAltDown;
+    bool mAllowExtendedChars; // text entry takes characters 0x80 to 0xFF
     bool mDebugKeysEnabled;
     bool mMuteOnLostFocus;
     bool mMainLoopStarted;

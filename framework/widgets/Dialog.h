@@ -1,60 +1,124 @@
-// A dialog box: a header, lines of text, a footer and up to three buttons
-// (ids 1000, 1001 and 1002). Its result is pending (0x7FFFFFFF) until one of
-// the buttons is released, then that button's id. The application keeps
-// dialogs by id and is every dialog's default listener.
+// A dialog box: a background, a header line, a word-wrapped body and a
+// footer line, with up to two standard buttons (ids 1000 and 1001) that sit
+// beside it in the widget manager, directly in front of it. Releasing a
+// standard button sets the result and tells the dialog listener (the
+// application unless set otherwise). The dialog can be dragged by its body.
 #pragma once
 
 #include <memory>
-
 #include <string>
 
 #include "widgets/ButtonListener.h"
+#include "widgets/Insets.h"
 #include "widgets/Widget.h"
 
 namespace Plix {
 
+class DialogButton;
 class DialogListener;
+class Font;
 class Image;
+
+// Standard button labels, replaced by the game from its string table.
+extern std::string DIALOG_YES_STRING;
+extern std::string DIALOG_NO_STRING;
+extern std::string DIALOG_OK_STRING;
+extern std::string DIALOG_CANCEL_STRING;
+
+// Header, body, footer, buttons' label, buttons' label while over,
+// background fill, background outline.
+extern int gDialogColors[7][3];
 
 class Dialog : public Widget, public ButtonListener {
 public:
-    enum { ID_YES = 1000, ID_NO = 1001, ID_FOOTER = 1002, RESULT_PENDING = 0x7FFFFFFF };
+    enum { BUTTONS_NONE = 0, BUTTONS_YES_NO = 1, BUTTONS_OK_CANCEL = 2, BUTTONS_FOOTER = 3 };
+    enum { ID_YES = 1000, ID_NO = 1001, ID_FOOTER = 1002, ID_OK = 1000, ID_CANCEL = 1001 };
+    enum { RESULT_PENDING = 0x7FFFFFFF };
+    enum {
+        COLOR_HEADER = 0,
+        COLOR_LINES = 1,
+        COLOR_FOOTER = 2,
+        COLOR_BUTTON_TEXT = 3,
+        COLOR_BUTTON_TEXT_HILITE = 4,
+        COLOR_BKG = 5,
+        COLOR_OUTLINE = 6
+    };
 
-    DialogListener* mDialogListener; // the application unless set otherwise
-    Image* mComponentImage;          // frame image (not owned; may be null)
-    Image* mButtonComponentImage;    // button image (not owned; may be null)
+    DialogListener* mDialogListener; // not owned; the application unless set otherwise
+    Widget* mKeyCharTarget;          // receives typed characters; not owned
+    Image* mComponentImage;          // background box; not owned
+    DialogButton* mYesButton;        // owned, button 1000
+    DialogButton* mNoButton;         // owned, button 1001
+    std::string mDialogHeader;
+    std::string mDialogFooter;
+    std::string mDialogLines;
+    int mButtonMode;
+    Font* mHeaderFont; // owned copy
+    Font* mLinesFont;  // owned copy
+    int mTextAlign;    // 0 centred, 1 right, other values left
+    int mLineSpacingOffset;
+    int mButtonHeight;
+    Insets mBackgroundInsets;
+    Insets mContentInsets;
+    int mSpaceAfterHeader;
+    bool mDragging;
+    int mDragMouseX;
+    int mDragMouseY;
     int mId;
     bool mIsModal;
     int mResult;
-    std::string mDialogHeader;
-    std::string mDialogLines;
-    std::string mDialogFooter;
-    int mButtonMode;
+    int mTextEndY;
+    int mButtonHorzSpacing;
+    int mButtonSidePadding;
+    bool mDrawBackground;
 
 public:
-    Dialog(Image* componentImage, Image* buttonComponentImage, int id, bool isModal, const std::string& header,
+    Dialog(Image* componentImage, Image* buttonImage, int id, bool isModal, const std::string& header,
            const std::string& lines, const std::string& footer, int buttonMode);
-    virtual ~Dialog();
+    ~Dialog() override;
+    Dialog(const Dialog&) = delete;
+    Dialog& operator=(const Dialog&) = delete;
 
-    virtual bool IsModal() { return mIsModal; }
-    // The height the dialog wants at the width.
+    using Widget::MouseDown;
+    using Widget::MouseUp;
+    using Widget::Resize;
+    using Widget::SetColor;
+
+    void AddedToManager(WidgetManager* manager) override;
+    void RemovedFromManager(WidgetManager* manager) override;
+    void Update() override;
+    void Draw(Graphics* g) override;
+    void OrderInManagerChanged() override;
+    void SetColor(int index, const Color& color) override;
+    void Resize(int x, int y, int width, int height) override;
+    void KeyChar(char c) override;
+    void MouseDown(int x, int y, int button, int count) override;
+    void MouseUp(int x, int y, int button, int count) override;
+    void MouseDrag(int x, int y) override;
+
+    virtual void SetButtonFont(Font* font);
+    virtual void SetHeaderFont(Font* font);
+    virtual void SetLinesFont(Font* font);
+    // The height at which Draw fits at that width.
     virtual int GetPreferredHeight(int width);
-    // Runs the application's update steps until the result is set or the
-    // dialog leaves the widget tree; with autoKill the application then
-    // kills the dialog. Returns the result.
-    virtual int WaitForResult(bool autoKill);
-
+    virtual bool IsModal();
+    // Runs the application's steps until a button sets the result, the
+    // dialog leaves the widget manager or the application stops; at least
+    // one step. With autoKill the application then kills the dialog.
+    virtual int WaitForResult(bool autoKill = false);
     void ButtonPress(int id) override;
     void ButtonDepress(int id) override;
+    void ButtonDownTick(int id) override;
+
+    void EnsureFonts();
+    void DrawBack(Graphics* g);
 
 private:
-    static int CountLines(const std::string& text);
+    void SetCursor(int cursor);
 
-    // While WaitForResult runs: where the destructor leaves the result and
-    // that the dialog is gone (a button handler may kill and delete it
-    // inside the steps the wait runs).
     // Shared with a running WaitForResult, which must learn when the dialog
-    // is deleted under it (and the result it had then).
+    // is deleted under it (a button handler may kill and delete it inside the
+    // steps the wait runs) and the result it had then.
     struct WaitState {
         bool alive = true;
         int result = 0;

@@ -1,106 +1,119 @@
-// The root of the widget tree, owned by the application: it routes mouse and
-// key input to the widgets, keeps the focus, the captured widget and the
-// stack of modal widgets, updates every widget once per tick and draws the
-// dirty widgets into the screen image.
+// The root of the widget tree, owned by the application. It updates the
+// widgets once per update step, draws the dirty top-level widgets and the
+// deferred overlays into the screen image, routes mouse and key input (hover,
+// capture, focus) and keeps the stack of base-modal widgets and the one popup.
 #pragma once
 
 #include <list>
+#include <utility>
+#include <vector>
 
 #include "foundation/Rect.h"
 #include "widgets/KeyCode.h"
+#include "widgets/PreModalInfo.h"
 #include "widgets/WidgetContainer.h"
 
 namespace Plix {
 
-class Image;
+class Graphics;
+class MemoryImage;
 class PlixAppBase;
 class Widget;
 
 class WidgetManager : public WidgetContainer {
 public:
-    // One entry of the modal stack: what AddBaseModal replaced.
-    struct PreModalInfo {
-        Widget* mBaseModalWidget;     // the modal widget pushed
-        Widget* mPrevBaseModalWidget; // the one it covered (null: none)
-        Widget* mPrevFocusWidget;     // the focus before it was pushed
-    };
     typedef std::list<PreModalInfo> PreModalInfoList;
+    typedef std::vector<std::pair<Widget*, int>> DeferredOverlayVector;
 
-    // Mouse buttons as bits of the held-button masks.
+    // Mouse buttons as bits of the held-button sets.
     enum { BUTTON_LEFT = 1, BUTTON_RIGHT = 2, BUTTON_MIDDLE = 4 };
+    enum { NO_OVERLAY_PRIORITY = 0x7FFFFFFF };
 
-    PlixAppBase* mApp;
-    Image* mImage;               // the screen image widgets are drawn into (not owned)
-    bool mHasFocus;              // the application has the focus
-    Widget* mFocusWidget;        // receives key input
-    Widget* mOverWidget;         // the widget under the mouse
-    Widget* mLastDownWidget;     // the captured widget (pressed and not yet released)
-    Widget* mPopupCommandWidget; // a popup closed by any click outside it
-    Widget* mDefaultTab;         // receives Tab typed with Ctrl held
-    Widget* mBaseModalWidget;    // widgets below it get no mouse and no focus
+    Widget* mDefaultTab; // receives Tab typed with Ctrl held; cleared when it leaves
+    Graphics* mCurG;     // the context of the draw in progress, else null
+    PlixAppBase* mApp;   // the owning application (may be null in tests)
+    MemoryImage* mImage; // the screen image (set by the application; not owned)
+    Widget* mPopupCommandWidget;
+    DeferredOverlayVector mDeferredOverlayWidgets;
+    int mMinDeferredOverlayPriority;
+    bool mAppHasFocus;
+    Widget* mFocusWidget;
+    Widget* mLastDownWidget; // holds the mouse capture
+    Widget* mOverWidget;
+    Widget* mBaseModalWidget;
+    FlagsMod mLostFocusFlagsMod;
+    FlagsMod mBelowModalFlagsMod;
+    FlagsMod mDefaultBelowModalFlagsMod;
     PreModalInfoList mPreModalInfoList;
-    TRect<int> mMouseDestRect;   // the window area mouse positions arrive in
-    TRect<int> mMouseSourceRect; // the screen area they map to
+    TRect<int> mMouseDestRect;   // the logical screen rectangle mouse positions map to
+    TRect<int> mMouseSourceRect; // the window rectangle they come from
     bool mMouseIn;
-    int mLastMouseX; // last mouse position in play-area coordinates
+    int mLastMouseX; // in manager coordinates
     int mLastMouseY;
-    int mDownButtons;             // buttons held on the captured widget
-    int mActualDownButtons;       // buttons held anywhere
-    int mUpdateCnt;               // update ticks run
+    int mDownButtons;       // buttons held on the capturing widget
+    int mActualDownButtons; // buttons physically held
+    int mLastInputUpdateCnt;
     bool mKeyDown[KEYCODE_COUNT]; // held keys, codes 0 to 254
+    int mLastDownButtonId;        // 1 left, -1 right, 2 middle
+    int mWidgetFlags;
 
 public:
     explicit WidgetManager(PlixAppBase* app);
-    virtual ~WidgetManager();
+    ~WidgetManager() override;
 
-    // Stores the screen rectangle and the mouse rectangle; the manager's own
-    // size is the screen rectangle's size plus twice its offset.
-    void Resize(const TRect<int>& screenRect, const TRect<int>& mouseDestRect);
-    // Window mouse coordinates to screen coordinates, in place.
-    void RemapMouse(int& x, int& y) const;
-    // Play-area coordinates to window coordinates, in place.
-    void UnRemapMouse(int& x, int& y) const;
+    void FreeResources();
+    // mWidth = dest width + 2 x dest x, mHeight likewise.
+    void Resize(const TRect<int>& mouseDestRect, const TRect<int>& mouseSourceRect);
+    int GetWidgetFlags();
+    void InitModalFlags(ModalFlags* flags);
 
-    // One update tick of every visible widget; true when anything is dirty afterwards.
     bool UpdateFrame();
-    // Draws the dirty top-level widgets into the screen image; true when
-    // anything was drawn.
+    bool UpdateFrameF(float frac);
+    bool IsDirty();
     bool DrawScreen();
-    bool IsDirty() const { return IsDirtyTree(); }
+    void DrawWidgetsTo(Graphics* g);
+    void DeferOverlay(Widget* widget, int priority);
+    void FlushDeferredOverlayWidgets(int maxPriority);
 
-    void SetFocus(Widget* widget);
-    // Forgets every reference to the widget and its children (it leaves the tree).
-    void DisableWidget(Widget* widget);
-    void AddBaseModal(Widget* widget);
-    void RemoveBaseModal(Widget* widget);
-    // Whether the widget lies below the current base modal widget.
-    bool IsBelowModal(Widget* widget) const;
-
-    Widget* GetWidgetAt(int x, int y, int* widgetX, int* widgetY) override;
-
-    // Input, in screen coordinates; each answers true.
+    // Input; positions in manager coordinates.
     bool MouseMove(int x, int y);
     bool MouseDown(int x, int y, int clickCount);
     bool MouseUp(int x, int y, int clickCount);
-    bool MouseExit(int x, int y);
+    bool MouseDrag(int x, int y);
     void MouseWheel(int delta);
+    bool MouseExit(int x, int y);
+    void MousePosition(int x, int y);
+    void RehupMouse();
+    void MouseEnter(Widget* widget);
+    void MouseLeave(Widget* widget);
+    void DoMouseUps();
+    void DoMouseUps(Widget* widget, unsigned long downButtons);
+    void RemapMouse(int& x, int& y);
+    void UnRemapMouse(int& x, int& y);
+    Widget* GetAnyWidgetAt(int x, int y, int* widgetX, int* widgetY);
+    // As GetAnyWidgetAt, but a disabled widget counts as none.
+    Widget* GetWidgetAt(int x, int y, int* widgetX, int* widgetY);
+    bool IsLeftButtonDown();
+    bool IsRightButtonDown();
+    bool IsMiddleButtonDown();
+
     bool KeyDown(KeyCode key);
     bool KeyUp(KeyCode key);
     bool KeyChar(char c);
+    void SetFocus(Widget* widget) override;
     void GotFocus();
     void LostFocus();
-    // Releases every button still held on the captured widget and drops the capture.
-    void DoMouseUps();
+    void DisableWidget(Widget* widget) override;
+
+    void SetBaseModal(Widget* widget, const FlagsMod& belowFlagsMod);
+    void AddBaseModal(Widget* widget, const FlagsMod& belowFlagsMod);
+    void AddBaseModal(Widget* widget);
+    void RemoveBaseModal(Widget* widget);
+    void SetPopupCommandWidget(Widget* popup);
+    void RemovePopupCommandWidget();
 
     // The button bit of a click count: below 0 right, 3 middle, else left.
     static int ButtonBit(int clickCount);
-
-private:
-    void SetOverWidget(Widget* widget);
-    // Coordinates of a screen position inside the widget.
-    void ToWidget(Widget* widget, int x, int y, int* wx, int* wy) const;
-    static bool IsInside(Widget* widget, Widget* ancestor);
-    static void UpdateTree(WidgetContainer* node);
 };
 
 } // namespace Plix

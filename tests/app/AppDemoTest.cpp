@@ -331,10 +331,9 @@ TEST_F(DemoPlayTest, ProcessDemoDeliversTheCommandsDueInThisUpdateOnly)
     Events().clear();
     app.mUpdateCount = 2;
     app.ProcessDemo();
-    // The step moves the mouse; the press moves it again (as a live press
-    // does, before and inside the widget manager's MouseDown).
-    EXPECT_EQ(std::vector<std::string>({"move 103,46", "move 103,46", "move 103,46", "down 103,46 1", "keydown 65"}),
-              Events());
+    // The step moves the mouse; the press moves it again to the same point
+    // (as a live press does), which tells the widget nothing new.
+    EXPECT_EQ(std::vector<std::string>({"move 103,46", "down 103,46 1", "keydown 65"}), Events());
     EXPECT_EQ(3, app.mDemoNextUpdateNum);
 
     Events().clear();
@@ -360,6 +359,7 @@ TEST_F(DemoPlayTest, PaddingCommandsOnlyCarryTime)
 TEST_F(DemoPlayTest, StateCommandsSetFocusMinimizedMouseInLoadingAndScreenMode)
 {
     app.mHasFocus = true;
+    app.mWidgetManager->mAppHasFocus = true; // in step, as the platform start-up leaves them
     app.mActive = true;
     app.mMouseIn = true;
     Load(Join({LongHeader(0, DEMO_FOCUS),
@@ -689,6 +689,7 @@ TEST(DemoEveryCommandTest, EachCommandIsPlayedBackByItsCall)
     app.mPlayingDemo = true;
     app.mIsWindowed = false;
     app.mHasFocus = true;
+    app.mWidgetManager->mAppHasFocus = true;
     app.mActive = true;
     std::string error;
     ASSERT_TRUE(app.ReadDemoBuffer(error)) << error;
@@ -722,10 +723,9 @@ TEST(DemoEveryCommandTest, EachCommandIsPlayedBackByItsCall)
     EXPECT_TRUE(app.mMouseIn);
     app.mUpdateCount = 4;
     app.ProcessDemo();
-    EXPECT_EQ(std::vector<std::string>({"enter", "move 100,200", "move 105,197", "move 105,197", "move 105,197",
-                                        "down 105,197 1", "drag 105,197", "up 105,197 1", "move 105,197",
-                                        "move 105,197", "move 105,197", "down 105,197 -2", "keydown 65", "char a",
-                                        "char :", "keyup 65", "wheel -2", "lostfocus", "up 105,197 -1"}),
+    EXPECT_EQ(std::vector<std::string>({"enter", "move 100,200", "move 105,197", "down 105,197 1", "drag 105,197",
+                                        "up 105,197 1", "down 105,197 -2", "keydown 65", "char a", "char :",
+                                        "keyup 65", "wheel -2", "lostfocus", "up 105,197 -1"}),
               events);
     EXPECT_FALSE(app.mHasFocus);
     EXPECT_TRUE(app.mMinimized);

@@ -104,7 +104,10 @@ TEST_F(AppDialogTest, KillingAModalDialogClosesBeforeTheModalStackDropsIt)
 {
     Dialog* dialog = app.DoDialog(5, true, "", "", "", 0);
     Widget* modalAtClose = nullptr;
-    app.mOnModalClose = [&] { modalAtClose = wm->mBaseModalWidget; };
+    // The dialog has left the manager by then, but its modal entry is still on the stack.
+    app.mOnModalClose = [&] {
+        modalAtClose = wm->mPreModalInfoList.empty() ? nullptr : wm->mPreModalInfoList.back().mBaseModalWidget;
+    };
     EXPECT_TRUE(app.KillDialog(5));
     EXPECT_EQ(modalAtClose, dialog);
     EXPECT_EQ(wm->mBaseModalWidget, nullptr);

@@ -23,6 +23,7 @@ protected:
         app.mWidth = 800;
         app.mHeight = 600;
         wm->Resize(TRect<int>(0, 0, 800, 600), TRect<int>(0, 0, 800, 600));
+        wm->mAppHasFocus = true; // as the platform start-up leaves it
         widget = new AppRecordingWidget(0, 0, 800, 600);
         wm->AddWidget(widget);
         wm->SetFocus(widget);

@@ -132,7 +132,7 @@ TEST_F(PlatformSDLTest, AppInitSetsFocusFoldersAndOpensTheRegistryInTheSettingsF
 
     EXPECT_TRUE(mApp->mHasFocus);
     EXPECT_TRUE(mApp->mActive);
-    EXPECT_TRUE(mApp->mWidgetManager->mHasFocus);
+    EXPECT_TRUE(mApp->mWidgetManager->mAppHasFocus);
     EXPECT_EQ(dir.Path() + "xdg/Zeptu/Flipwick2/", GetAppDataFolder());
     EXPECT_EQ(resources, mApp->mChangeDirTo);
     EXPECT_EQ(dir.Path() + "xdg/Zeptu/Flipwick2/registry.bin", gRegFilePath);

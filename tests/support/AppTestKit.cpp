@@ -9,6 +9,7 @@
 #include "foundation/Common.h"
 #include "foundation/MTRand.h"
 #include "graphics/NativeDisplay.h"
+#include "widgets/WidgetManager.h"
 
 namespace Plix {
 
@@ -27,6 +28,8 @@ void AppFakePlatform::AppInit()
     mCalls.push_back("AppInit");
     mApp->mHasFocus = true;
     mApp->mActive = true;
+    if (mApp->mWidgetManager)
+        mApp->mWidgetManager->mAppHasFocus = true;
 }
 
 int AppFakePlatform::InitDisplay(bool)

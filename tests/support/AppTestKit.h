@@ -54,6 +54,7 @@ public:
     bool mMinimized = false;
     bool mStartThreads = true; // BeginThread starts real threads
     int mInitDisplayResult = 0;
+    std::string mClipboard; // an in-process clipboard
     // Called by DoMessageLoop (the test injects events there).
     std::function<void()> mOnMessageLoop;
 
@@ -76,6 +77,8 @@ public:
     void BeginPopup() override { mCalls.push_back("BeginPopup"); }
     void EndPopup() override { mCalls.push_back("EndPopup"); }
     bool IsMinimized() override { return mMinimized; }
+    void CopyToClipboard(const std::string& text) override { mClipboard = text; }
+    std::string GetClipboard() override { return mClipboard; }
     void SetCapture() override { ++mSetCaptureCount; }
     void ReleaseCapture() override { ++mReleaseCaptureCount; }
     void BringToFront() override { mCalls.push_back("BringToFront"); }
@@ -244,14 +247,24 @@ public:
     void MouseLeave() override { mEvents.push_back("leave"); }
     void MouseMove(int x, int y) override { Add("move", x, y); }
     void MouseDrag(int x, int y) override { Add("drag", x, y); }
+    using Widget::MouseDown;
+    using Widget::MouseUp;
     void MouseDown(int x, int y, int clicks) override { Add("down", x, y, clicks); }
     void MouseUp(int x, int y, int clicks) override { Add("up", x, y, clicks); }
     void MouseWheel(int delta) override { mEvents.push_back("wheel " + std::to_string(delta)); }
     void KeyDown(KeyCode key) override { mEvents.push_back("keydown " + std::to_string(key)); }
     void KeyUp(KeyCode key) override { mEvents.push_back("keyup " + std::to_string(key)); }
     void KeyChar(char c) override { mEvents.push_back(std::string("char ") + c); }
-    void GotFocus() override { mEvents.push_back("gotfocus"); }
-    void LostFocus() override { mEvents.push_back("lostfocus"); }
+    void GotFocus() override
+    {
+        Widget::GotFocus();
+        mEvents.push_back("gotfocus");
+    }
+    void LostFocus() override
+    {
+        Widget::LostFocus();
+        mEvents.push_back("lostfocus");
+    }
 
     bool Has(const std::string& event) const;
     // Events that start with the prefix.

@@ -22,6 +22,7 @@ protected:
     void SetUp() override
     {
         wm.Resize(TRect<int>(0, 0, 400, 300), TRect<int>(0, 0, 400, 300));
+        wm.mAppHasFocus = true; // as the platform start-up sets it
         wm.AddWidget(&back);
         wm.AddWidget(&front);
     }
@@ -32,8 +33,8 @@ TEST_F(WidgetManagerTest, ResizeTakesTheOffsetTwice)
     wm.Resize(TRect<int>(10, 20, 800, 600), TRect<int>(0, 0, 1024, 768));
     EXPECT_EQ(wm.mWidth, 820);
     EXPECT_EQ(wm.mHeight, 640);
-    EXPECT_EQ(wm.mMouseSourceRect, TRect<int>(10, 20, 800, 600));
-    EXPECT_EQ(wm.mMouseDestRect, TRect<int>(0, 0, 1024, 768));
+    EXPECT_EQ(wm.mMouseDestRect, TRect<int>(10, 20, 800, 600));
+    EXPECT_EQ(wm.mMouseSourceRect, TRect<int>(0, 0, 1024, 768));
 }
 
 TEST_F(WidgetManagerTest, MouseMappingBetweenWindowAndScreen)
@@ -134,8 +135,10 @@ TEST_F(WidgetManagerTest, ModalWidgetBlocksTheWidgetsBelowAndRestoresFocus)
     wm.MouseDown(20, 20, 1);
     wm.MouseUp(20, 20, 1);
     EXPECT_TRUE(back.mEvents.empty()) << "no mouse below the modal widget";
-    wm.SetFocus(&back);
-    EXPECT_EQ(wm.mFocusWidget, nullptr) << "no focus below the modal widget";
+    back.mWantsFocus = true;
+    wm.MouseDown(20, 20, 1);
+    wm.MouseUp(20, 20, 1);
+    EXPECT_EQ(wm.mFocusWidget, nullptr) << "no focus by a click below the modal widget";
     wm.MouseDown(150, 150, 1);
     EXPECT_TRUE(front.Has("down 50,50 1"));
     wm.MouseUp(150, 150, 1);
@@ -145,13 +148,18 @@ TEST_F(WidgetManagerTest, ModalWidgetBlocksTheWidgetsBelowAndRestoresFocus)
     EXPECT_EQ(wm.mFocusWidget, &back);
 }
 
-TEST_F(WidgetManagerTest, RemovingABaseModalPopsTheModalsAboveIt)
+TEST_F(WidgetManagerTest, OnlyTheTopModalIsPoppedAndItRestoresTheOneBelow)
 {
     AppRecordingWidget top(0, 0, 10, 10);
     wm.AddWidget(&top);
     wm.AddBaseModal(&front);
     wm.AddBaseModal(&top);
     EXPECT_EQ(wm.mBaseModalWidget, &top);
+    wm.RemoveBaseModal(&front); // not the top of the stack: nothing happens
+    EXPECT_EQ(wm.mBaseModalWidget, &top);
+    EXPECT_EQ(wm.mPreModalInfoList.size(), 2u);
+    wm.RemoveBaseModal(&top);
+    EXPECT_EQ(wm.mBaseModalWidget, &front);
     wm.RemoveBaseModal(&front);
     EXPECT_EQ(wm.mBaseModalWidget, nullptr);
     EXPECT_TRUE(wm.mPreModalInfoList.empty());
@@ -193,9 +201,9 @@ TEST_F(WidgetManagerTest, LosingFocusReleasesHeldKeys)
     wm.LostFocus();
     EXPECT_EQ(back.mEvents, std::vector<std::string>({"keyup 16", "keyup 65", "lostfocus"}));
     EXPECT_FALSE(wm.mKeyDown[KEYCODE_SHIFT]);
-    EXPECT_FALSE(wm.mHasFocus);
+    EXPECT_FALSE(wm.mAppHasFocus);
     wm.GotFocus();
-    EXPECT_TRUE(wm.mHasFocus);
+    EXPECT_TRUE(wm.mAppHasFocus);
     EXPECT_TRUE(back.Has("gotfocus"));
 }
 
@@ -227,7 +235,8 @@ TEST_F(WidgetManagerTest, DoMouseUpsReleasesEveryHeldButton)
     EXPECT_EQ(front.With("up"), std::vector<std::string>({"up 50,50 1", "up 50,50 3"}));
     EXPECT_EQ(wm.mLastDownWidget, nullptr);
     EXPECT_EQ(wm.mDownButtons, 0);
-    EXPECT_EQ(wm.mActualDownButtons, 0);
+    // The physical buttons are the platform's business (focus loss clears them).
+    EXPECT_EQ(wm.mActualDownButtons, WidgetManager::BUTTON_LEFT | WidgetManager::BUTTON_MIDDLE);
 }
 
 TEST_F(WidgetManagerTest, RemovedWidgetIsForgotten)
@@ -284,34 +293,38 @@ TEST_F(WidgetManagerTest, UpdatesAndDrawsOnlyWhatIsDirty)
     WidgetManager manager(nullptr);
     manager.AddWidget(&a);
     manager.AddWidget(&b);
-    EXPECT_FALSE(manager.DrawScreen()) << "no screen image yet";
+    // No screen image yet: the widgets draw into nothing, and nothing stays dirty.
+    EXPECT_TRUE(manager.DrawScreen());
+    EXPECT_EQ(a.mDrawCount, 1);
+    EXPECT_FALSE(manager.IsDirty());
 
     MemoryImage screen;
     screen.Create(64, 64);
     manager.mImage = &screen;
+    manager.MarkAllDirty();
     EXPECT_TRUE(manager.UpdateFrame());
     EXPECT_EQ(manager.mUpdateCnt, 1);
     EXPECT_TRUE(manager.DrawScreen());
-    EXPECT_EQ(a.mDrawCount, 1);
-    EXPECT_EQ(b.mDrawCount, 1);
+    EXPECT_EQ(a.mDrawCount, 2);
+    EXPECT_EQ(b.mDrawCount, 2);
     EXPECT_FALSE(manager.IsDirty());
     EXPECT_FALSE(manager.UpdateFrame());
     EXPECT_FALSE(manager.DrawScreen());
 
     b.MarkDirty();
     EXPECT_TRUE(manager.DrawScreen());
-    EXPECT_EQ(a.mDrawCount, 1);
-    EXPECT_EQ(b.mDrawCount, 2);
+    EXPECT_EQ(a.mDrawCount, 2);
+    EXPECT_EQ(b.mDrawCount, 3);
 
     manager.MarkAllDirty();
     EXPECT_TRUE(manager.DrawScreen());
-    EXPECT_EQ(a.mDrawCount, 2);
-    EXPECT_EQ(b.mDrawCount, 3);
+    EXPECT_EQ(a.mDrawCount, 3);
+    EXPECT_EQ(b.mDrawCount, 4);
 
     b.SetVisible(false);
     manager.MarkAllDirty();
     manager.DrawScreen();
-    EXPECT_EQ(b.mDrawCount, 3) << "invisible widgets are not drawn";
+    EXPECT_EQ(b.mDrawCount, 4) << "invisible widgets are not drawn";
     manager.RemoveWidget(&a);
     manager.RemoveWidget(&b);
 }

@@ -1,0 +1,25 @@
+// A text link: its label underlined, in a normal or an over colour.
+#pragma once
+
+#include "graphics/Color.h"
+#include "widgets/ButtonWidget.h"
+
+namespace Plix {
+
+class HyperlinkWidget : public ButtonWidget {
+public:
+    Color mColor;
+    Color mOverColor;
+    int mUnderlineSize;   // underline rows
+    int mUnderlineOffset; // first underline row below the label's y
+
+public:
+    HyperlinkWidget(int id, ButtonListener* listener);
+    ~HyperlinkWidget() override;
+
+    void Draw(Graphics* g) override;
+    void MouseEnter() override;
+    void MouseLeave() override;
+};
+
+} // namespace Plix
