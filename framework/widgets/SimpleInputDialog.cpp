@@ -77,7 +77,7 @@ bool SimpleInputDialog::DoDialog(std::string& text, const std::string& header, c
     PlixAppBase* app = gPlixAppBase;
     if (!app)
         return false;
-    WidgetManager* manager = app->mWidgetManager;
+    WidgetManager* manager = app->mWidgetManager.get();
     Widget* oldFocus = manager ? manager->mFocusWidget : nullptr;
     const int x = (app->mWidth - 300) / 2;
     SimpleInputDialog* dialog = new SimpleInputDialog(0, true, header, lines, "", BUTTONS_OK_CANCEL);

@@ -45,7 +45,7 @@ protected:
 
     void SetUp() override
     {
-        wm = app.mWidgetManager;
+        wm = app.mWidgetManager.get();
         PlixTest::ReadyManager(wm);
         button.Resize(100, 100, 80, 30);
         wm->AddWidget(&button);

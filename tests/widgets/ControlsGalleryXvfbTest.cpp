@@ -208,7 +208,7 @@ void GalleryListener::ButtonDepress(int id)
     RecordingListener::ButtonDepress(id);
     if (id == ID_COMBO) {
         TRect<int> combo = mApp->mCombo->GetRect();
-        mApp->mPopup->Open(mApp->mWidgetManager, combo.mX, combo.mY + combo.mHeight, combo.mWidth, 200, &combo);
+        mApp->mPopup->Open(mApp->mWidgetManager.get(), combo.mX, combo.mY + combo.mHeight, combo.mWidth, 200, &combo);
     }
 }
 

@@ -32,7 +32,7 @@ protected:
 
     void SetUp() override
     {
-        wm = app.mWidgetManager;
+        wm = app.mWidgetManager.get();
         PlixTest::ReadyManager(wm);
     }
     void TearDown() override { wm->RemoveAllWidgets(); }

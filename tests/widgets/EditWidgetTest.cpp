@@ -38,7 +38,7 @@ protected:
 
     void SetUp() override
     {
-        wm = app.mWidgetManager;
+        wm = app.mWidgetManager.get();
         PlixTest::ReadyManager(wm);
         edit.reset(new EditWidget(6, &listener));
         edit->SetFont(&font);

@@ -62,7 +62,7 @@ protected:
 
     void SetUp() override
     {
-        wm = app.mWidgetManager;
+        wm = app.mWidgetManager.get();
         PlixTest::ReadyManager(wm);
         DialogSkin::mDefSkin = new BoxSkin();
         app.ReadyLoop();
