@@ -137,6 +137,13 @@ void FlipwickProfile::Reset()
         mRelaxTime[i] = 0;
     }
     mTotalCustomersServed = 0;
+    // A read that failed half-way may have left a list short: the lists
+    // always hold at least one entry per item type and customer kind.
+    GrowTo(mItemsServed, ITEM_TYPE_COUNT);
+    for (auto& service : mCustomerService)
+        GrowTo(service, NUM_CUSTOMER_KINDS);
+    GrowTo(mChallengeService5Star, NUM_CUSTOMER_KINDS);
+    GrowTo(mCustomersServed, NUM_CUSTOMER_KINDS);
     std::fill(mItemsServed.begin(), mItemsServed.end(), 0);
     for (auto& service : mCustomerService)
         std::fill(service.begin(), service.end(), 0);

@@ -246,6 +246,10 @@ TEST_F(FlipwickProfileFileTest, DamagedFilesLeaveAResetRecord)
     for (size_t cut : {3u, 4u, 40u, 200u})
         cases.push_back({"cut short", std::vector<uint8_t>(good.begin(), good.begin() + (long)cut)});
     cases.push_back({"one byte short", std::vector<uint8_t>(good.begin(), good.end() - 1)});
+    // Cut inside the item counts and inside the service lists: the lists
+    // read half-way must not stay short.
+    cases.push_back({"cut in the item counts", std::vector<uint8_t>(good.begin(), good.end() - 1200)});
+    cases.push_back({"cut in the service lists", std::vector<uint8_t>(good.begin(), good.end() - 400)});
     Bytes v101;
     v101.Long(101);
     v101.b.insert(v101.b.end(), good.begin() + 4, good.end());
@@ -280,6 +284,10 @@ TEST_F(FlipwickProfileFileTest, DamagedFilesLeaveAResetRecord)
         EXPECT_EQ(p->mModeMeal, 3);
         EXPECT_EQ(p->mItemsServed.size(), 264u);
         EXPECT_EQ(p->mItemsServed[5], 0);
+        EXPECT_EQ(p->mCustomersServed.size(), 21u);
+        EXPECT_EQ(p->mChallengeService5Star.size(), 21u);
+        for (auto& service : p->mCustomerService)
+            EXPECT_EQ(service.size(), 21u);
     }
 }
 
