@@ -311,23 +311,4 @@ MemoryImage* CopyImage(Image* image)
     return CopyImage(image, TRect<int>(0, 0, image->mWidth, image->mHeight));
 }
 
-MemoryImage* HSLShiftImage(Image* image, int hue, int saturation, int lightness)
-{
-    MemoryImage* copy = CopyImage(image);
-    if (copy == nullptr)
-        return nullptr;
-    uint32_t* bits = copy->GetBits();
-    const int count = copy->mWidth * copy->mHeight;
-    for (int i = 0; bits != nullptr && i < count; ++i) {
-        const uint32_t pixel = bits[i];
-        const uint32_t hsl = RGBToHSL((pixel >> 16) & 0xFF, (pixel >> 8) & 0xFF, pixel & 0xFF);
-        const int h = ((int)(hsl & 0xFF) + hue) & 0xFF;
-        const int s = std::min(std::max((int)((hsl >> 8) & 0xFF) + saturation, 0), 255);
-        const int l = std::min(std::max((int)((hsl >> 16) & 0xFF) + lightness, 0), 255);
-        bits[i] = (HSLToRGB(h, s, l) & 0x00FFFFFF) | (pixel & 0xFF000000);
-    }
-    copy->BitsChanged();
-    return copy;
-}
-
 } // namespace Plix

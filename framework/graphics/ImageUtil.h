@@ -34,11 +34,6 @@ uint32_t RGBToHSL(int r, int g, int b);
 // The same over count packed pixels, each keeping its alpha byte.
 void HSLToRGB(const uint32_t* source, uint32_t* dest, int count);
 void RGBToHSL(const uint32_t* source, uint32_t* dest, int count);
-// A new software image whose pixels are the source's shifted in hue
-// (wrapping), saturation and lightness (each clamped), all on a 0..255
-// scale, alpha kept; the source is unchanged. Null for a null or
-// non-software image.
-MemoryImage* HSLShiftImage(Image* image, int hue, int saturation, int lightness);
 
 // Build the run-length additive data (for the application's display), the
 // run-length alpha data and the native alpha data now rather than at the first draw.

@@ -10,7 +10,7 @@
 #include "graphics/Color.h"
 #include "graphics/Font.h"
 #include "graphics/Graphics.h"
-#include "graphics/ImageUtil.h"
+#include "widgets/WidgetHelpers.h"
 #include "graphics/MemoryImage.h"
 #include "items/GameHelpers.h"
 #include "items/ItemCatalogue.h"
