@@ -129,8 +129,9 @@ const int kFiveStars = 5;
 } // namespace
 
 TrophyMgr::TrophyMgr(PlixAppBase* app, TrophyLevelInfo* levels)
-    : mApp(app), mLevels(levels), challengeFirstLevel(-1), relaxFirstLevel(-1), curCategory(TROPHY_CAT_NONE),
-      nextStrId(0), ordinal(0), defaultCount(0), curMode(-1), curPriority(0), curStoryIndex(0)
+    : mApp(app), mLevels(levels), mResources(nullptr), challengeFirstLevel(-1), relaxFirstLevel(-1),
+      curCategory(TROPHY_CAT_NONE), nextStrId(0), ordinal(0), defaultCount(0), curMode(-1), curPriority(0),
+      curStoryIndex(0)
 {}
 
 TrophyMgr::~TrophyMgr()
@@ -508,8 +509,11 @@ Image* TrophyMgr::GetTrophyImage(int imageId, TrophyColor color)
         return cached->get();
 
     Image* image = nullptr;
-    if (mApp != nullptr && mApp->mResourceManager)
-        image = LoadImageById(mApp->mResourceManager.get(), imageId);
+    ResourceManager* resources = mResources;
+    if (resources == nullptr && mApp != nullptr)
+        resources = mApp->mResourceManager.get();
+    if (resources != nullptr)
+        image = LoadImageById(resources, imageId);
     if (image == nullptr) {
         MemoryImage* blank = new MemoryImage();
         blank->Create(10, 10);

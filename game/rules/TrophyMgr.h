@@ -20,6 +20,7 @@ namespace Plix {
 class FlipwickProfile;
 class Image;
 class PlixAppBase;
+class ResourceManager;
 class TrophyLevelInfo;
 
 class TrophyMgr {
@@ -33,8 +34,9 @@ public:
         RELAX_STAGE = 13,
     };
 
-    PlixAppBase* mApp;        // not owned; its resource manager gives the pictures
-    TrophyLevelInfo* mLevels; // not owned; may be null (no level: no medal)
+    PlixAppBase* mApp;           // not owned; its resource manager gives the pictures
+    TrophyLevelInfo* mLevels;    // not owned; may be null (no level: no medal)
+    ResourceManager* mResources; // not owned; when set, used in place of the application's
     int challengeFirstLevel;
     int relaxFirstLevel;
     std::string errorText;
