@@ -5,6 +5,7 @@
 #include "app/HighScoreInfo.h"
 #include "foundation/RefCount.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace Plix {
@@ -21,6 +22,8 @@ public:
     virtual ~HighScoreList();
 
     void Clear() { mEntries.clear(); }
+    // The lines a table shows: the first mMaxEntries.
+    int GetNumShown() const { return (int)std::min(mEntries.size(), (size_t)std::max(mMaxEntries, 0)); }
     // The new line for the caller to fill in, or null when refused. With a
     // profile id, a lower score than that player's line of the same expert
     // flag (and level, unless -1) is refused and an equal or higher one

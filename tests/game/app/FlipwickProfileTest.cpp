@@ -11,7 +11,9 @@
 #include <vector>
 
 #include "app/FlipwickProfile.h"
+#include "app/LevelStats.h"
 #include "foundation/DataSync.h"
+#include "foundation/UvoException.h"
 #include "items/ComplexItem.h"
 #include "items/Item.h"
 #include "items/ItemCounterMap.h"
@@ -591,6 +593,53 @@ TEST(FlipwickProfileTest, ItemsServedCountTypeAndDisplayType)
     EXPECT_EQ(p.GetItemsServed((ItemType)7), 2);
     EXPECT_EQ(p.GetItemsServed((ItemType)8), 1);
     EXPECT_EQ(p.GetItemsServed((ItemType)9), 1);
+}
+
+TEST(LevelStatsTest, RoundTripAndVersion)
+{
+    LevelStats stats;
+    stats.mName = "Level 7";
+    stats.mByteValue = -3;
+    for (int i = 0; i < 10; ++i)
+        stats.mShortCounters[i] = 1000 * i - 4000;
+    stats.mLongValue = 123456789;
+    stats.mShortValue = 300;
+    stats.mByteCounters[2] = 100;
+    stats.mMoreByteCounters[5] = -100;
+    DataSync writer;
+    writer.OpenWriter(64);
+    stats.SyncState(writer);
+    Bytes expected;
+    expected.Long(1).Str("Level 7").Byte(0xFD);
+    for (int i = 0; i < 10; ++i)
+        expected.Short((1000 * i - 4000) & 0xFFFF);
+    expected.Long(123456789).Short(300).Byte(0).Byte(0).Byte(100);
+    for (int i = 0; i < 5; ++i)
+        expected.Byte(0);
+    expected.Byte(0x9C);
+    const uint8_t* data = writer.mWriter->mData.get();
+    EXPECT_EQ(std::vector<uint8_t>(data, data + writer.mWriter->mDataLen), expected.b);
+
+    LevelStats back;
+    DataSync reader;
+    reader.OpenReader(writer);
+    back.SyncState(reader);
+    EXPECT_EQ(back.mName, "Level 7");
+    EXPECT_EQ(back.mByteValue, -3);
+    EXPECT_EQ(back.mShortCounters[0], -4000);
+    EXPECT_EQ(back.mShortCounters[9], 5000);
+    EXPECT_EQ(back.mMoreByteCounters[5], -100);
+
+    back.Clear();
+    EXPECT_EQ(back.mName, "");
+    EXPECT_EQ(back.mShortCounters[1], 0);
+    EXPECT_EQ(back.mLongValue, 0);
+
+    Bytes other;
+    other.Long(2).Str("x");
+    DataSync bad;
+    bad.OpenReader(reinterpret_cast<const char*>(other.b.data()), (int)other.b.size());
+    EXPECT_THROW(back.SyncState(bad), UvoException);
 }
 
 } // namespace

@@ -62,6 +62,8 @@ TEST(HighScoreListTest, SubmitRules)
     ASSERT_NE(full.SubmitScore(150, -1, -1, false), nullptr);
     EXPECT_EQ(full.mEntries.size(), 11u);
     EXPECT_EQ(full.mEntries[9]->mScore, 150);
+    EXPECT_EQ(full.GetNumShown(), 10) << "ten lines are shown";
+    EXPECT_EQ(list.GetNumShown(), 8);
 }
 
 class HighScoreFileTest : public PlayerFiles::ProfileFolderTest {
