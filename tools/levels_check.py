@@ -733,6 +733,9 @@ def walk_orders(node, report, bag=False, seen=None):
                    % (node.id or "entry", node.name() or "(empty)"))
     if node.kind == "Customer" and node.items is not None and node.image is None:
         report.add(node.el.where(), "customer without an image (it would get a random one)")
+    if node.kind == "Customer" and node.items is not None and node.image == "DogBag":
+        report.check(ends_with_biscuit(node.items), node.el, "a DogBag customer's order must end with the dog's"
+                     " DogBiscuit")
     if node.items is not None:
         walk_orders(node.items, report, bag, seen)
     if node.picknum is not None:
@@ -743,6 +746,16 @@ def walk_orders(node, report, bag=False, seen=None):
         walk_orders(c, report, bag, seen)
     for f, _ in node.flairs:
         walk_orders(f, report, bag, seen)
+
+
+def ends_with_biscuit(node):
+    """Whether every order an item node makes has DogBiscuit as its last line."""
+    if node.mode == "pick" and node.item_type is None and node.children:
+        return all(ends_with_biscuit(c) for c, _, _, _ in node.children)
+    if node.mode != "list" or not node.children:
+        return False
+    last = node.children[-1][0]
+    return last.item_type == ITEM_TYPES["dogbiscuit"] and not last.alt_types and not last.flairs
 
 
 def check_definitions(levels_dir, report):
@@ -1046,27 +1059,40 @@ def check_layouts(levels_dir, lists, report):
                 check_layout_stations(meal, path, ids, report)
 
 
-def stage_of_choice(n):
-    return n // 3
+# The first choices offer two fixed records each (drink or fries, chicken or steak, waffles or toast).
+FORCED_CHOICES = {1: (), 2: (52, 56), 3: (94, 95), 4: (26, 23)}
+
+
+def powerups_offered(n):
+    """Whether the choice made before level n - 1 offers power-ups."""
+    return n in (9, 14, 19, 27, 34) or (n >= 46 and (n - 1) % 15 == 0)
+
+
+def first_offered(level_num):
+    """Menu choices that the choice before this level can offer for the first time."""
+    def offerable(cid, num):
+        info = MENU_CHOICES[cid]
+        n = num + 1
+        if n in FORCED_CHOICES:
+            return cid in FORCED_CHOICES[n]
+        if info["cat"] in (0, 1):
+            return powerups_offered(n)
+        return n >= 2 and MEAL_OF_CATEGORY[info["cat"]] == num % 3 and info["stage"] <= n // 3
+
+    return [MENU_CHOICES[c]["key"] for c in sorted(MENU_CHOICES)
+            if offerable(c, level_num) and not any(offerable(c, m) for m in range(level_num))]
 
 
 def career_table(levels, exp_levels, counts, exp_counts):
-    lines = ["restaurant  level  meal       customers  expert  goal  expert goal  first offered menu choices"]
-    adv = [lv for lv in levels if mode_of(lv) == 0]
-    for lv in adv:
-        n = lv.num + 1  # the choice made before this level
-        new = [info["key"] for cid, info in sorted(MENU_CHOICES.items())
-               if MEAL_OF_CATEGORY.get(info["cat"], lv.num % 3) == lv.num % 3
-               and info["stage"] <= stage_of_choice(n)
-               and not any(info["stage"] <= stage_of_choice(m) for m in range(1, n)
-                           if MEAL_OF_CATEGORY.get(info["cat"], (m - 1) % 3) == (m - 1) % 3)]
+    lines = ["stage level meal      customers expert-customers goal expert-goal first-offered-menu-choices"]
+    for lv in [lv for lv in levels if mode_of(lv) == 0]:
         xl = exp_levels[lv.num] if lv.num < len(exp_levels) else None
         c = counts.get(lv.num, (0, 0))
         xc = exp_counts.get(lv.num, (0, 0))
-        lines.append("%-11s %5d  %-9s  %9s  %6s  %4s  %11s  %s" % (
+        lines.append("%5s %5d %-9s %9s %16s %4s %11s %s" % (
             lv.stage, lv.in_stage, MEALS[lv.num % 3], c[0] if c[0] == c[1] else "%d-%d" % c,
             xc[0] if xc[0] == xc[1] else "%d-%d" % xc, lv.get("EarningGoal"),
-            xl.get("EarningGoal") if xl else "-", " ".join(new)))
+            xl.get("EarningGoal") if xl else "-", " ".join(first_offered(lv.num))))
     return "\n".join(lines)
 
 
@@ -1132,6 +1158,7 @@ SELF_TEST_CASES = [
     ("R2_Boardwalk.xml", '<Customer id="Random"', '<Customer id="Randomly"', "has no customer Random"),
     ("R4_Deli.xml", 'image="MixA"', 'image="MixZ"', "Customer image not found: MixZ"),
     ("R7_BeachHut.xml", 'image="MixA" ', '', "customer without an image"),
+    ("R5_Circus.xml", 'decwait="800">ODog<', 'decwait="800">O2<', "must end with the dog's DogBiscuit"),
     ("R1_Diner.xml", '<Customer id="L09" type="shufflelist"', '<Customer id="L09" type="shuffle"',
      "Invalid type: shuffle"),
     ("R6_SportsBar.xml", re.compile(r'(<Customer id="L12"[^>]*>)[^<]*'), r"\g<1>3 A1", "fewer than the level before"),
