@@ -441,6 +441,8 @@ class Node:
         self.secondary = False
         self.image = None  # customers: image name or CustomerImage node
         self.items = None  # customers built from an item
+        self.prune_cat = None
+        self.prune = self.allow_prune = True
 
     def name(self):
         return self.config or self.id
@@ -524,8 +526,10 @@ class DefinitionFile:
             if not all(INT_RE.match(p.strip()) for p in parts):
                 el.fail("pickvar needs a comma list of numbers: %s", el.attrs["pickvar"])
             node.bag = True
-        if el.attrs.get("prunecat", "") and el.attrs["prunecat"].lower() not in PRUNE_BY_NAME:
-            el.fail("Unknown Prune Category: %s", el.attrs["prunecat"])
+        if el.attrs.get("prunecat", ""):
+            if el.attrs["prunecat"].lower() not in PRUNE_BY_NAME:
+                el.fail("Unknown Prune Category: %s", el.attrs["prunecat"])
+            node.prune_cat = PRUNE_BY_NAME[el.attrs["prunecat"].lower()]
         if kind == "PickNum" and node.id in self.maps["PickNum"]:
             el.fail("PickNum id already exists: %s", node.id)
         if kind == "Item":
@@ -536,6 +540,8 @@ class DefinitionFile:
             for b in ("AllowPrune", "Secondary", "Prune", "AllowRearrange", "AllowGroup"):
                 get_bool(el, b)
             node.secondary = get_bool(el, "Secondary", False)
+            node.prune = get_bool(el, "Prune", True)
+            node.allow_prune = get_bool(el, "AllowPrune", True)
         if kind == "Customer":
             get_float(el, "wait")
             get_float(el, "decwait")
@@ -756,6 +762,56 @@ def ends_with_biscuit(node):
         return False
     last = node.children[-1][0]
     return last.item_type == ITEM_TYPES["dogbiscuit"] and not last.alt_types and not last.flairs
+
+
+# What a player's menu holds before the first choice, by prune category.
+STARTING_MENU = {
+    0: {ITEM_TYPES[n.lower()] for n in ("PlateEntree Bowl Menu Shirt DogBiscuit EnglishMuffinRaw Butter Phouseroll "
+                                        "Meatloaf SteakFries Parsley CornCob").split()},
+    1: {ITEM_TYPES[n.lower()] for n in ("Bacon", "EggFried", "SausagePatty")},
+    5: {ITEM_TYPES["cheese"]},
+}
+
+
+def has_starting_item(t, cat):
+    return cat >= 15 or t in STARTING_MENU.get(cat, ()) or t in STARTING_MENU[0]
+
+
+def survives_starting_menu(node, cat=0, memo=None):
+    """Whether an order node keeps something when the menu holds only what every player starts with."""
+    if memo is None:
+        memo = {}
+    cat = node.prune_cat if node.prune_cat is not None else cat
+    key = (id(node), cat)
+    if key in memo:
+        return memo[key]
+    memo[key] = True  # a node met again on its own path counts as kept
+    if node.kind == "Customer":
+        if node.items is not None:
+            ok = survives_starting_menu(node.items, cat, memo)
+        else:
+            ok = any(survives_starting_menu(c, cat, memo) for c, _, _, _ in node.children)
+    elif not node.prune:
+        ok = True
+    elif node.item_choose:
+        ok = False
+    else:
+        ok = all(survives_starting_menu(f, cat, memo) for f, req in node.flairs if req)
+        if ok and node.kind == "Flair" and not node.children:
+            ok = node.item_type in (153, NO_FLAIR) or has_starting_item(node.item_type, cat)
+        elif ok and not node.children:
+            ok = all(has_starting_item(t, cat) for t in ([node.item_type] if node.item_type < 246 else [])
+                     + node.alt_types)
+        elif ok:
+            kept = 0
+            for c, _, _, required in node.children:
+                if survives_starting_menu(c, cat, memo):
+                    kept += 1
+                elif required or not node.allow_prune:
+                    ok = False
+            ok = ok and kept >= max(1, node.count if node.mode == "pick" else 1)
+    memo[key] = ok
+    return ok
 
 
 def check_definitions(levels_dir, report):
@@ -1025,6 +1081,9 @@ def check_customers(levels_dir, name, levels, report, cache):
                 continue
             walk_orders(root, report)
             report.check(lo >= 1, lv.el, "the level's root %s may bring no customer", lv.get("CustomerId"))
+            lost = [c for c, _, _, _ in root.children if not survives_starting_menu(c)]
+            report.check(not lost, lv.el, "with only the starting menu, %s of %s bring no order",
+                         ", ".join(sorted({c.id or "entries" for c in lost})), lv.get("CustomerId"))
             counts[lv.num] = (lo, hi)
     adv = [lv for lv in levels if mode_of(lv) == 0]
     for s in range(8):
@@ -1159,6 +1218,7 @@ SELF_TEST_CASES = [
     ("R4_Deli.xml", 'image="MixA"', 'image="MixZ"', "Customer image not found: MixZ"),
     ("R7_BeachHut.xml", 'image="MixA" ', '', "customer without an image"),
     ("R5_Circus.xml", 'decwait="800">ODog<', 'decwait="800">O2<', "must end with the dog's DogBiscuit"),
+    ("MenuItems.xml", ' Prune="false"', "", "with only the starting menu"),
     ("R1_Diner.xml", '<Customer id="L09" type="shufflelist"', '<Customer id="L09" type="shuffle"',
      "Invalid type: shuffle"),
     ("R6_SportsBar.xml", re.compile(r'(<Customer id="L12"[^>]*>)[^<]*'), r"\g<1>3 A1", "fewer than the level before"),
@@ -1187,7 +1247,7 @@ SELF_TEST_CASES = [
 
 
 # Names the damage renames everywhere in the file (definition and uses).
-RENAMED_EVERYWHERE = {"San_BLT", "Veg_PeasCarrots"}
+RENAMED_EVERYWHERE = {"San_BLT", "Veg_PeasCarrots", ' Prune="false"'}
 
 
 def self_test(levels_dir):
