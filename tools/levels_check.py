@@ -22,7 +22,9 @@ Exit status 0 when the data is sound, 1 otherwise.
 """
 import os
 import re
+import math
 import shutil
+import struct
 import sys
 import tempfile
 import xml.parsers.expat
@@ -847,6 +849,35 @@ LAYOUT_STATIONS = {"WorkStation": None, "TrashCan": None, "TipMeter": None, "Tre
                    "CondimentMachine": {"ketchup", "mustard", "ranch", "syrup", "whipcream", "gravy"}}
 
 
+def check_point_file(path, el):
+    """A belt's path: x values then y values, each a count (with a marker above 50) and 32-bit floats."""
+    try:
+        with open(path, "rb") as f:
+            data = f.read()
+    except OSError:
+        el.fail("belt point file not found: %s", os.path.basename(path))
+    pos, vectors = 0, []
+    for _ in range(2):
+        if pos + 4 > len(data):
+            el.fail("belt point file %s is cut short", os.path.basename(path))
+        (count,) = struct.unpack_from("<i", data, pos)
+        pos += 4
+        if count > 50:
+            if data[pos:pos + 4] != b"TCEV":
+                el.fail("belt point file %s lacks the marker of a long list", os.path.basename(path))
+            pos += 4
+        if count < 0 or pos + 4 * count > len(data):
+            el.fail("belt point file %s is cut short", os.path.basename(path))
+        vectors.append(struct.unpack_from("<%df" % count, data, pos))
+        pos += 4 * count
+    xs, ys = vectors
+    if len(xs) != len(ys) or len(xs) < 3 or pos != len(data):
+        el.fail("belt point file %s needs as many y as x values, at least three points and nothing after them",
+                os.path.basename(path))
+    if not all(math.isfinite(v) and abs(v) < 10000 for v in xs + ys):
+        el.fail("belt point file %s holds a point far off the board", os.path.basename(path))
+
+
 def read_layout(path):
     """The station ids a layout file offers (the belt and the trash can by their own names)."""
     ids = set()
@@ -859,6 +890,7 @@ def read_layout(path):
                     el.fail("%s parameter required", a)
             if not el.text:
                 el.fail("the belt needs its point file")
+            check_point_file(os.path.join(os.path.dirname(path), el.text), el)
             ids.add("belt")
         elif el.name in ("ActiveList", "Trans"):
             continue
@@ -1240,6 +1272,9 @@ SELF_TEST_CASES = [
      "ExpertGoal 4 must be above EarningGoal 5"),
     ("Game.xml", re.compile(r'(id="R6-02".*?EarningGoal=")\d+'), r"\g<1>10%", "is a share of the orders"),
     ("GameExp.xml", re.compile(r'(id="X4-01".*?EarningGoal=")\d+'), r"\g<1>6", "expert goal 6 is not above"),
+    ("belt.pts", lambda path: open(path, "wb").write(struct.pack("<i2fi2f", 2, 0, 1, 2, 0, 1)), None,
+     "at least three points"),
+    ("belt.pts", lambda path: open(path, "r+b").truncate(30), None, "is cut short"),
     ("Layout_Lunch.xml", 'type="fries"', 'type="chips"', "Invalid SidesMachine type: chips"),
     ("Layout_Breakfast.xml", 'id="toaster"', 'id="toasted"', "needs the station toaster"),
     ("Layout_Dinner.xml", 'id="gravy"', 'id="_gravy"', "Menu_Gravy needs the station gravy"),
@@ -1262,6 +1297,12 @@ def self_test(levels_dir):
                 os.makedirs(os.path.join(work, "properties"))
                 shutil.copy(props, os.path.join(work, "properties"))
             path = os.path.join(copy, fname)
+            if callable(old):
+                old(path)
+                faults = check_all(copy)
+                if not any(wanted in f for f in faults):
+                    failures.append("self test: damaging %s did not report %r" % (fname, wanted))
+                continue
             text = open(path).read()
             if isinstance(old, str):
                 damaged = text.replace(old, new, -1 if old in RENAMED_EVERYWHERE else 1)
