@@ -1225,7 +1225,7 @@ def check_all(levels_dir, table=False):
 
 
 # ------------------------------------------------------------------------------------------------ self test
-# Each case damages a copy of the data and names a fault the check must report.
+# Each case damages a copy of the data and names the fault (or faults) the check must report.
 SELF_TEST_CASES = [
     ("MenuItems.xml", "PlateEntreeSmall EggFried Bacon<", "PlateEntreeSmall EggFryed Bacon<", "Invalid item combo: EggFryed"),
     ("MenuItems.xml", '<Item id="Burger_Basic" Prune', '<Item id="Burger_Basic" Prunes', "unknown attribute Prunes"),
@@ -1267,9 +1267,7 @@ SELF_TEST_CASES = [
     ("Game.xml", 'Medal_Silver="450"', 'Medal_Silver="850"', "medals must rise"),
     ("Game.xml", re.compile(r'<Level id="R8-15"[^>]*/>\n'), "", "119 adventure levels, 120 wanted"),
     ("Game.xml", re.compile(r'(id="R3-08".*?EarningGoal=")\d+(" ExpertGoal=")\d+'), r"\g<1>5\g<2>4",
-     "EarningGoal 5 does not rise"),
-    ("Game.xml", re.compile(r'(id="R3-08".*?EarningGoal=")\d+(" ExpertGoal=")\d+'), r"\g<1>5\g<2>4",
-     "ExpertGoal 4 must be above EarningGoal 5"),
+     ("EarningGoal 5 does not rise", "ExpertGoal 4 must be above EarningGoal 5")),
     ("Game.xml", re.compile(r'(id="R6-02".*?EarningGoal=")\d+'), r"\g<1>10%", "is a share of the orders"),
     ("GameExp.xml", re.compile(r'(id="X4-01".*?EarningGoal=")\d+'), r"\g<1>6", "expert goal 6 is not above"),
     ("belt.pts", lambda path: open(path, "wb").write(struct.pack("<i2fi2f", 2, 0, 1, 2, 0, 1)), None,
@@ -1288,6 +1286,7 @@ RENAMED_EVERYWHERE = {"San_BLT", "Veg_PeasCarrots", ' Prune="false"'}
 def self_test(levels_dir):
     failures = []
     for fname, old, new, wanted in SELF_TEST_CASES:
+        wanted_all = (wanted,) if isinstance(wanted, str) else wanted
         work = tempfile.mkdtemp(prefix="levels-check-")
         try:
             copy = os.path.join(work, "levels")
@@ -1299,23 +1298,19 @@ def self_test(levels_dir):
             path = os.path.join(copy, fname)
             if callable(old):
                 old(path)
-                faults = check_all(copy)
-                if not any(wanted in f for f in faults):
-                    failures.append("self test: damaging %s did not report %r" % (fname, wanted))
-                continue
-            text = open(path).read()
-            if isinstance(old, str):
-                damaged = text.replace(old, new, -1 if old in RENAMED_EVERYWHERE else 1)
             else:
-                damaged = old.sub(new, text, count=1)
-            if damaged == text:
-                failures.append("self test: the damage %r found nothing to change in %s" % (wanted, fname))
-                continue
-            open(path, "w").write(damaged)
+                text = open(path).read()
+                damaged = text.replace(old, new, -1 if old in RENAMED_EVERYWHERE else 1) if isinstance(old, str) \
+                    else old.sub(new, text, count=1)
+                if damaged == text:
+                    failures.append("self test: the damage %r found nothing to change in %s" % (wanted, fname))
+                    continue
+                open(path, "w").write(damaged)
             faults = check_all(copy)
-            if not any(wanted in f for f in faults):
-                failures.append("self test: damaging %s did not report %r (reported: %s)"
-                                % (fname, wanted, "; ".join(faults[:3]) or "nothing"))
+            for w in wanted_all:
+                if not any(w in f for f in faults):
+                    failures.append("self test: damaging %s did not report %r (reported: %s)"
+                                    % (fname, w, "; ".join(faults[:3]) or "nothing"))
         finally:
             shutil.rmtree(work)
     return failures
