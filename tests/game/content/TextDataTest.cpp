@@ -162,6 +162,81 @@ TEST_F(TextDataTest, VariantReplacesItsEntryOnlyWhenDefined)
     EXPECT_EQ(Name(626), "Options09");
 }
 
+// One line of the source table the string file is generated from.
+struct TableRow {
+    std::string id, key, text;
+    std::vector<std::pair<std::string, std::string>> attrs;
+};
+
+std::vector<TableRow> ReadSourceTable()
+{
+    std::vector<TableRow> rows;
+    std::ifstream in(std::string(PLIX_TEST_DATA_DIR) + "/../../tools/strings/strings.tsv");
+    std::string line;
+    while (std::getline(in, line)) {
+        if (line.empty() || line[0] == '#')
+            continue;
+        std::vector<std::string> cols;
+        size_t start = 0, tab;
+        while ((tab = line.find('\t', start)) != std::string::npos) {
+            cols.push_back(line.substr(start, tab - start));
+            start = tab + 1;
+        }
+        cols.push_back(line.substr(start));
+        if (cols.size() != 4)
+            return {};
+        TableRow row{cols[0], cols[1], "", {}};
+        for (size_t i = 0; i < cols[3].size(); ++i) {
+            if (cols[3].compare(i, 2, "\\n") == 0) {
+                row.text += '\n';
+                ++i;
+            } else {
+                row.text += cols[3][i];
+            }
+        }
+        const std::string& a = cols[2];
+        for (size_t i = 0; i < a.size();) {
+            size_t eq = a.find("=\"", i), close = eq == std::string::npos ? eq : a.find('"', eq + 2);
+            if (close == std::string::npos)
+                return {};
+            size_t nameStart = a.find_first_not_of(' ', i);
+            row.attrs.emplace_back(a.substr(nameStart, eq - nameStart), a.substr(eq + 2, close - eq - 2));
+            i = close + 1;
+        }
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+// The shipped file is generated from the table under tools/strings: the two
+// must say the same (a table edit without a regenerated file shows here).
+TEST_F(TextDataTest, FileMatchesItsSourceTable)
+{
+    std::vector<TableRow> rows = ReadSourceTable();
+    ASSERT_GE(rows.size(), kEntryCount);
+    unsigned int id = 0;
+    for (size_t r = 0; r < rows.size(); ++r) {
+        const TableRow& row = rows[r];
+        // A "mac" variant stands after its entry; the game defines "mac".
+        bool replaced = r + 1 < rows.size() && rows[r + 1].id == "@mac";
+        if (row.id == "@mac")
+            continue;
+        SCOPED_TRACE("id " + row.id);
+        ASSERT_EQ(row.id, std::to_string(id));
+        const TableRow& shown = replaced ? rows[r + 1] : row;
+        EXPECT_EQ(Name(id), row.key);
+        EXPECT_EQ(Text(id), shown.text);
+        ASSERT_EQ(L().GetNumInts(id), (int)shown.attrs.size());
+        for (size_t k = 0; k < shown.attrs.size(); ++k) {
+            unsigned int intId = L().GetIntIdByStrId(id) + (unsigned int)k;
+            EXPECT_EQ(L().GetIntName(intId), shown.attrs[k].first);
+            EXPECT_EQ(L().GetStrParam(intId), shown.attrs[k].second);
+        }
+        ++id;
+    }
+    EXPECT_EQ(id, kEntryCount);
+}
+
 // Entries that the code reads by position and whose use fixes the text.
 TEST_F(TextDataTest, FixedTexts)
 {
