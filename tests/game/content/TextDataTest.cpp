@@ -493,11 +493,13 @@ TEST_F(TextDataTest, TrophyEntriesCarryValidParameters)
             EXPECT_GE(shape, 1);
             EXPECT_LE(shape, 7);
             for (const std::string& flair : SplitList(Param(nameId, "flair"))) {
-                if (!flair.empty())
+                if (!flair.empty()) {
                     EXPECT_TRUE(flairs.count(Lower(flair))) << "Unknown flair: " << flair;
+                }
             }
-            if (block.needs != Needs::Nothing)
+            if (block.needs != Needs::Nothing) {
                 EXPECT_GT(Int(nameId, "count", 0), 0);
+            }
             if (block.needs == Needs::CustomerKind) {
                 const std::string& kind = Param(nameId, "type");
                 EXPECT_TRUE(Lower(kind) == "all" || kinds.count(Lower(kind))) << "Invalid Customer Type: " << kind;
@@ -506,11 +508,13 @@ TEST_F(TextDataTest, TrophyEntriesCarryValidParameters)
                 ASSERT_FALSE(Param(nameId, "first").empty()) << "Missing first type";
                 for (const char* p : {"first", "last", "first2", "last2"}) {
                     const std::string& type = Param(nameId, p);
-                    if (!type.empty())
+                    if (!type.empty()) {
                         EXPECT_NE(GetItemTypeByName(type), kNoItemType) << "Invalid Type: " << type;
+                    }
                 }
-                if (!Param(nameId, "last").empty())
+                if (!Param(nameId, "last").empty()) {
                     EXPECT_LE(GetItemTypeByName(Param(nameId, "first")), GetItemTypeByName(Param(nameId, "last")));
+                }
                 EXPECT_FALSE(Text(nameId + 2).empty());
                 EXPECT_FALSE(Text(nameId + 3).empty());
                 EXPECT_NE(Text(nameId + 2), Text(nameId + 3)) << "singular and plural noun";
@@ -519,8 +523,9 @@ TEST_F(TextDataTest, TrophyEntriesCarryValidParameters)
             std::string both = Text(nameId) + Text(nameId + 1);
             for (const std::string& m : Markers(both))
                 EXPECT_EQ(m, "%s1");
-            if (both.find("%s") != std::string::npos)
+            if (both.find("%s") != std::string::npos) {
                 EXPECT_NE(block.needs, Needs::Nothing) << "a count text for a trophy without a count";
+            }
             id += block.needs == Needs::ItemTypes ? 4 : 2;
         }
     }
