@@ -1,0 +1,7 @@
+#include "rules/TutorialMgr2.h"
+
+namespace Plix {
+
+TutorialMgr2::~TutorialMgr2() {}
+
+} // namespace Plix
