@@ -198,7 +198,7 @@ void LevelParser::ParseEval(EvalChance* node, int kind, const std::string& body)
             bool hasWeight = false;
             int names = 0;
             bool lastPlus = false;
-            EvalChance* child = nullptr;
+            SmartPtr<EvalChance> child;
             bool named = false;
             for (size_t i = 0; i < words.size(); ++i) {
                 std::string word = words[i];
@@ -224,11 +224,11 @@ void LevelParser::ParseEval(EvalChance* node, int kind, const std::string& body)
                 ++names;
                 lastPlus = sign == '+';
                 int flags = (lastPlus ? 1 : 0) | (single ? 2 : 0);
-                child = EvalCallback(node, kind, child, word, flags, named);
+                child = EvalCallback(node, kind, child.get(), word, flags, named);
             }
             if (names == 0 && hasWeight)
                 ThrowUvoException("Weight without a name: %s", Trim(term).c_str());
-            if (child != nullptr && child != node)
+            if (child.get() != nullptr && child.get() != node)
                 node->AddChild(child, weight, copy, names == 1 && lastPlus, reseed);
         }
         if (comma == std::string::npos)
@@ -541,24 +541,32 @@ void LevelParser::ParseReplaceItem()
             start = comma + 1;
         }
     }
+    // Find every entry to replace first; a replacement that would make a
+    // definition contain itself (an endless order) fails before anything changes.
+    std::vector<std::pair<EvalChance*, size_t>> targets;
     for (const std::string& name : names) {
         std::set<EvalChance*> seen;
         std::function<void(EvalChance*)> walk = [&](EvalChance* node) {
             if (node == replacement || !seen.insert(node).second)
                 return;
-            for (EvalChance::EvalInfo& entry : node->children) {
-                if (entry.child.get() != replacement && stricmp(entry.child->id.c_str(), name.c_str()) == 0)
-                    entry.child = replacement;
+            for (size_t i = 0; i < node->children.size(); ++i) {
+                EvalChance* child = node->children[i].child.get();
+                if (child != replacement && stricmp(child->id.c_str(), name.c_str()) == 0)
+                    targets.push_back(std::make_pair(node, i));
                 else
-                    walk(entry.child);
+                    walk(child);
             }
         };
         walk(parent);
     }
-    std::set<EvalChance*> seen;
-    for (EvalChance::EvalInfo& entry : parent->children)
-        if (Reaches(entry.child, parent, seen))
-            ThrowUvoException("ReplaceItem makes %s contain itself", parentId.c_str());
+    for (const auto& target : targets) {
+        std::set<EvalChance*> seen;
+        if (Reaches(replacement, target.first, seen))
+            ThrowUvoException("ReplaceItem makes %s contain itself",
+                              target.first->id.empty() ? parentId.c_str() : target.first->id.c_str());
+    }
+    for (const auto& target : targets)
+        target.first->children[target.second].child = replacement;
 }
 
 void LevelParser::ParseLevelDef()
