@@ -27,7 +27,7 @@ public:
     // Evaluation limits: a tree (or a damaged file) that would recurse deeper
     // or take more steps than this fails with a message instead.
     static constexpr int MAX_EVAL_DEPTH = 200;
-    static constexpr long MAX_EVAL_STEPS = 2000000;
+    static constexpr long MAX_EVAL_STEPS = 100000;
 
     EvalChance();
     ~EvalChance() override;

@@ -321,8 +321,9 @@ EvalChance* LevelParser::EvalCallback(EvalChance* node, int kind, EvalChance* ch
     case KIND_PICKNUM: {
         if (child != nullptr)
             ThrowUvoException("You probably missed a comma in your picknum list.");
+        int value = UvoParseInt(word, "picknum", true, 1);
         EvalPickNum* leaf = new EvalPickNum();
-        leaf->value = UvoParseInt(word, "picknum", true, 1);
+        leaf->value = value;
         named = false;
         return leaf;
     }
