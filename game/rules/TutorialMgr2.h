@@ -6,6 +6,7 @@
 // notification of the board to move on.
 #pragma once
 
+#include "app/BubbleText.h"
 #include "board/Customer.h"
 #include "items/ItemType.h"
 
@@ -16,6 +17,7 @@
 namespace Plix {
 
 class Board;
+class Graphics;
 class Item;
 class LevelProfile;
 class Station;
@@ -40,12 +42,26 @@ public:
 
     // What the tutorial needs of the application: the level it runs on and
     // the menu item chosen for it, the intro dialogs and the robot banner.
+    // A bubble's text and placement, from the string table (an empty text
+    // shows no bubble).
+    struct BubbleSpec {
+        std::string text;
+        int x = 0;
+        int y = 0;
+        int width = 200;
+        int xAnchor = 0;
+        int yAnchor = 0;
+        int rx = 0;
+        int ry = 0;
+    };
     struct Host {
-        std::function<int()> gameMode;   // of the running level
-        std::function<int()> storyIndex; // 0 the normal career
-        std::function<int()> levelNum;   // the running level's number
+        std::function<int()> gameMode;                // of the running level
+        std::function<int()> storyIndex;              // 0 the normal career
+        std::function<int()> levelNum;                // the running level's number
+        std::function<int(int level)> choiceForLevel; // the menu choice made for a level
+        std::function<BubbleSpec(int strId, int variant)> bubbleText;
         std::function<void(int text, int title, int flag)> showDialog;
-        std::function<void(int strId)> showBanner;
+        std::function<void(int strId)> showBanner; // the robot banner's exit effect
     };
 
     explicit TutorialMgr2(Board* board);
@@ -59,6 +75,8 @@ public:
     void SetState(StateType s, bool refresh = false);
     void IncState();
     void Update();
+    void Draw(Graphics* g);
+    void StringsReloaded();
     void Clear();
     void EndTutorial();
     bool IsActive() const { return mState != 0; }
@@ -87,8 +105,7 @@ public:
     std::list<SmartPtr<Customer>> mPendingCustomers;
     int mCustomerDelay;
     bool mMachineVariant;
-    bool mForceMachine; // the machine test switch: 1 cola, 2 fries
-    int mForcedMachine;
+    int mForcedMachine; // the machine test switch: 0 off, 1 cola, 2 fries
     ItemType mContainerType;
     ItemType mProductType;
     std::string mMachineId;
@@ -126,25 +143,25 @@ public:
     int mPendingDelay;
     std::string mBlinkId;
     int mBlinkDelay;
-    // The current bubble: its text id (-1 none), intro delay, white text,
-    // and whether it is leaving.
-    int mBubbleStrId;
-    int mBubbleIntroDelay;
-    bool mBubbleWhite;
-    bool mBubbleExiting;
+    int mBubbleStrId; // text id of the current bubble, -1 none
+    SmartPtr<BubbleText> mBubble;
+    std::list<SmartPtr<BubbleText>> mExitingBubbles;
 
 private:
     void EnterState(StateType s, bool refresh);
     void SetPending(StateType s, int delay);
     void DoAttentionBlink(const std::string& id, int delay);
     void DoIntroDialog(int text, int title, int flag);
-    void AddCustomer(Item* item, int delay, Item* second = nullptr);
+    void AddCustomer(std::initializer_list<Item*> items, int delay);
     void AddItem(Item* item);
     void AddItemType(ItemType type);
     void AddIngredientsOf(Item* item);
     void PauseMachine();
     void SeatPendingCustomers();
     void ExitBubble();
+    void InitText(int strId);
+    void BubbleIntro(int delay);
+    void WhiteText();
     bool HeldIsComplexWithParts(int minParts, int exactParts) const;
     int StartDelay() const;
 };
