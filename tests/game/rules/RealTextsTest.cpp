@@ -13,6 +13,7 @@
 #include "items/ItemCatalogue.h"
 #include "rules/TrophyMgr.h"
 
+
 using namespace Plix;
 
 namespace {
