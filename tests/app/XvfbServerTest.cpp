@@ -5,6 +5,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/prctl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -64,6 +65,9 @@ class XvfbServerEndingTest : public ::testing::TestWithParam<EndingCase> {};
 
 TEST_P(XvfbServerEndingTest, NoServerOutlivesItsTestProgram)
 {
+    // The server of the ended program comes to this process, which reaps it
+    // (else it would stay a zombie where nothing reaps orphans).
+    ASSERT_EQ(0, prctl(PR_SET_CHILD_SUBREAPER, 1));
     int fds[2];
     ASSERT_EQ(0, pipe(fds));
     const pid_t child = fork();
@@ -106,7 +110,7 @@ TEST_P(XvfbServerEndingTest, NoServerOutlivesItsTestProgram)
         EXPECT_TRUE(WIFSIGNALED(status)) << status;
         bool ended = false;
         for (int waited = 0; waited < 200 && !ended; ++waited) {
-            ended = ProcessEnded(serverPid);
+            ended = waitpid(serverPid, nullptr, WNOHANG) == serverPid || ProcessEnded(serverPid);
             if (!ended)
                 usleep(50 * 1000);
         }
@@ -114,6 +118,8 @@ TEST_P(XvfbServerEndingTest, NoServerOutlivesItsTestProgram)
     }
     if (!ProcessEnded(serverPid))
         kill(serverPid, SIGKILL);
+    waitpid(serverPid, nullptr, 0);
+    prctl(PR_SET_CHILD_SUBREAPER, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Endings, XvfbServerEndingTest,
