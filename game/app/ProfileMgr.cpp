@@ -276,7 +276,7 @@ void ProfileMgr::DoProfileDialog()
     dialog->mListWidget->Sort(true);
     dialog->CheckShowScrollbar();
     if (mCurProfile.get() == nullptr || !dialog->SetSelect(mCurProfile->mName))
-        dialog->SetSelect("");
+        dialog->mListWidget->SetSelect(-1);
     if (mApp->mWidgetManager)
         mApp->mWidgetManager->SetFocus(dialog->mListWidget);
 }

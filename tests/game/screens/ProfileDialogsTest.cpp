@@ -252,11 +252,26 @@ TEST_F(ProfileDialogsTest, DeletingPlayers)
     EXPECT_NE(NameDialog(ProfileMgr::DIALOG_CREATE), nullptr);
 
     // Creating from there closes the chooser as well.
+    EXPECT_EQ(chooser->mListWidget->mSelectIdx, -1);
     Enter(ProfileMgr::DIALOG_CREATE, "Dee");
     app.ProcessSafeDeleteList();
     EXPECT_EQ(Chooser(), nullptr);
     EXPECT_EQ(mgr->GetCurProfile()->mName, "Dee");
     EXPECT_EQ(mgr->GetCurProfile()->mId, 4);
+}
+
+TEST_F(ProfileDialogsTest, AChooserWithoutACurrentPlayerSelectsNothing)
+{
+    for (const char* name : {"Ann", "Bob"})
+        mgr->CreateProfile(name);
+    ASSERT_EQ(mgr->GetCurProfile(), nullptr);
+    mgr->DoProfileDialog();
+    ASSERT_NE(Chooser(), nullptr);
+    EXPECT_EQ(Chooser()->mListWidget->mSelectIdx, -1);
+    EXPECT_EQ(Chooser()->GetName(), "");
+    // OK with nothing selected leaves no current player.
+    Chooser()->ButtonDepress(Dialog::ID_OK);
+    EXPECT_EQ(mgr->GetCurProfile(), nullptr);
 }
 
 TEST_F(ProfileDialogsTest, TheNameFieldLimitsCharactersAndWidth)
