@@ -647,7 +647,7 @@ def bolt(ctx, cx, cy, s=1.0, arms="down", eyes="open", hat=None, shades=False, t
             elif eyes == "worried":
                 ak.ellipse(ctx, x, y + 0.6 * s, 2.0 * s, 2.2 * s)
                 flat(ctx, BOLT_EYE)
-                bc.line(ctx, x - 2.6 * s, y - 2.4 * s + ex * 0.25 * s, x + 2.6 * s, y - 2.4 * s - ex * 0.25 * s,
+                bc.line(ctx, x - 2.6 * s, y - 2.4 * s - ex * 0.25 * s, x + 2.6 * s, y - 2.4 * s + ex * 0.25 * s,
                         BOLT_EYE, 0.9 * s)
             else:
                 r = 2.6 if eyes == "wide" else 2.2

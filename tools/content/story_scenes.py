@@ -202,7 +202,9 @@ def s1_p1(ctx):
     sk.sun(ctx, 60, 50, 24)
     sk.cloud(ctx, 300, 40, 0.9)
     sk.hills(ctx, 150, "#a8d46a", 12, 0.9, 2)
-    sk.ground(ctx, 190, "#cbbfa8")
+    sk.ground(ctx, 190, "#9bd05a")
+    bc.poly(ctx, [(60, 200), (W, 200), (W, 262), (40, 262)])
+    sk.paint(ctx, hx("#e2d6bc"), lw=2)
     sk.building(ctx, "DINER", 130, 196, 1.4)
     # a long line from the door off to the right
     kinds = [(9, "happy", "down"), (2, "neutral", "tap"), (6, "happy", "down"), (15, "happy", "down"),
@@ -210,7 +212,6 @@ def s1_p1(ctx):
     for i, (kind, mood, pose) in enumerate(kinds):
         x = 250 + i * 36
         sk.figure(ctx, kind, x, 128 + (i % 2) * 6, 0.55, mood, pose, legs=True)
-    sk.sun(ctx, 60, 50, 24)
 
 
 def s1_p2(ctx):
@@ -470,6 +471,9 @@ def s3_p3(ctx):
         bc.rrect(ctx, x - 9, 40, 18, 56, 9)
         sk.paint(ctx, hx("#b0443a"), lw=2.5)
     # the businessman under the pointer (230) taps his watch
+    sk.clock_face(ctx, 415, 176, 24)
+    bc.line(ctx, 415, 176, 415, 158, ak.OUTLINE, 3)
+    bc.line(ctx, 415, 176, 428, 182, ak.OUTLINE, 3)
     sk.figure(ctx, 2, 230, 118, 0.95, "impatient", "tap")
     sk.counter(ctx, 262, "deli")
 
@@ -695,7 +699,7 @@ def s5_p4(ctx):
     sk.paint(ctx, ak.WHITE, lw=1.5)
     # loud fans cheering at the counter
     sk.figure(ctx, 12, 80, 128, 0.85, "delighted", "up")
-    sk.figure(ctx, 18, 240, 130, 0.85, "delighted", "fist")
+    sk.figure(ctx, 21, 240, 130, 0.85, "delighted", "fist")
     sk.figure(ctx, 11, 400, 132, 0.85, "happy", "wave")
     sk.counter(ctx, 262, "sportsbar")
     for x, y in ((160, 150), (320, 146)):
@@ -720,7 +724,7 @@ def s6_p1(ctx):
     sk.building(ctx, "SPORTSBAR", 100, 226, 1.15)
     # fans lift the cup
     sk.figure(ctx, 12, 260, 120, 0.7, "delighted", "up", legs=True)
-    sk.figure(ctx, 18, 410, 130, 0.66, "delighted", "up", legs=True)
+    sk.figure(ctx, 21, 410, 130, 0.66, "delighted", "up", legs=True)
     cx, cy = 335, 140
     bc.poly(ctx, [(cx - 24, cy - 40), (cx + 24, cy - 40), (cx + 14, cy - 6), (cx - 14, cy - 6)])
     sk.paint(ctx, ak.MUSTARD, lw=3)
@@ -802,6 +806,13 @@ def s6_p4(ctx):
     sk.stars(ctx, 8, 50, 150)
     sk.moon(ctx, 60, 50, 18)
     _island(ctx, night=True)
+    # the hut, the owner and Bolt looking out, all in the dark
+    sk.building(ctx, "BEACHHUT", 120, 236, 1.1)
+    sk.figure(ctx, OWNER(), 250, 170, 0.55, "look_r", "down", legs=True)
+    sk.bolt(ctx, 310, 222, 1.5, arms="down", eyes="wide")
+    ctx.rectangle(0, 140, W, H - 140)
+    sk.flat(ctx, hx("#1c2650"), 0.35)
+    sk.lantern(ctx, 200, 130, 10, "#f07a4a")
     # the strange light blinking over the water
     sk.glow(ctx, 380, 90, 50, "#b8fff0", 0.55)
     sk.circle(ctx, 380, 90, 6)
@@ -810,13 +821,8 @@ def s6_p4(ctx):
         t = a * math.pi / 4
         bc.line(ctx, 380 + math.cos(t) * 12, 90 + math.sin(t) * 12, 380 + math.cos(t) * 20, 90 + math.sin(t) * 20,
                 hx("#b8fff0"), 2)
-    ctx.rectangle(300, 150, 160, 8)
-    sk.flat(ctx, hx("#b8fff0"), 0.35)
-    # the hut by lantern light, the owner and Bolt looking out
-    sk.building(ctx, "BEACHHUT", 120, 236, 1.1, grey=0.3)
-    sk.lantern(ctx, 200, 130, 10, "#f07a4a")
-    sk.figure(ctx, OWNER(), 250, 170, 0.55, "look_r", "down", legs=True)
-    sk.bolt(ctx, 310, 222, 1.5, arms="down", eyes="wide")
+    for k, (x0, x1) in enumerate(((360, 400), (350, 410), (365, 395))):
+        bc.line(ctx, x0, 156 + k * 8, x1, 156 + k * 8, hx("#b8fff0"), 3, 0.6 - k * 0.15)
 
 
 # ---------------------------------------------------------------- story 7
