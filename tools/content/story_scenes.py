@@ -420,11 +420,11 @@ def s3_p1(ctx):
         sk.circle(ctx, x, y, r)
         sk.flat(ctx, ak.WHITE, 0.55)
     # cowhands, horses, the owner and Bolt
-    _horse(ctx, 30, 170, 1.4)
-    sk.figure(ctx, 4, 130, 120, 0.7, "delighted", "up", legs=True)
+    _horse(ctx, 16, 170, 1.4)
+    sk.figure(ctx, 4, 142, 120, 0.7, "delighted", "up", legs=True)
     sk.figure(ctx, 5, 320, 126, 0.68, "delighted", "wave", legs=True)
     sk.figure(ctx, OWNER(), 392, 140, 0.62, "happy", "down", legs=True)
-    sk.bolt(ctx, 80, 240, 1.6, arms="up", eyes="happy", hat=sk.cowboy_hat)
+    sk.bolt(ctx, 84, 200, 1.6, arms="up", eyes="happy", hat=sk.cowboy_hat)
 
 
 def s3_p2(ctx):
@@ -577,14 +577,15 @@ def s4_p4(ctx):
         ak.ellipse(ctx, 0, 0, 10, 3.5)
         sk.stroke(ctx, ak.CHROME, 1.2)
         ctx.restore()
-    # one plate already in pieces on the counter
-    for dx, r in ((-14, 0.3), (2, -0.4), (16, 0.9)):
-        ctx.save()
-        ctx.translate(180 + dx, 258)
-        ctx.rotate(r)
-        bc.poly(ctx, [(-8, 0), (8, -2), (0, -8)])
-        sk.paint(ctx, ak.WHITE, lw=2)
-        ctx.restore()
+    # one plate slipping away
+    ctx.save()
+    ctx.translate(228, 196)
+    ctx.rotate(1.1)
+    ak.ellipse(ctx, 0, 0, 18, 7)
+    sk.paint(ctx, ak.WHITE, lw=2)
+    ctx.restore()
+    for k in range(3):
+        bc.line(ctx, 236 + k * 7, 168 - k * 3, 244 + k * 7, 178 - k * 3, ak.OUTLINE, 2)
     sk.figure(ctx, 3, 90, 130, 0.8, "delighted", "down")
 
 
@@ -791,14 +792,14 @@ def s6_p3(ctx):
     # the owner hangs a flower garland, Bolt carries a surfboard
     sk.figure(ctx, OWNER(), 80, 150, 0.65, "delighted", "wave", legs=True)
     ctx.save()
-    ctx.translate(370, 200)
-    ctx.rotate(-0.2)
+    ctx.translate(332, 166)
+    ctx.rotate(-0.25)
     ak.ellipse(ctx, 0, 0, 14, 50)
     sk.paint(ctx, ak.MUSTARD, lw=2.5)
     ctx.rectangle(-14, -4, 28, 8)
     sk.flat(ctx, hx("#f07a4a"))
     ctx.restore()
-    sk.bolt(ctx, 392, 220, 1.6, arms=("side", "down"), eyes="happy")
+    sk.bolt(ctx, 360, 188, 1.8, arms=("side", "down"), eyes="happy")
 
 
 def s6_p4(ctx):
@@ -808,8 +809,8 @@ def s6_p4(ctx):
     _island(ctx, night=True)
     # the hut, the owner and Bolt looking out, all in the dark
     sk.building(ctx, "BEACHHUT", 120, 236, 1.1)
-    sk.figure(ctx, OWNER(), 250, 170, 0.55, "look_r", "down", legs=True)
-    sk.bolt(ctx, 310, 222, 1.5, arms="down", eyes="wide")
+    sk.figure(ctx, OWNER(), 250, 142, 0.6, "look_r", "down", legs=True)
+    sk.bolt(ctx, 318, 196, 1.7, arms=("down", "point"), eyes="wide")
     ctx.rectangle(0, 140, W, H - 140)
     sk.flat(ctx, hx("#1c2650"), 0.35)
     sk.lantern(ctx, 200, 130, 10, "#f07a4a")
