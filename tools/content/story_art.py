@@ -3,6 +3,7 @@
 the panel size of the story dialog.
 
 Run standalone: /usr/bin/python3 tools/content/story_art.py OUT_DIR
+Review sheet:   /usr/bin/python3 tools/content/story_art.py OUT_DIR --sheet SHEET.png
 Check:          /usr/bin/python3 tools/content/story_art.py --check [OUT_DIR]
 (every named picture exists as a PNG of the panel size, and the office
 picture has its clock face where the game turns the hands; without OUT_DIR
@@ -186,6 +187,32 @@ def generate(out_dir):
     return made
 
 
+def review_sheet(out_dir, path, scale=0.5, columns=4):
+    """All pictures of out_dir's story folder on one review sheet, in story
+    order, scaled (0.5 = the half size the review asks for) with their names."""
+    import cairo
+    names = named_pictures(STORY_FILE.read_text(encoding="utf-8"))
+    w, h = int(SIZE[0] * scale), int(SIZE[1] * scale)
+    rows = (len(names) + columns - 1) // columns
+    surf, ctx = sk.canvas(columns * (w + 8) + 8, rows * (h + 24) + 8)
+    ctx.set_source_rgb(0.93, 0.9, 0.84)
+    ctx.paint()
+    for i, name in enumerate(names):
+        x, y = 8 + (i % columns) * (w + 8), 8 + (i // columns) * (h + 24)
+        img = cairo.ImageSurface.create_from_png(str(pathlib.Path(out_dir) / FOLDER / name))
+        ctx.save()
+        ctx.translate(x, y)
+        ctx.scale(scale, scale)
+        ctx.set_source_surface(img, 0, 0)
+        ctx.paint()
+        ctx.restore()
+        ctx.set_source_rgb(*ak.OUTLINE)
+        ctx.set_font_size(11)
+        ctx.move_to(x, y + h + 14)
+        ctx.show_text(name)
+    ak.save_png(surf, path)
+
+
 def main(argv):
     if argv and argv[0] == "--check" and len(argv) <= 2:
         problems = check_files(argv[1]) if len(argv) == 2 else self_check()
@@ -194,12 +221,14 @@ def main(argv):
         if not problems:
             print("story_art: pictures checked")
         return 1 if problems else 0
-    if len(argv) != 1:
-        print("usage: story_art.py [--check] OUT_DIR", file=sys.stderr)
+    if len(argv) not in (1, 3) or (len(argv) == 3 and argv[1] != "--sheet"):
+        print("usage: story_art.py OUT_DIR [--sheet SHEET.png] | story_art.py --check [OUT_DIR]", file=sys.stderr)
         return 2
     start = time.monotonic()
     n = generate(argv[0])
     print("story_art: %d pictures in %.1f s" % (n, time.monotonic() - start))
+    if len(argv) == 3:
+        review_sheet(argv[0], argv[2])
     return 0
 
 

@@ -628,17 +628,20 @@ def s5_p2(ctx):
     _sportsbar_inside(ctx)
 
     def view(c):
-        sk.sky(c, "#4a4f8c", "#f59a5c", 140)
-        c.rectangle(0, 50, 300, 60)
-        ak.ellipse(c, 150, 70, 120, 30)
+        # the stadium across the road, its floodlights already on
+        for x in (365, 440):
+            sk.glow(c, x, 46, 26, "#fff3a0", 0.7)
+        c.rectangle(350, 84, 105, 40)
+        ak.ellipse(c, 402, 84, 54, 16)
         sk.paint(c, hx("#9aa0b0"), lw=2)
-        for x in (50, 250):
-            bc.line(c, x, 110, x, 20, ak.OUTLINE, 3)
-            c.rectangle(x - 12, 12, 24, 10)
+        ak.ellipse(c, 402, 84, 44, 9)
+        sk.paint(c, hx("#4f9a3a"), lw=2)
+        for x in (365, 440):
+            bc.line(c, x, 120, x, 50, ak.OUTLINE, 3)
+            c.rectangle(x - 9, 40, 18, 9)
             sk.paint(c, hx("#fff3a0"), lw=1.5)
 
-    sk.window(ctx, 345, 20, 115, 100, "#4a4f8c", "#f59a5c",
-              draw_view=lambda c: (c.translate(345, 20), c.scale(0.6, 1.0), view(c)))
+    sk.window(ctx, 345, 20, 115, 100, "#4a4f8c", "#f59a5c", draw_view=view)
     # the manager (a fan in team colours) under the pointer (160)
     sk.figure(ctx, 12, 160, 110, 0.95, "delighted", "up")
     sk.figure(ctx, OWNER(), 380, 140, 0.82, "happy", "down")
