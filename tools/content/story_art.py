@@ -141,6 +141,15 @@ def self_check():
     names = named_pictures(text)
     office = next((n for n in names if n.lower().startswith("dudizizud_office.")), None)
     problems = [] if office else ["the story file names no office picture"]
+    # a name that would write outside the story folder is refused
+    for bad in ("../s0_p1.png", "sub/s0_p1.png", ".hidden.png"):
+        try:
+            named_pictures('<Panel image="%s">x</Panel>' % bad)
+            problems.append("a picture named %s was accepted" % bad)
+        except ValueError:
+            pass
+    if named_pictures('<Panel image="a.png"/><Panel image="!aliens"/><Panel image="a.png"/>') != ["a.png"]:
+        problems.append("special or repeated picture names are not skipped")
     with tempfile.TemporaryDirectory() as tmp:
         generate(tmp)
         folder = pathlib.Path(tmp) / FOLDER
