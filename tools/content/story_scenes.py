@@ -153,10 +153,9 @@ def office(ctx):
         sk.paint(ctx, ak.WHITE, lw=1.5)
         ctx.restore()
     sk.bolt(ctx, 330, 180, 2.4, arms=("down", "wave"), eyes="happy")
-    for r, a in ((20, 0.5), (30, 0.3)):
-        ctx.new_path()
-        ctx.arc(330, 180, 40 + r, -0.5, 0.5)
-        sk.stroke(ctx, ak.MUSTARD, 2.5, a)
+    # he has just whirred to life
+    for x, y, r in ((298, 112, 8), (364, 120, 6), (286, 150, 5)):
+        sk.sparkle(ctx, x, y, r)
     # the new owner peeks in at the door
     ctx.rectangle(60, 150, 90, 160)
     sk.paint(ctx, hx("#a0703a"), lw=3)
