@@ -41,10 +41,17 @@ std::string ProfileMgr::mStrings[ProfileMgr::NUM_STRINGS] = {
 ProfileMgr::ProfileMgr(PlixAppBase* app, FactoryFunc factory)
     : mApp(app), mFocusWidget(nullptr), mNextId(0), mDirty(true), mFactory(factory ? factory : &Profile::Factory)
 {
+    // The profiles' own files go through the same application.
+    if (app != nullptr)
+        Profile::mApp = app;
     Clear();
 }
 
-ProfileMgr::~ProfileMgr() {}
+ProfileMgr::~ProfileMgr()
+{
+    if (mApp != nullptr && Profile::mApp == mApp)
+        Profile::mApp = nullptr;
+}
 
 void ProfileMgr::InitStrings(const Localizer& localizer, int first, int last)
 {
@@ -155,7 +162,7 @@ void ProfileMgr::SyncState(DataSync& sync)
 bool ProfileMgr::Save()
 {
     if (Profile::mProfileDir.empty())
-        return false;
+        return true; // no folder yet: nothing to write
     bool ok = true;
     if (mApp != nullptr && mCurProfile.get() != nullptr)
         mApp->RegistryWriteString("UserProfile", mCurProfile->mName);

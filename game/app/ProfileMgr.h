@@ -50,6 +50,8 @@ public:
     static std::string mStrings[NUM_STRINGS];
 
 public:
+    // With an application, every profile file is read and written through it
+    // (Profile::mApp), so that demos record and replay them.
     ProfileMgr(PlixAppBase* app, FactoryFunc factory);
     ~ProfileMgr() override;
     ProfileMgr(const ProfileMgr&) = delete;
@@ -75,8 +77,8 @@ public:
     bool DoLoad();
     void SyncState(DataSync& sync);
     // Writes the setting, the current profile's details when changed and
-    // "users.dat" when changed. Returns whether every file written was
-    // written whole.
+    // "users.dat" when changed; nothing until the profile folder is set.
+    // Returns whether every file written was written whole.
     bool Save();
 
     Profile* GetProfile(const std::string& name, bool load);

@@ -16,6 +16,7 @@
 #include "items/ItemCatalogue.h"
 #include "resources/ResourceTables.h"
 #include "resources/Resources.h"
+#include "rules/EvalCustomerImage.h"
 #include "rules/TrophyLevelInfo.h"
 
 #include <algorithm>
@@ -54,13 +55,6 @@ const TrophyBlock kBlocks[] = {
     {-1, TROPHY_CAT_GAME_COMPLETED, 0, 100, 1, 0, "1G"},
     {1033, TROPHY_CAT_EXPERT_RESTAURANT, 0, 10, 1, 0, "5S 4S 1S 5S 4G 1G 4G 1G"},
     {1049, TROPHY_CAT_SERVICE_RESTAURANT, 0, 20, 1, 0, "3G 4G 3G 4G 4G 4G 3G 4G"},
-};
-
-// Customer kinds by name (the figure picture is 311 + the kind).
-const char* const kCustomerNames[] = {
-    "Alien",     "BizChick", "BizDude",  "Clown",       "Cowboy",         "Cowgirl",   "Hippy",
-    "MomAndKid", "Punk",     "Standard", "SchoolGirls", "SoftballPlayer", "SportsFan", "Sumo",
-    "Surfer",    "OldChap",  "Mimic",    "Skater",      "Annoying",       "Ninja",     "DogBag",
 };
 
 struct KindLook {
@@ -106,14 +100,6 @@ const int kRelaxThresholds[TrophyMgr::NUM_RELAX_BADGES] = {
     0,     500,    1000,   2500,   5000,   7500,   10000,  15000,  30000,   50000,
     75000, 100000, 150000, 200000, 275000, 375000, 500000, 750000, 1000000, 10000000,
 };
-
-int CustomerKindByName(const std::string& name)
-{
-    for (int k = 0; k < (int)(sizeof(kCustomerNames) / sizeof(kCustomerNames[0])); ++k)
-        if (stricmp(kCustomerNames[k], name.c_str()) == 0)
-            return k;
-    return -1;
-}
 
 std::string TrimBlanks(const std::string& s)
 {
@@ -254,7 +240,7 @@ void TrophyMgr::SetUpCustomerService(TrophyInfo* trophy)
         trophy->nounMany = StrLookup(732);
         return;
     }
-    int kind = CustomerKindByName(type);
+    int kind = GetCustomerImageByName(type);
     if (kind < 0)
         Fail(trophy, "Invalid Customer Type");
     trophy->param = FlipwickProfile::FIRST_CUSTOMER_ID + kind;

@@ -6,7 +6,10 @@
 #include <cstdlib>
 #include <set>
 #include <string>
+#include <csignal>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <vector>
 
 #include "app/FlipwickProfile.h"
@@ -202,6 +205,40 @@ TEST_F(HighScoreFileTest, FailedWriteKeepsTheOldFile)
     mgr.mStoryList.SubmitScore(99999, -1, -1, false);
     EXPECT_FALSE(mgr.Save());
     EXPECT_EQ(PlayerFiles::ReadFile(File()), before);
+}
+
+TEST_F(HighScoreFileTest, KillDuringSavesLeavesOneWholeFile)
+{
+    HighScoreMgr mgr(nullptr);
+    // A long table, so that a save takes a while.
+    for (int i = 50000 - 1; i >= 0; --i) {
+        SmartPtr<HighScoreInfo> entry(new HighScoreInfo());
+        entry->mScore = i;
+        entry->mName = "Player " + std::to_string(i);
+        mgr.mStoryList.mEntries.push_back(entry);
+    }
+    ASSERT_TRUE(mgr.Save());
+    const std::vector<uint8_t> first = PlayerFiles::ReadFile(File());
+    mgr.mStoryList.mEntries[0]->mScore = -5;
+    ASSERT_TRUE(mgr.Save());
+    const std::vector<uint8_t> second = PlayerFiles::ReadFile(File());
+    ASSERT_NE(first, second);
+    for (int round = 0; round < 4; ++round) {
+        pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            for (int i = 0;; ++i) {
+                mgr.mStoryList.mEntries[0]->mScore = i % 2 == 0 ? 50000 - 1 : -5;
+                mgr.Save();
+            }
+        }
+        usleep(30000 + 20000 * round);
+        kill(child, SIGKILL);
+        int status = 0;
+        waitpid(child, &status, 0);
+        std::vector<uint8_t> now = PlayerFiles::ReadFile(File());
+        EXPECT_TRUE(now == first || now == second) << "round " << round << ": " << now.size() << " bytes";
+    }
 }
 
 TEST_F(HighScoreFileTest, SubmitsFromAProfileAndRenamedPlayers)

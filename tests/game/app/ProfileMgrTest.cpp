@@ -196,8 +196,9 @@ TEST_F(ProfileMgrStartTest, TheCurrentPlayerAtStart)
         if (c.file)
             PlayerFiles::WriteFile(Users(), UsersImage(3, {{1, "Ann"}, {2, "Bob"}, {3, "Cy"}}));
         PlixRegistryEraseKey("SOFTWARE\\FlipwickTest\\Players");
-        if (!c.setting.empty())
+        if (!c.setting.empty()) {
             ASSERT_TRUE(app.RegistryWriteString("UserProfile", c.setting));
+        }
         MyProfileMgr mgr(&app, &FlipwickProfile::Factory);
         mgr.Load(c.defaultName);
         Profile* cur = mgr.GetCurProfile();

@@ -259,4 +259,27 @@ TEST_F(ProfileDialogsTest, DeletingPlayers)
     EXPECT_EQ(mgr->GetCurProfile()->mId, 4);
 }
 
+TEST_F(ProfileDialogsTest, TheNameFieldLimitsCharactersAndWidth)
+{
+    struct Case {
+        int maxChars;
+        size_t kept;
+    };
+    // 7 pixels a character: 250 pixels hold 35 characters.
+    const Case cases[] = {{30, 30}, {40, 35}};
+    const int saved = Profile::mMaxChars;
+    for (const Case& c : cases) {
+        Profile::mMaxChars = c.maxChars;
+        mgr->DoCreateProfileDialog(false, nullptr);
+        ProfileNameDialog* dialog = NameDialog(ProfileMgr::DIALOG_CREATE);
+        ASSERT_NE(dialog, nullptr);
+        for (int i = 0; i < 50; ++i)
+            dialog->mEdit->KeyChar((char)('a' + i % 26));
+        EXPECT_EQ(dialog->mEdit->mString.size(), c.kept) << "limit " << c.maxChars;
+        app.KillDialog(ProfileMgr::DIALOG_CREATE);
+        app.ProcessSafeDeleteList();
+    }
+    Profile::mMaxChars = saved;
+}
+
 } // namespace

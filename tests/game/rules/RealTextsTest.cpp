@@ -1,0 +1,63 @@
+// The game's own text files in the built resource folder: the 120 trophies
+// build from the real string table (with the "mac" variants, as the game
+// loads it), every trophy has a name, the relax badge text is there, and the
+// real story file holds the nine stories. Skipped while a file is not there.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <sys/stat.h>
+
+#include "app/GameStrings.h"
+#include "app/StoryParser.h"
+#include "foundation/Localizer.h"
+#include "items/ItemCatalogue.h"
+#include "rules/TrophyMgr.h"
+
+
+using namespace Plix;
+
+namespace {
+
+const std::string kDir = std::string(FLIPWICK_RESOURCE_DIR) + "/properties/";
+
+bool IsFile(const std::string& path)
+{
+    struct stat info;
+    return stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
+}
+
+TEST(RealTextsTest, TrophiesBuildFromTheStringTable)
+{
+    if (!IsFile(kDir + "strings.xml"))
+        GTEST_SKIP() << "no strings.xml in " << kDir;
+    CommonInit();
+    StrSetDefines("mac");
+    std::string error;
+    ASSERT_TRUE(StrTryLoadData(kDir + "strings.xml", &error)) << error;
+    TrophyMgr trophies(nullptr, nullptr);
+    ASSERT_TRUE(trophies.InitTrophies()) << trophies.errorText;
+    ASSERT_EQ(trophies.GetNumTrophies(), 120);
+    for (auto& trophy : trophies.trophies) {
+        EXPECT_FALSE(trophy->name.empty()) << "trophy " << trophy->id;
+        EXPECT_FALSE(trophy->description.empty()) << "trophy " << trophy->id;
+        EXPECT_EQ(trophy->name.find("%s"), std::string::npos) << "trophy " << trophy->id;
+        EXPECT_GE(trophy->shape, 1);
+        EXPECT_LE(trophy->shape, 7);
+    }
+    EXPECT_FALSE(StrLookup(603).empty()) << "the first relax badge's text";
+    StrSetDefines("");
+    gLocalizer.Clear();
+}
+
+TEST(RealTextsTest, TheStoryFileHoldsNineStories)
+{
+    if (!IsFile(kDir + "story.xml"))
+        GTEST_SKIP() << "no story.xml in " << kDir;
+    StoryParser story;
+    ASSERT_TRUE(story.Parse(kDir + "story.xml")) << story.GetError();
+    EXPECT_GE(story.GetNumStories(), 9);
+    for (int s = 0; s < 9 && s < story.GetNumStories(); ++s)
+        EXPECT_GT(story.GetNumPanels(s), 0) << "story " << s;
+}
+
+} // namespace
