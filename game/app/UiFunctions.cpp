@@ -1,11 +1,15 @@
 #include "app/UiFunctions.h"
 
+#include "foundation/Common.h"
+#include "foundation/Localizer.h"
 #include "graphics/Graphics.h"
 #include "graphics/MemoryImage.h"
 #include "items/GameHelpers.h"
 #include "items/ItemResources.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <string>
 #include <vector>
 
 namespace Plix {
@@ -85,6 +89,42 @@ int DrawInfoText(Graphics* g, const std::string& text, int x, int y, int width, 
     int inset = small ? 16 : 12;
     int used = g->WriteWordWrapped(TRect<int>(x + 18, y + inset, width - 36, height - 2 * inset), text, -1, justify);
     return used + 34 + (small ? 2 : 0);
+}
+
+std::string GetMoneyString(int amount, bool useTable)
+{
+    // The magnitude in 64 bits: the most negative amount has no positive int.
+    std::string plain = std::to_string(amount < 0 ? -(int64_t)amount : (int64_t)amount);
+    std::string digits;
+    for (size_t i = 0; i < plain.size(); ++i) {
+        if (i > 0 && (plain.size() - i) % 3 == 0 && gPlixCommaChar != 0)
+            digits += gPlixCommaChar;
+        digits += plain[i];
+    }
+    if (!useTable)
+        return amount < 0 ? "-" + digits : digits;
+    // The table's format takes the digits at its "%s" ("%%" is a percent
+    // sign); it is data, so it is never handed to printf.
+    const std::string& format = StrLookup(amount < 0 ? 7 : 6);
+    std::string out;
+    bool used = false;
+    for (size_t i = 0; i < format.size(); ++i) {
+        if (format[i] == '%' && i + 1 < format.size()) {
+            if (format[i + 1] == '%') {
+                out += '%';
+                ++i;
+                continue;
+            }
+            if (format[i + 1] == 's' && !used) {
+                out += digits;
+                used = true;
+                ++i;
+                continue;
+            }
+        }
+        out += format[i];
+    }
+    return out;
 }
 
 } // namespace Plix

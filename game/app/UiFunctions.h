@@ -16,6 +16,11 @@ class MemoryImage;
 // alpha, drawn colourised. The area is clipped to the source.
 MemoryImage* CreateOutlineImage(MemoryImage* src, unsigned long colour, int thickness, TRect<int>* area);
 
+// The absolute amount with thousands separators: with `useTable` filled into
+// string 6 (amount 0 or more) or 7 (negative), else "-" before a negative
+// amount.
+std::string GetMoneyString(int amount, bool useTable);
+
 // Draws the text box with word-wrapped text and returns the height it needs.
 int DrawInfoText(Graphics* g, const std::string& text, int x, int y, int width, int height, int justify, bool small);
 
