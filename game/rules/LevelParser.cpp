@@ -45,7 +45,8 @@ int ReadGoal(const std::string& text, const char* name)
 
 LevelParser::LevelParser()
     : mLevelsDir("levels/"), mBoard(nullptr), mProfile(nullptr), mParsingLevels(false), mIgnoreCustomerXML(false),
-      mCurSettings(nullptr), mIsNewestLevel(false), mDefWait(3000.0f), mDefDecWait(800.0f), mKeepDefList(false)
+      mCurSettings(nullptr), mIsNewestLevel(false), mDefWait(3000.0f), mDefDecWait(800.0f), mKeepDefList(false),
+      mAllChoices(false)
 {}
 
 LevelParser::~LevelParser() {}

@@ -9,7 +9,7 @@
 #include "items/ItemHelpers.h"
 #include "rules/ActiveLayout.h"
 #include "rules/ItemChooser.h"
-#include "rules/LevelProfile.h"
+#include "app/FlipwickProfile.h"
 
 #include <algorithm>
 
@@ -108,16 +108,16 @@ bool LevelParser::DoInitLevel(int levelIndex)
     gBackMachineShadows = s.mSpecialDraw != 1;
     ClearDefines();
 
-    LevelProfile& profile = *mProfile;
+    FlipwickProfile& profile = *mProfile;
     if (s.mMode == GAMEMODE_ADVENTURE) {
         AddDefine(s.mPruneByLayout ? "All" : gMealNames[s.mLevelNum % 3]);
     } else if (s.mMode == GAMEMODE_CHALLENGE || s.mMode == GAMEMODE_RELAX) {
-        if (profile.mModeMealRotation < 0)
-            profile.mModeMealRotation = 0;
-        int meal = profile.mModeMeal;
+        if (profile.mPlayRound < 0)
+            profile.mPlayRound = 0;
+        int meal = profile.mPlayMeal;
         if (meal == 3 || meal < 0 || meal > 3)
-            meal = profile.mModeMealRotation % 3;
-        if (profile.mModeAllItems) {
+            meal = profile.mPlayRound % 3;
+        if (profile.mPlayAllItems) {
             AddDefine("All");
             s.mPruneByLayout = true;
         } else {
@@ -150,7 +150,7 @@ bool LevelParser::DoInitLevel(int levelIndex)
         }
     } else {
         int n = s.mLevelInStage * 15;
-        if (s.mMode == GAMEMODE_RELAX && n <= profile.mCurMaxLevel) {
+        if (s.mMode == GAMEMODE_RELAX && n <= profile.GetCurMaxLevel()) {
             Item::mGenLevel = n - 1;
             profile.CopyItemChooseToMode(n);
         } else if (s.mMode == GAMEMODE_CHALLENGE || s.mMode == GAMEMODE_RELAX) {
@@ -159,14 +159,14 @@ bool LevelParser::DoInitLevel(int levelIndex)
             profile.mModeChoices = list;
             profile.mUseModeChoices = true;
             Item::mGenLevel = n - 1;
-        } else if (profile.mAllItemChoices) {
+        } else if (mAllChoices) {
             gItemChooser.InitAll(mProfile);
         } else {
             profile.CopyItemChooseToMode(s.mLevelNum + 1);
             Item::mGenLevel = s.mLevelNum + 1;
         }
         if (s.mMode == GAMEMODE_ADVENTURE)
-            mIsNewestLevel = profile.mCurMaxLevel == s.mLevelNum && !profile.mAllItemChoices;
+            mIsNewestLevel = profile.GetCurMaxLevel() == s.mLevelNum && !mAllChoices;
     }
 
     LayoutParser layout(mBoard);
@@ -428,7 +428,7 @@ void LevelParser::CalcForceItem()
     gForceItem = nullptr;
     if (mCurSettings == nullptr || mProfile == nullptr || mCurSettings->mMode != GAMEMODE_ADVENTURE)
         return;
-    if (mProfile->mCurMaxLevel != mCurSettings->mLevelNum || mProfile->mAllItemChoices)
+    if (mProfile->GetCurMaxLevel() != mCurSettings->mLevelNum || mAllChoices)
         return;
     int id = mProfile->GetItemChoice(mCurSettings->mLevelNum);
     // Choice 0 is the empty record: nothing was chosen for this level.
@@ -612,9 +612,9 @@ void LevelParser::CheckActiveLayout(LayoutParser& layout)
 {
     gLayoutParser = &layout;
     gLayoutItemIsNew = false;
-    LevelProfile* profile = mBoard != nullptr ? mBoard->GetCurProfile() : mProfile;
+    FlipwickProfile* profile = mBoard != nullptr ? mBoard->GetCurProfile() : mProfile;
     if (profile != nullptr) {
-        const std::vector<uint8_t> list = profile->GetCurChoices();
+        const std::vector<uint8_t> list = ItemChooser::CurChoiceList(profile);
         for (size_t i = 0; i < list.size(); ++i) {
             const ItemChooseInfo* info = gItemChooser.GetInfoById(list[i]);
             if (info == nullptr)

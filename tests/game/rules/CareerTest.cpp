@@ -10,7 +10,7 @@
 #include "foundation/Localizer.h"
 #include "items/ComplexItem.h"
 #include "items/PizzaItem.h"
-#include "rules/LevelProfile.h"
+#include "app/FlipwickProfile.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -267,7 +267,7 @@ protected:
         int customers = 0;
     };
 
-    Started StartLevel(LevelParser& list, int level, LevelProfile profile, uint32_t seed)
+    Started StartLevel(LevelParser& list, int level, FlipwickProfile& profile, uint32_t seed)
     {
         Started result;
         Board board;
@@ -321,7 +321,7 @@ protected:
         ASSERT_TRUE(list.ParseLevels(list.mLevelsDir + file)) << list.GetError();
 
         // The player's menu: one offered choice per level, drawn with a fixed seed.
-        LevelProfile career;
+        FlipwickProfile career;
         career.mStoryIndex = storyIndex;
         SRand(4321);
         gItemChooser.MakeRandomChoices(&career, list.GetNumLevels());
@@ -332,11 +332,18 @@ protected:
         std::map<int, int> firstGoal;
         for (int i = 0; i < list.GetNumLevels(); ++i) {
             LevelSettings settings = *list.GetLevelByIndex(i);
-            LevelProfile profile;
-            profile.mStoryIndex = storyIndex;
-            profile.mItemChoices = choices;
-            profile.mCurMaxLevel = settings.mMode == GAMEMODE_ADVENTURE ? i : 120;
-            profile.mModeMeal = i % 3;
+            // A fresh player for each start: the start switches its choice list.
+            auto player = [&](FlipwickProfile& profile) {
+                profile.mStoryIndex = storyIndex;
+                profile.mItemChoices = choices;
+                profile.mUseModeChoices = false;
+                profile.CurStory().mCurMaxLevel = settings.mMode == GAMEMODE_ADVENTURE ? i : 120;
+                profile.mPlayMeal = i % 3;
+            };
+            FlipwickProfile profile;
+            player(profile);
+            FlipwickProfile sameProfile;
+            player(sameProfile);
             if (settings.mMode == GAMEMODE_ADVENTURE) {
                 ++adventure;
                 EXPECT_GT(settings.mEarningGoal, 0) << file << " level " << i;
@@ -352,7 +359,7 @@ protected:
             EXPECT_GT(first.customers, 0) << file << " level " << i;
             for (const std::string& fault : first.faults)
                 ADD_FAILURE() << file << " level " << i << " (" << settings.mName << "): " << fault;
-            Started again = StartLevel(list, i, profile, 1000u + static_cast<uint32_t>(i));
+            Started again = StartLevel(list, i, sameProfile, 1000u + static_cast<uint32_t>(i));
             EXPECT_EQ(first.orders, again.orders) << file << " level " << i;
             if (i % 15 == 0 || settings.mMode != GAMEMODE_ADVENTURE)
                 std::cout << file << " " << i << " stage " << settings.mStage << " mode " << settings.mMode
