@@ -42,6 +42,30 @@ void EmptyNode(EvalChance* node)
     node->totalWeight = 0;
 }
 
+// Prunes each child of a node with `prune`; a child left empty empties the
+// whole node when `emptyOnLoss` is set or the entry is required, else it is
+// erased and its weight subtracted. False when the node was emptied so.
+template <class Child, class Prune> bool PruneChildren(EvalChance* node, bool emptyOnLoss, Prune prune)
+{
+    for (size_t i = 0; i < node->children.size();) {
+        EvalChance::EvalInfo& entry = node->children[i];
+        Child* child = dynamic_cast<Child*>(entry.child.get());
+        if (child != nullptr)
+            prune(child);
+        if (child == nullptr || child->IsEmpty()) {
+            if (emptyOnLoss || entry.required) {
+                EmptyNode(node);
+                return false;
+            }
+            node->totalWeight -= entry.weight;
+            node->children.erase(node->children.begin() + static_cast<long>(i));
+        } else {
+            ++i;
+        }
+    }
+    return true;
+}
+
 // Restores Item::mDoingGenLevel on every way out of the set-up.
 class GenLevelScope {
 public:
@@ -346,22 +370,8 @@ bool LevelParser::PruneItem(EvalItem* node)
         }
         return node->IsEmpty();
     }
-    for (size_t i = 0; i < node->children.size();) {
-        EvalChance::EvalInfo& entry = node->children[i];
-        EvalItem* child = dynamic_cast<EvalItem*>(entry.child.get());
-        if (child != nullptr)
-            PruneItem(child);
-        if (child == nullptr || child->IsEmpty()) {
-            if (!node->allowPrune || entry.required) {
-                EmptyNode(node);
-                return true;
-            }
-            node->totalWeight -= entry.weight;
-            node->children.erase(node->children.begin() + static_cast<long>(i));
-        } else {
-            ++i;
-        }
-    }
+    if (!PruneChildren<EvalItem>(node, !node->allowPrune, [this](EvalItem* child) { PruneItem(child); }))
+        return true;
     if (static_cast<int>(node->children.size()) < node->count || node->children.empty())
         EmptyNode(node);
     return node->IsEmpty();
@@ -400,22 +410,8 @@ bool LevelParser::PruneFlair(EvalFlair* node)
             EmptyNode(node);
         return node->IsEmpty();
     }
-    for (size_t i = 0; i < node->children.size();) {
-        EvalChance::EvalInfo& entry = node->children[i];
-        EvalFlair* child = dynamic_cast<EvalFlair*>(entry.child.get());
-        if (child != nullptr)
-            PruneFlair(child);
-        if (child == nullptr || child->IsEmpty()) {
-            if (entry.required) {
-                EmptyNode(node);
-                return true;
-            }
-            node->totalWeight -= entry.weight;
-            node->children.erase(node->children.begin() + static_cast<long>(i));
-        } else {
-            ++i;
-        }
-    }
+    if (!PruneChildren<EvalFlair>(node, false, [this](EvalFlair* child) { PruneFlair(child); }))
+        return true;
     if (node->children.empty())
         EmptyNode(node);
     return node->IsEmpty();
