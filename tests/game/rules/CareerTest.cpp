@@ -348,10 +348,11 @@ protected:
                 ++adventure;
                 EXPECT_GT(settings.mEarningGoal, 0) << file << " level " << i;
                 EXPECT_GT(settings.mExpertGoal, 0) << file << " level " << i;
-                if (lastGoal.count(settings.mStage) != 0)
+                if (lastGoal.count(settings.mStage) != 0) {
                     EXPECT_GE(settings.mEarningGoal, lastGoal[settings.mStage]) << file << " level " << i;
-                else
+                } else {
                     firstGoal[settings.mStage] = settings.mEarningGoal;
+                }
                 lastGoal[settings.mStage] = settings.mEarningGoal;
             }
             Started first = StartLevel(list, i, profile, 1000u + static_cast<uint32_t>(i));

@@ -64,9 +64,11 @@ TEST_F(ItemChooserTest, CatalogueRecords)
     EXPECT_EQ(gItemChooser.GetInfoById(-1), nullptr);
     EXPECT_EQ(gItemChooser.GetInfoById(44)->mDisplayOffsetY, 2);
     // Every named type of the catalogue is known to the item catalogue.
-    for (int r = 0; r < gItemChooseRowCount; ++r)
-        if (gItemChooseRows[r].itemType != nullptr)
+    for (int r = 0; r < gItemChooseRowCount; ++r) {
+        if (gItemChooseRows[r].itemType != nullptr) {
             EXPECT_NE(gItemChooser.GetInfoById(r + 1)->mItemType, IT_None) << gItemChooseRows[r].itemType;
+        }
+    }
 }
 
 TEST_F(ItemChooserTest, MinimumStagesNeverFallWithinACategory)

@@ -405,12 +405,15 @@ TEST_F(TutorialTest, RobotBanners)
         Tick(30);
         EXPECT_FALSE(mTutorial->IsActive());
         EXPECT_TRUE(mProfile.mDirty);
-        if (c.banner == 1611)
+        if (c.banner == 1611) {
             EXPECT_FALSE(mProfile.mFlag4);
-        if (c.banner == 1612)
+        }
+        if (c.banner == 1612) {
             EXPECT_FALSE(mProfile.mFlag3);
-        if (c.banner == 1610)
+        }
+        if (c.banner == 1610) {
             EXPECT_EQ(mProfile.mNoUseBBCount, 0);
+        }
     }
 }
 
