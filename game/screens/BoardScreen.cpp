@@ -1,0 +1,44 @@
+#include "screens/BoardScreen.h"
+
+#include "app/MyApp.h"
+
+namespace Plix {
+
+BoardScreen::BoardScreen(MyApp* app)
+    : GameScreen(app, "Play Field", Color(200, 170, 120)), mResetCount(0), mRestartCount(0)
+{
+    AddButton(ID_WIN, "Finish Level");
+    AddButton(ID_LOSE, "Give Up");
+    AddButton(ID_OPTIONS, "Options");
+    SetCurBoard(&mBoardState);
+}
+
+BoardScreen::~BoardScreen()
+{
+    if (GetCurBoard() == &mBoardState)
+        SetCurBoard(nullptr);
+}
+
+void BoardScreen::Reset()
+{
+    ++mResetCount;
+    mBoardState.mPaused = false;
+}
+
+void BoardScreen::RestartLevel()
+{
+    ++mRestartCount;
+    Reset();
+}
+
+void BoardScreen::ButtonDepress(int id)
+{
+    switch (id) {
+    case ID_WIN: mApp->ShowEndLevelScreen(true, 0); break;
+    case ID_LOSE: mApp->ShowEndLevelScreen(false, 0); break;
+    case ID_OPTIONS: mApp->DoOptionsDialog(); break;
+    default: break;
+    }
+}
+
+} // namespace Plix

@@ -1,0 +1,18 @@
+// The credits.
+#pragma once
+
+#include "screens/GameScreen.h"
+
+namespace Plix {
+
+class CreditsScreen : public GameScreen {
+public:
+    enum { ID_MAIN_MENU = 1 };
+
+
+    explicit CreditsScreen(MyApp* app);
+
+    void ButtonDepress(int id) override;
+};
+
+} // namespace Plix

@@ -1,0 +1,21 @@
+#include "screens/StoryScreen.h"
+
+#include "app/MyApp.h"
+
+namespace Plix {
+
+StoryScreen::StoryScreen(MyApp* app, int storyNum, bool fromCredits)
+    : GameScreen(app, "Story", Color(120, 80, 40)), mStoryNum(storyNum), mFromCredits(fromCredits)
+{
+    AddButton(ID_CONTINUE, "Continue");
+}
+
+void StoryScreen::ButtonDepress(int id)
+{
+    switch (id) {
+    case ID_CONTINUE: mApp->ShowMapScreen(false, -1); break;
+    default: break;
+    }
+}
+
+} // namespace Plix

@@ -1,0 +1,20 @@
+// A story between the restaurants; it goes on to the map.
+#pragma once
+
+#include "screens/GameScreen.h"
+
+namespace Plix {
+
+class StoryScreen : public GameScreen {
+public:
+    enum { ID_CONTINUE = 1 };
+
+    int mStoryNum;
+    bool mFromCredits;
+
+    StoryScreen(MyApp* app, int storyNum, bool fromCredits);
+
+    void ButtonDepress(int id) override;
+};
+
+} // namespace Plix
