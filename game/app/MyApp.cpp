@@ -238,9 +238,10 @@ void MyApp::ShutdownHook()
     // The loading thread stops after the resource it is loading; the
     // resources are freed only once it has.
     WaitForLoadingThread();
+    // The screens go to the deferred deletion: a button of one may be the
+    // caller.
     KillWidgets();
     KillTransitionScreen();
-    ProcessSafeDeleteList();
     DialogSkin::StaticDestroy();
     mResourceManager->DeleteResources("");
     DeleteBWImages();

@@ -56,6 +56,8 @@ DialogButton* MyDialogSkin::CreateDialogButton(int id, ButtonListener* listener,
 SimpleCheckbox* MyDialogSkin::CreateCheckbox(const std::string& label, int id, CheckboxListener* listener)
 {
     SimpleCheckbox* box = DialogSkin::CreateCheckbox(label, id, listener);
+    box->mLabelColor = Color(kTextColor);
+    box->mUncheckedLabelColor = Color(kTextColor);
     for (int i = 0; i < 4; ++i)
         box->SetColor(i, Color(kTextColor));
     return box;
@@ -63,8 +65,8 @@ SimpleCheckbox* MyDialogSkin::CreateCheckbox(const std::string& label, int id, C
 
 Widget* MyDialogSkin::CreateLabel(const std::string& text, Font* font)
 {
-    Widget* label = DialogSkin::CreateLabel(text, font);
-    label->SetColor(0, Color(kTextColor));
+    SimpleLabel* label = new SimpleLabel(font ? font : mLabelFont.Get(), text);
+    label->mColor = Color(kTextColor);
     return label;
 }
 

@@ -110,10 +110,12 @@ void MySimpleOptionsDialog::Resize(int x, int y, int width, int height)
     }
     mBlackBarsCheckbox->Resize(left, boxY + 5, mBlackBarsCheckbox->mWidth, mBlackBarsCheckbox->mHeight);
 
-    // The OK button centred 80 above the bottom, the others stacked 5 apart above it.
+    // The OK button centred 80 above the bottom, the others stacked 5 apart
+    // above it. The OK button lies beside the dialog in the widget manager:
+    // it is placed in screen coordinates.
     const int buttonWidth = std::max(mYesButton->mWidth, mMenuButton->mWidth);
     int buttonY = height - 80 - mYesButton->mHeight;
-    mYesButton->Resize((width - mYesButton->mWidth) / 2, buttonY, mYesButton->mWidth, mYesButton->mHeight);
+    mYesButton->Resize(x + (width - mYesButton->mWidth) / 2, y + buttonY, mYesButton->mWidth, mYesButton->mHeight);
     for (DialogButton* button : {mMenuButton, mHelpButton, mRestartButton, mModeButton}) {
         if (!button || !button->mVisible)
             continue;

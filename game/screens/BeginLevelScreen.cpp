@@ -4,7 +4,7 @@
 
 namespace Plix {
 
-BeginLevelScreen::BeginLevelScreen(MyApp* app) : GameScreen(app, "Begin Level", Color(150, 110, 50))
+BeginLevelScreen::BeginLevelScreen(MyApp* app) : GameScreen(app, "Begin Level", Color(kBackColor))
 {
     AddButton(ID_START, "Start");
     AddButton(ID_MAP, "Map");

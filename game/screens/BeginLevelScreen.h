@@ -7,6 +7,8 @@ namespace Plix {
 
 class BeginLevelScreen : public GameScreen {
 public:
+    // The colour behind the screen.
+    static constexpr int kBackColor = 0x966E32;
     enum { ID_START = 1, ID_MAP = 2 };
 
 

@@ -5,7 +5,7 @@
 namespace Plix {
 
 BoardScreen::BoardScreen(MyApp* app)
-    : GameScreen(app, "Play Field", Color(200, 170, 120)), mResetCount(0), mRestartCount(0)
+    : GameScreen(app, "Play Field", Color(kBackColor)), mResetCount(0), mRestartCount(0)
 {
     AddButton(ID_WIN, "Finish Level");
     AddButton(ID_LOSE, "Give Up");

@@ -10,6 +10,8 @@ namespace Plix {
 
 class BoardScreen : public GameScreen {
 public:
+    // The colour behind the screen.
+    static constexpr int kBackColor = 0xC8AA78;
     enum { ID_WIN = 1, ID_LOSE = 2, ID_OPTIONS = 3 };
 
     Board mBoardState;

@@ -4,7 +4,7 @@
 
 namespace Plix {
 
-CreditsScreen::CreditsScreen(MyApp* app) : GameScreen(app, "Credits", Color(30, 30, 60))
+CreditsScreen::CreditsScreen(MyApp* app) : GameScreen(app, "Credits", Color(kBackColor))
 {
     AddButton(ID_MAIN_MENU, "Main Menu");
 }

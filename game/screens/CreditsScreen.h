@@ -7,6 +7,8 @@ namespace Plix {
 
 class CreditsScreen : public GameScreen {
 public:
+    // The colour behind the screen.
+    static constexpr int kBackColor = 0x1E1E3C;
     enum { ID_MAIN_MENU = 1 };
 
 

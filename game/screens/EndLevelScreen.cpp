@@ -6,7 +6,7 @@
 namespace Plix {
 
 EndLevelScreen::EndLevelScreen(MyApp* app, BoardScreen* board)
-    : GameScreen(app, "Level Complete", Color(60, 110, 150)), mBoard(board)
+    : GameScreen(app, "Level Complete", Color(kBackColor)), mBoard(board)
 {
     AddButton(ID_CONTINUE, "Continue");
     AddButton(ID_MAIN_MENU, "Main Menu");

@@ -12,6 +12,8 @@ class BoardScreen;
 
 class EndLevelScreen : public GameScreen {
 public:
+    // The colour behind the screen.
+    static constexpr int kBackColor = 0x3C6E96;
     enum { ID_CONTINUE = 1, ID_MAIN_MENU = 2 };
 
     std::unique_ptr<BoardScreen> mBoard; // the finished level's board

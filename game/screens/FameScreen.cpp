@@ -4,7 +4,7 @@
 
 namespace Plix {
 
-FameScreen::FameScreen(MyApp* app) : GameScreen(app, "Hall of Fame", Color(90, 60, 120))
+FameScreen::FameScreen(MyApp* app) : GameScreen(app, "Hall of Fame", Color(kBackColor))
 {
     AddButton(ID_MAIN_MENU, "Main Menu");
 }

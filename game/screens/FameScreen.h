@@ -7,6 +7,8 @@ namespace Plix {
 
 class FameScreen : public GameScreen {
 public:
+    // The colour behind the screen.
+    static constexpr int kBackColor = 0x5A3C78;
     enum { ID_MAIN_MENU = 1 };
 
 

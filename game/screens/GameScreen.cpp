@@ -52,10 +52,10 @@ void GameScreen::Resize(int x, int y, int width, int height)
 
 void GameScreen::LayoutButtons()
 {
-    int y = kFirstButtonY;
+    int row = 0;
     for (std::unique_ptr<ButtonWidget>& button : mButtons) {
+        const int y = ButtonTop(row++, button->mHeight);
         button->Resize((mWidth - button->mWidth) / 2, y, button->mWidth, button->mHeight);
-        y += button->mHeight + kButtonGap;
     }
 }
 
@@ -63,8 +63,11 @@ void GameScreen::Draw(Graphics* g)
 {
     g->SetColor(mBackColor);
     g->FillRect(0, 0, mWidth, mHeight);
-    if (mBackImage)
+    if (mBackImage) {
+        // The picture carries the screen's own title.
         g->DrawImage(mBackImage, (mWidth - mBackImage->GetWidth()) / 2, (mHeight - mBackImage->GetHeight()) / 2);
+        return;
+    }
     // A darker band behind the title.
     g->SetColor(Color(0, 0, 0, 96));
     g->FillRect(0, 90, mWidth, 90);

@@ -39,6 +39,8 @@ public:
     // The first row of buttons and the distance between rows.
     static const int kFirstButtonY = 250;
     static const int kButtonGap = 12;
+    // The top of the button in the row (from 0) when the buttons are this high.
+    static int ButtonTop(int row, int buttonHeight) { return kFirstButtonY + row * (buttonHeight + kButtonGap); }
 
 private:
     void LayoutButtons();

@@ -43,7 +43,7 @@ void LoadingScreen::Update()
 
 void LoadingScreen::Draw(Graphics* g)
 {
-    g->SetColor(Color(250, 238, 214));
+    g->SetColor(Color(kBackColor));
     g->FillRect(0, 0, mWidth, mHeight);
     int y = 150;
     if (Image* word = IMAGE_LOADING_ZEPTU_ZEPTU) {

@@ -11,6 +11,9 @@ class MyApp;
 
 class LoadingScreen : public Widget {
 public:
+    // The colour behind the screen.
+    static constexpr int kBackColor = 0xFAEED6;
+
     MyApp* mApp; // not owned
     bool mStarted;
     bool mDone;

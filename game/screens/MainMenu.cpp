@@ -6,7 +6,7 @@
 
 namespace Plix {
 
-MainMenu::MainMenu(MyApp* app) : GameScreen(app, "Main Menu", Color(160, 40, 40)), mIntroTick(-1)
+MainMenu::MainMenu(MyApp* app) : GameScreen(app, "Main Menu", Color(kBackColor)), mIntroTick(-1)
 {
     mBackImage = IMAGE_MM_BACKGROUND;
     mTypingCheck.Init("vandrel");

@@ -9,6 +9,8 @@ namespace Plix {
 
 class MainMenu : public GameScreen {
 public:
+    // The colour behind the screen.
+    static constexpr int kBackColor = 0xA02828;
     enum { ID_PLAY = 1, ID_OPTIONS = 2, ID_FAME = 3, ID_CREDITS = 4, ID_QUIT = 5 };
     // Ticks of the intro, after which the main music starts.
     static const int kIntroTicks = 60;

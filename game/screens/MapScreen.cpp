@@ -4,7 +4,7 @@
 
 namespace Plix {
 
-MapScreen::MapScreen(MyApp* app) : GameScreen(app, "Map", Color(70, 130, 70)), mAppearLevel(-2)
+MapScreen::MapScreen(MyApp* app) : GameScreen(app, "Map", Color(kBackColor)), mAppearLevel(-2)
 {
     AddButton(ID_PLAY, "Play Level");
     AddButton(ID_MAIN_MENU, "Main Menu");

@@ -7,6 +7,8 @@ namespace Plix {
 
 class MapScreen : public GameScreen {
 public:
+    // The colour behind the screen.
+    static constexpr int kBackColor = 0x468246;
     enum { ID_PLAY = 1, ID_MAIN_MENU = 2 };
 
     int mAppearLevel; // the restaurant that appears; -1 the whole map, -2 none

@@ -5,7 +5,7 @@
 namespace Plix {
 
 ModeScreen::ModeScreen(MyApp* app, bool challengeFirst)
-    : GameScreen(app, "Choose a Mode", Color(46, 84, 140)), mChallengeFirst(challengeFirst)
+    : GameScreen(app, "Choose a Mode", Color(kBackColor)), mChallengeFirst(challengeFirst)
 {
     AddButton(ID_ADVENTURE, "Adventure");
     AddButton(ID_MAIN_MENU, "Main Menu");

@@ -7,6 +7,8 @@ namespace Plix {
 
 class ModeScreen : public GameScreen {
 public:
+    // The colour behind the screen.
+    static constexpr int kBackColor = 0x2E548C;
     enum { ID_ADVENTURE = 1, ID_MAIN_MENU = 2 };
 
     bool mChallengeFirst; // opened from a challenge board

@@ -5,7 +5,7 @@
 namespace Plix {
 
 StoryScreen::StoryScreen(MyApp* app, int storyNum, bool fromCredits)
-    : GameScreen(app, "Story", Color(120, 80, 40)), mStoryNum(storyNum), mFromCredits(fromCredits)
+    : GameScreen(app, "Story", Color(kBackColor)), mStoryNum(storyNum), mFromCredits(fromCredits)
 {
     AddButton(ID_CONTINUE, "Continue");
 }

@@ -7,6 +7,8 @@ namespace Plix {
 
 class StoryScreen : public GameScreen {
 public:
+    // The colour behind the screen.
+    static constexpr int kBackColor = 0x785028;
     enum { ID_CONTINUE = 1 };
 
     int mStoryNum;

@@ -4,6 +4,7 @@
 #include "graphics/Graphics.h"
 #include "resources/Resources.h"
 #include "widgets/Dialog.h"
+#include "widgets/WidgetManager.h"
 
 namespace Plix {
 
@@ -44,7 +45,10 @@ void TransitionScreen::Update()
         mCovered = true;
         mApp->SyncScreenFlagsForTransition();
         (mApp->*mMember)();
-        // The new screen stays still until the transition has opened.
+        // The new screen went on top: the transition covers it again and
+        // opens over it, and it stays still until the transition has opened.
+        if (mWidgetManager)
+            mWidgetManager->BringToFront(this);
         mApp->SyncScreenFlagsForTransition();
     }
     if (mTick >= GetEndTick())
