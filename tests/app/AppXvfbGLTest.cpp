@@ -174,7 +174,11 @@ public:
             return 1;
         });
     }
-    ~BoxRecorder() { SetMessageBoxHandler(nullptr); }
+    // Back to the test programs' own boxes, which answer at once.
+    ~BoxRecorder()
+    {
+        SetMessageBoxHandler([](const char*, const char*, const char*, const char*, const char*) { return 1; });
+    }
     BoxRecorder(const BoxRecorder&) = delete;
     BoxRecorder& operator=(const BoxRecorder&) = delete;
 

@@ -49,6 +49,21 @@ bool XvfbServer::Start(std::string& why)
 {
     if (mPid > 0)
         return true;
+    // The display number is chosen here from the process id, not by the
+    // server: servers that pick their own number race for it when many start
+    // and stop at once, and a client could then reach a server that is going
+    // away. Two live test programs never share a process id; a number that is
+    // still taken makes the server exit, and the next one is tried.
+    const int base = 1000 + static_cast<int>(getpid() % 14000) * 4;
+    for (int attempt = 0; attempt < 4; ++attempt) {
+        if (StartOn(base + attempt, why))
+            return true;
+    }
+    return false;
+}
+
+bool XvfbServer::StartOn(int displayNumber, std::string& why)
+{
     int fds[2];
     if (pipe(fds) != 0) {
         why = "pipe failed";
@@ -66,8 +81,12 @@ bool XvfbServer::Start(std::string& why)
     mLogPath = logTemplate;
 
     const std::string fdText = std::to_string(fds[1]);
-    std::vector<std::string> args = {"Xvfb",        "-displayfd", fdText, "-screen",   "0",
-                                     "1024x768x24", "+extension", "GLX",  "-nolisten", "tcp"};
+    std::vector<std::string> args = {"Xvfb",        ":" + std::to_string(displayNumber),
+                                     "-displayfd",  fdText,
+                                     "-screen",     "0",
+                                     "1024x768x24", "+extension",
+                                     "GLX",         "-nolisten",
+                                     "tcp"};
     std::vector<char*> argv;
     for (std::string& a : args)
         argv.push_back(&a[0]);

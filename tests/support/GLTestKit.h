@@ -17,9 +17,10 @@ public:
     XvfbServer& operator=(const XvfbServer&) = delete;
     ~XvfbServer() { Stop(); }
 
-    // Starts "Xvfb -displayfd ... -screen 0 1024x768x24 +extension GLX" on a
-    // display number the server picks itself (so that test programs running
-    // at the same time never collide). False with the reason when it cannot.
+    // Starts "Xvfb :<n> -displayfd ... -screen 0 1024x768x24 +extension GLX"
+    // on a display number of this process's own (so that test programs running
+    // at the same time never collide) and waits until it accepts connections.
+    // False with the reason when it cannot.
     bool Start(std::string& why);
     // Ends the server this object started (by its process id) and waits for it.
     void Stop();
@@ -32,6 +33,9 @@ public:
     int mDisplayNumber = -1;
     pid_t mPid = -1;
     std::string mLogPath; // the server's standard error
+
+private:
+    bool StartOn(int displayNumber, std::string& why);
 };
 
 // The current OpenGL back buffer, width x height from the window's top left,
