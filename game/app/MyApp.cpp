@@ -89,6 +89,12 @@ MyApp::MyApp()
 
 MyApp::~MyApp()
 {
+    // Screens still up (an application that never shut down) go with it.
+    if (mWidgetManager) {
+        KillWidgets();
+        KillTransitionScreen();
+        ProcessSafeDeleteList();
+    }
     delete mPendingBoard;
     if (gItemInfo == mCoordParser->GetItemInfos())
         gItemInfo = nullptr;

@@ -145,8 +145,9 @@ std::string GetMoneyString(int amount, bool useTable)
     } else {
         digits = CommaSeperate(static_cast<int>(absolute));
     }
-    if (useTable)
-        return FillFormat(gLocalizer.GetString(amount >= 0 ? 6u : 7u), digits);
+    const std::string& format = useTable ? gLocalizer.GetString(amount >= 0 ? 6u : 7u) : std::string();
+    if (!format.empty())
+        return FillFormat(format, digits);
     return amount < 0 ? "-" + digits : digits;
 }
 

@@ -25,7 +25,8 @@ int DrawInfoText(Graphics* g, const std::string& text, int x, int y, int width, 
 // ---- Texts ----
 // The amount with thousands separators; with the table the string-table
 // format 6 (amount at least 0) or 7 (negative) holds it in place of its
-// "%s", else a negative amount is written "-" and the digits.
+// "%s" (a table without the format writes as without the table), else a
+// negative amount is written "-" and the digits.
 std::string GetMoneyString(int amount, bool useTable);
 // The name of the rank that the score reaches on the rank ladder (string
 // entries from 659, or 697 for the expert ladder, each with a "score"

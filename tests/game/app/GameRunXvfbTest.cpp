@@ -288,6 +288,7 @@ TEST_F(GameRunXvfbTest, WalkThroughTheScreensRecordedAndPlayedBack)
         SaveShot("game-board");
         Go(BoardScreen::ID_WIN - 1, "end level");
         Go(EndLevelScreen::ID_MAIN_MENU - 1, "main menu");
+        Sleep(400);
         ClickRow(MainMenu::ID_QUIT - 1);
         EXPECT_EQ(0, game.WaitExit(30000)) << ReadLog(log);
     }
