@@ -15,7 +15,9 @@
 #include "items/ItemResources.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
+#include <string>
 #include <vector>
 
 namespace Plix {
@@ -97,18 +99,23 @@ int DrawInfoText(Graphics* g, const std::string& text, int x, int y, int width, 
     return used + 34 + (small ? 2 : 0);
 }
 
-} // namespace Plix
-
-namespace Plix {
-
-namespace {
-
-// The first "%s" of the format replaced by the text; "%%" gives "%". Data
-// texts never reach printf.
-std::string FillFormat(const std::string& format, const std::string& text)
+std::string GetMoneyString(int amount, bool useTable)
 {
+    // The magnitude in 64 bits: the most negative amount has no positive int.
+    std::string plain = std::to_string(amount < 0 ? -(int64_t)amount : (int64_t)amount);
+    std::string digits;
+    for (size_t i = 0; i < plain.size(); ++i) {
+        if (i > 0 && (plain.size() - i) % 3 == 0 && gPlixCommaChar != 0)
+            digits += gPlixCommaChar;
+        digits += plain[i];
+    }
+    if (!useTable)
+        return amount < 0 ? "-" + digits : digits;
+    // The table's format takes the digits at its "%s" ("%%" is a percent
+    // sign); it is data, so it is never handed to printf.
+    const std::string& format = StrLookup(amount < 0 ? 7 : 6);
     std::string out;
-    bool filled = false;
+    bool used = false;
     for (size_t i = 0; i < format.size(); ++i) {
         if (format[i] == '%' && i + 1 < format.size()) {
             if (format[i + 1] == '%') {
@@ -116,9 +123,9 @@ std::string FillFormat(const std::string& format, const std::string& text)
                 ++i;
                 continue;
             }
-            if (format[i + 1] == 's' && !filled) {
-                out += text;
-                filled = true;
+            if (format[i + 1] == 's' && !used) {
+                out += digits;
+                used = true;
                 ++i;
                 continue;
             }
@@ -128,28 +135,16 @@ std::string FillFormat(const std::string& format, const std::string& text)
     return out;
 }
 
+} // namespace Plix
+
+namespace Plix {
+
+namespace {
+
 constexpr int kRankLadder = 659;
 constexpr int kExpertRankLadder = 697;
 
 } // namespace
-
-std::string GetMoneyString(int amount, bool useTable)
-{
-    const long long absolute = amount < 0 ? -static_cast<long long>(amount) : amount;
-    // CommaSeperate takes an int: the smallest int has no positive
-    // counterpart; its digits differ from the largest int's in the last one.
-    std::string digits;
-    if (absolute > 2147483647LL) {
-        digits = CommaSeperate(2147483647);
-        digits.back() = '8';
-    } else {
-        digits = CommaSeperate(static_cast<int>(absolute));
-    }
-    const std::string& format = useTable ? gLocalizer.GetString(amount >= 0 ? 6u : 7u) : std::string();
-    if (!format.empty())
-        return FillFormat(format, digits);
-    return amount < 0 ? "-" + digits : digits;
-}
 
 std::string GetRezeriRankEx(bool expert, int score, int* nextScore, std::string* prevName, int* prevScore,
                             int* curScore)

@@ -19,15 +19,15 @@ class MemoryImage;
 // alpha, drawn colourised. The area is clipped to the source.
 MemoryImage* CreateOutlineImage(MemoryImage* src, unsigned long colour, int thickness, TRect<int>* area);
 
+// The absolute amount with thousands separators: with `useTable` filled into
+// string 6 (amount 0 or more) or 7 (negative), else "-" before a negative
+// amount.
+std::string GetMoneyString(int amount, bool useTable);
+
 // Draws the text box with word-wrapped text and returns the height it needs.
 int DrawInfoText(Graphics* g, const std::string& text, int x, int y, int width, int height, int justify, bool small);
 
 // ---- Texts ----
-// The amount with thousands separators; with the table the string-table
-// format 6 (amount at least 0) or 7 (negative) holds it in place of its
-// "%s" (a table without the format writes as without the table), else a
-// negative amount is written "-" and the digits.
-std::string GetMoneyString(int amount, bool useTable);
 // The name of the rank that the score reaches on the rank ladder (string
 // entries from 659, or 697 for the expert ladder, each with a "score"
 // parameter). The ladder ends at its last entry, at an entry whose score is

@@ -7,6 +7,7 @@
 #include "app/BBPlane.h"
 #include "app/Particle.h"
 #include "app/ParticleMgr.h"
+#include "app/UiFunctions.h"
 
 using namespace Plix;
 
@@ -108,8 +109,7 @@ TEST(ParticleTest, MoneyPowerupFliesToTheMoneyDisplayAndFades)
     Particle* money = mgr.GetByType(PARTICLE_MONEY_POWERUP);
     ASSERT_NE(nullptr, money);
     EXPECT_EQ(300, money->lifetime);
-    EXPECT_EQ('+', money->text[0]);
-    EXPECT_NE(std::string::npos, money->text.find("150"));
+    EXPECT_EQ("+" + GetMoneyString(150, true), money->text);
     money->age = 10;
     EXPECT_FLOAT_EQ(220.0f, money->GetMoneyPos().x);
     money->age = 25;

@@ -51,8 +51,6 @@ TEST_F(StringTableTest, MoneyTexts)
     EXPECT_EQ("1,234,567", GetMoneyString(1234567, false));
     EXPECT_EQ("0", GetMoneyString(0, false));
     EXPECT_EQ("-2,147,483,648", GetMoneyString(-2147483647 - 1, false));
-    // Without the formats in the table the table changes nothing.
-    EXPECT_EQ("-1,500", GetMoneyString(-1500, true));
     Put(6, "$%s");
     Put(7, "-$%s (100%%)");
     EXPECT_EQ("$1,500", GetMoneyString(1500, true));

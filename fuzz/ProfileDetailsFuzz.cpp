@@ -1,0 +1,70 @@
+// Fuzzes the reader of a player's details file: the input is the whole file
+// (its leading long is the version). Whatever it holds, the record read keeps
+// the list sizes and value ranges the game indexes with, and writes out to
+// bytes that read back to the same bytes again.
+#include "app/FlipwickProfile.h"
+#include "foundation/DataSync.h"
+#include "foundation/UvoException.h"
+
+#include <cstdint>
+#include <cstdlib>
+#include <vector>
+
+using namespace Plix;
+
+namespace {
+
+void Load(FlipwickProfile& p, const char* data, int size)
+{
+    DataSync sync;
+    sync.OpenReader(data, size);
+    try {
+        int version = 0;
+        sync.SyncLong(version);
+        if (version > p.GetCurVersion()) {
+            p.Reset();
+            return;
+        }
+        sync.mVersion = version;
+        p.SyncDetails(sync);
+    } catch (const UvoException&) {
+        p.Reset();
+    }
+}
+
+std::vector<uint8_t> Save(FlipwickProfile& p)
+{
+    DataSync sync;
+    sync.OpenWriter(1024);
+    int version = p.GetCurVersion();
+    sync.SyncLong(version);
+    sync.mVersion = version;
+    p.SyncDetails(sync);
+    const uint8_t* bytes = sync.mWriter->mData.get();
+    return std::vector<uint8_t>(bytes, bytes + sync.mWriter->mDataLen);
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    SmartPtr<FlipwickProfile> p(new FlipwickProfile());
+    Load(*p, reinterpret_cast<const char*>(data), (int)size);
+    if (p->mItemsServed.size() < 264 || p->mCustomersServed.size() < 21 || p->mChallengeService5Star.size() < 21)
+        abort();
+    for (auto& service : p->mCustomerService)
+        if (service.size() < 21)
+            abort();
+    if (p->mModeSlot < 0 || p->mModeSlot > 7 || p->mModeMeal < 0 || p->mModeMeal > 3)
+        abort();
+    for (auto& story : p->mStories)
+        if (story.mCurMaxLevel < 0 || story.mMaxLevel < 0)
+            abort();
+
+    std::vector<uint8_t> first = Save(*p);
+    SmartPtr<FlipwickProfile> again(new FlipwickProfile());
+    Load(*again, reinterpret_cast<const char*>(first.data()), (int)first.size());
+    if (Save(*again) != first)
+        abort();
+    return 0;
+}

@@ -1,0 +1,38 @@
+// Reader of a restaurant's layout file: the stations a level shows. Which
+// stations are built depends on the active set: a station is built when the
+// set is empty, when its id is empty or begins with "_", or when the set
+// holds its id (compared without regard to case).
+#pragma once
+
+#include "board/Station.h"
+#include "foundation/UvoParser.h"
+
+#include <set>
+#include <string>
+#include <vector>
+
+namespace Plix {
+
+class Board;
+
+class LayoutParser : public UvoParser {
+public:
+    explicit LayoutParser(Board* board);
+    void DoParse() override;
+
+    void SetActiveId(const std::string& id) { mActiveId = id; }
+    Station* GetStationById(const std::string& id) const;
+    bool IsActive(const std::string& id) const;
+    // The machine a station element with a "type" makes; 0 for none.
+    static int GetMachineForElement(const std::string& element, const std::string& type);
+
+    Board* mBoard;
+    std::string mActiveId;
+    std::set<std::string, StringLessNoCase> mActiveSet;
+    std::vector<SmartPtr<Station>> mStations;
+
+private:
+    void SkipToEnd();
+};
+
+} // namespace Plix

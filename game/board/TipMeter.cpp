@@ -1,0 +1,15 @@
+#include "board/TipMeter.h"
+
+#include "rules/LevelSettings.h"
+
+namespace Plix {
+
+void TipMeter::InitFromLevelSettings(const LevelSettings* settings)
+{
+    if (settings == nullptr)
+        return;
+    mFull = settings->mTipMeterFull;
+    mDec = settings->mTipMeterDec;
+}
+
+} // namespace Plix
