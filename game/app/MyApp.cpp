@@ -5,7 +5,15 @@
 #include <string>
 #include <vector>
 
+#include "app/FlipwickProfile.h"
+#include "app/HighScoreMgr.h"
 #include "app/MusicInterface.h"
+#include "app/MyProfileMgr.h"
+#include "app/StoryParser.h"
+#include "foundation/Localizer.h"
+#include "rules/ItemChooser.h"
+#include "rules/LevelParser.h"
+#include "rules/TrophyMgr.h"
 #include "app/MyDialogSkin.h"
 #include "app/Platform.h"
 #include "app/ResourceManager.h"
@@ -64,7 +72,10 @@ MyApp::MyApp()
       mScreenArg(false), mPendingBoard(nullptr), mBeginLevelScreen(nullptr), mBoard(nullptr), mCreditsScreen(nullptr),
       mEndLevelScreen(nullptr), mFameScreen(nullptr), mLoadingScreen(nullptr), mMainMenu(nullptr), mMapScreen(nullptr),
       mModeScreen(nullptr), mStoryScreen(nullptr), mTransitionScreen(nullptr), mModeScreenArg(false), mTimeLoad(false),
-      mLoadingFailed(false), mMainMenuDrawn(false), mCoordParser(new CoordParser())
+      mLoadingFailed(false), mMainMenuDrawn(false), mCoordParser(new CoordParser()),
+      mProfileMgr(new MyProfileMgr(this, FlipwickProfile::Factory)), mHighScoreMgr(new HighScoreMgr(this)),
+      mLevelParser(new LevelParser()), mExpLevelParser(new LevelParser()), mComplexItemParser(new LevelParser()),
+      mStoryParser(new StoryParser()), mLevelInfo(mLevelParser.get()), mTrophyMgr(new TrophyMgr(this, &mLevelInfo))
 {
     mProdName = "Flipwick2";
     mTitle = "Flipwick 2";
@@ -79,6 +90,12 @@ MyApp::MyApp()
     mPauseMusicWhenMuted = true;
     // The loading screen starts the loading thread.
     mAutoStartLoadingThread = false;
+
+    mComplexItemParser->mKeepDefList = true;
+    mStringLoader.mApp = this;
+    mStringLoader.mTrophies = mTrophyMgr.get();
+    mStringLoader.mStory = mStoryParser.get();
+    mStringLoader.mOnReload = [this]() { InitItemChooser(); };
 
     mScreenSlots = {reinterpret_cast<Widget**>(&mBeginLevelScreen), reinterpret_cast<Widget**>(&mBoard),
                     reinterpret_cast<Widget**>(&mCreditsScreen),    reinterpret_cast<Widget**>(&mEndLevelScreen),
@@ -110,6 +127,31 @@ void MyApp::ParseWithRetry(const std::function<bool(std::string* error)>& parse,
     }
 }
 
+FlipwickProfile* MyApp::GetCurProfile()
+{
+    return dynamic_cast<FlipwickProfile*>(mProfileMgr->GetCurProfile());
+}
+
+LevelParser* MyApp::GetLevelParser()
+{
+    FlipwickProfile* profile = GetCurProfile();
+    return profile && profile->mStoryIndex == 1 ? mExpLevelParser.get() : mLevelParser.get();
+}
+
+void MyApp::LoadStrings()
+{
+    mStringLoader.mMacBuild = gMacBuild;
+    mStringLoader.Load();
+}
+
+void MyApp::InitItemChooser()
+{
+    ItemChooser::StringLookup strings;
+    strings.keyName = [](int id) { return gLocalizer.GetStringName(static_cast<unsigned>(id)); };
+    strings.text = [](int id) { return StrLookup(id); };
+    gItemChooser.Init(strings, mComplexItemParser.get());
+}
+
 void MyApp::InitPropertiesHook()
 {
     CommonInit();
@@ -117,6 +159,7 @@ void MyApp::InitPropertiesHook()
         DoExit(1);
     ReadSongOrder();
     DoInitAppDataFolder();
+    LoadStrings();
 
     ParseWithRetry(
         [this](std::string* error) {
@@ -129,6 +172,34 @@ void MyApp::InitPropertiesHook()
     gCoordParser = mCoordParser.get();
     gItemInfo = mCoordParser->GetItemInfos();
     gItemCombiner.Init();
+
+    auto parse = [](UvoParser* parser, const std::string& file) {
+        return [parser, file](std::string* error) {
+            if (parser->Parse(file))
+                return true;
+            *error = parser->GetError();
+            return false;
+        };
+    };
+    auto parseLevels = [](LevelParser* parser, const std::string& file) {
+        return [parser, file](std::string* error) {
+            if (parser->ParseLevels(file))
+                return true;
+            *error = parser->GetError();
+            return false;
+        };
+    };
+    ParseWithRetry(
+        [this, &parse](std::string* error) {
+            if (!parse(mComplexItemParser.get(), "levels/ComplexItems.xml")(error))
+                return false;
+            InitItemChooser();
+            return true;
+        },
+        "ComplexItems.xml error");
+    ParseWithRetry(parseLevels(mLevelParser.get(), "levels/Game.xml"), "Game.xml error");
+    ParseWithRetry(parseLevels(mExpLevelParser.get(), "levels/GameExp.xml"), "GameExp.xml error");
+    mLevelParser->CopyLocationAttribTo(mExpLevelParser.get());
 
     mIsWindowed = !GetBoolean("FullScreen", false);
     mFullScreenBlackBars = GetBoolean("FullScreenBlackBars", false);
@@ -167,7 +238,12 @@ void MyApp::InitHook()
     SetCursorImage(3, IMAGE_CURSOR_TEXT);
     SetCursorImage(2, IMAGE_CURSOR_DRAGGING);
 
+    Profile::InitProfileDir("users/", false);
+    Profile::mMaxChars = 30;
+    mProfileMgr->Load(StrLookup(645));
+    SyncMixWithProfile();
     ShuffleMusic();
+    mHighScoreMgr->Load();
     ShowLoadingScreen();
 }
 
@@ -241,6 +317,8 @@ bool MyApp::DrawDirtyStuff()
 
 void MyApp::ShutdownHook()
 {
+    mProfileMgr->Save();
+    mHighScoreMgr->SaveIfDirty();
     // The loading thread stops after the resource it is loading; the
     // resources are freed only once it has.
     WaitForLoadingThread();

@@ -16,6 +16,8 @@
 #include <string>
 #include <vector>
 
+#include "app/GameLevelInfo.h"
+#include "app/GameStringLoader.h"
 #include "app/PlixAppBase.h"
 
 namespace Plix {
@@ -23,6 +25,12 @@ namespace Plix {
 class BeginLevelScreen;
 class BoardScreen;
 class CoordParser;
+class FlipwickProfile;
+class HighScoreMgr;
+class LevelParser;
+class MyProfileMgr;
+class StoryParser;
+class TrophyMgr;
 class CreditsScreen;
 class Dialog;
 class EndLevelScreen;
@@ -85,6 +93,15 @@ public:
     // The load-time counters: the process clock at the first frame of the main menu.
     bool mMainMenuDrawn;
     std::unique_ptr<CoordParser> mCoordParser; // "levels/Coords.xml": the item geometry
+    std::unique_ptr<MyProfileMgr> mProfileMgr;
+    std::unique_ptr<HighScoreMgr> mHighScoreMgr;
+    std::unique_ptr<LevelParser> mLevelParser;       // "levels/Game.xml": the normal career
+    std::unique_ptr<LevelParser> mExpLevelParser;    // "levels/GameExp.xml": the expert career
+    std::unique_ptr<LevelParser> mComplexItemParser; // "levels/ComplexItems.xml"
+    std::unique_ptr<StoryParser> mStoryParser;
+    GameLevelInfo mLevelInfo; // the normal career's stages and medals, for the trophies
+    std::unique_ptr<TrophyMgr> mTrophyMgr;
+    GameStringLoader mStringLoader;
 
 public:
     MyApp();
@@ -105,6 +122,16 @@ public:
     // Parses a data file until it succeeds; a cancelled retry box ends the
     // process with status 0. Returns once parse returned true.
     void ParseWithRetry(const std::function<bool(std::string* error)>& parse, const std::string& caption);
+    // The string table with the trophies, the story and the dialogs' texts
+    // (again by the string debug key).
+    void LoadStrings();
+    // The menu-item catalogue from the string table and the complex items.
+    void InitItemChooser();
+    // The current player, or null.
+    FlipwickProfile* GetCurProfile();
+    // The expert career's level list for a player in the expert story, else
+    // the normal one.
+    LevelParser* GetLevelParser();
     // The groups of the loading thread, in loading order.
     std::vector<std::string> GetLoadingGroups() const;
 
@@ -152,6 +179,8 @@ public:
     // The play order becomes the loaded songs less the excluded ones, with
     // the player's shuffle choice; an excluded song that plays is replaced.
     void ApplyMix(bool shuffle, const std::set<int>& exclude);
+    // The current player's shuffle choice and exclusions; nothing without a player.
+    void SyncMixWithProfile();
     void PlayMainMusic();
     void PlayMusic(int song, bool advance);
     void PlayLoadingMusic();

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <random>
 
+#include "app/FlipwickProfile.h"
 #include "app/MusicInterface.h"
 #include "foundation/Common.h"
 
@@ -91,6 +92,14 @@ void MyApp::ApplyMix(bool shuffle, const std::set<int>& exclude)
     ShuffleMusic();
     if (mCurSong > 0 && std::find(mSongPlayOrder.begin(), mSongPlayOrder.end(), mCurSong) == mSongPlayOrder.end())
         PlayMainMusic();
+}
+
+void MyApp::SyncMixWithProfile()
+{
+    FlipwickProfile* profile = GetCurProfile();
+    if (!profile)
+        return;
+    ApplyMix(profile->mShuffleSongs, std::set<int>(profile->mJukeboxExclude.begin(), profile->mJukeboxExclude.end()));
 }
 
 void MyApp::PlayMainMusic()

@@ -3,7 +3,9 @@
 // removes the old screens and builds the new one.
 #include "app/MyApp.h"
 
+#include "app/FlipwickProfile.h"
 #include "app/MusicInterface.h"
+#include "app/MyProfileMgr.h"
 #include "resources/Resources.h"
 #include "screens/BeginLevelScreen.h"
 #include "screens/BoardScreen.h"
@@ -87,6 +89,24 @@ void MyApp::ShowBeginLevelScreen()
 
 void MyApp::ShowMapScreen(bool checkStory, int level)
 {
+    if (FlipwickProfile* profile = GetCurProfile()) {
+        // A new career opens with the first story.
+        if (profile->GetMaxLevel() < 1 && profile->mStoryIndex == 0) {
+            mStoryNum = 0;
+            mScreenArg = false;
+            DoTransition(&MyApp::DoShowStoryScreen, true);
+            return;
+        }
+        if (checkStory && profile->GetShowStory()) {
+            const int n = profile->GetCurMaxLevel() / 15;
+            if (n > static_cast<int>(kLastStory))
+                return;
+            mStoryNum = n;
+            mScreenArg = false;
+            DoTransition(&MyApp::DoShowStoryScreen, true);
+            return;
+        }
+    }
     mMapCheckStory = checkStory;
     mMapLevel = level;
     DoTransition(&MyApp::DoShowMapScreen, true);
@@ -200,7 +220,10 @@ void MyApp::DoDoShowMainMenu(bool intro)
         mMainMenu->DoIntro();
     mWidgetManager->AddWidget(mMainMenu);
     mWidgetManager->SetFocus(mMainMenu);
-    mMainMenu->CheckShowModeUnlockedDialog();
+    if (GetCurProfile())
+        mMainMenu->CheckShowModeUnlockedDialog();
+    else
+        mProfileMgr->DoCreateProfileDialog(false, nullptr);
 }
 
 void MyApp::DoShowMainMenu()
@@ -230,6 +253,8 @@ void MyApp::DoShowStoryScreen()
 
 void MyApp::DoShowModeScreen()
 {
+    if (FlipwickProfile* profile = GetCurProfile())
+        profile->mStoryIndex = 0;
     KillWidgets();
     mCurFlourish = -1;
     ShowScreen(this, mModeScreen, new ModeScreen(this, mModeScreenArg), true);
@@ -248,6 +273,13 @@ void MyApp::DoShowMapScreen()
 void MyApp::DoShowBeginLevelScreen()
 {
     KillWidgets();
+    // The first level of a new normal career starts at once.
+    FlipwickProfile* profile = GetCurProfile();
+    if (profile && profile->mStoryIndex == 0 &&
+        (profile->mPlayLevel < 0 || (profile->mPlayLevel == 0 && profile->GetCurMaxLevel() == 0))) {
+        DoShowBoard();
+        return;
+    }
     ShowScreen(this, mBeginLevelScreen, new BeginLevelScreen(this), true);
 }
 

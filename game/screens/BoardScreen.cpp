@@ -1,5 +1,7 @@
 #include "screens/BoardScreen.h"
 
+#include "app/FlipwickProfile.h"
+#include "app/FlipwickProfile.h"
 #include "app/MyApp.h"
 
 namespace Plix {
@@ -34,7 +36,16 @@ void BoardScreen::RestartLevel()
 void BoardScreen::ButtonDepress(int id)
 {
     switch (id) {
-    case ID_WIN: mApp->ShowEndLevelScreen(true, 0); break;
+    case ID_WIN:
+        // The level is won: the career moves on to the next level.
+        if (FlipwickProfile* profile = mApp->GetCurProfile()) {
+            if (profile->mStoryIndex == 0 && profile->mPlayLevel <= profile->GetCurMaxLevel()) {
+                profile->SetCurMaxLevel(profile->GetCurMaxLevel() + 1);
+                profile->mPlayLevel = profile->GetCurMaxLevel();
+            }
+        }
+        mApp->ShowEndLevelScreen(true, 0);
+        break;
     case ID_LOSE: mApp->ShowEndLevelScreen(false, 0); break;
     case ID_OPTIONS: mApp->DoOptionsDialog(); break;
     default: break;

@@ -13,7 +13,13 @@ StoryScreen::StoryScreen(MyApp* app, int storyNum, bool fromCredits)
 void StoryScreen::ButtonDepress(int id)
 {
     switch (id) {
-    case ID_CONTINUE: mApp->ShowMapScreen(false, -1); break;
+    case ID_CONTINUE:
+        // The opening story leads into the first level.
+        if (mStoryNum == 0)
+            mApp->ShowBeginLevelScreen();
+        else
+            mApp->ShowMapScreen(false, -1);
+        break;
     default: break;
     }
 }

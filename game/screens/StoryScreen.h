@@ -1,4 +1,5 @@
-// A story between the restaurants; it goes on to the map.
+// A story between the restaurants; it goes on to the map, the opening
+// story to the first level.
 #pragma once
 
 #include "screens/GameScreen.h"

@@ -26,6 +26,7 @@
 #include "screens/MainMenu.h"
 #include "screens/MapScreen.h"
 #include "screens/ModeScreen.h"
+#include "screens/StoryScreen.h"
 #include "support/XInputKit.h"
 #include "support/XvfbAppKit.h"
 
@@ -166,6 +167,7 @@ protected:
                   {"main menu", mMenuColor, menuTop},
                   {"mode", ModeScreen::kBackColor, ModeScreen::kBackColor},
                   {"map", MapScreen::kBackColor, MapScreen::kBackColor},
+                  {"story", StoryScreen::kBackColor, StoryScreen::kBackColor},
                   {"begin level", BeginLevelScreen::kBackColor, BeginLevelScreen::kBackColor},
                   {"board", BoardScreen::kBackColor, BoardScreen::kBackColor},
                   {"end level", EndLevelScreen::kBackColor, EndLevelScreen::kBackColor}};
@@ -222,8 +224,11 @@ protected:
     {
         Sleep(400);
         ClickRow(row);
-        EXPECT_TRUE(WaitForScreen(to, 10000)) << "after the click on row " << row << " the screen is '"
-                                              << CurrentScreen() << "', not " << to << "; " << ReadLog(mLogPath);
+        const bool arrived = WaitForScreen(to, 10000);
+        if (!arrived)
+            SaveShot("game-stuck-before-" + to);
+        EXPECT_TRUE(arrived) << "after the click on row " << row << " the screen is '" << CurrentScreen() << "', not "
+                             << to << "; " << ReadLog(mLogPath);
     }
 
     std::string ReadLog(const std::string& path)
@@ -281,11 +286,16 @@ TEST_F(GameRunXvfbTest, WalkThroughTheScreensRecordedAndPlayedBack)
         EXPECT_TRUE(CloseColor(before, mDriver.Pixel(400, 300))) << "the options dialog did not close";
         EXPECT_EQ("main menu", CurrentScreen());
 
+        // A new player's career opens with the first story and goes
+        // straight into the first level; after it the map leads on.
         Go(MainMenu::ID_PLAY - 1, "mode");
-        Go(ModeScreen::ID_ADVENTURE - 1, "map");
+        Go(ModeScreen::ID_ADVENTURE - 1, "story");
+        Go(StoryScreen::ID_CONTINUE - 1, "board");
+        SaveShot("game-board");
+        Go(BoardScreen::ID_WIN - 1, "end level");
+        Go(EndLevelScreen::ID_CONTINUE - 1, "map");
         Go(MapScreen::ID_PLAY - 1, "begin level");
         Go(BeginLevelScreen::ID_START - 1, "board");
-        SaveShot("game-board");
         Go(BoardScreen::ID_WIN - 1, "end level");
         Go(EndLevelScreen::ID_MAIN_MENU - 1, "main menu");
         Sleep(400);
@@ -293,6 +303,8 @@ TEST_F(GameRunXvfbTest, WalkThroughTheScreensRecordedAndPlayedBack)
         EXPECT_EQ(0, game.WaitExit(30000)) << ReadLog(log);
     }
     EXPECT_TRUE(PathExists(mSettings + "registry.bin")) << "the settings were not written";
+    EXPECT_TRUE(PathExists(mSettings + "users/users.dat")) << "the profiles were not saved";
+    // The high scores are written when they change; this walk scores nothing.
     ASSERT_TRUE(PathExists(demo)) << "no demo was written; " << ReadLog(log);
 
     // Playback: no input from the test; the demo's own input walks the same
@@ -312,8 +324,8 @@ TEST_F(GameRunXvfbTest, WalkThroughTheScreensRecordedAndPlayedBack)
         Sleep(10);
     }
     EXPECT_EQ(0, status) << ReadLog(playLog);
-    const std::vector<std::string> expected = {"loading",     "main menu", "mode",      "map",
-                                               "begin level", "board",     "end level", "main menu"};
+    const std::vector<std::string> expected = {"loading", "main menu",   "mode",  "story",     "board",    "end level",
+                                               "map",     "begin level", "board", "end level", "main menu"};
     EXPECT_EQ(expected, seen);
 }
 

@@ -15,6 +15,7 @@
 #include "screens/ModeScreen.h"
 #include "screens/StoryScreen.h"
 #include "screens/TransitionScreen.h"
+#include "widgets/ButtonWidget.h"
 #include "widgets/DialogButton.h"
 #include "widgets/SimpleCheckbox.h"
 
@@ -273,6 +274,27 @@ TEST(ScreenSwitchTest, NewDialogIsWideCentredAndSparkles)
     EXPECT_EQ((app.mWidth - dialog->mWidth) / 2, dialog->mX);
     EXPECT_EQ(100, dialog->mY);
     delete dialog;
+}
+
+} // namespace
+
+namespace {
+
+TEST(ScreenSwitchTest, StoryScreenTakesClicksWithoutTheFocus)
+{
+    TestGameApp app;
+    app.mWidgetManager->mAppHasFocus = true;
+    ASSERT_TRUE(app.ShowStoryScreen(1, false));
+    RunTransition(app);
+    ASSERT_NE(nullptr, app.mStoryScreen);
+    ButtonWidget* button = app.mStoryScreen->GetButton(StoryScreen::ID_CONTINUE);
+    ASSERT_NE(nullptr, button);
+    const int x = button->mX + button->mWidth / 2;
+    const int y = button->mY + button->mHeight / 2;
+    app.mWidgetManager->MouseMove(x, y);
+    app.mWidgetManager->MouseDown(x, y, 1);
+    app.mWidgetManager->MouseUp(x, y, 1);
+    EXPECT_NE(nullptr, app.mTransitionScreen) << "the click leads on";
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 // loading when shutdown is asked and reports a group that fails.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -36,12 +37,16 @@ class StartupFolder {
 public:
     explicit StartupFolder(const std::string& params, bool coords = true)
     {
+        // The game's texts and data files; the settings of the test.
+        const std::string from = FLIPWICK_RESOURCE_DIR;
+        std::filesystem::copy(from + "/levels", mDir.Path() + "levels", std::filesystem::copy_options::recursive);
         mDir.MakeDir("properties");
-        mDir.MakeDir("levels");
+        for (const char* file : {"strings.xml", "story.xml"})
+            mDir.WriteFile(std::string("properties/") + file, ReadText(from + "/properties/" + file));
         if (!params.empty())
             mDir.WriteFile("properties/params.xml", "<Properties>" + params + "</Properties>");
-        if (coords)
-            mDir.WriteFile("levels/Coords.xml", ReadText(std::string(FLIPWICK_RESOURCE_DIR) + "/levels/Coords.xml"));
+        if (!coords)
+            std::filesystem::remove(mDir.Path() + "levels/Coords.xml");
         mOldCwd = GetCurDir();
         mXdg.reset(new PlatEnv("XDG_DATA_HOME", (mDir.Path() + "xdg").c_str()));
         ChangeDir(mDir.Path());
