@@ -17,10 +17,13 @@ public:
     XvfbServer& operator=(const XvfbServer&) = delete;
     ~XvfbServer() { Stop(); }
 
-    // Starts "Xvfb :<n> -displayfd ... -screen 0 1024x768x24 +extension GLX"
-    // on a display number of this process's own (so that test programs running
-    // at the same time never collide) and waits until it accepts connections.
-    // False with the reason when it cannot.
+    // Starts "Xvfb :<n> -displayfd ... -screen 0 1024x768x24 +extension GLX
+    // -noreset" on a display number of this process's own (so that test
+    // programs running at the same time never collide), waits until it
+    // reports its display and confirms with a client connection that it takes
+    // clients; a server that does not is ended and a fresh one tried. The
+    // server ends with this process, also when the process exits without
+    // stopping it. False with the reasons when no server could be had.
     bool Start(std::string& why);
     // Ends the server this object started (by its process id) and waits for it.
     void Stop();

@@ -54,6 +54,26 @@ XvfbTestApp::XvfbTestApp(const std::string& title)
     mAutoStartLoadingThread = false;
 }
 
+void XvfbTestApp::RequestCapture()
+{
+    mWidgetManager->MarkAllDirty();
+    mCaptureWanted = true;
+}
+
+bool XvfbTestApp::DrawDirtyStuff()
+{
+    const bool presented = PlixAppBase::DrawDirtyStuff();
+    // A present follows a drawing of everything dirty in this same call, so
+    // the screen holds every widget as it is now.
+    if (presented && mCaptureWanted) {
+        mCaptureWanted = false;
+        mCapturedFrame = CaptureScreen(this);
+        ++mCaptures;
+        FrameCaptured();
+    }
+    return presented;
+}
+
 std::vector<uint32_t> CaptureScreen(PlixAppBase* app)
 {
     std::vector<uint32_t> frame;

@@ -31,10 +31,27 @@ public:
     std::vector<std::unique_ptr<PlatEnv>> mEnv;
 };
 
-// An 800 x 600 window of 32 bits, no sound, no loading thread.
+// An 800 x 600 window of 32 bits, no sound, no loading thread. Reads its
+// screen back on request once it has been drawn.
 class XvfbTestApp : public Plix::PlixAppBase {
 public:
     explicit XvfbTestApp(const std::string& title);
+
+    // Marks every widget dirty and asks for the screen to be read into
+    // mCapturedFrame by the first present after this. An update right after a
+    // MarkAllDirty may still see the older frame: the fixed-step loop runs
+    // several updates in a row before it draws when it falls behind.
+    void RequestCapture();
+    bool CapturePending() const { return mCaptureWanted; }
+    bool DrawDirtyStuff() override;
+    // Called once the requested frame is in mCapturedFrame.
+    virtual void FrameCaptured() {}
+
+    std::vector<uint32_t> mCapturedFrame; // 0xRRGGBB rows from the top
+    int mCaptures = 0;                    // frames read on request so far
+
+private:
+    bool mCaptureWanted = false;
 };
 
 // The screen image's pixels as 0xRRGGBB rows from the top; empty when the

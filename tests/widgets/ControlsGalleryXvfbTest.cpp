@@ -190,14 +190,17 @@ public:
             PlatPushMotion(700, 500); // rest the mouse away from the controls
         } else if (mPhase == 3 && mWidgetManager->mLastMouseX == 700) {
             mPhase = 4;
-            mWidgetManager->MarkAllDirty();
-        } else if (mPhase == 4) {
-            mPhase = 5;
-            mFrame = PlixTest::CaptureScreen(this);
-            Shutdown();
+            RequestCapture();
         }
         if (mUpdates == 4000)
             Shutdown();
+    }
+
+    void FrameCaptured() override
+    {
+        mPhase = 5;
+        mFrame = mCapturedFrame;
+        Shutdown();
     }
 
     uint32_t At(int x, int y) const { return mFrame[static_cast<size_t>(y * 800 + x)]; }

@@ -86,6 +86,7 @@ public:
     std::vector<std::string> mResults;
     std::vector<std::string> mSwitches;
     std::vector<uint32_t> mFrame;
+    std::string mCaptureName; // of the frame asked for
 
     DialogsApp() : XvfbTestApp("Dialogs") {}
     ~DialogsApp() override { mWidgetManager->RemoveWidget(&mBackdrop); }
@@ -127,10 +128,22 @@ public:
         return result;
     }
 
-    void Capture(const std::string& name)
+    // Called on each update of a wait: on its 10th update asks for the screen
+    // to be read once drawn; true on the first update after that frame was
+    // read (it is then in mFrame).
+    bool CapturedAfter10(int n, const std::string& name)
     {
-        mFrame = PlixTest::CaptureScreen(this);
-        PlixTest::SaveFrame(mFrame, 800, 600, name);
+        if (n == 10) {
+            mCaptureName = name;
+            RequestCapture();
+            return false;
+        }
+        if (n < 10 || mCaptureName.empty() || CapturePending())
+            return false;
+        mFrame = mCapturedFrame;
+        PlixTest::SaveFrame(mFrame, 800, 600, mCaptureName);
+        mCaptureName.clear();
+        return true;
     }
     uint32_t At(int x, int y) const { return mFrame.empty() ? 0xDEAD : mFrame[static_cast<size_t>(y * 800 + x)]; }
 };
@@ -166,8 +179,7 @@ TEST_F(DialogsXvfbTest, EachDialogAnswersThroughTheRealEventPath)
         plainRect = plain->GetRect();
         const TRect<int> no = plain->mNoButton->GetRect();
         a.mResults.push_back("plain " + std::to_string(a.Wait(plain, true, [&](int n) {
-                                 if (n == 10) {
-                                     a.Capture("dialog-plain");
+                                 if (a.CapturedAfter10(n, "dialog-plain")) {
                                      plainFrame = a.mFrame;
                                      Click(no);
                                  }
@@ -215,8 +227,7 @@ TEST_F(DialogsXvfbTest, EachDialogAnswersThroughTheRealEventPath)
         const TRect<int> ok2 = options->mYesButton->GetRect();
         const bool wasChecked = options->mFullScreenCheckbox->IsChecked();
         a.Wait(options, false, [&](int n) {
-            if (n == 10) {
-                a.Capture("dialog-options");
+            if (a.CapturedAfter10(n, "dialog-options")) {
                 Click(box);
                 Click(ok2);
             }

@@ -126,16 +126,19 @@ public:
         }
         if (mPhase == 2 && Has(mLog, "dialog up 50,60 b0 n1")) {
             mPhase = 3;
-            mWidgetManager->MarkAllDirty();
-        } else if (mPhase == 3) {
-            // Drawn since the last update: read the screen back.
-            mPhase = 4;
-            mFrame = PlixTest::CaptureScreen(this);
-            mFrameWidth = 800;
-            Shutdown();
+            RequestCapture();
         }
         if (mUpdates == 3000)
             Shutdown(); // the events never came
+    }
+
+    void FrameCaptured() override
+    {
+        // Drawn whole since the last events: the screen as read back.
+        mPhase = 4;
+        mFrame = mCapturedFrame;
+        mFrameWidth = 800;
+        Shutdown();
     }
 
     uint32_t At(int x, int y) const { return mFrame[static_cast<size_t>(y * mFrameWidth + x)]; }
