@@ -9,14 +9,12 @@
 
 #include "app/FlipwickProfile.h"
 #include "app/MusicInterface.h"
+#include "app/SongOrder.h"
 #include "foundation/Common.h"
 
 namespace Plix {
 
 namespace {
-
-// Main song ids are the file numbers plus this.
-constexpr int kSongIdOffset = 9;
 
 // The standard library's shuffle driven by the C library's rand, so that the
 // order follows the seed the application sets.
@@ -37,23 +35,7 @@ void ShuffleInPlace(std::vector<int>& songs)
 
 void MyApp::ReadSongOrder()
 {
-    mSongOrder.clear();
-    const std::string text = GetString("SongOrder", "");
-    const char* p = text.c_str();
-    for (;;) {
-        char* end = nullptr;
-        const long value = std::strtol(p, &end, 10);
-        if (end == p)
-            break;
-        if (value > 0 && value < 1000)
-            mSongOrder.push_back(static_cast<int>(value) + kSongIdOffset);
-        p = end;
-        while (*p == ' ' || *p == '\t')
-            ++p;
-        if (*p != ',')
-            break;
-        ++p;
-    }
+    mSongOrder = ParseSongOrder(GetString("SongOrder", ""));
 }
 
 void MyApp::ShuffleMusic()

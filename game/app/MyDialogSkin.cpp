@@ -91,6 +91,9 @@ ScrollbarWidget* MyDialogSkin::CreateScrollbar(int id, ScrollListener* listener)
 void MyDialogSkin::DialogInit(SimpleDialog* dialog)
 {
     dialog->mSkinInst = new MyDialogSkinInst(dialog);
+    // The skin's state draws the background before the sparkles and the
+    // robot heads go on it; the dialog must not cover them with it again.
+    dialog->mDrawBackground = false;
     dialog->mContentInsets = Insets(48, 48, 48, 36);
     dialog->SetColor(0, Color(0xFFFFFF));
     dialog->SetColor(1, Color(kTextColor));

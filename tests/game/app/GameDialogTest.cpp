@@ -42,6 +42,7 @@ TEST_F(GameSkinTest, DialogsGetTheGameSkinInsetsAndColours)
     EXPECT_EQ(48, dialog.mContentInsets.mRight);
     EXPECT_EQ(36, dialog.mContentInsets.mBottom);
     EXPECT_EQ(Color(0x494744), dialog.GetColor(1));
+    EXPECT_FALSE(dialog.mDrawBackground) << "the skin draws it, under its sparkles";
 
     std::unique_ptr<Widget> label(DialogSkin::mDefSkin->CreateLabel("Label", nullptr));
     EXPECT_EQ(Color(0x494744), static_cast<SimpleLabel*>(label.get())->mColor);
