@@ -15,9 +15,7 @@ using namespace Plix;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    InitRulesFuzzEnv();
-    std::string text(reinterpret_cast<const char*>(data), size);
-    if (text.find("IncludeFile") != std::string::npos)
+    if (SkipRulesFuzzInput(data, size))
         return 0;
 
     LevelParser parser;

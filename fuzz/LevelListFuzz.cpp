@@ -13,11 +13,7 @@ using namespace Plix;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    InitRulesFuzzEnv();
-    // Includes are the element parser's own (fuzzed on their own); here they
-    // would let an input name any file of the machine.
-    std::string text(reinterpret_cast<const char*>(data), size);
-    if (text.find("IncludeFile") != std::string::npos)
+    if (SkipRulesFuzzInput(data, size))
         return 0;
 
     LevelParser parser;

@@ -9,6 +9,10 @@
 #include "items/ItemInfo.h"
 #include "rules/ItemChooser.h"
 
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
 inline void InitRulesFuzzEnv()
 {
     static bool initialised = [] {
@@ -23,4 +27,14 @@ inline void InitRulesFuzzEnv()
         return true;
     }();
     (void)initialised;
+}
+
+// Sets the catalogues up; true when the input is to be skipped: includes are
+// the element parser's own (fuzzed on their own), and here they would let an
+// input name any file of the machine.
+inline bool SkipRulesFuzzInput(const uint8_t* data, size_t size)
+{
+    InitRulesFuzzEnv();
+    std::string text(reinterpret_cast<const char*>(data), size);
+    return text.find("IncludeFile") != std::string::npos;
 }

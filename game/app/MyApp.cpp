@@ -1,13 +1,40 @@
 #include "app/MyApp.h"
 
+#include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
+#include "app/FlipwickProfile.h"
+#include "app/HighScoreMgr.h"
+#include "app/MusicInterface.h"
+#include "app/MyProfileMgr.h"
+#include "app/StoryParser.h"
+#include "foundation/Localizer.h"
+#include "rules/ItemChooser.h"
+#include "rules/LevelParser.h"
+#include "rules/TrophyMgr.h"
+#include "app/MyDialogSkin.h"
+#include "app/Platform.h"
 #include "app/ResourceManager.h"
 #include "graphics/MemoryImage.h"
+#include "items/CoordParser.h"
+#include "items/GameHelpers.h"
+#include "items/ItemCatalogue.h"
+#include "items/ItemCombiner.h"
+#include "items/ItemInfo.h"
 #include "resources/Resources.h"
+#include "screens/BoardScreen.h"
+#include "screens/LoadingScreen.h"
+#include "screens/MainMenu.h"
+#include "widgets/DialogSkin.h"
+#include "widgets/WidgetManager.h"
 
 namespace Plix {
+
+bool gMacBuild = false;
+bool gLocalize = false;
+bool gStringsReloaded = false;
 
 namespace {
 
@@ -28,11 +55,283 @@ std::vector<int> ReloadImageIds()
     return ids;
 }
 
+// The main songs: ids 10 to 20 from "music/music1.ogg" to "music/music11.ogg".
+constexpr int kFirstMainSong = 10;
+constexpr int kLastMainSong = 20;
+
+// Result of the message box's cancel button.
+constexpr int kMsgBoxCancel = 2;
+// Retry and cancel buttons.
+constexpr int kMsgBoxRetryCancel = 5;
+
 } // namespace
 
-MyApp::MyApp() {}
+MyApp::MyApp()
+    : mCurSong(-1), mCurFlourish(-1), mMusicPaused(false), mShuffleSongs(false), mSongPos(0), mLoadingMusic(false),
+      mFirstMainSong(true), mInPlayMainMusic(false), mMapCheckStory(true), mMapLevel(-1), mStoryNum(0),
+      mScreenArg(false), mPendingBoard(nullptr), mBeginLevelScreen(nullptr), mBoard(nullptr), mCreditsScreen(nullptr),
+      mEndLevelScreen(nullptr), mFameScreen(nullptr), mLoadingScreen(nullptr), mMainMenu(nullptr), mMapScreen(nullptr),
+      mModeScreen(nullptr), mStoryScreen(nullptr), mTransitionScreen(nullptr), mModeScreenArg(false), mTimeLoad(false),
+      mLoadingFailed(false), mMainMenuDrawn(false), mCoordParser(new CoordParser()),
+      mProfileMgr(new MyProfileMgr(this, FlipwickProfile::Factory)), mHighScoreMgr(new HighScoreMgr(this)),
+      mLevelParser(new LevelParser()), mExpLevelParser(new LevelParser()), mComplexItemParser(new LevelParser()),
+      mStoryParser(new StoryParser()), mLevelInfo(mLevelParser.get()), mTrophyMgr(new TrophyMgr(this, &mLevelInfo))
+{
+    mProdName = "Flipwick2";
+    mTitle = "Flipwick 2";
+    mCompanyName = "Zeptu";
+    mFullCompanyName = "Zeptu Games";
+    mRegKey = mCompanyName + "\\" + mProdName;
+    mDemoPrefix = "demos/Flipwick2-";
+    mDemoFileName = mDemoPrefix + ".dmo";
+    mWidth = 800;
+    mHeight = 600;
+    mColorDepth = 32;
+    mPauseMusicWhenMuted = true;
+    // The loading screen starts the loading thread.
+    mAutoStartLoadingThread = false;
 
-MyApp::~MyApp() {}
+    mComplexItemParser->mKeepDefList = true;
+    mStringLoader.mApp = this;
+    mStringLoader.mTrophies = mTrophyMgr.get();
+    mStringLoader.mStory = mStoryParser.get();
+    mStringLoader.mOnReload = [this]() { InitItemChooser(); };
+
+    mScreenSlots = {reinterpret_cast<Widget**>(&mBeginLevelScreen), reinterpret_cast<Widget**>(&mBoard),
+                    reinterpret_cast<Widget**>(&mCreditsScreen),    reinterpret_cast<Widget**>(&mEndLevelScreen),
+                    reinterpret_cast<Widget**>(&mFameScreen),       reinterpret_cast<Widget**>(&mLoadingScreen),
+                    reinterpret_cast<Widget**>(&mMainMenu),         reinterpret_cast<Widget**>(&mMapScreen),
+                    reinterpret_cast<Widget**>(&mModeScreen),       reinterpret_cast<Widget**>(&mStoryScreen)};
+}
+
+MyApp::~MyApp()
+{
+    // Screens still up (an application that never shut down) go with it.
+    if (mWidgetManager) {
+        KillWidgets();
+        KillTransitionScreen();
+        ProcessSafeDeleteList();
+    }
+    delete mPendingBoard;
+    if (gItemInfo == mCoordParser->GetItemInfos())
+        gItemInfo = nullptr;
+}
+
+void MyApp::ParseWithRetry(const std::function<bool(std::string* error)>& parse, const std::string& caption)
+{
+    std::string error;
+    while (!parse(&error)) {
+        if (MsgBox(error, caption, kMsgBoxRetryCancel) == kMsgBoxCancel)
+            std::exit(0);
+        error.clear();
+    }
+}
+
+FlipwickProfile* MyApp::GetCurProfile()
+{
+    return dynamic_cast<FlipwickProfile*>(mProfileMgr->GetCurProfile());
+}
+
+LevelParser* MyApp::GetLevelParser()
+{
+    FlipwickProfile* profile = GetCurProfile();
+    return profile && profile->mStoryIndex == 1 ? mExpLevelParser.get() : mLevelParser.get();
+}
+
+void MyApp::LoadStrings()
+{
+    mStringLoader.mMacBuild = gMacBuild;
+    mStringLoader.Load();
+}
+
+void MyApp::InitItemChooser()
+{
+    ItemChooser::StringLookup strings;
+    strings.keyName = [](int id) { return gLocalizer.GetStringName(static_cast<unsigned>(id)); };
+    strings.text = [](int id) { return StrLookup(id); };
+    gItemChooser.Init(strings, mComplexItemParser.get());
+}
+
+void MyApp::InitPropertiesHook()
+{
+    CommonInit();
+    if (!LoadProperties("properties/params.xml", true, false, true))
+        DoExit(1);
+    ReadSongOrder();
+    DoInitAppDataFolder();
+    LoadStrings();
+
+    ParseWithRetry(
+        [this](std::string* error) {
+            if (mCoordParser->Parse("levels/Coords.xml"))
+                return true;
+            *error = mCoordParser->GetError();
+            return false;
+        },
+        "Coords.xml error");
+    gCoordParser = mCoordParser.get();
+    gItemInfo = mCoordParser->GetItemInfos();
+    gItemCombiner.Init();
+
+    auto parse = [](UvoParser* parser, const std::string& file) {
+        return [parser, file](std::string* error) {
+            if (parser->Parse(file))
+                return true;
+            *error = parser->GetError();
+            return false;
+        };
+    };
+    auto parseLevels = [](LevelParser* parser, const std::string& file) {
+        return [parser, file](std::string* error) {
+            if (parser->ParseLevels(file))
+                return true;
+            *error = parser->GetError();
+            return false;
+        };
+    };
+    ParseWithRetry(
+        [this, &parse](std::string* error) {
+            if (!parse(mComplexItemParser.get(), "levels/ComplexItems.xml")(error))
+                return false;
+            InitItemChooser();
+            return true;
+        },
+        "ComplexItems.xml error");
+    ParseWithRetry(parseLevels(mLevelParser.get(), "levels/Game.xml"), "Game.xml error");
+    ParseWithRetry(parseLevels(mExpLevelParser.get(), "levels/GameExp.xml"), "GameExp.xml error");
+    mLevelParser->CopyLocationAttribTo(mExpLevelParser.get());
+
+    mIsWindowed = !GetBoolean("FullScreen", false);
+    mFullScreenBlackBars = GetBoolean("FullScreenBlackBars", false);
+    gLocalize = GetBoolean("Localize", false);
+    mLoadingMusic = GetBoolean("LoadingMusic", false);
+    gCheatAllowed = GetBoolean("Cheat", false);
+    if (!gCheatAllowed)
+        return;
+    if (GetBoolean("DebugOn", false))
+        mDebugKeysEnabled = true;
+}
+
+void MyApp::InitHook()
+{
+    if (mMusicInterface) {
+        mMusicInterface->LoadMusic(0, "music/loading.ogg");
+        for (int id = kFirstMainSong; id <= kLastMainSong; ++id) {
+            char file[32];
+            std::snprintf(file, sizeof(file), "music/music%d.ogg", id - 9);
+            if (mMusicInterface->LoadMusic(id, file)) {
+                mSongPlayOrder.push_back(id);
+                mSongList.push_back(id);
+            }
+        }
+    }
+    mSongPos = 0;
+
+    LoadResourceManifest();
+    if (!mResourceManager->LoadResources("Init") || !ExtractInitResources(mResourceManager.get()))
+        ShowResourceError(true);
+    if (!mResourceManager->LoadResources("LoadingScreen") || !ExtractLoadingScreenResources(mResourceManager.get()))
+        ShowResourceError(true);
+
+    SetCursorImage(0, IMAGE_CURSOR_POINTER);
+    SetCursorImage(1, IMAGE_CURSOR_HAND);
+    SetCursorImage(3, IMAGE_CURSOR_TEXT);
+    SetCursorImage(2, IMAGE_CURSOR_DRAGGING);
+
+    Profile::InitProfileDir("users/", false);
+    Profile::mMaxChars = 30;
+    mProfileMgr->Load(StrLookup(645));
+    SyncMixWithProfile();
+    ShuffleMusic();
+    mHighScoreMgr->Load();
+    ShowLoadingScreen();
+}
+
+void MyApp::PreDisplayHook()
+{
+    if (!mIsWindowed)
+        mPlatform->ShowCursor(false);
+}
+
+std::vector<std::string> MyApp::GetLoadingGroups() const
+{
+    std::vector<std::string> groups = {"LoadingThread", "Map"};
+    if (gLocalize)
+        groups.push_back("Localization");
+    return groups;
+}
+
+void MyApp::LoadingThreadProc()
+{
+    const std::vector<std::string> groups = GetLoadingGroups();
+    int total = 0;
+    for (const std::string& group : groups)
+        total += mResourceManager->GetNumResources(group);
+    mNumLoadingThreadTasks = total;
+
+    for (const std::string& group : groups) {
+        mResourceManager->StartLoadResources(group);
+        while (!mShutdown && mResourceManager->LoadNextResource())
+            ++mCompletedLoadingThreadTasks;
+        if (mShutdown)
+            return;
+        if (mResourceManager->HadError() || !ExtractResourcesByName(mResourceManager.get(), group.c_str())) {
+            ShowResourceError(false);
+            mLoadingFailed = true;
+            return;
+        }
+    }
+
+    DialogSkin::mDefSkin = new MyDialogSkin();
+}
+
+void MyApp::FinishLoadingScreen()
+{
+    mYieldMainThread = false;
+    mWaitForVSync = false;
+    DoDoShowMainMenu(true);
+    if (mTimeLoad)
+        DebugKeyDown(113);
+}
+
+void MyApp::UpdateFrames()
+{
+    PlixAppBase::UpdateFrames();
+    if (mMusicInterface && mMusicInterface->SongFinished() && !mMusicInterface->IsPlaying(mCurSong) && mCurSong != 0)
+        PlayMainMusic();
+    gStringsReloaded = false;
+}
+
+bool MyApp::DrawDirtyStuff()
+{
+    const bool drawn = PlixAppBase::DrawDirtyStuff();
+    if (drawn && mMainMenu && !mMainMenuDrawn) {
+        mMainMenuDrawn = true;
+        // The start-up time: process start to the first frame of the main menu.
+        if (mTimeLoad)
+            std::printf("main menu drawn %u ms after start\n", mTimeSource->GetTicks() - mStartTime);
+        std::fflush(stdout);
+    }
+    return drawn;
+}
+
+void MyApp::ShutdownHook()
+{
+    mProfileMgr->Save();
+    mHighScoreMgr->SaveIfDirty();
+    // The loading thread stops after the resource it is loading; the
+    // resources are freed only once it has.
+    WaitForLoadingThread();
+    // The screens go to the deferred deletion: a button of one may be the
+    // caller.
+    KillWidgets();
+    KillTransitionScreen();
+    DialogSkin::StaticDestroy();
+    mResourceManager->DeleteResources("");
+    DeleteBWImages();
+    DeleteDinerImages();
+    CommonShutdown();
+}
 
 void MyApp::ReloadResources()
 {

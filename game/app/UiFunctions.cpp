@@ -1,14 +1,22 @@
 #include "app/UiFunctions.h"
 
+#include "app/PlixAppBase.h"
+#include "app/SoundInstance.h"
+#include "app/SoundManager.h"
+#include "board/Board.h"
 #include "foundation/Common.h"
 #include "foundation/Localizer.h"
+#include "graphics/AnimInfo.h"
 #include "graphics/Graphics.h"
+#include "graphics/Image.h"
 #include "graphics/MemoryImage.h"
+#include "widgets/ButtonWidget.h"
 #include "items/GameHelpers.h"
 #include "items/ItemResources.h"
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -125,6 +133,126 @@ std::string GetMoneyString(int amount, bool useTable)
         out += format[i];
     }
     return out;
+}
+
+} // namespace Plix
+
+namespace Plix {
+
+namespace {
+
+constexpr int kRankLadder = 659;
+constexpr int kExpertRankLadder = 697;
+
+} // namespace
+
+std::string GetRezeriRankEx(bool expert, int score, int* nextScore, std::string* prevName, int* prevScore,
+                            int* curScore)
+{
+    const int first = expert ? kExpertRankLadder : kRankLadder;
+    const int count = static_cast<int>(gLocalizer.GetNumStrings());
+    auto scoreOf = [](int id) { return gLocalizer.GetIntByName(static_cast<unsigned>(id), "score", 0); };
+    int cur = first;
+    int reached = scoreOf(cur);
+    bool ended = false;
+    int next = 0;
+    for (;;) {
+        if (cur + 1 >= count) {
+            ended = true;
+            break;
+        }
+        next = scoreOf(cur + 1);
+        if (reached > next) {
+            ended = true;
+            break;
+        }
+        if (next > score)
+            break;
+        reached = next;
+        ++cur;
+    }
+    if (nextScore)
+        *nextScore = ended ? -1 : next;
+    if (prevName)
+        *prevName = cur > first ? gLocalizer.GetString(static_cast<unsigned>(cur - 1)) : std::string();
+    if (prevScore)
+        *prevScore = cur > first ? scoreOf(cur - 1) : 0;
+    if (curScore)
+        *curScore = reached;
+    return gLocalizer.GetString(static_cast<unsigned>(cur));
+}
+
+void HorzTile(Graphics* g, Image* image, int x, int y, int width)
+{
+    if (!image || width < 1 || image->GetWidth() < 1)
+        return;
+    const int w = image->GetWidth();
+    for (int at = 0; at < width; at += w) {
+        const int piece = std::min(w, width - at);
+        if (piece == w)
+            g->DrawImage(image, x + at, y);
+        else
+            g->DrawImage(image, x + at, y, TRect<int>(0, 0, piece, image->GetHeight()));
+    }
+}
+
+void DrawPiece(Graphics* g, Image* image, int x, int y, int left, int right)
+{
+    if (!image || right <= left)
+        return;
+    g->PushState();
+    g->ClipRect(left, g->mClipRect.mY, right - left, g->mClipRect.mHeight);
+    g->DrawImage(image, x, y);
+    g->PopState();
+}
+
+int GetMaxButtonWidth(ButtonWidget* first, ButtonWidget* second, ButtonWidget* third)
+{
+    int widest = 0;
+    for (ButtonWidget* button : {first, second, third})
+        if (button && button->mVisible)
+            widest = std::max(widest, button->GetLabelWidth());
+    return widest;
+}
+
+AnimInfo* GetAnimInfoFromString(const char* text, int frameOffset, int extraOffset, Image* /*image*/)
+{
+    AnimInfo* info = new AnimInfo();
+    if (!text)
+        return info;
+    std::string rest = text;
+    while (!rest.empty()) {
+        const size_t comma = rest.find(',');
+        const std::string piece = rest.substr(0, comma);
+        rest = comma == std::string::npos ? std::string() : rest.substr(comma + 1);
+        int frame = 0;
+        int delay = 0;
+        if (std::sscanf(piece.c_str(), "%d:%d", &frame, &delay) < 1)
+            continue;
+        int cel = frameOffset + frame;
+        if (cel != 0)
+            cel += extraOffset;
+        info->mFrameMap.push_back(cel);
+        info->mPerFrameDelay.push_back(delay);
+    }
+    return info;
+}
+
+bool BoardIsPaused()
+{
+    Board* board = GetCurBoard();
+    return board && board->IsPaused();
+}
+
+void PlaySoundPitch(int soundId, double pitch)
+{
+    if (!gPlixAppBase || !gPlixAppBase->mSoundManager || soundId < 0)
+        return;
+    SoundInstance* instance = gPlixAppBase->mSoundManager->GetSoundInstance(static_cast<unsigned>(soundId));
+    if (!instance)
+        return;
+    instance->AdjustPitch(pitch);
+    instance->Play(false, true);
 }
 
 } // namespace Plix

@@ -17,7 +17,7 @@
 
 namespace Plix {
 
-class LevelProfile;
+class FlipwickProfile;
 class TutorialMgr2;
 
 class Board {
@@ -31,7 +31,7 @@ public:
     // The game mode of the running level's settings (2 is relax).
     int GetGameMode() const { return mGameMode; }
 
-    LevelProfile* GetCurProfile() const { return mProfile; }
+    FlipwickProfile* GetCurProfile() const { return mProfile; }
     // Makes `count` empty customer places (the old ones go).
     void GenerateCustomerSlots(int count);
     Station* GetStationById(const std::string& id) const;
@@ -49,7 +49,7 @@ public:
     bool mSetUp;           // the level is set up; the tutorial waits until then
     int mLevelTime;        // ticks since the level began
     int mNextCustomerTime; // level time of the next arrival
-    LevelProfile* mProfile;
+    FlipwickProfile* mProfile;
     SmartPtr<Item> mHeldItem;
     std::vector<SmartPtr<Customer>> mCustomerQueue; // customers still to come
     int mNumCustomersGenerated;

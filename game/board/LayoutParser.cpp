@@ -143,8 +143,12 @@ void LayoutParser::DoParse()
         for (const char* p : gPlainStations)
             if (name == p)
                 plain = true;
-        if (machine == 0 && !plain)
+        if (machine == 0 && !plain) {
+            for (const MachineName& m : gMachineNames)
+                if (name == m.element)
+                    ThrowUvoException("Invalid %s type: %s", name.c_str(), mElement.GetString("type").c_str());
             ThrowUvoException("Unexpected element: %s", name.c_str());
+        }
         std::string id = name == "TrashCan" ? std::string("trash") : mElement.GetString("id");
         int genType = IT_None;
         if (name == "GenStation") {

@@ -6,7 +6,7 @@
 #include "items/ItemCatalogue.h"
 #include "rules/ItemChooserCatalogue.h"
 #include "rules/LevelParser.h"
-#include "rules/LevelProfile.h"
+#include "app/FlipwickProfile.h"
 
 #include <algorithm>
 #include <sstream>
@@ -169,6 +169,11 @@ bool ItemChooser::CategoryAllowed(int category, int meal)
     }
 }
 
+std::vector<unsigned char>& ItemChooser::CurChoiceList(FlipwickProfile* profile)
+{
+    return profile->mUseModeChoices ? profile->mModeChoices : profile->mItemChoices;
+}
+
 bool ItemChooser::HasMachine(const ItemChooseInfo& info, const std::set<int>& machines)
 {
     if (info.mMachineAnd != 0 && machines.count(info.mMachineAnd) == 0)
@@ -201,11 +206,11 @@ bool ItemChooser::HasConfigName(const std::string& name) const
     return mAcceptAll || mConfigNames.count(name) != 0;
 }
 
-bool ItemChooser::HasChooseId(int id, LevelProfile* profile, int n) const
+bool ItemChooser::HasChooseId(int id, FlipwickProfile* profile, int n) const
 {
     if (profile == nullptr)
         return false;
-    const std::vector<uint8_t>& list = profile->GetCurChoices();
+    const std::vector<uint8_t>& list = ItemChooser::CurChoiceList(profile);
     for (int i = 0; i < n && static_cast<size_t>(i) < list.size(); ++i)
         if (list[static_cast<size_t>(i)] == id)
             return true;
@@ -267,7 +272,7 @@ void ItemChooser::HandleSpecial(int kind)
     }
 }
 
-void ItemChooser::InitFromProfile(LevelProfile* profile, int count)
+void ItemChooser::InitFromProfile(FlipwickProfile* profile, int count)
 {
     mHasIceCream = mHasQuadToy = mHasQuadCarrot = mHasPasta = false;
     mAcceptAll = false;
@@ -280,7 +285,7 @@ void ItemChooser::InitFromProfile(LevelProfile* profile, int count)
     if (profile == nullptr)
         return;
 
-    const std::vector<uint8_t>& list = profile->GetCurChoices();
+    const std::vector<uint8_t>& list = ItemChooser::CurChoiceList(profile);
     size_t used = std::min(list.size(), static_cast<size_t>(std::max(count, 0)));
     std::vector<int> laterSpecials;
     const ItemType sundaeFirst = GetItemTypeByName("SmallVanillaSundae");
@@ -333,7 +338,7 @@ void ItemChooser::InitFromProfile(LevelProfile* profile, int count)
         HandleSpecial(kind);
 }
 
-void ItemChooser::InitAll(LevelProfile* profile)
+void ItemChooser::InitAll(FlipwickProfile* profile)
 {
     mAcceptAll = false;
     if (profile == nullptr)
@@ -344,12 +349,12 @@ void ItemChooser::InitAll(LevelProfile* profile)
     profile->mUseModeChoices = true;
 }
 
-void ItemChooser::InitFromMachineSet(LevelProfile* profile, const std::set<int>& machines)
+void ItemChooser::InitFromMachineSet(FlipwickProfile* profile, const std::set<int>& machines)
 {
     if (profile == nullptr)
         return;
     std::vector<uint8_t> kept;
-    for (uint8_t id : profile->GetCurChoices()) {
+    for (uint8_t id : ItemChooser::CurChoiceList(profile)) {
         const ItemChooseInfo* info = GetInfoById(id);
         if (info != nullptr && HasMachine(*info, machines))
             kept.push_back(id);
@@ -481,7 +486,7 @@ void ItemChooser::GetMoreChoices(std::vector<ItemChooseInfo>& out, size_t want)
         out.resize(want);
 }
 
-void ItemChooser::GetChoices(LevelProfile* profile, std::vector<ItemChooseInfo>& out, int n)
+void ItemChooser::GetChoices(FlipwickProfile* profile, std::vector<ItemChooseInfo>& out, int n)
 {
     mChoiceIndex = std::max(n - 1, 0);
     out.clear();
@@ -546,7 +551,7 @@ void ItemChooser::GetChoices(LevelProfile* profile, std::vector<ItemChooseInfo>&
         out.resize(3);
 }
 
-void ItemChooser::MakeRandomChoices(LevelProfile* profile, int n)
+void ItemChooser::MakeRandomChoices(FlipwickProfile* profile, int n)
 {
     if (profile == nullptr)
         return;
@@ -554,10 +559,7 @@ void ItemChooser::MakeRandomChoices(LevelProfile* profile, int n)
     for (int k = 0; k <= n; ++k) {
         GetChoices(profile, offers, k + 1);
         int id = offers.empty() ? 0 : offers[static_cast<size_t>(Rand()) % offers.size()].mId;
-        std::vector<uint8_t>& list = profile->GetCurChoices();
-        if (list.size() <= static_cast<size_t>(k))
-            list.resize(static_cast<size_t>(k) + 1, 0);
-        list[static_cast<size_t>(k)] = static_cast<uint8_t>(id);
+        profile->ChooseItem(id, k);
     }
 }
 

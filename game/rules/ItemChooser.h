@@ -17,7 +17,7 @@
 namespace Plix {
 
 class LevelParser;
-class LevelProfile;
+class FlipwickProfile;
 
 class ItemChooser {
 public:
@@ -40,21 +40,23 @@ public:
     void Init(const StringLookup& strings, LevelParser* complexItems);
     void Destroy();
 
-    void GetChoices(LevelProfile* profile, std::vector<ItemChooseInfo>& out, int n);
-    void MakeRandomChoices(LevelProfile* profile, int n);
-    void InitFromProfile(LevelProfile* profile, int count);
-    void InitAll(LevelProfile* profile);
-    void InitFromMachineSet(LevelProfile* profile, const std::set<int>& machines);
+    void GetChoices(FlipwickProfile* profile, std::vector<ItemChooseInfo>& out, int n);
+    void MakeRandomChoices(FlipwickProfile* profile, int n);
+    void InitFromProfile(FlipwickProfile* profile, int count);
+    void InitAll(FlipwickProfile* profile);
+    void InitFromMachineSet(FlipwickProfile* profile, const std::set<int>& machines);
 
     bool HasItem(ItemType type, int pruneCat) const;
     bool HasConfigName(const std::string& name) const;
     bool HasSpecial(int kind) const { return mTakenSpecials.count(kind) != 0; }
-    bool HasChooseId(int id, LevelProfile* profile, int n) const;
+    bool HasChooseId(int id, FlipwickProfile* profile, int n) const;
     const ItemChooseInfo* GetInfoById(int id) const;
     int GetInfoIdByStrName(const std::string& name) const;
     int GetNumInfos() const { return static_cast<int>(mInfos.size()); }
     bool CategoryAllowed(int category) const { return CategoryAllowed(category, mChoiceIndex % 3); }
     static bool CategoryAllowed(int category, int meal);
+    // The choice list in use: the mode list when switched to it, else the career's.
+    static std::vector<unsigned char>& CurChoiceList(FlipwickProfile* profile);
     static bool HasMachine(const ItemChooseInfo& info, const std::set<int>& machines);
     bool ChoiceAllowed(const ItemChooseInfo& info) const;
     // Takes an item type out of a working item set.

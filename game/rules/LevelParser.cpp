@@ -3,6 +3,7 @@
 #include "foundation/Common.h"
 #include "foundation/UvoException.h"
 #include "rules/ItemChooser.h"
+#include "rules/WordList.h"
 
 #include <algorithm>
 
@@ -15,25 +16,6 @@ namespace {
 
 const char* const gModeNames[] = {"Adventure", "Challenge", "Relax", "Test"};
 
-// Cuts a list at commas and white space, skipping empty words.
-std::vector<std::string> SplitList(const std::string& text)
-{
-    std::vector<std::string> words;
-    std::string word;
-    for (char c : text) {
-        if (c == ',' || c == ' ' || c == '\t' || c == '\r' || c == '\n') {
-            if (!word.empty())
-                words.push_back(word);
-            word.clear();
-        } else {
-            word += c;
-        }
-    }
-    if (!word.empty())
-        words.push_back(word);
-    return words;
-}
-
 // A goal: its integer, negated when the text holds a percent sign.
 int ReadGoal(const std::string& text, const char* name)
 {
@@ -45,7 +27,8 @@ int ReadGoal(const std::string& text, const char* name)
 
 LevelParser::LevelParser()
     : mLevelsDir("levels/"), mBoard(nullptr), mProfile(nullptr), mParsingLevels(false), mIgnoreCustomerXML(false),
-      mCurSettings(nullptr), mIsNewestLevel(false), mDefWait(3000.0f), mDefDecWait(800.0f), mKeepDefList(false)
+      mCurSettings(nullptr), mIsNewestLevel(false), mDefWait(3000.0f), mDefDecWait(800.0f), mKeepDefList(false),
+      mAllChoices(false)
 {}
 
 LevelParser::~LevelParser() {}
@@ -267,7 +250,7 @@ void LevelParser::ParseMode()
         list.insert(list.end(), copied.begin(), copied.end());
     }
     NextElementReq(XMLElement::TYPE_ELEMENT, true);
-    for (const std::string& name : SplitList(mElement.mValue)) {
+    for (const std::string& name : SplitWordList(mElement.mValue, true)) {
         int choice = gItemChooser.GetInfoIdByStrName(name);
         if (choice < 0 || choice > 255)
             ThrowUvoException("Invalid mode item: %s", name.c_str());

@@ -19,7 +19,7 @@ namespace Plix {
 
 class Board;
 class LayoutParser;
-class LevelProfile;
+class FlipwickProfile;
 class ItemChooseInfo;
 class Item;
 
@@ -79,7 +79,7 @@ public:
     std::map<int, int> mStageFirstLevel;
     std::map<std::string, std::vector<uint8_t>> mModeLists;
     std::string mFileName;
-    LevelProfile* mProfile;
+    FlipwickProfile* mProfile;
     bool mParsingLevels;
 
     std::map<std::string, SmartPtr<EvalCustomer>> mCustomers;
@@ -97,6 +97,8 @@ public:
     float mDefWait;
     float mDefDecWait;
     bool mKeepDefList;
+    // Every menu item counts as chosen in the career (a debug switch).
+    bool mAllChoices;
 
 private:
     // level lists

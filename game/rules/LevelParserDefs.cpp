@@ -6,6 +6,7 @@
 #include "items/ItemCatalogue.h"
 #include "items/ItemCombiner.h"
 #include "items/ItemCounterMap.h"
+#include "rules/WordList.h"
 
 #include <cctype>
 #include <functional>
@@ -21,29 +22,6 @@ const char* const INTERNAL_FLAIR_LIST = "@@@INTERNAL@@@";
 // A weight is a chance in percent or a repeat count; more than this is a
 // damaged file, not a wish.
 const int MAX_WEIGHT = 100000;
-
-bool IsBlank(char c)
-{
-    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
-}
-
-std::vector<std::string> SplitWords(const std::string& text)
-{
-    std::vector<std::string> words;
-    std::string word;
-    for (char c : text) {
-        if (IsBlank(c)) {
-            if (!word.empty())
-                words.push_back(word);
-            word.clear();
-        } else {
-            word += c;
-        }
-    }
-    if (!word.empty())
-        words.push_back(word);
-    return words;
-}
 
 template <class T> T* Find(const std::map<std::string, SmartPtr<T>>& map, const std::string& id)
 {
@@ -189,7 +167,7 @@ void LevelParser::ParseEval(EvalChance* node, int kind, const std::string& body)
     for (;;) {
         size_t comma = body.find(',', start);
         std::string term = body.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
-        std::vector<std::string> words = SplitWords(term);
+        std::vector<std::string> words = SplitWordList(term, false);
         // An empty entry (two commas in a row, or a comma at the end) adds nothing.
         if (!words.empty()) {
             int weight = 1;
@@ -529,19 +507,7 @@ void LevelParser::ParseReplaceItem()
     if (replacement == nullptr)
         ThrowUvoException("Parent item not found: %s", newId.c_str());
     std::string body = ReadBody(true);
-    std::vector<std::string> names;
-    for (const std::string& word : SplitWords(body)) {
-        size_t start = 0;
-        while (start <= word.size()) {
-            size_t comma = word.find(',', start);
-            std::string name = word.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
-            if (!name.empty())
-                names.push_back(name);
-            if (comma == std::string::npos)
-                break;
-            start = comma + 1;
-        }
-    }
+    std::vector<std::string> names = SplitWordList(body, true);
     // Find every entry to replace first; a replacement that would make a
     // definition contain itself (an endless order) fails before anything changes.
     std::vector<std::pair<EvalChance*, size_t>> targets;

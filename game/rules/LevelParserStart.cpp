@@ -9,7 +9,7 @@
 #include "items/ItemHelpers.h"
 #include "rules/ActiveLayout.h"
 #include "rules/ItemChooser.h"
-#include "rules/LevelProfile.h"
+#include "app/FlipwickProfile.h"
 
 #include <algorithm>
 
@@ -40,6 +40,30 @@ void EmptyNode(EvalChance* node)
         flair->flairType = IT_None;
     node->children.clear();
     node->totalWeight = 0;
+}
+
+// Prunes each child of a node with `prune`; a child left empty empties the
+// whole node when `emptyOnLoss` is set or the entry is required, else it is
+// erased and its weight subtracted. False when the node was emptied so.
+template <class Child, class Prune> bool PruneChildren(EvalChance* node, bool emptyOnLoss, Prune prune)
+{
+    for (size_t i = 0; i < node->children.size();) {
+        EvalChance::EvalInfo& entry = node->children[i];
+        Child* child = dynamic_cast<Child*>(entry.child.get());
+        if (child != nullptr)
+            prune(child);
+        if (child == nullptr || child->IsEmpty()) {
+            if (emptyOnLoss || entry.required) {
+                EmptyNode(node);
+                return false;
+            }
+            node->totalWeight -= entry.weight;
+            node->children.erase(node->children.begin() + static_cast<long>(i));
+        } else {
+            ++i;
+        }
+    }
+    return true;
 }
 
 // Restores Item::mDoingGenLevel on every way out of the set-up.
@@ -108,16 +132,16 @@ bool LevelParser::DoInitLevel(int levelIndex)
     gBackMachineShadows = s.mSpecialDraw != 1;
     ClearDefines();
 
-    LevelProfile& profile = *mProfile;
+    FlipwickProfile& profile = *mProfile;
     if (s.mMode == GAMEMODE_ADVENTURE) {
         AddDefine(s.mPruneByLayout ? "All" : gMealNames[s.mLevelNum % 3]);
     } else if (s.mMode == GAMEMODE_CHALLENGE || s.mMode == GAMEMODE_RELAX) {
-        if (profile.mModeMealRotation < 0)
-            profile.mModeMealRotation = 0;
-        int meal = profile.mModeMeal;
+        if (profile.mPlayRound < 0)
+            profile.mPlayRound = 0;
+        int meal = profile.mPlayMeal;
         if (meal == 3 || meal < 0 || meal > 3)
-            meal = profile.mModeMealRotation % 3;
-        if (profile.mModeAllItems) {
+            meal = profile.mPlayRound % 3;
+        if (profile.mPlayAllItems) {
             AddDefine("All");
             s.mPruneByLayout = true;
         } else {
@@ -150,7 +174,7 @@ bool LevelParser::DoInitLevel(int levelIndex)
         }
     } else {
         int n = s.mLevelInStage * 15;
-        if (s.mMode == GAMEMODE_RELAX && n <= profile.mCurMaxLevel) {
+        if (s.mMode == GAMEMODE_RELAX && n <= profile.GetCurMaxLevel()) {
             Item::mGenLevel = n - 1;
             profile.CopyItemChooseToMode(n);
         } else if (s.mMode == GAMEMODE_CHALLENGE || s.mMode == GAMEMODE_RELAX) {
@@ -159,14 +183,14 @@ bool LevelParser::DoInitLevel(int levelIndex)
             profile.mModeChoices = list;
             profile.mUseModeChoices = true;
             Item::mGenLevel = n - 1;
-        } else if (profile.mAllItemChoices) {
+        } else if (mAllChoices) {
             gItemChooser.InitAll(mProfile);
         } else {
             profile.CopyItemChooseToMode(s.mLevelNum + 1);
             Item::mGenLevel = s.mLevelNum + 1;
         }
         if (s.mMode == GAMEMODE_ADVENTURE)
-            mIsNewestLevel = profile.mCurMaxLevel == s.mLevelNum && !profile.mAllItemChoices;
+            mIsNewestLevel = profile.GetCurMaxLevel() == s.mLevelNum && !mAllChoices;
     }
 
     LayoutParser layout(mBoard);
@@ -346,22 +370,8 @@ bool LevelParser::PruneItem(EvalItem* node)
         }
         return node->IsEmpty();
     }
-    for (size_t i = 0; i < node->children.size();) {
-        EvalChance::EvalInfo& entry = node->children[i];
-        EvalItem* child = dynamic_cast<EvalItem*>(entry.child.get());
-        if (child != nullptr)
-            PruneItem(child);
-        if (child == nullptr || child->IsEmpty()) {
-            if (!node->allowPrune || entry.required) {
-                EmptyNode(node);
-                return true;
-            }
-            node->totalWeight -= entry.weight;
-            node->children.erase(node->children.begin() + static_cast<long>(i));
-        } else {
-            ++i;
-        }
-    }
+    if (!PruneChildren<EvalItem>(node, !node->allowPrune, [this](EvalItem* child) { PruneItem(child); }))
+        return true;
     if (static_cast<int>(node->children.size()) < node->count || node->children.empty())
         EmptyNode(node);
     return node->IsEmpty();
@@ -400,22 +410,8 @@ bool LevelParser::PruneFlair(EvalFlair* node)
             EmptyNode(node);
         return node->IsEmpty();
     }
-    for (size_t i = 0; i < node->children.size();) {
-        EvalChance::EvalInfo& entry = node->children[i];
-        EvalFlair* child = dynamic_cast<EvalFlair*>(entry.child.get());
-        if (child != nullptr)
-            PruneFlair(child);
-        if (child == nullptr || child->IsEmpty()) {
-            if (entry.required) {
-                EmptyNode(node);
-                return true;
-            }
-            node->totalWeight -= entry.weight;
-            node->children.erase(node->children.begin() + static_cast<long>(i));
-        } else {
-            ++i;
-        }
-    }
+    if (!PruneChildren<EvalFlair>(node, false, [this](EvalFlair* child) { PruneFlair(child); }))
+        return true;
     if (node->children.empty())
         EmptyNode(node);
     return node->IsEmpty();
@@ -428,7 +424,7 @@ void LevelParser::CalcForceItem()
     gForceItem = nullptr;
     if (mCurSettings == nullptr || mProfile == nullptr || mCurSettings->mMode != GAMEMODE_ADVENTURE)
         return;
-    if (mProfile->mCurMaxLevel != mCurSettings->mLevelNum || mProfile->mAllItemChoices)
+    if (mProfile->GetCurMaxLevel() != mCurSettings->mLevelNum || mAllChoices)
         return;
     int id = mProfile->GetItemChoice(mCurSettings->mLevelNum);
     // Choice 0 is the empty record: nothing was chosen for this level.
@@ -612,9 +608,9 @@ void LevelParser::CheckActiveLayout(LayoutParser& layout)
 {
     gLayoutParser = &layout;
     gLayoutItemIsNew = false;
-    LevelProfile* profile = mBoard != nullptr ? mBoard->GetCurProfile() : mProfile;
+    FlipwickProfile* profile = mBoard != nullptr ? mBoard->GetCurProfile() : mProfile;
     if (profile != nullptr) {
-        const std::vector<uint8_t> list = profile->GetCurChoices();
+        const std::vector<uint8_t> list = ItemChooser::CurChoiceList(profile);
         for (size_t i = 0; i < list.size(); ++i) {
             const ItemChooseInfo* info = gItemChooser.GetInfoById(list[i]);
             if (info == nullptr)

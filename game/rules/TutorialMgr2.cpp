@@ -11,7 +11,7 @@
 #include "resources/ResourceTables.h"
 #include "rules/ActiveLayout.h"
 #include "rules/ItemChooser.h"
-#include "rules/LevelProfile.h"
+#include "app/FlipwickProfile.h"
 
 namespace Plix {
 
@@ -108,7 +108,7 @@ void TutorialMgr2::InitLevel()
             }
         }
     }
-    if (mState == 0 && mProfile->mCurMaxLevel < 20 && level >= 4 && level <= 19 && mProfile->mNeedsRightClickTutorial)
+    if (mState == 0 && mProfile->GetCurMaxLevel() < 20 && level >= 4 && level <= 19 && mProfile->mNeedRightClickTut)
         BeginTutorial(TUTORIAL_RIGHT_CLICK);
     if (mState == 0) {
         mVariant = 0;
@@ -118,7 +118,7 @@ void TutorialMgr2::InitLevel()
 
 void TutorialMgr2::BeginTutorial(uint32_t flag)
 {
-    if (mProfile != nullptr && mProfile->HasDoneTutorial(flag))
+    if (mProfile != nullptr && mProfile->HasDoneTutorial(static_cast<int>(flag)))
         return;
     StateType start = 0;
     switch (flag) {
@@ -185,11 +185,11 @@ bool TutorialMgr2::CheckDudiziZudBanner()
         return false;
     };
     int banner = -1;
-    if (mProfile->mBannerFlag1 && onBoard(18))
+    if (mProfile->mFlag4 && onBoard(18))
         banner = 1611;
-    else if (mProfile->mBannerFlag2 && onBoard(20))
+    else if (mProfile->mFlag3 && onBoard(20))
         banner = 1612;
-    else if (mProfile->mLevelsWithoutRobot >= 2)
+    else if (mProfile->mNoUseBBCount >= 2)
         banner = 1610;
     if (banner < 0)
         return false;
@@ -499,8 +499,8 @@ void TutorialMgr2::EnterState(StateType s, bool refresh)
             DoIntroDialog(text, 1615, s == 51 || s == 71 ? -1 : 0);
             SetPending(s == 79 ? 80 : STATE_END, 10);
             if (s == 56 && mProfile != nullptr) {
-                mProfile->mNeedsRightClickTutorial = false;
-                mProfile->mChanged = true;
+                mProfile->SetNeedRightClickTut(false);
+                mProfile->mDirty = true;
             }
         }
         break;
@@ -919,8 +919,7 @@ void TutorialMgr2::EnterState(StateType s, bool refresh)
 void TutorialMgr2::EndTutorial()
 {
     if (mProfile != nullptr && mTutorialFlag != 0) {
-        mProfile->SetTutorialDone(mTutorialFlag);
-        mProfile->mChanged = true;
+        mProfile->AddTutorialFlag(static_cast<int>(mTutorialFlag));
     }
     if (mBoard != nullptr) {
         mBoard->DebugClearCustomers();
@@ -1107,12 +1106,12 @@ void TutorialMgr2::NotifyDudiziZudBack()
         return;
     if (mProfile != nullptr) {
         if (mBannerStrId == 1611)
-            mProfile->mBannerFlag1 = false;
+            mProfile->mFlag4 = false;
         else if (mBannerStrId == 1612)
-            mProfile->mBannerFlag2 = false;
+            mProfile->mFlag3 = false;
         else if (mBannerStrId == 1610)
-            mProfile->mLevelsWithoutRobot = 0;
-        mProfile->mChanged = true;
+            mProfile->SetNoUseBBCount(0);
+        mProfile->mDirty = true;
     }
     SetPending(STATE_END, 30);
 }

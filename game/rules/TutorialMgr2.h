@@ -19,7 +19,7 @@ namespace Plix {
 class Board;
 class Graphics;
 class Item;
-class LevelProfile;
+class FlipwickProfile;
 class Station;
 
 enum TutorialFlag : uint32_t {
@@ -101,7 +101,7 @@ public:
 
     Host mHost;
     Board* mBoard;
-    LevelProfile* mProfile;
+    FlipwickProfile* mProfile;
     std::list<SmartPtr<Customer>> mPendingCustomers;
     int mCustomerDelay;
     bool mMachineVariant;

@@ -39,6 +39,7 @@ FAMILIES = {
     "fonts": "font_",
     "sounds": "sound_",
     "music": "music_",
+    "story_art": "story_",
 }
 SHARED_MODULES = ("artkit.py",)
 # Families that import another family's modules: a change there makes them run again too.
@@ -46,6 +47,7 @@ FAMILY_USES = {
     "board_art": ("items_art",),
     "ui_art": ("board_art", "items_art"),
     "music": ("sounds",),
+    "story_art": ("board_art", "ui_art"),
 }
 # The generators need Debian's Python (cairo, numpy), whichever Python runs this.
 FAMILY_PYTHON = "/usr/bin/python3" if os.path.exists("/usr/bin/python3") else sys.executable

@@ -2,7 +2,7 @@
 #include "RulesTestEnv.h"
 
 #include "rules/ItemChooserCatalogue.h"
-#include "rules/LevelProfile.h"
+#include "app/FlipwickProfile.h"
 
 #include <gmock/gmock.h>
 
@@ -18,7 +18,7 @@ protected:
 
     std::vector<int> Offered(const std::vector<uint8_t>& choices, int n)
     {
-        LevelProfile profile;
+        FlipwickProfile profile;
         profile.mItemChoices = choices;
         std::vector<ItemChooseInfo> out;
         gItemChooser.GetChoices(&profile, out, n);
@@ -32,7 +32,7 @@ protected:
         mProfile.mItemChoices = choices;
         gItemChooser.InitFromProfile(&mProfile, 1000);
     }
-    LevelProfile mProfile;
+    FlipwickProfile mProfile;
 };
 
 TEST_F(ItemChooserTest, CatalogueRecords)
@@ -64,9 +64,11 @@ TEST_F(ItemChooserTest, CatalogueRecords)
     EXPECT_EQ(gItemChooser.GetInfoById(-1), nullptr);
     EXPECT_EQ(gItemChooser.GetInfoById(44)->mDisplayOffsetY, 2);
     // Every named type of the catalogue is known to the item catalogue.
-    for (int r = 0; r < gItemChooseRowCount; ++r)
-        if (gItemChooseRows[r].itemType != nullptr)
+    for (int r = 0; r < gItemChooseRowCount; ++r) {
+        if (gItemChooseRows[r].itemType != nullptr) {
             EXPECT_NE(gItemChooser.GetInfoById(r + 1)->mItemType, IT_None) << gItemChooseRows[r].itemType;
+        }
+    }
 }
 
 TEST_F(ItemChooserTest, MinimumStagesNeverFallWithinACategory)
@@ -135,7 +137,7 @@ TEST_F(ItemChooserTest, OffersBelongToTheMealAndAreNotTaken)
 {
     std::vector<uint8_t> taken;
     for (int n = 5; n <= 40; ++n) {
-        LevelProfile profile;
+        FlipwickProfile profile;
         profile.mItemChoices = taken;
         std::vector<ItemChooseInfo> out;
         gItemChooser.GetChoices(&profile, out, n);
@@ -245,7 +247,7 @@ TEST_F(ItemChooserTest, MachinesOfAChoice)
     for (const Case& c : cases)
         EXPECT_EQ(ItemChooser::HasMachine(*gItemChooser.GetInfoById(c.id), c.machines), c.has) << c.id;
 
-    LevelProfile profile;
+    FlipwickProfile profile;
     profile.mItemChoices = {0, 52, 56, 60, 33};
     gItemChooser.InitFromMachineSet(&profile, {7, 22});
     EXPECT_TRUE(profile.mUseModeChoices);
@@ -269,13 +271,13 @@ TEST_F(ItemChooserTest, MealsOfCategories)
 
 TEST_F(ItemChooserTest, RandomChoicesAreOffers)
 {
-    LevelProfile profile;
+    FlipwickProfile profile;
     SRand(77);
     gItemChooser.MakeRandomChoices(&profile, 12);
     ASSERT_EQ(profile.mItemChoices.size(), 13u);
     EXPECT_EQ(profile.mItemChoices[0], 0); // choice 1 offers nothing
     for (int k = 1; k <= 12; ++k) {
-        LevelProfile prefix;
+        FlipwickProfile prefix;
         prefix.mItemChoices.assign(profile.mItemChoices.begin(), profile.mItemChoices.begin() + k);
         std::vector<ItemChooseInfo> out;
         gItemChooser.GetChoices(&prefix, out, k + 1);
@@ -288,7 +290,7 @@ TEST_F(ItemChooserTest, RandomChoicesAreOffers)
 
 TEST_F(ItemChooserTest, InitAllTakesEveryRecord)
 {
-    LevelProfile profile;
+    FlipwickProfile profile;
     gItemChooser.InitAll(&profile);
     EXPECT_TRUE(profile.mUseModeChoices);
     EXPECT_EQ(profile.mModeChoices.size(), 117u);

@@ -7,7 +7,7 @@
 #include "board/LayoutParser.h"
 #include "items/ComplexItem.h"
 #include "rules/ActiveLayout.h"
-#include "rules/LevelProfile.h"
+#include "app/FlipwickProfile.h"
 
 #include <gmock/gmock.h>
 
@@ -34,7 +34,8 @@ protected:
     {
         mProfile.mItemChoices = choices;
         mProfile.mUseModeChoices = false;
-        mProfile.mCurMaxLevel = maxLevel;
+        mProfile.CurStory().mCurMaxLevel = maxLevel;
+        mParser.mAllChoices = false;
     }
 
     bool Start(int level)
@@ -57,7 +58,7 @@ protected:
 
     LevelParser mParser;
     Board mBoard;
-    LevelProfile mProfile;
+    FlipwickProfile mProfile;
 };
 
 TEST_F(LevelStartTest, MealDefinesPickTheCustomers)
@@ -108,7 +109,7 @@ TEST_F(LevelStartTest, SeededLevelsRepeatTheirCustomers)
         return types;
     };
     Career({0, 52}, 8);
-    mProfile.mAllItemChoices = true; // cola and fries compete for the drink
+    mParser.mAllChoices = true; // cola and fries compete for the drink
     std::vector<int> first = orders(1);
     for (int i = 0; i < 4; ++i)
         EXPECT_EQ(orders(1), first);
@@ -268,7 +269,7 @@ TEST_F(LevelStartTest, MachinesOfTheLayoutLimitTheChoices)
 
 TEST_F(LevelStartTest, ModeRoundsUseTheirMealAndList)
 {
-    mProfile.mModeMeal = 1;
+    mProfile.mPlayMeal = 1;
     ASSERT_TRUE(Start(9)) << mParser.GetError();
     EXPECT_EQ(mParser.GetLevelByIndex(9)->mLayoutFile, "Layout_Lunch.xml");
     EXPECT_EQ(mProfile.mModeChoices, (std::vector<uint8_t>{52, 56}));
@@ -276,15 +277,15 @@ TEST_F(LevelStartTest, ModeRoundsUseTheirMealAndList)
     EXPECT_EQ(mBoard.mCustomerQueue.size(), 6u);
 
     // Rotation: setting 3 with counter 5 is dinner.
-    mProfile.mModeMeal = 3;
-    mProfile.mModeMealRotation = 5;
+    mProfile.mPlayMeal = 3;
+    mProfile.mPlayRound = 5;
     ASSERT_TRUE(Start(10)) << mParser.GetError();
     EXPECT_EQ(mParser.GetLevelByIndex(10)->mLayoutFile, "Layout_Dinner.xml");
     ASSERT_EQ(mBoard.mCustomerQueue.size(), 1u);
     EXPECT_EQ(mBoard.mCustomerQueue[0]->mImage, 6);
 
     // Every meal at once.
-    mProfile.mModeAllItems = true;
+    mProfile.mPlayAllItems = true;
     ASSERT_TRUE(Start(10)) << mParser.GetError();
     EXPECT_EQ(mBoard.mCustomerQueue.size(), 3u);
     EXPECT_TRUE(mParser.GetLevelByIndex(10)->mPruneByLayout);

@@ -7,7 +7,9 @@
 #include "items/ComplexItem.h"
 #include "items/ItemHelpers.h"
 #include "rules/ActiveLayout.h"
-#include "rules/LevelProfile.h"
+#include "app/FlipwickProfile.h"
+
+#include <array>
 #include "rules/TutorialMgr2.h"
 
 #include <gmock/gmock.h>
@@ -23,6 +25,7 @@ protected:
         PlixTest::InitRulesEnv();
         gDoNewMachineBlink = false;
         mBoard.mProfile = &mProfile;
+        mProfile.mNeedRightClickTut = true;
         mBoard.mRezeriTron = &mBelt;
         mBoard.mTipMeter = &mTipMeter;
         mBoard.mTreatStation = &mTreats;
@@ -68,7 +71,7 @@ protected:
     }
 
     Board mBoard;
-    LevelProfile mProfile;
+    FlipwickProfile mProfile;
     RezeriTron mBelt;
     TipMeter mTipMeter;
     TreatStation mTreats;
@@ -118,7 +121,7 @@ TEST_F(TutorialTest, LevelPicksItsTutorial)
 
 TEST_F(TutorialTest, FinishedTutorialsNeverStartAgain)
 {
-    mProfile.SetTutorialDone(TUTORIAL_FIRST_LEVEL | TUTORIAL_MACHINE);
+    mProfile.AddTutorialFlag(TUTORIAL_FIRST_LEVEL | TUTORIAL_MACHINE);
     mLevel = 0;
     mTutorial->InitLevel();
     EXPECT_FALSE(mTutorial->IsActive());
@@ -130,7 +133,7 @@ TEST_F(TutorialTest, FinishedTutorialsNeverStartAgain)
     mLevel = 6;
     mTutorial->InitLevel();
     EXPECT_EQ(mTutorial->mTutorialFlag, TUTORIAL_RIGHT_CLICK);
-    mProfile.mNeedsRightClickTutorial = false;
+    mProfile.SetNeedRightClickTut(false);
     mTutorial->InitLevel();
     EXPECT_FALSE(mTutorial->IsActive());
 }
@@ -376,11 +379,12 @@ TEST_F(TutorialTest, RobotBanners)
         {false, false, 2, 9, 1610}, {false, false, 1, 18, -1},  {true, false, 0, 9, -1},
     };
     for (const Case& c : cases) {
-        mProfile = LevelProfile();
-        mProfile.mCurMaxLevel = 30;
-        mProfile.mBannerFlag1 = c.flag1;
-        mProfile.mBannerFlag2 = c.flag2;
-        mProfile.mLevelsWithoutRobot = c.without;
+        mProfile.Reset();
+        mProfile.CurStory().mCurMaxLevel = 30;
+        mProfile.mFlag4 = c.flag1;
+        mProfile.mFlag3 = c.flag2;
+        mProfile.mNoUseBBCount = c.without;
+        mProfile.mDirty = false;
         mBoard.mCustomerQueue.clear();
         SmartPtr<Customer> customer(new Customer());
         customer->mImage = c.image;
@@ -400,13 +404,16 @@ TEST_F(TutorialTest, RobotBanners)
         mTutorial->NotifyDudiziZudBack();
         Tick(30);
         EXPECT_FALSE(mTutorial->IsActive());
-        EXPECT_TRUE(mProfile.mChanged);
-        if (c.banner == 1611)
-            EXPECT_FALSE(mProfile.mBannerFlag1);
-        if (c.banner == 1612)
-            EXPECT_FALSE(mProfile.mBannerFlag2);
-        if (c.banner == 1610)
-            EXPECT_EQ(mProfile.mLevelsWithoutRobot, 0);
+        EXPECT_TRUE(mProfile.mDirty);
+        if (c.banner == 1611) {
+            EXPECT_FALSE(mProfile.mFlag4);
+        }
+        if (c.banner == 1612) {
+            EXPECT_FALSE(mProfile.mFlag3);
+        }
+        if (c.banner == 1610) {
+            EXPECT_EQ(mProfile.mNoUseBBCount, 0);
+        }
     }
 }
 

@@ -1,0 +1,214 @@
+// Start-up time of the game: from starting flipwick2 to the first drawn frame
+// of its main menu (the game reports that frame under "-timeload"), on an X
+// server of its own with software drawing and a warm file cache, over several
+// runs. Beside it, the time bare libpng takes to decode the pictures that the
+// game loads before its main menu shows.
+#include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <png.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "foundation/Registry.h"
+
+extern char** environ;
+
+namespace {
+
+const std::string kResources = FLIPWICK_RESOURCE_DIR;
+
+std::string ReadText(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+bool Exists(const std::string& path)
+{
+    struct stat st;
+    return stat(path.c_str(), &st) == 0;
+}
+
+pid_t Spawn(const std::vector<std::string>& args, const std::string& out)
+{
+    std::vector<std::string> all = args;
+    std::vector<char*> argv;
+    for (std::string& arg : all)
+        argv.push_back(&arg[0]);
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+    pid_t pid = -1;
+    if (posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ) != 0)
+        pid = -1;
+    posix_spawn_file_actions_destroy(&actions);
+    return pid;
+}
+
+// An X server for the runs, and a settings folder that asks for software drawing.
+struct Session {
+    pid_t server = -1;
+    std::string display;
+    std::string folder;
+
+    bool Start()
+    {
+        char pattern[] = "/tmp/flipwick-bench-XXXXXX";
+        if (!mkdtemp(pattern))
+            return false;
+        folder = pattern;
+        for (int n = 70 + getpid() % 100; n < 400 && server < 0; ++n) {
+            if (Exists("/tmp/.X11-unix/X" + std::to_string(n)) || Exists("/tmp/.X" + std::to_string(n) + "-lock"))
+                continue;
+            display = ":" + std::to_string(n);
+            server = Spawn({"Xvfb", display, "-screen", "0", "1024x768x24", "-nolisten", "tcp"}, "/dev/null");
+            for (int i = 0; i < 100 && server > 0 && !Exists("/tmp/.X11-unix/X" + std::to_string(n)); ++i)
+                std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        if (server < 0)
+            return false;
+        setenv("DISPLAY", display.c_str(), 1);
+        setenv("SDL_VIDEODRIVER", "x11", 1);
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+        setenv("XDG_DATA_HOME", (folder + "/xdg").c_str(), 1);
+        setenv("FLIPWICK_RESOURCES", kResources.c_str(), 1);
+        Plix::RegistryFileOpen(folder + "/xdg/Zeptu/Flipwick2/registry.bin");
+        const int32_t zero = 0;
+        Plix::PlixRegistryWrite("SOFTWARE\\Zeptu\\Flipwick2", "Is3D", Plix::REGTYPE_NUMBER,
+                                reinterpret_cast<const uint8_t*>(&zero), 4);
+        return Plix::RegistryFileClose();
+    }
+
+    ~Session()
+    {
+        if (server > 0) {
+            kill(server, SIGTERM);
+            waitpid(server, nullptr, 0);
+        }
+        if (!folder.empty())
+            std::system(("rm -rf '" + folder + "'").c_str());
+    }
+};
+
+// One start of the game until its main menu is drawn; the milliseconds, or
+// a negative number when it did not get there.
+double TimeToMainMenu(Session& session)
+{
+    const std::string out = session.folder + "/run.txt";
+    const auto start = std::chrono::steady_clock::now();
+    // No message-box program on the path: the timing report never waits.
+    setenv("PATH", "/nonexistent", 1);
+    const pid_t game = Spawn({FLIPWICK_EXECUTABLE, "-timeload"}, out);
+    setenv("PATH", "/usr/local/bin:/usr/bin:/bin", 1);
+    if (game < 0)
+        return -1;
+    double ms = -1;
+    for (int i = 0; i < 3000 && ms < 0; ++i) {
+        if (ReadText(out).find("main menu drawn") != std::string::npos)
+            ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+        else
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    kill(game, SIGTERM);
+    waitpid(game, nullptr, 0);
+    return ms;
+}
+
+// The pictures of the manifest's groups loaded before the main menu shows.
+std::vector<std::string> StartupPictures()
+{
+    const std::string manifest = ReadText(kResources + "/properties/resources.xml");
+    const char* const groups[] = {"Init", "LoadingScreen", "LoadingThread", "Map"};
+    std::vector<std::string> files;
+    for (const char* group : groups) {
+        const size_t begin = manifest.find("<Resources id=\"" + std::string(group) + "\"");
+        const size_t end = manifest.find("</Resources>", begin);
+        if (begin == std::string::npos || end == std::string::npos)
+            continue;
+        const std::string part = manifest.substr(begin, end - begin);
+        std::regex image("<Image[^>]*path=\"([^\"]+)\"");
+        for (auto it = std::sregex_iterator(part.begin(), part.end(), image); it != std::sregex_iterator(); ++it) {
+            std::string file = kResources + "/images/" + (*it)[1].str();
+            if (file.find('.', file.rfind('/')) == std::string::npos)
+                file += ".png";
+            if (Exists(file))
+                files.push_back(file);
+        }
+    }
+    return files;
+}
+
+// Decodes one PNG file to 32-bit pixels with libpng alone.
+bool DecodePng(const std::string& path)
+{
+    png_image image;
+    std::memset(&image, 0, sizeof(image));
+    image.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_file(&image, path.c_str()))
+        return false;
+    image.format = PNG_FORMAT_BGRA;
+    std::vector<png_byte> pixels(PNG_IMAGE_SIZE(image));
+    const bool ok = png_image_finish_read(&image, nullptr, pixels.data(), 0, nullptr) != 0;
+    png_image_free(&image);
+    return ok;
+}
+
+void BM_StartToMainMenu(benchmark::State& state)
+{
+    Session session;
+    if (!Exists(FLIPWICK_EXECUTABLE) || !session.Start()) {
+        state.SkipWithError("no game or no X server");
+        return;
+    }
+    TimeToMainMenu(session); // warms the file cache
+    for (auto _ : state) {
+        const double ms = TimeToMainMenu(session);
+        if (ms < 0) {
+            state.SkipWithError("the main menu did not show");
+            return;
+        }
+        state.SetIterationTime(ms / 1000.0);
+    }
+}
+BENCHMARK(BM_StartToMainMenu)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
+
+void BM_DecodeStartupPicturesWithLibpng(benchmark::State& state)
+{
+    const std::vector<std::string> files = StartupPictures();
+    if (files.empty()) {
+        state.SkipWithError("no pictures");
+        return;
+    }
+    for (const std::string& file : files)
+        DecodePng(file); // warms the file cache
+    for (auto _ : state) {
+        int decoded = 0;
+        for (const std::string& file : files)
+            decoded += DecodePng(file) ? 1 : 0;
+        benchmark::DoNotOptimize(decoded);
+    }
+    state.counters["pictures"] = static_cast<double>(files.size());
+}
+BENCHMARK(BM_DecodeStartupPicturesWithLibpng)->Iterations(5)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+BENCHMARK_MAIN();

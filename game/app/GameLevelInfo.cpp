@@ -1,0 +1,21 @@
+#include "app/GameLevelInfo.h"
+
+#include "rules/LevelParser.h"
+#include "rules/LevelSettings.h"
+
+namespace Plix {
+
+int GameLevelInfo::GetStageFirstLevel(int stage)
+{
+    return mLevels ? mLevels->GetLevelNumForStage(stage) : -1;
+}
+
+int GameLevelInfo::GetMedalForScore(int level, int score)
+{
+    if (!mLevels || level < 0 || level >= mLevels->GetNumLevels())
+        return -1;
+    LevelSettings* settings = mLevels->GetLevelByIndex(level);
+    return settings ? settings->GetMedalForScore(score) : -1;
+}
+
+} // namespace Plix

@@ -1,0 +1,148 @@
+// The game's command-line switches, debug keys and dialogs.
+#include "app/MyApp.h"
+
+#include <cstdlib>
+
+#include "app/MyDialogSkin.h"
+#include "app/MyDialogSkinInst.h"
+#include "app/MySimpleOptionsDialog.h"
+#include "foundation/Common.h"
+#include "foundation/PerfTimer.h"
+#include "screens/BoardScreen.h"
+#include "screens/MainMenu.h"
+#include "widgets/FileDialog.h"
+#include "widgets/KeyCode.h"
+#include "widgets/SimpleDialog.h"
+#include "widgets/SimpleHelpDialog.h"
+#include "widgets/WidgetManager.h"
+
+namespace Plix {
+
+namespace {
+
+constexpr int kOptionsDialogId = 5;
+constexpr int kHelpDialogId = 10;
+// The dialog after whose closing the main menu takes the focus back.
+constexpr int kMainMenuFocusDialogId = 18;
+constexpr int kKeyF1 = 112;
+constexpr int kKeyF2 = 113;
+constexpr int kModeChallenge = 1;
+
+} // namespace
+
+void MyApp::HandleCmdLineParam(const std::string& name, const std::string& value)
+{
+    if (name == "-playdlg") {
+        FileDialog dialog(false);
+        dialog.SetInitialDir(GetAppDataFolder() + "demos", false);
+        dialog.SetTitle("Choose Demo File");
+        dialog.SetReg("FileDialog_DemoName", "FileDialog_DemoDir");
+        if (!dialog.DoDialog())
+            std::exit(0);
+        mDemoFileName = dialog.GetFile();
+        mPlayingDemo = true;
+        mRecordingDemo = false;
+    } else if (name == "-timeload") {
+        PlixPerf::BeginPerf();
+        mTimeLoad = true;
+    } else {
+        PlixAppBase::HandleCmdLineParam(name, value);
+    }
+}
+
+bool MyApp::DebugKeyDown(int key)
+{
+    const bool shift = mWidgetManager->mKeyDown[KEYCODE_SHIFT];
+    const bool ctrl = mWidgetManager->mKeyDown[KEYCODE_CONTROL];
+    if (key == kKeyF1) {
+        if (!CheatEnabled())
+            return true;
+        if (shift) {
+            if (ctrl)
+                gLocalize = !gLocalize;
+            else
+                gMacBuild = !gMacBuild;
+        }
+        gStringsReloaded = true;
+        return true;
+    }
+    if (key == kKeyF2 && shift) {
+        ReloadResources();
+        return true;
+    }
+    return PlixAppBase::DebugKeyDown(key);
+}
+
+Dialog* MyApp::NewDialog(int id, bool isModal, const std::string& header, const std::string& lines,
+                         const std::string& footer, int buttonMode)
+{
+    SimpleDialog* dialog = new SimpleDialog(id, isModal, header, lines, footer, buttonMode);
+    const int width = dialog->mWidth < 500 ? 500 : dialog->mWidth;
+    const int height = dialog->GetPreferredHeight(width);
+    dialog->Resize((mWidth - width) / 2, 100, width, height);
+    if (MyDialogSkinInst* inst = dynamic_cast<MyDialogSkinInst*>(dialog->mSkinInst.get()))
+        inst->MakeSparkles();
+    return dialog;
+}
+
+void MyApp::DialogButtonDepress(int dialogId, int buttonId)
+{
+    if (dialogId == kOptionsDialogId) {
+        switch (buttonId) {
+        case MySimpleOptionsDialog::ID_MENU:
+            DoTransition(&MyApp::DoShowMainMenu, true);
+            KillDialogInTransition(kOptionsDialogId);
+            return;
+        case MySimpleOptionsDialog::ID_HELP: DoHelpDialog(); return;
+        case MySimpleOptionsDialog::ID_MODE:
+            mModeScreenArg = mBoard && mBoard->GetGameMode() == kModeChallenge;
+            DoTransition(&MyApp::DoShowModeScreen, true);
+            KillDialogInTransition(kOptionsDialogId);
+            return;
+        case MySimpleOptionsDialog::ID_RESTART:
+            if (mBoard)
+                mBoard->RestartLevel();
+            return;
+        default: break;
+        }
+    }
+    KillDialog(dialogId, true, true);
+    if (dialogId == kMainMenuFocusDialogId && mMainMenu)
+        mWidgetManager->SetFocus(mMainMenu);
+}
+
+void MyApp::GotFocus()
+{
+    PlixAppBase::GotFocus();
+    if (mBoard)
+        mBoard->MarkDirty();
+}
+
+void MyApp::LostFocus()
+{
+    PlixAppBase::LostFocus();
+    if (mBoard)
+        mBoard->MarkDirty();
+}
+
+void MyApp::DoOptionsDialog()
+{
+    MySimpleOptionsDialog* dialog = new MySimpleOptionsDialog(kOptionsDialogId, GetBoardGameMode());
+    dialog->Resize(400 - dialog->mWidth / 2, (mHeight - dialog->mHeight) / 2, dialog->mWidth, dialog->mHeight);
+    dialog->ScrollOn();
+    AddDialog(kOptionsDialogId, dialog);
+}
+
+void MyApp::DoHelpDialog()
+{
+    SimpleHelpDialog* dialog = new SimpleHelpDialog(kHelpDialogId, "How to Play");
+    dialog->AddString("Serve every customer what they ordered.");
+    dialog->AddString("Drag items onto each other to build dishes.");
+    dialog->AddString("Fast service earns bigger tips.");
+    dialog->CalcDimensions();
+    dialog->Resize(400 - dialog->mWidth / 2, 20, dialog->mWidth, dialog->mHeight);
+    dialog->ScrollOn();
+    AddDialog(kHelpDialogId, dialog);
+}
+
+} // namespace Plix

@@ -1,0 +1,114 @@
+#include "app/MyDialogSkin.h"
+
+#include "app/MyApp.h"
+#include "app/MyDialogSkinInst.h"
+#include "graphics/Font.h"
+#include "graphics/Image.h"
+#include "resources/Resources.h"
+#include "widgets/DialogButton.h"
+#include "widgets/ListWidget.h"
+#include "widgets/SimpleCheckbox.h"
+#include "widgets/SimpleDialog.h"
+#include "widgets/SimpleScrollbar.h"
+#include "widgets/SimpleLabel.h"
+
+namespace Plix {
+
+namespace {
+
+constexpr int kTextColor = 0x494744;
+
+} // namespace
+
+MyDialogSkin::MyDialogSkin()
+{
+    mDialogButtonImage.Set(IMAGE_DIALOG_BUTTON, false);
+    mBackImage.Set(IMAGE_DIALOG_BACK, false);
+    mSliderTrackImage.Set(IMAGE_SLIDER_BAR, false);
+    mSliderThumbImage.Set(IMAGE_SLIDER, false);
+    mCheckboxImage.Set(IMAGE_CHECKBOX, false);
+    mInnerWindowImage.Set(IMAGE_DIALOG_INNER_WINDOW, false);
+    mLabelFont.Set(FONT_LABEL, false);
+    mHeaderFont.Set(FONT_TITLE, false);
+    mLinesFont.Set(FONT_SMALL, false);
+    mClickSound = SOUND_BUTTON_CLICK;
+}
+
+MyDialogSkin::~MyDialogSkin() {}
+
+DialogButton* MyDialogSkin::CreateDialogButton(int id, ButtonListener* listener, const char* label, Font* font)
+{
+    if (gLocalize && !font)
+        font = FONT_LABEL_SMALL;
+    DialogButton* button = DialogSkin::CreateDialogButton(id, listener, label, font);
+    button->SetColor(ButtonWidget::COLOR_LABEL, Color(0xFFFFFF));
+    button->SetColor(ButtonWidget::COLOR_LABEL_HILITE, Color(0xFFFFFF));
+    button->SetColor(ButtonWidget::COLOR_LABEL_DOWN, Color(0xA0A0A0));
+    button->mPressOffsetX = 0;
+    button->mPressOffsetY = 2;
+    button->mTextOffsetY = -3;
+    button->mOverFadeInStep = 0.2;
+    button->mOverFadeOutStep = 0.2;
+    button->mUseDownTextColor = true;
+    return button;
+}
+
+SimpleCheckbox* MyDialogSkin::CreateCheckbox(const std::string& label, int id, CheckboxListener* listener)
+{
+    SimpleCheckbox* box = DialogSkin::CreateCheckbox(label, id, listener);
+    box->mLabelColor = Color(kTextColor);
+    box->mUncheckedLabelColor = Color(kTextColor);
+    for (int i = 0; i < 4; ++i)
+        box->SetColor(i, Color(kTextColor));
+    return box;
+}
+
+Widget* MyDialogSkin::CreateLabel(const std::string& text, Font* font)
+{
+    SimpleLabel* label = new SimpleLabel(font ? font : mLabelFont.Get(), text);
+    label->mColor = Color(kTextColor);
+    return label;
+}
+
+ListWidget* MyDialogSkin::CreateListBox(int id, ListListener* listener)
+{
+    ListWidget* list = DialogSkin::CreateListBox(id, listener);
+    const int colors[] = {0xA00000, 0x000000, 0xA00000, 0xFFFFFF, 0xFFFFFF};
+    for (int i = 0; i < 5; ++i)
+        list->SetColor(i, Color(colors[i]));
+    return list;
+}
+
+ScrollbarWidget* MyDialogSkin::CreateScrollbar(int id, ScrollListener* listener)
+{
+    SimpleScrollbar* bar = new SimpleScrollbar(id, listener);
+    bar->mThumbImage = IMAGE_SCROLLBAR_THUMB;
+    bar->mTrackImage = IMAGE_SCROLLBAR_BAR;
+    bar->Resize(bar->mX, bar->mY, 22, bar->mHeight);
+    return bar;
+}
+
+void MyDialogSkin::DialogInit(SimpleDialog* dialog)
+{
+    dialog->mSkinInst = new MyDialogSkinInst(dialog);
+    // The skin's state draws the background before the sparkles and the
+    // robot heads go on it; the dialog must not cover them with it again.
+    dialog->mDrawBackground = false;
+    dialog->mContentInsets = Insets(48, 48, 48, 36);
+    dialog->SetColor(0, Color(0xFFFFFF));
+    dialog->SetColor(1, Color(kTextColor));
+    DialogSetMinWidth(dialog);
+}
+
+void MyDialogSkin::DialogSetMinWidth(SimpleDialog* dialog)
+{
+    Font* font = mHeaderFont;
+    if (!font)
+        return;
+    const int width =
+        font->StringWidth(dialog->mDialogHeader) + dialog->mContentInsets.mLeft + dialog->mContentInsets.mRight + 80;
+    if (dialog->mWidth < width)
+        dialog->Resize(dialog->mX, dialog->mY, width, dialog->mHeight);
+}
+
+} // namespace Plix

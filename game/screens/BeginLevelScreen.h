@@ -1,0 +1,20 @@
+// The screen before a level: its goals, then the play field.
+#pragma once
+
+#include "screens/GameScreen.h"
+
+namespace Plix {
+
+class BeginLevelScreen : public GameScreen {
+public:
+    // The colour behind the screen.
+    static constexpr int kBackColor = 0x966E32;
+    enum { ID_START = 1, ID_MAP = 2 };
+
+
+    explicit BeginLevelScreen(MyApp* app);
+
+    void ButtonDepress(int id) override;
+};
+
+} // namespace Plix

@@ -1,0 +1,20 @@
+#include "screens/CreditsScreen.h"
+
+#include "app/MyApp.h"
+
+namespace Plix {
+
+CreditsScreen::CreditsScreen(MyApp* app) : GameScreen(app, "Credits", Color(kBackColor))
+{
+    AddButton(ID_MAIN_MENU, "Main Menu");
+}
+
+void CreditsScreen::ButtonDepress(int id)
+{
+    switch (id) {
+    case ID_MAIN_MENU: mApp->ShowMainMenu(); break;
+    default: break;
+    }
+}
+
+} // namespace Plix

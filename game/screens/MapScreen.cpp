@@ -1,0 +1,22 @@
+#include "screens/MapScreen.h"
+
+#include "app/MyApp.h"
+
+namespace Plix {
+
+MapScreen::MapScreen(MyApp* app) : GameScreen(app, "Map", Color(kBackColor)), mAppearLevel(-2)
+{
+    AddButton(ID_PLAY, "Play Level");
+    AddButton(ID_MAIN_MENU, "Main Menu");
+}
+
+void MapScreen::ButtonDepress(int id)
+{
+    switch (id) {
+    case ID_PLAY: mApp->ShowBeginLevelScreen(); break;
+    case ID_MAIN_MENU: mApp->ShowMainMenu(); break;
+    default: break;
+    }
+}
+
+} // namespace Plix

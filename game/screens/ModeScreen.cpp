@@ -1,0 +1,23 @@
+#include "screens/ModeScreen.h"
+
+#include "app/MyApp.h"
+
+namespace Plix {
+
+ModeScreen::ModeScreen(MyApp* app, bool challengeFirst)
+    : GameScreen(app, "Choose a Mode", Color(kBackColor)), mChallengeFirst(challengeFirst)
+{
+    AddButton(ID_ADVENTURE, "Adventure");
+    AddButton(ID_MAIN_MENU, "Main Menu");
+}
+
+void ModeScreen::ButtonDepress(int id)
+{
+    switch (id) {
+    case ID_ADVENTURE: mApp->ShowMapScreen(true, -1); break;
+    case ID_MAIN_MENU: mApp->ShowMainMenu(); break;
+    default: break;
+    }
+}
+
+} // namespace Plix

@@ -1,0 +1,183 @@
+// The game's dialog skin and its dialogs: the sparkles with their budget and
+// size rules, the colours and insets it gives, the watched word, the debug
+// keys that need cheats, and the command-line switches.
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+#include "GameAppKit.h"
+#include "app/MyDialogSkin.h"
+#include "app/MyDialogSkinInst.h"
+#include "app/TypingCheck.h"
+#include "foundation/Common.h"
+#include "items/GameHelpers.h"
+#include "widgets/KeyCode.h"
+#include "widgets/SimpleCheckbox.h"
+#include "widgets/SimpleDialog.h"
+#include "widgets/SimpleLabel.h"
+
+using namespace Plix;
+using namespace PlixTest;
+
+namespace {
+
+// Installs the game skin as the default skin for the test's life.
+class GameSkinTest : public ::testing::Test {
+protected:
+    void SetUp() override { DialogSkin::mDefSkin = new MyDialogSkin(); }
+    void TearDown() override { DialogSkin::StaticDestroy(); }
+
+    MyDialogSkinInst* SkinOf(SimpleDialog& dialog) { return dynamic_cast<MyDialogSkinInst*>(dialog.mSkinInst.get()); }
+
+    TestGameApp mApp;
+};
+
+TEST_F(GameSkinTest, DialogsGetTheGameSkinInsetsAndColours)
+{
+    SimpleDialog dialog(30, false, "Title", "Lines", "", Dialog::BUTTONS_NONE);
+    ASSERT_NE(nullptr, SkinOf(dialog));
+    EXPECT_EQ(48, dialog.mContentInsets.mLeft);
+    EXPECT_EQ(48, dialog.mContentInsets.mTop);
+    EXPECT_EQ(48, dialog.mContentInsets.mRight);
+    EXPECT_EQ(36, dialog.mContentInsets.mBottom);
+    EXPECT_EQ(Color(0x494744), dialog.GetColor(1));
+    EXPECT_FALSE(dialog.mDrawBackground) << "the skin draws it, under its sparkles";
+
+    std::unique_ptr<Widget> label(DialogSkin::mDefSkin->CreateLabel("Label", nullptr));
+    EXPECT_EQ(Color(0x494744), static_cast<SimpleLabel*>(label.get())->mColor);
+    std::unique_ptr<SimpleCheckbox> box(DialogSkin::mDefSkin->CreateCheckbox("Box", 3, nullptr));
+    EXPECT_EQ(Color(0x494744), box->mLabelColor);
+    EXPECT_EQ(Color(0x494744), box->mUncheckedLabelColor);
+}
+
+TEST_F(GameSkinTest, SparklesNeedRoomAndComeOnce)
+{
+    struct Case {
+        int width;
+        int height;
+        bool sparkles;
+    };
+    const Case cases[] = {{160, 400, false}, {161, 180, false}, {161, 181, true}, {500, 300, true}};
+    for (const Case& c : cases) {
+        SimpleDialog dialog(30, false, "", "", "", Dialog::BUTTONS_NONE);
+        dialog.Resize(0, 0, c.width, c.height);
+        MyDialogSkinInst* inst = SkinOf(dialog);
+        ASSERT_NE(nullptr, inst);
+        inst->MakeSparkles();
+        if (!c.sparkles) {
+            EXPECT_TRUE(inst->mSparkles.empty()) << c.width << " x " << c.height;
+            continue;
+        }
+        ASSERT_EQ(2u, inst->mSparkles.size()) << c.width << " x " << c.height;
+        EXPECT_EQ(60, inst->mSparkles[0].x);
+        EXPECT_EQ(c.width - 60, inst->mSparkles[1].x);
+        for (const MyDialogSkinInst::SparkleInfo& s : inst->mSparkles) {
+            EXPECT_GE(s.y, 100);
+            EXPECT_LT(s.y, 100 + c.height - 180);
+            EXPECT_GE(s.cel, 0);
+            EXPECT_LT(s.cel, 6);
+        }
+        // The budget is spent: no second set.
+        const std::vector<MyDialogSkinInst::SparkleInfo> first = inst->mSparkles;
+        inst->MakeSparkles();
+        ASSERT_EQ(first.size(), inst->mSparkles.size());
+        EXPECT_EQ(first[0].y, inst->mSparkles[0].y);
+    }
+    SimpleDialog none(31, false, "", "", "", Dialog::BUTTONS_NONE);
+    none.Resize(0, 0, 400, 400);
+    SkinOf(none)->DontAddSparkles();
+    SkinOf(none)->MakeSparkles();
+    EXPECT_TRUE(SkinOf(none)->mSparkles.empty());
+}
+
+TEST_F(GameSkinTest, NewDialogMakesItsSparkles)
+{
+    Dialog* dialog = mApp.NewDialog(30, true, "Header", "Some lines", "Ok", Dialog::BUTTONS_FOOTER);
+    SimpleDialog* simple = dynamic_cast<SimpleDialog*>(dialog);
+    ASSERT_NE(nullptr, simple);
+    EXPECT_GE(dialog->mWidth, 500);
+    if (dialog->mHeight >= 181)
+        EXPECT_EQ(2u, SkinOf(*simple)->mSparkles.size());
+    else
+        EXPECT_TRUE(SkinOf(*simple)->mSparkles.empty());
+    delete dialog;
+}
+
+TEST(TypingCheckTest, WatchedWordIsMatchedCaseSensitivelyOncePerTyping)
+{
+    struct Case {
+        const char* typed;
+        int matches;
+    };
+    const Case cases[] = {
+        {"vandrel", 1},        {"vanxvandrel", 1}, // a wrong letter starts over, the whole word still counts
+        {"vavandrel", 0},                          // the mismatched "v" does not start a new match
+        {"vvandrel", 0},                           // ... nor here
+        {"vavxvandrel", 1},    {"Vandrel", 0},     // letter case counts
+        {"vandrelvandrel", 2},                     // each complete typing once
+        {"vandre", 0},
+    };
+    for (const Case& c : cases) {
+        TypingCheck check;
+        check.Init("vandrel");
+        int matches = 0;
+        for (const char* p = c.typed; *p; ++p)
+            matches += check.CheckChar(*p) ? 1 : 0;
+        EXPECT_EQ(c.matches, matches) << c.typed;
+    }
+    TypingCheck empty;
+    EXPECT_FALSE(empty.CheckChar('a'));
+}
+
+TEST(DebugKeyTest, StringKeyNeedsCheatsAndTogglesWithModifiers)
+{
+    struct Case {
+        bool cheat;
+        bool shift;
+        bool ctrl;
+        bool localize;
+        bool mac;
+        bool reloaded;
+    };
+    const Case cases[] = {
+        {false, true, true, false, false, false},
+        {true, false, false, false, false, true},
+        {true, true, false, false, true, true},
+        {true, true, true, true, false, true},
+    };
+    for (const Case& c : cases) {
+        TestGameApp app;
+        gLocalize = false;
+        gMacBuild = false;
+        gStringsReloaded = false;
+        gCheatAllowed = c.cheat;
+        app.mDebugKeysEnabled = true;
+        app.mWidgetManager->mKeyDown[KEYCODE_SHIFT] = c.shift;
+        app.mWidgetManager->mKeyDown[KEYCODE_CONTROL] = c.ctrl;
+        EXPECT_TRUE(app.DebugKeyDown(KEYCODE_F1));
+        EXPECT_EQ(c.localize, gLocalize);
+        EXPECT_EQ(c.mac, gMacBuild);
+        EXPECT_EQ(c.reloaded, gStringsReloaded);
+        app.UpdateFrames();
+        EXPECT_FALSE(gStringsReloaded) << "cleared at the end of the update";
+    }
+    gLocalize = false;
+    gMacBuild = false;
+    gCheatAllowed = true;
+}
+
+TEST(CommandLineTest, PlayDialogEndsTheProgramAndTimeLoadIsRemembered)
+{
+    TestGameApp app;
+    app.HandleCmdLineParam("-timeload", "");
+    EXPECT_TRUE(app.mTimeLoad);
+    EXPECT_EXIT(
+        {
+            TestGameApp other;
+            other.HandleCmdLineParam("-playdlg", "");
+        },
+        ::testing::ExitedWithCode(0), "");
+}
+
+} // namespace

@@ -1,0 +1,332 @@
+// The game itself on an X server of the test's own: flipwick2 starts with the
+// built resource folder and a fresh settings folder, shows the loading
+// screen, reaches the main menu, opens and closes the options dialog, walks
+// through the screens (mode, map, level start, play field, level end, main
+// menu) and quits with status 0, recording its input as a demo. A second run
+// plays the demo back and must pass the same screens and end the same way.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <spawn.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "graphics/ImageLib.h"
+#include "screens/BeginLevelScreen.h"
+#include "screens/BoardScreen.h"
+#include "screens/EndLevelScreen.h"
+#include "screens/GameScreen.h"
+#include "screens/LoadingScreen.h"
+#include "screens/MainMenu.h"
+#include "screens/MapScreen.h"
+#include "screens/ModeScreen.h"
+#include "screens/StoryScreen.h"
+#include "support/XInputKit.h"
+#include "support/XvfbAppKit.h"
+
+extern char** environ;
+
+using namespace Plix;
+using namespace PlixTest;
+
+namespace {
+
+#ifdef FLIPWICK_EXECUTABLE
+const char* const kExecutable = FLIPWICK_EXECUTABLE;
+#else
+const char* const kExecutable = "";
+#endif
+
+// The points whose colours tell the screens apart: left of every button and
+// clear of every title, where each screen shows its own background. A
+// transition opens from the middle: the top point shows the screen last.
+constexpr int kProbeX = 5;
+constexpr int kProbeY = 300;
+constexpr int kTopProbeY = 5;
+
+// The display may round colours a little on their way to the screen.
+bool CloseColor(int a, int b)
+{
+    if (a < 0 || b < 0)
+        return false;
+    for (int shift = 0; shift <= 16; shift += 8) {
+        const int d = ((a >> shift) & 0xFF) - ((b >> shift) & 0xFF);
+        if (d > 8 || d < -8)
+            return false;
+    }
+    return true;
+}
+
+bool PathExists(const std::string& path)
+{
+    struct stat st;
+    return stat(path.c_str(), &st) == 0;
+}
+
+void Sleep(int ms)
+{
+    std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+}
+
+// The game as a child process; killed if the test leaves it running.
+class GameProcess {
+public:
+    ~GameProcess()
+    {
+        if (mPid > 0) {
+            kill(mPid, SIGKILL);
+            waitpid(mPid, nullptr, 0);
+        }
+    }
+
+    bool Start(const std::vector<std::string>& args, const std::string& logPath)
+    {
+        std::vector<char*> argv;
+        std::vector<std::string> all = {kExecutable};
+        all.insert(all.end(), args.begin(), args.end());
+        for (std::string& arg : all)
+            argv.push_back(&arg[0]);
+        argv.push_back(nullptr);
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_addopen(&actions, 1, logPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        posix_spawn_file_actions_adddup2(&actions, 1, 2);
+        const int result = posix_spawn(&mPid, kExecutable, &actions, nullptr, argv.data(), environ);
+        posix_spawn_file_actions_destroy(&actions);
+        if (result != 0)
+            mPid = -1;
+        return mPid > 0;
+    }
+
+    // The exit status once the process ended within the time; -1 otherwise
+    // (-2 when it ended by a signal).
+    int WaitExit(int timeoutMs)
+    {
+        for (int waited = 0; waited <= timeoutMs; waited += 50) {
+            int status = 0;
+            if (waitpid(mPid, &status, WNOHANG) == mPid) {
+                mPid = -1;
+                return WIFEXITED(status) ? WEXITSTATUS(status) : -2;
+            }
+            Sleep(50);
+        }
+        return -1;
+    }
+
+    bool Running() { return mPid > 0 && waitpid(mPid, nullptr, WNOHANG) == 0; }
+
+    pid_t mPid = -1;
+};
+
+// The screens of the walk by the colour at the probe point.
+struct ScreenLook {
+    const char* name;
+    int color;    // at the middle point
+    int topColor; // at the top point
+};
+
+class GameRunXvfbTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (!*kExecutable || !PathExists(kExecutable))
+            GTEST_SKIP() << "the game is not built";
+        if (!PathExists(std::string(FLIPWICK_RESOURCE_DIR) + "/properties/params.xml"))
+            GTEST_SKIP() << "the resource folder has no properties/params.xml yet";
+        std::string why;
+        if (!mSession.Start(why))
+            GTEST_SKIP() << "no X server: " << why;
+        mResources.reset(new PlatEnv("FLIPWICK_RESOURCES", FLIPWICK_RESOURCE_DIR));
+        mSoundOff.reset(new PlatEnv("SDL_AUDIODRIVER", "dummy"));
+        // Message boxes go to the log only: nothing may wait for a click.
+        mNoBoxes.reset(new PlatEnv("PATH", "/nonexistent"));
+        mSettings = mSession.mDir.Path() + "xdg/Zeptu/Flipwick2/";
+        // The X and SDL client libraries keep allocations for the life of
+        // the process; a sanitized game must not fail its exit over them.
+        const std::string suppressions = mSession.mDir.WriteFile(
+            "lsan.supp", "leak:libX11.so\nleak:libxcb.so\nleak:libGLX\nleak:libGL.so\nleak:libglapi.so\n"
+                         "leak:_dri.so\nleak:libgallium\nleak:libLLVM\nleak:libdrm.so\nleak:libSDL-1.2.so\n");
+        mLeaks.reset(new PlatEnv("LSAN_OPTIONS", ("suppressions=" + suppressions).c_str()));
+
+        std::unique_ptr<ImageLib::Image> menu(
+            ImageLib::GetPNGImage(std::string(FLIPWICK_RESOURCE_DIR) + "/images/mm_background.png"));
+        ASSERT_TRUE(menu) << "the main menu's background";
+        mMenuColor = static_cast<int>(menu->mBits[kProbeY * menu->mWidth + kProbeX] & 0xFFFFFFu);
+        const int menuTop = static_cast<int>(menu->mBits[kTopProbeY * menu->mWidth + kProbeX] & 0xFFFFFFu);
+        std::unique_ptr<ImageLib::Image> button(
+            ImageLib::GetPNGImage(std::string(FLIPWICK_RESOURCE_DIR) + "/images/dialog_button.png"));
+        ASSERT_TRUE(button);
+        mButtonHeight = button->mHeight / 3;
+        mLooks = {{"loading", LoadingScreen::kBackColor, LoadingScreen::kBackColor},
+                  {"main menu", mMenuColor, menuTop},
+                  {"mode", ModeScreen::kBackColor, ModeScreen::kBackColor},
+                  {"map", MapScreen::kBackColor, MapScreen::kBackColor},
+                  {"story", StoryScreen::kBackColor, StoryScreen::kBackColor},
+                  {"begin level", BeginLevelScreen::kBackColor, BeginLevelScreen::kBackColor},
+                  {"board", BoardScreen::kBackColor, BoardScreen::kBackColor},
+                  {"end level", EndLevelScreen::kBackColor, EndLevelScreen::kBackColor}};
+    }
+
+    // The screen shown now over the whole window, or "" when none of the
+    // walk's screens is (also during a transition).
+    std::string CurrentScreen()
+    {
+        const int color = mDriver.Pixel(kProbeX, kProbeY);
+        const int top = mDriver.Pixel(kProbeX, kTopProbeY);
+        for (const ScreenLook& look : mLooks)
+            if (CloseColor(look.color, color) && CloseColor(look.topColor, top))
+                return look.name;
+        return "";
+    }
+
+    bool WaitForScreen(const std::string& name, int timeoutMs)
+    {
+        for (int waited = 0; waited <= timeoutMs; waited += 20) {
+            if (CurrentScreen() == name)
+                return true;
+            Sleep(20);
+        }
+        return false;
+    }
+
+    bool WaitForWindow(GameProcess& game, int timeoutMs)
+    {
+        for (int waited = 0; waited <= timeoutMs; waited += 20) {
+            if (mDriver.FindWindow("Flipwick 2"))
+                return true;
+            if (!game.Running())
+                return false;
+            Sleep(20);
+        }
+        return false;
+    }
+
+    void SaveShot(const std::string& name)
+    {
+        int width = 0;
+        int height = 0;
+        const std::vector<uint32_t> frame = mDriver.Capture(&width, &height);
+        SaveFrame(frame, width, height, name);
+    }
+
+    void ClickRow(int row) { mDriver.Click(400, GameScreen::ButtonTop(row, mButtonHeight) + mButtonHeight / 2); }
+
+    // Clicks the row's button and waits for the screen it leads to. Each
+    // screen stays a while before the click, as for a player, so that the
+    // playback can be watched passing it.
+    void Go(int row, const std::string& to)
+    {
+        Sleep(400);
+        ClickRow(row);
+        const bool arrived = WaitForScreen(to, 10000);
+        if (!arrived)
+            SaveShot("game-stuck-before-" + to);
+        EXPECT_TRUE(arrived) << "after the click on row " << row << " the screen is '" << CurrentScreen() << "', not "
+                             << to << "; " << ReadLog(mLogPath);
+    }
+
+    std::string ReadLog(const std::string& path)
+    {
+        std::vector<uint8_t> bytes;
+        ReadWholeFile(path, &bytes);
+        return std::string(bytes.begin(), bytes.end());
+    }
+
+    XvfbAppSession mSession;
+    std::unique_ptr<PlatEnv> mResources;
+    std::unique_ptr<PlatEnv> mSoundOff;
+    std::unique_ptr<PlatEnv> mNoBoxes;
+    std::unique_ptr<PlatEnv> mLeaks;
+    XWindowDriver mDriver;
+    std::string mSettings;
+    std::string mLogPath; // the running game's output
+    int mMenuColor = 0;
+    int mButtonHeight = 0;
+    std::vector<ScreenLook> mLooks;
+};
+
+TEST_F(GameRunXvfbTest, WalkThroughTheScreensRecordedAndPlayedBack)
+{
+    ASSERT_TRUE(mDriver.Open(mSession.mServer.Display()));
+    const std::string demo = mSession.mDir.Path() + "walk.dmo";
+    const std::string log = mSession.mDir.Path() + "record.log";
+    mLogPath = log;
+
+    std::vector<std::string> walked;
+    {
+        GameProcess game;
+        ASSERT_TRUE(game.Start({"-record", "-demofile=" + demo}, log));
+        ASSERT_TRUE(WaitForWindow(game, 30000)) << ReadLog(log);
+        ASSERT_TRUE(WaitForScreen("loading", 30000))
+            << "no loading screen (probe colour " << std::hex << mDriver.Pixel(kProbeX, kProbeY) << std::dec << "); "
+            << ReadLog(log);
+        SaveShot("game-loading");
+        const bool menu = WaitForScreen("main menu", 60000);
+        SaveShot("game-main-menu");
+        ASSERT_TRUE(menu) << "no main menu (probe colour " << std::hex << mDriver.Pixel(kProbeX, kProbeY) << std::dec
+                          << ", expected " << std::hex << mMenuColor << std::dec << "); " << ReadLog(log);
+        Sleep(300);
+
+        // The options dialog: it covers the middle of the menu, and its OK
+        // button (centred 80 above the dialog's bottom) closes it.
+        const int before = mDriver.Pixel(400, 300);
+        ClickRow(MainMenu::ID_OPTIONS - 1);
+        Sleep(1500);
+        SaveShot("game-options");
+        EXPECT_FALSE(CloseColor(before, mDriver.Pixel(400, 300))) << "the options dialog did not open";
+        const int dialogTop = (600 - 500) / 2;
+        mDriver.Click(400, dialogTop + 500 - 80 - mButtonHeight / 2);
+        Sleep(800);
+        EXPECT_TRUE(CloseColor(before, mDriver.Pixel(400, 300))) << "the options dialog did not close";
+        EXPECT_EQ("main menu", CurrentScreen());
+
+        // A new player's career opens with the first story and goes
+        // straight into the first level; after it the map leads on.
+        Go(MainMenu::ID_PLAY - 1, "mode");
+        Go(ModeScreen::ID_ADVENTURE - 1, "story");
+        Go(StoryScreen::ID_CONTINUE - 1, "board");
+        SaveShot("game-board");
+        Go(BoardScreen::ID_WIN - 1, "end level");
+        Go(EndLevelScreen::ID_CONTINUE - 1, "map");
+        Go(MapScreen::ID_PLAY - 1, "begin level");
+        Go(BeginLevelScreen::ID_START - 1, "board");
+        Go(BoardScreen::ID_WIN - 1, "end level");
+        Go(EndLevelScreen::ID_MAIN_MENU - 1, "main menu");
+        Sleep(400);
+        ClickRow(MainMenu::ID_QUIT - 1);
+        EXPECT_EQ(0, game.WaitExit(30000)) << ReadLog(log);
+    }
+    EXPECT_TRUE(PathExists(mSettings + "registry.bin")) << "the settings were not written";
+    EXPECT_TRUE(PathExists(mSettings + "users/users.dat")) << "the profiles were not saved";
+    // The high scores are written when they change; this walk scores nothing.
+    ASSERT_TRUE(PathExists(demo)) << "no demo was written; " << ReadLog(log);
+
+    // Playback: no input from the test; the demo's own input walks the same
+    // screens and quits.
+    const std::string playLog = mSession.mDir.Path() + "play.log";
+    GameProcess replay;
+    ASSERT_TRUE(replay.Start({"-play", "-demofile=" + demo}, playLog));
+    mDriver.mWindow = 0;
+    ASSERT_TRUE(WaitForWindow(replay, 30000)) << ReadLog(playLog);
+    std::vector<std::string> seen;
+    int status = -1;
+    for (int waited = 0; waited < 120000 && status == -1; waited += 10) {
+        const std::string screen = CurrentScreen();
+        if (!screen.empty() && (seen.empty() || seen.back() != screen))
+            seen.push_back(screen);
+        status = replay.WaitExit(0);
+        Sleep(10);
+    }
+    EXPECT_EQ(0, status) << ReadLog(playLog);
+    const std::vector<std::string> expected = {"loading", "main menu",   "mode",  "story",     "board",    "end level",
+                                               "map",     "begin level", "board", "end level", "main menu"};
+    EXPECT_EQ(expected, seen);
+}
+
+} // namespace

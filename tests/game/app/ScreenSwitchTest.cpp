@@ -1,0 +1,300 @@
+// Screen switching: the transition freezes the live screens (no update, no
+// mouse) until it has opened over the new one; the rules of the map, story,
+// level start, play field and level end; the end banners and their sounds;
+// and the options dialog's buttons in and out of play.
+#include <gtest/gtest.h>
+
+#include "GameAppKit.h"
+#include "app/MySimpleOptionsDialog.h"
+#include "resources/Resources.h"
+#include "screens/BeginLevelScreen.h"
+#include "screens/BoardScreen.h"
+#include "screens/EndLevelScreen.h"
+#include "screens/MainMenu.h"
+#include "screens/MapScreen.h"
+#include "screens/ModeScreen.h"
+#include "screens/StoryScreen.h"
+#include "screens/TransitionScreen.h"
+#include "widgets/ButtonWidget.h"
+#include "widgets/DialogButton.h"
+#include "widgets/SimpleCheckbox.h"
+
+using namespace Plix;
+using namespace PlixTest;
+
+namespace {
+
+constexpr int kFrozen = 1 | 16;
+
+// Runs updates of the widgets until the transition is gone (at most limit).
+int RunTransition(TestGameApp& app, int limit = 400)
+{
+    int updates = 0;
+    while (app.mTransitionScreen && updates < limit) {
+        app.mWidgetManager->UpdateFrame();
+        ++updates;
+    }
+    app.ProcessSafeDeleteList();
+    return updates;
+}
+
+TEST(ScreenSwitchTest, LiveScreensAreFrozenWhileTheTransitionRuns)
+{
+    TestGameApp app;
+    app.DoDoShowMainMenu(false);
+    ASSERT_NE(nullptr, app.mMainMenu);
+    EXPECT_EQ(0, app.mMainMenu->mWidgetFlagsMod.mRemoveFlags);
+
+    app.ShowModeScreen(false);
+    ASSERT_NE(nullptr, app.mTransitionScreen);
+    EXPECT_EQ(kFrozen, app.mMainMenu->mWidgetFlagsMod.mRemoveFlags);
+
+    // Until the window is covered the old screen stays.
+    for (int i = 0; i + 1 < app.mTransitionScreen->GetMidTick(); ++i)
+        app.mWidgetManager->UpdateFrame();
+    EXPECT_NE(nullptr, app.mMainMenu);
+    EXPECT_EQ(nullptr, app.mModeScreen);
+    app.mWidgetManager->UpdateFrame();
+    EXPECT_EQ(nullptr, app.mMainMenu);
+    ASSERT_NE(nullptr, app.mModeScreen);
+    // The new screen stays still and under the transition while it opens.
+    EXPECT_EQ(kFrozen, app.mModeScreen->mWidgetFlagsMod.mRemoveFlags);
+    EXPECT_TRUE(app.mWidgetManager->IsBelow(app.mModeScreen, app.mTransitionScreen));
+
+    RunTransition(app);
+    EXPECT_EQ(nullptr, app.mTransitionScreen);
+    EXPECT_EQ(0, app.mModeScreen->mWidgetFlagsMod.mRemoveFlags);
+    EXPECT_TRUE(app.mWidgetManager->HasWidget(app.mModeScreen));
+}
+
+TEST(ScreenSwitchTest, ASecondSwitchReplacesTheRunningTransition)
+{
+    TestGameApp app;
+    app.DoDoShowMainMenu(false);
+    app.ShowFameScreen();
+    app.ShowModeScreen(true);
+    RunTransition(app);
+    EXPECT_EQ(nullptr, app.mFameScreen);
+    ASSERT_NE(nullptr, app.mModeScreen);
+    EXPECT_TRUE(app.mModeScreen->mChallengeFirst);
+}
+
+TEST(ScreenSwitchTest, StoryNumbersAboveEightAreRefused)
+{
+    TestGameApp app;
+    app.DoDoShowMainMenu(false);
+    for (int n : {9, -1, 100}) {
+        EXPECT_FALSE(app.ShowStoryScreen(n, false)) << n;
+        EXPECT_EQ(nullptr, app.mTransitionScreen) << n;
+    }
+    EXPECT_TRUE(app.ShowStoryScreen(8, true));
+    RunTransition(app);
+    ASSERT_NE(nullptr, app.mStoryScreen);
+    EXPECT_EQ(8, app.mStoryScreen->mStoryNum);
+    EXPECT_TRUE(app.mStoryScreen->mFromCredits);
+}
+
+TEST(ScreenSwitchTest, MapAppearsByTheLevelGiven)
+{
+    struct Case {
+        int level;
+        int appear;
+    };
+    const Case cases[] = {{1, 1}, {8, 8}, {0, -1}, {9, -2}, {-1, -2}};
+    for (const Case& c : cases) {
+        TestGameApp app;
+        app.ShowMapScreen(false, c.level);
+        RunTransition(app);
+        ASSERT_NE(nullptr, app.mMapScreen);
+        EXPECT_EQ(c.appear, app.mMapScreen->mAppearLevel) << "level " << c.level;
+    }
+}
+
+TEST(ScreenSwitchTest, BoardHandedOverIsKeptAndOnlyANewBoardIsReset)
+{
+    TestGameApp app;
+    app.ShowBoard(nullptr);
+    RunTransition(app);
+    ASSERT_NE(nullptr, app.mBoard);
+    EXPECT_EQ(1, app.mBoard->mResetCount);
+    EXPECT_EQ(&app.mBoard->mBoardState, GetCurBoard());
+
+    BoardScreen* handed = new BoardScreen(&app);
+    handed->mBoardState.mGameMode = 2;
+    app.ShowBoard(handed);
+    RunTransition(app);
+    EXPECT_EQ(handed, app.mBoard);
+    EXPECT_EQ(0, handed->mResetCount);
+    EXPECT_EQ(2, app.GetBoardGameMode());
+}
+
+TEST(ScreenSwitchTest, LevelEndBannersSoundsAndMusic)
+{
+    struct Case {
+        int mode;
+        bool success;
+        int award;
+        int banner;
+        int* sound;
+    };
+    const Case cases[] = {
+        {0, true, 0, 0, &SOUND_LEVELCOMPLETE}, {0, false, 0, 0, &SOUND_LEVELFAIL},
+        {1, true, 0, 4, &SOUND_LEVELCOMPLETE}, {2, true, 3, 3, &SOUND_PERFECT},
+        {2, true, 1, 4, &SOUND_LEVELCOMPLETE}, {0, true, 2, 2, &SOUND_EXPERTBADGE},
+        {1, false, 0, 0, &SOUND_LEVELFAIL},
+    };
+    // Distinct sound numbers for the sounds of the level end.
+    SOUND_LEVELCOMPLETE = 101;
+    SOUND_LEVELFAIL = 102;
+    SOUND_PERFECT = 103;
+    SOUND_EXPERTBADGE = 104;
+    for (const Case& c : cases) {
+        TestGameApp app;
+        app.ShowBoard(nullptr);
+        RunTransition(app);
+        app.mBoard->mBoardState.mGameMode = c.mode;
+        BoardScreen* board = app.mBoard;
+        app.ShowEndLevelScreen(c.success, c.award);
+        ASSERT_NE(nullptr, app.mTransitionScreen);
+        EXPECT_EQ(c.banner, app.mTransitionScreen->mBannerType) << c.mode << " " << c.award;
+        EXPECT_FALSE(app.mTransitionScreen->mFlag);
+        EXPECT_EQ(1, app.mSounds->mPlays[static_cast<unsigned>(*c.sound)]) << c.mode << " " << c.award;
+        EXPECT_EQ(1, app.mMusic->mPauses);
+        EXPECT_TRUE(app.mMusicPaused);
+        RunTransition(app);
+        EXPECT_EQ(nullptr, app.mBoard);
+        ASSERT_NE(nullptr, app.mEndLevelScreen);
+        EXPECT_EQ(board, app.mEndLevelScreen->mBoard.get()) << "the end screen takes the board over";
+        EXPECT_EQ(1, app.mMusic->mResumes) << "the end screen resumes the music";
+        EXPECT_FALSE(app.mMusicPaused);
+    }
+    TestGameApp noBoard;
+    noBoard.ShowEndLevelScreen(true, 0);
+    EXPECT_EQ(nullptr, noBoard.mTransitionScreen);
+    EXPECT_TRUE(noBoard.mSounds->mPlays.empty());
+}
+
+TEST(ScreenSwitchTest, OptionsButtonsInAndOutOfPlay)
+{
+    struct Case {
+        int mode;
+        bool restart;
+        bool changeMode;
+    };
+    const Case cases[] = {{-1, false, false}, {0, true, false}, {3, true, false}, {1, false, true}, {2, false, true}};
+    for (const Case& c : cases) {
+        TestGameApp app;
+        MySimpleOptionsDialog dialog(5, c.mode);
+        EXPECT_EQ(c.restart, dialog.mRestartButton != nullptr) << c.mode;
+        EXPECT_EQ(c.changeMode, dialog.mModeButton != nullptr) << c.mode;
+        EXPECT_GE(dialog.mWidth, 365);
+        EXPECT_EQ(c.mode >= 0 ? 580 : 500, dialog.mHeight);
+        EXPECT_TRUE(dialog.mHelpButton->mVisible);
+    }
+}
+
+TEST(ScreenSwitchTest, BlackBarsBoxFollowsFullScreenAndAcceleration)
+{
+    TestGameApp app;
+    gMacBuild = false;
+    app.mFullScreenBlackBars = true;
+    MySimpleOptionsDialog dialog(5, -1);
+    dialog.mFullScreenCheckbox->mChecked = true;
+    dialog.m3DCheckbox->mChecked = true;
+    dialog.SyncFullscreen2Check();
+    EXPECT_TRUE(dialog.mBlackBarsCheckbox->mVisible);
+    EXPECT_TRUE(dialog.mBlackBarsCheckbox->mChecked);
+
+    dialog.mFullScreenCheckbox->mChecked = false;
+    dialog.CheckboxChecked(SimpleOptionsDialog::ID_FULLSCREEN, false);
+    EXPECT_FALSE(dialog.mBlackBarsCheckbox->mVisible);
+    dialog.mFullScreenCheckbox->mChecked = true;
+    dialog.CheckboxChecked(SimpleOptionsDialog::ID_FULLSCREEN, true);
+    EXPECT_TRUE(dialog.mBlackBarsCheckbox->mVisible);
+    EXPECT_TRUE(dialog.mBlackBarsCheckbox->mChecked) << "the stored choice comes back";
+
+    dialog.CheckboxChecked(MySimpleOptionsDialog::ID_BLACK_BARS, false);
+    EXPECT_FALSE(app.mFullScreenBlackBars);
+}
+
+TEST(ScreenSwitchTest, OptionsDialogButtonsLeadOn)
+{
+    // Back to the main menu: the dialog goes when the transition ends.
+    {
+        TestGameApp app;
+        app.DoDoShowMainMenu(false);
+        app.DoOptionsDialog();
+        ASSERT_NE(nullptr, app.GetDialog(5));
+        app.DialogButtonDepress(5, SimpleOptionsDialog::ID_MENU);
+        ASSERT_NE(nullptr, app.mTransitionScreen);
+        EXPECT_NE(nullptr, app.GetDialog(5)) << "the dialog stays while the transition runs";
+        RunTransition(app);
+        EXPECT_EQ(nullptr, app.GetDialog(5));
+        EXPECT_NE(nullptr, app.mMainMenu);
+    }
+    // Change the mode from a challenge board: the mode screen opens for challenges.
+    for (int mode : {1, 2}) {
+        TestGameApp app;
+        app.ShowBoard(nullptr);
+        RunTransition(app);
+        app.mBoard->mBoardState.mGameMode = mode;
+        app.DoOptionsDialog();
+        app.DialogButtonDepress(5, MySimpleOptionsDialog::ID_MODE);
+        RunTransition(app);
+        ASSERT_NE(nullptr, app.mModeScreen);
+        EXPECT_EQ(mode == 1, app.mModeScreen->mChallengeFirst);
+        EXPECT_EQ(nullptr, app.GetDialog(5));
+    }
+    // Restart: the level starts again and the dialog stays.
+    {
+        TestGameApp app;
+        app.ShowBoard(nullptr);
+        RunTransition(app);
+        app.DoOptionsDialog();
+        app.DialogButtonDepress(5, MySimpleOptionsDialog::ID_RESTART);
+        EXPECT_EQ(1, app.mBoard->mRestartCount);
+        EXPECT_NE(nullptr, app.GetDialog(5));
+        EXPECT_EQ(nullptr, app.mTransitionScreen);
+    }
+    // Help opens over the options.
+    {
+        TestGameApp app;
+        app.DoOptionsDialog();
+        app.DialogButtonDepress(5, SimpleOptionsDialog::ID_HELP);
+        EXPECT_NE(nullptr, app.GetDialog(10));
+        EXPECT_NE(nullptr, app.GetDialog(5));
+    }
+}
+
+TEST(ScreenSwitchTest, NewDialogIsWideCentredAndSparkles)
+{
+    TestGameApp app;
+    Dialog* dialog = app.NewDialog(30, true, "Header", "Some lines of text", "Ok", Dialog::BUTTONS_FOOTER);
+    EXPECT_GE(dialog->mWidth, 500);
+    EXPECT_EQ((app.mWidth - dialog->mWidth) / 2, dialog->mX);
+    EXPECT_EQ(100, dialog->mY);
+    delete dialog;
+}
+
+} // namespace
+
+namespace {
+
+TEST(ScreenSwitchTest, StoryScreenTakesClicksWithoutTheFocus)
+{
+    TestGameApp app;
+    app.mWidgetManager->mAppHasFocus = true;
+    ASSERT_TRUE(app.ShowStoryScreen(1, false));
+    RunTransition(app);
+    ASSERT_NE(nullptr, app.mStoryScreen);
+    ButtonWidget* button = app.mStoryScreen->GetButton(StoryScreen::ID_CONTINUE);
+    ASSERT_NE(nullptr, button);
+    const int x = button->mX + button->mWidth / 2;
+    const int y = button->mY + button->mHeight / 2;
+    app.mWidgetManager->MouseMove(x, y);
+    app.mWidgetManager->MouseDown(x, y, 1);
+    app.mWidgetManager->MouseUp(x, y, 1);
+    EXPECT_NE(nullptr, app.mTransitionScreen) << "the click leads on";
+}
+
+} // namespace

@@ -1,0 +1,37 @@
+// Drives a program's window on an X server from outside: finds the window by
+// its title, reads what it shows and sends it mouse clicks and key presses
+// as X events.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace PlixTest {
+
+class XWindowDriver {
+public:
+    XWindowDriver() = default;
+    ~XWindowDriver();
+    XWindowDriver(const XWindowDriver&) = delete;
+    XWindowDriver& operator=(const XWindowDriver&) = delete;
+
+    // Connects to the display; false when it cannot.
+    bool Open(const std::string& display);
+    // Looks for a top-level window with the title; false while there is none.
+    bool FindWindow(const std::string& title);
+    // The window's contents as 0xRRGGBB rows from the top (width x height);
+    // empty when it cannot be read.
+    std::vector<uint32_t> Capture(int* width, int* height);
+    // One pixel of the window as 0xRRGGBB; -1 when it cannot be read.
+    int Pixel(int x, int y);
+    // A left click at the point of the window: motion, press, release.
+    void Click(int x, int y);
+    // A key press and release of the X key symbol (e.g. XK_Return).
+    void Key(unsigned long keysym);
+
+    void* mDisplay = nullptr;  // Display*
+    unsigned long mWindow = 0; // the program's window
+};
+
+} // namespace PlixTest
