@@ -1,10 +1,10 @@
-// The trophy rules' view of a level list: stage starts and medals by level,
+// The trophy rules' view of the main level list: stage starts and medals by level,
 // no medal for a level the list lacks, and a challenge trophy checked
 // against such a list.
-#include "RulesTestEnv.h"
+#include "../rules/RulesTestEnv.h"
 
 #include "app/FlipwickProfile.h"
-#include "rules/LevelParserTrophyInfo.h"
+#include "app/GameLevelInfo.h"
 #include "rules/TrophyMgr.h"
 
 using namespace Plix;
@@ -20,7 +20,7 @@ const char* const kList =
     "<Level Stage=\"12\"/>\n"
     "<Level Stage=\"13\"/>\n";
 
-class LevelParserTrophyInfoTest : public ::testing::Test {
+class GameLevelInfoTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
@@ -32,9 +32,9 @@ protected:
     LevelParser mParser;
 };
 
-TEST_F(LevelParserTrophyInfoTest, StagesAndMedals)
+TEST_F(GameLevelInfoTest, StagesAndMedals)
 {
-    LevelParserTrophyInfo info(&mParser);
+    GameLevelInfo info(&mParser);
     EXPECT_EQ(info.GetStageFirstLevel(1), 0);
     EXPECT_EQ(info.GetStageFirstLevel(12), 2);
     EXPECT_EQ(info.GetStageFirstLevel(13), 4);
@@ -48,14 +48,14 @@ TEST_F(LevelParserTrophyInfoTest, StagesAndMedals)
     };
     for (const Case& c : cases)
         EXPECT_EQ(info.GetMedalForScore(c.level, c.score), c.medal) << c.level << " " << c.score;
-    LevelParserTrophyInfo none(nullptr);
+    GameLevelInfo none(nullptr);
     EXPECT_EQ(none.GetStageFirstLevel(12), -1);
     EXPECT_EQ(none.GetMedalForScore(0, 1000), -1);
 }
 
-TEST_F(LevelParserTrophyInfoTest, ChallengeMedalsFromTheList)
+TEST_F(GameLevelInfoTest, ChallengeMedalsFromTheList)
 {
-    LevelParserTrophyInfo info(&mParser);
+    GameLevelInfo info(&mParser);
     TrophyMgr trophies(nullptr, &info);
     SmartPtr<TrophyInfo> silver(new TrophyInfo());
     silver->category = TROPHY_CAT_CHALLENGE_MEDAL;
