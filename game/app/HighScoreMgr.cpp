@@ -48,16 +48,7 @@ void HighScoreMgr::Load()
 
 bool HighScoreMgr::DoLoad()
 {
-    std::vector<uint8_t> bytes;
-    if (!ProfileReadFile(mApp, GetFileName(), &bytes)) {
-        Clear();
-        return false;
-    }
-    try {
-        DataSync sync;
-        sync.OpenReader(reinterpret_cast<const char*>(bytes.data()), (int)bytes.size());
-        SyncState(sync);
-    } catch (const UvoException&) {
+    if (!ProfileReadSync(mApp, GetFileName(), [this](DataSync& sync) { SyncState(sync); })) {
         Clear();
         return false;
     }

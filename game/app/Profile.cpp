@@ -50,6 +50,21 @@ bool ProfileReadFile(PlixAppBase* app, const std::string& path, std::vector<uint
     return true;
 }
 
+bool ProfileReadSync(PlixAppBase* app, const std::string& path, const std::function<void(DataSync&)>& sync)
+{
+    std::vector<uint8_t> bytes;
+    if (!ProfileReadFile(app, path, &bytes))
+        return false;
+    try {
+        DataSync reader;
+        reader.OpenReader(reinterpret_cast<const char*>(bytes.data()), (int)bytes.size());
+        sync(reader);
+    } catch (const UvoException&) {
+        return false;
+    }
+    return true;
+}
+
 bool ProfileWriteFile(PlixAppBase* app, const std::string& path, const std::vector<uint8_t>& bytes)
 {
     bool ok = false;

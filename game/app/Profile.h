@@ -6,6 +6,7 @@
 #include "foundation/RefCount.h"
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -60,6 +61,9 @@ public:
 // given (demos record and replay them), else straight from the disk. Writes
 // always go to a temporary file renamed over the old one.
 bool ProfileReadFile(PlixAppBase* app, const std::string& path, std::vector<uint8_t>* bytes);
+// Reads the file and hands a reader over its bytes to `sync`; false when the
+// file cannot be read or `sync` throws on damaged data.
+bool ProfileReadSync(PlixAppBase* app, const std::string& path, const std::function<void(DataSync&)>& sync);
 bool ProfileWriteFile(PlixAppBase* app, const std::string& path, const std::vector<uint8_t>& bytes);
 bool ProfileEraseFile(PlixAppBase* app, const std::string& path);
 // Makes the profile folder unless a demo plays back.

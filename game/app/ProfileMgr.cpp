@@ -107,16 +107,7 @@ bool ProfileMgr::Load(const std::string& defaultName)
 
 bool ProfileMgr::DoLoad()
 {
-    std::vector<uint8_t> bytes;
-    if (!ProfileReadFile(mApp, GetUsersFileName(), &bytes)) {
-        Clear();
-        return false;
-    }
-    try {
-        DataSync sync;
-        sync.OpenReader(reinterpret_cast<const char*>(bytes.data()), (int)bytes.size());
-        SyncState(sync);
-    } catch (const UvoException&) {
+    if (!ProfileReadSync(mApp, GetUsersFileName(), [this](DataSync& sync) { SyncState(sync); })) {
         Clear();
         return false;
     }

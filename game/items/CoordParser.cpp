@@ -4,34 +4,11 @@
 #include "foundation/UvoException.h"
 #include "items/ItemCatalogue.h"
 #include "items/ItemRecipe.h"
+#include "items/WordList.h"
 
 namespace Plix {
 
 CoordParser* gCoordParser = nullptr;
-
-namespace {
-
-// Cuts a list at blanks and commas (tabs and line breaks count as blanks),
-// skipping empty words.
-std::vector<std::string> SplitWords(const std::string& text)
-{
-    std::vector<std::string> words;
-    std::string word;
-    for (char c : text) {
-        if (c == ' ' || c == ',' || c == '\t' || c == '\r' || c == '\n') {
-            if (!word.empty())
-                words.push_back(word);
-            word.clear();
-        } else {
-            word += c;
-        }
-    }
-    if (!word.empty())
-        words.push_back(word);
-    return words;
-}
-
-} // namespace
 
 CoordParser::CoordParser() {}
 
@@ -169,14 +146,14 @@ void CoordParser::ParseDisplayType()
         ThrowUvoException("Unknown type: %s", displayName.c_str());
 
     NextElementReq(XMLElement::TYPE_ELEMENT, true);
-    for (const std::string& word : SplitWords(mElement.mValue))
+    for (const std::string& word : SplitWordList(mElement.mValue, true))
         mDisplayTypes.insert(std::make_pair(std::make_pair(word, type), display));
 }
 
 void CoordParser::ParseRecipe(ItemType type)
 {
     SmartPtr<ItemRecipe> recipe = new ItemRecipe(type);
-    for (const std::string& word : SplitWords(mElement.mValue)) {
+    for (const std::string& word : SplitWordList(mElement.mValue, true)) {
         ItemType part = GetItemTypeByName(word);
         if (part == IT_None)
             ThrowUvoException("Unknown item type: %s", word.c_str());

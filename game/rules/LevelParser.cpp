@@ -3,7 +3,7 @@
 #include "foundation/Common.h"
 #include "foundation/UvoException.h"
 #include "rules/ItemChooser.h"
-#include "rules/WordList.h"
+#include "items/WordList.h"
 
 #include <algorithm>
 

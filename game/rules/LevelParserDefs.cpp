@@ -6,7 +6,7 @@
 #include "items/ItemCatalogue.h"
 #include "items/ItemCombiner.h"
 #include "items/ItemCounterMap.h"
-#include "rules/WordList.h"
+#include "items/WordList.h"
 
 #include <cctype>
 #include <functional>

@@ -1,4 +1,4 @@
-#include "rules/WordList.h"
+#include "items/WordList.h"
 
 namespace Plix {
 

@@ -1,4 +1,4 @@
-// Cutting the word lists of the level files.
+// Cutting the word lists of the data files (item geometry, level files).
 #pragma once
 
 #include <string>
