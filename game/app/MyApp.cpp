@@ -173,14 +173,6 @@ void MyApp::InitPropertiesHook()
     gItemInfo = mCoordParser->GetItemInfos();
     gItemCombiner.Init();
 
-    auto parse = [](UvoParser* parser, const std::string& file) {
-        return [parser, file](std::string* error) {
-            if (parser->Parse(file))
-                return true;
-            *error = parser->GetError();
-            return false;
-        };
-    };
     auto parseLevels = [](LevelParser* parser, const std::string& file) {
         return [parser, file](std::string* error) {
             if (parser->ParseLevels(file))
@@ -190,9 +182,11 @@ void MyApp::InitPropertiesHook()
         };
     };
     ParseWithRetry(
-        [this, &parse](std::string* error) {
-            if (!parse(mComplexItemParser.get(), "levels/ComplexItems.xml")(error))
+        [this](std::string* error) {
+            if (!mComplexItemParser->Parse("levels/ComplexItems.xml")) {
+                *error = mComplexItemParser->GetError();
                 return false;
+            }
             InitItemChooser();
             return true;
         },
