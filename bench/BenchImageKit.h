@@ -10,10 +10,10 @@
 #include <string>
 #include <vector>
 
-#include "app/ResourceAppServices.h"
-#include "app/SharedImage.h"
-#include "graphics/NativeDisplay.h"
-#include "graphics/SDLImage.h"
+#include "framework/app/ResourceAppServices.h"
+#include "framework/app/SharedImage.h"
+#include "framework/graphics/NativeDisplay.h"
+#include "framework/graphics/SDLImage.h"
 
 namespace PlixBench {
 

@@ -1,6 +1,6 @@
 // The generator against the standard library's MT19937 engine.
 #include "BenchRatio.h"
-#include "foundation/MTRand.h"
+#include "framework/foundation/MTRand.h"
 
 #include <random>
 

@@ -18,14 +18,14 @@
 #include <string>
 #include <vector>
 
-#include "app/AppGraphicsServices.h"
-#include "app/ResourceAppServices.h"
-#include "app/ResourceManager.h"
-#include "app/SharedImage.h"
-#include "foundation/Common.h"
-#include "graphics/ImageLib.h"
-#include "graphics/NativeDisplay.h"
-#include "graphics/SDLImage.h"
+#include "framework/app/AppGraphicsServices.h"
+#include "framework/app/ResourceAppServices.h"
+#include "framework/app/ResourceManager.h"
+#include "framework/app/SharedImage.h"
+#include "framework/foundation/Common.h"
+#include "framework/graphics/ImageLib.h"
+#include "framework/graphics/NativeDisplay.h"
+#include "framework/graphics/SDLImage.h"
 
 namespace {
 

@@ -23,12 +23,12 @@
 #include <string>
 #include <vector>
 
-#include "app/AppGraphicsServices.h"
-#include "graphics/Graphics.h"
-#include "graphics/ImageFont.h"
-#include "graphics/MemoryImage.h"
-#include "graphics/NativeDisplay.h"
-#include "graphics/SDLImage.h"
+#include "framework/app/AppGraphicsServices.h"
+#include "framework/graphics/Graphics.h"
+#include "framework/graphics/ImageFont.h"
+#include "framework/graphics/MemoryImage.h"
+#include "framework/graphics/NativeDisplay.h"
+#include "framework/graphics/SDLImage.h"
 
 namespace {
 

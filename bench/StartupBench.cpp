@@ -23,7 +23,7 @@
 #include <thread>
 #include <vector>
 
-#include "foundation/Registry.h"
+#include "framework/foundation/Registry.h"
 
 extern char** environ;
 

@@ -12,10 +12,10 @@
 #include <memory>
 #include <vector>
 
-#include "graphics/Graphics.h"
-#include "graphics/MemoryImage.h"
-#include "widgets/Widget.h"
-#include "widgets/WidgetManager.h"
+#include "framework/graphics/Graphics.h"
+#include "framework/graphics/MemoryImage.h"
+#include "framework/widgets/Widget.h"
+#include "framework/widgets/WidgetManager.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 // string in memory; expat gets the bytes in memory. Prints both throughputs in
 // MB/s and the ratio ours / expat.
 #include "BenchRatio.h"
-#include "foundation/XMLParser.h"
+#include "framework/foundation/XMLParser.h"
 
 #include <cstdio>
 #include <cstdlib>

@@ -2,8 +2,8 @@
 // parse, every record is read back through the lookups the items use.
 // Inputs with include directives are skipped.
 #include "FuzzScratchFile.h"
-#include "items/CoordParser.h"
-#include "items/ItemCatalogue.h"
+#include "game/items/CoordParser.h"
+#include "game/items/ItemCatalogue.h"
 
 #include <cstdint>
 #include <cstdlib>

@@ -3,8 +3,8 @@
 // reference), then checks that what was read writes and reads back to the
 // same bytes. The same bytes also go through the bit buffer's readers.
 
-#include "foundation/Buffer.h"
-#include "foundation/DataSync.h"
+#include "framework/foundation/Buffer.h"
+#include "framework/foundation/DataSync.h"
 
 #include <cstdlib>
 #include <map>

@@ -4,8 +4,8 @@
 // an error, never run without end. Inputs with include directives are skipped.
 #include "FuzzScratchFile.h"
 #include "RulesFuzzEnv.h"
-#include "foundation/UvoException.h"
-#include "rules/LevelParser.h"
+#include "framework/foundation/UvoException.h"
+#include "game/rules/LevelParser.h"
 
 #include <cstdint>
 #include <cstdlib>
@@ -32,7 +32,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         gRand2.SRand(2);
         gPickVar = nullptr;
         EvalChance::ResetEvalLimits();
-        std::vector<SmartPtr<Customer>> out;
+        std::vector<SmartPtr<CustomerOrder>> out;
         try {
             entry.second->Eval(out);
         } catch (const UvoException&) {}

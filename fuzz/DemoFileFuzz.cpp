@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "app/DemoFile.h"
+#include "framework/app/DemoFile.h"
 
 using namespace Plix;
 

@@ -3,8 +3,8 @@
 // separator options, the rest is the script.
 #include "FuzzScratchFile.h"
 #include "../tests/support/DescDefineKit.h"
-#include "foundation/Common.h"
-#include "foundation/DescParser.h"
+#include "framework/foundation/Common.h"
+#include "framework/foundation/DescParser.h"
 
 #include <cstdint>
 #include <string>

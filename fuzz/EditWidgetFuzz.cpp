@@ -6,12 +6,12 @@
 #include <cstdlib>
 #include <string>
 
-#include "graphics/Font.h"
-#include "graphics/Graphics.h"
-#include "graphics/MemoryImage.h"
-#include "widgets/EditListener.h"
-#include "widgets/EditWidget.h"
-#include "widgets/WidgetManager.h"
+#include "framework/graphics/Font.h"
+#include "framework/graphics/Graphics.h"
+#include "framework/graphics/MemoryImage.h"
+#include "framework/widgets/EditListener.h"
+#include "framework/widgets/EditWidget.h"
+#include "framework/widgets/WidgetManager.h"
 
 using namespace Plix;
 

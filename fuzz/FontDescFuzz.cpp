@@ -3,10 +3,10 @@
 // The font then measures, draws and word-wraps a few strings at its own size
 // and at a second scale, so that the layers the descriptor built are used.
 #include "FuzzScratchFile.h"
-#include "graphics/Graphics.h"
-#include "graphics/GraphicsServices.h"
-#include "graphics/ImageFont.h"
-#include "graphics/MemoryImage.h"
+#include "framework/graphics/Graphics.h"
+#include "framework/graphics/GraphicsServices.h"
+#include "framework/graphics/ImageFont.h"
+#include "framework/graphics/MemoryImage.h"
 
 #include <cstdint>
 #include <string>

@@ -2,9 +2,9 @@
 // reader's exception (shared-entry references to entries not read yet
 // included); tables read hold no empty lines and write out to bytes that
 // read back to the same tables.
-#include "app/HighScoreMgr.h"
-#include "foundation/DataSync.h"
-#include "foundation/UvoException.h"
+#include "game/players/HighScoreMgr.h"
+#include "framework/foundation/DataSync.h"
+#include "framework/foundation/UvoException.h"
 
 #include <cstdint>
 #include <cstdlib>

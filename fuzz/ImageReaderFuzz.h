@@ -3,7 +3,7 @@
 // over-read, hang or allocate gigabytes.
 #pragma once
 
-#include "graphics/ImageLib.h"
+#include "framework/graphics/ImageLib.h"
 
 #include <cstdint>
 #include <cstdio>

@@ -3,8 +3,8 @@
 // skipped.
 #include "FuzzScratchFile.h"
 #include "RulesFuzzEnv.h"
-#include "board/Board.h"
-#include "board/LayoutParser.h"
+#include "game/board/Board.h"
+#include "game/board/LayoutParser.h"
 
 #include <cstdint>
 #include <cstdlib>

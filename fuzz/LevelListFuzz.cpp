@@ -3,7 +3,7 @@
 // are skipped.
 #include "FuzzScratchFile.h"
 #include "RulesFuzzEnv.h"
-#include "rules/LevelParser.h"
+#include "game/rules/LevelParser.h"
 
 #include <cstdint>
 #include <cstdlib>

@@ -1,7 +1,7 @@
 // Fuzzes the string table: the input is parsed as a strings file (with the
 // define "alt" set), then every entry, parameter and substitution is looked up.
 #include "FuzzScratchFile.h"
-#include "foundation/Localizer.h"
+#include "framework/foundation/Localizer.h"
 
 #include <cstdint>
 #include <cstdlib>

@@ -2,9 +2,9 @@
 // (its leading long is the version). Whatever it holds, the record read keeps
 // the list sizes and value ranges the game indexes with, and writes out to
 // bytes that read back to the same bytes again.
-#include "app/FlipwickProfile.h"
-#include "foundation/DataSync.h"
-#include "foundation/UvoException.h"
+#include "game/players/FlipwickProfile.h"
+#include "framework/foundation/DataSync.h"
+#include "framework/foundation/UvoException.h"
 
 #include <cstdint>
 #include <cstdlib>

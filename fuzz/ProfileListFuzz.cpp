@@ -1,10 +1,10 @@
 // Fuzzes the reader of the players list "users.dat": any input either reads
 // or fails with the reader's exception; what was read keeps its ids below the
 // next id given out and writes out to bytes that read back the same.
-#include "app/FlipwickProfile.h"
-#include "app/MyProfileMgr.h"
-#include "foundation/DataSync.h"
-#include "foundation/UvoException.h"
+#include "game/players/FlipwickProfile.h"
+#include "game/players/MyProfileMgr.h"
+#include "framework/foundation/DataSync.h"
+#include "framework/foundation/UvoException.h"
 
 #include <cstdint>
 #include <cstdlib>

@@ -2,9 +2,9 @@
 // through the application's load path (UTF-8 buffer, optional signature
 // check) and once more straight from a file (single-byte reading).
 #include "FuzzScratchFile.h"
-#include "foundation/AppProperties.h"
-#include "foundation/Buffer.h"
-#include "foundation/PropertiesParser.h"
+#include "framework/foundation/AppProperties.h"
+#include "framework/foundation/Buffer.h"
+#include "framework/foundation/PropertiesParser.h"
 
 #include <cstdint>
 #include <string>

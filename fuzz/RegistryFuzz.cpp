@@ -1,8 +1,8 @@
 // Loads arbitrary bytes as "registry.bin", looks around in what was loaded,
 // and checks that the file written back loads and writes to the same bytes.
 
-#include "foundation/Registry.h"
-#include "foundation/FoundationServices.h"
+#include "framework/foundation/Registry.h"
+#include "framework/foundation/FoundationServices.h"
 
 #include <cstdlib>
 #include <string>

@@ -4,8 +4,8 @@
 // working folder pointing nowhere, so that no path of the input reaches a
 // real file.
 #include "FuzzScratchFile.h"
-#include "app/ResourceManager.h"
-#include "foundation/Common.h"
+#include "framework/app/ResourceManager.h"
+#include "framework/foundation/Common.h"
 
 #include <cstdint>
 #include <string>

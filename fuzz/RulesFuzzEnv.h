@@ -2,12 +2,12 @@
 // catalogue (key names "STR_<id>") for the level-rule fuzz targets.
 #pragma once
 
-#include "foundation/Common.h"
-#include "items/CoordParser.h"
-#include "items/ItemCatalogue.h"
-#include "items/ItemCombiner.h"
-#include "items/ItemInfo.h"
-#include "rules/ItemChooser.h"
+#include "framework/foundation/Common.h"
+#include "game/items/CoordParser.h"
+#include "game/items/ItemCatalogue.h"
+#include "game/items/ItemCombiner.h"
+#include "game/items/ItemInfo.h"
+#include "game/rules/ItemChooser.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,6 +1,6 @@
 // Fuzzes the reading of the "SongOrder" setting: every song it gives is a
 // main song id, and there are never more songs than numbers in the text.
-#include "app/SongOrder.h"
+#include "game/app/SongOrder.h"
 
 #include <cstdint>
 #include <cstdlib>

@@ -2,9 +2,9 @@
 // to Spline2::LoadPoints through in-memory file services. A file that loads
 // must save back to the same points, and splines of moderate size run through
 // the coefficient, arc-length, re-sampling and point-path code.
-#include "foundation/Buffer.h"
-#include "foundation/FoundationServices.h"
-#include "foundation/Spline.h"
+#include "framework/foundation/Buffer.h"
+#include "framework/foundation/FoundationServices.h"
+#include "framework/foundation/Spline.h"
 
 #include <cmath>
 #include <cstdint>

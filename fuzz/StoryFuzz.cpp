@@ -2,7 +2,7 @@
 // succeeds or fails with a message; every panel read holds at least one
 // element. Inputs with include directives are skipped.
 #include "FuzzScratchFile.h"
-#include "app/StoryParser.h"
+#include "game/players/StoryParser.h"
 
 #include <cstdint>
 #include <cstdlib>

@@ -2,8 +2,8 @@
 // first "@@@" into the main file and a second file "inc.xml" beside it; the
 // defines "A" and "b" are set. The parser handles IfDef and IncludeFile and
 // reads every start element through the typed getters and the text cursor.
-#include "foundation/StringParser.h"
-#include "foundation/UvoParser.h"
+#include "framework/foundation/StringParser.h"
+#include "framework/foundation/UvoParser.h"
 
 #include <cstdint>
 #include <cstdio>

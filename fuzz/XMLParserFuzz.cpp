@@ -5,7 +5,7 @@
 // it, and a string source and a single-byte file of the same bytes (read by
 // different paths) must give the same elements.
 #include "FuzzScratchFile.h"
-#include "foundation/XMLParser.h"
+#include "framework/foundation/XMLParser.h"
 
 #include <cstdint>
 #include <cstdlib>

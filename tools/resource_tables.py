@@ -108,7 +108,7 @@ HEADER_TEMPLATE = """\
 // The resource globals and the binding operations, one of each per entry and
 // per group of the resource manifest. Produced by tools/resource_tables.py from
 // resources/properties/resources.xml; do not edit (rerun the tool instead).
-// Game code includes "resources/Resources.h".
+// Game code includes "game/resources/Resources.h".
 // clang-format off
 #pragma once
 
@@ -137,8 +137,8 @@ SOURCE_TEMPLATE = """\
 // tools/resource_tables.py from resources/properties/resources.xml; do not
 // edit (rerun the tool instead).
 // clang-format off
-#include "resources/ResourceCatalog.h"
-#include "resources/Resources.h"
+#include "game/resources/ResourceCatalog.h"
+#include "game/resources/Resources.h"
 
 namespace Plix {{
 

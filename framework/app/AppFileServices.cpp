@@ -1,11 +1,11 @@
-#include "app/AppFileServices.h"
+#include "framework/app/AppFileServices.h"
 
 #include <sys/stat.h>
 
-#include "app/PlixAppBase.h"
-#include "foundation/Buffer.h"
-#include "foundation/Common.h"
-#include "foundation/Registry.h"
+#include "framework/app/PlixAppBase.h"
+#include "framework/foundation/Buffer.h"
+#include "framework/foundation/Common.h"
+#include "framework/foundation/Registry.h"
 
 namespace Plix {
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "foundation/FoundationServices.h"
+#include "framework/foundation/FoundationServices.h"
 
 namespace Plix {
 

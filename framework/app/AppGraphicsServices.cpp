@@ -1,10 +1,10 @@
-#include "app/AppGraphicsServices.h"
+#include "framework/app/AppGraphicsServices.h"
 
-#include "app/PlixAppBase.h"
-#include "app/SharedImage.h"
-#include "graphics/NativeDisplay.h"
-#include "graphics/NativeImage.h"
-#include "graphics/X3DInterface.h"
+#include "framework/app/PlixAppBase.h"
+#include "framework/app/SharedImage.h"
+#include "framework/graphics/NativeDisplay.h"
+#include "framework/graphics/NativeImage.h"
+#include "framework/graphics/X3DInterface.h"
 
 namespace Plix {
 

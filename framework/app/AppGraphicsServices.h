@@ -7,8 +7,8 @@
 
 #include <string>
 
-#include "graphics/GraphicsServices.h"
-#include "graphics/MemoryImageSet.h"
+#include "framework/graphics/GraphicsServices.h"
+#include "framework/graphics/MemoryImageSet.h"
 
 namespace Plix {
 

@@ -1,11 +1,11 @@
-#include "app/DemoFile.h"
+#include "framework/app/DemoFile.h"
 
 #include <algorithm>
 #include <climits>
 
-#include "app/DemoCommands.h"
-#include "app/WinEvent.h"
-#include "foundation/Buffer.h"
+#include "framework/app/DemoCommands.h"
+#include "framework/app/WinEvent.h"
+#include "framework/foundation/Buffer.h"
 
 namespace Plix {
 

@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "foundation/PerfTimer.h"
+#include "framework/foundation/PerfTimer.h"
 
 namespace Plix {
 

@@ -1,4 +1,4 @@
-#include "app/MessageBox.h"
+#include "framework/app/MessageBox.h"
 
 #include <pthread.h>
 #include <signal.h>

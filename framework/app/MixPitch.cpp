@@ -1,4 +1,4 @@
-#include "app/MixPitch.h"
+#include "framework/app/MixPitch.h"
 
 #include <SDL.h>
 

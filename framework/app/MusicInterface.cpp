@@ -1,4 +1,4 @@
-#include "app/MusicInterface.h"
+#include "framework/app/MusicInterface.h"
 
 namespace Plix {
 

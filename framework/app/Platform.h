@@ -9,8 +9,8 @@
 #include <cstdint>
 #include <string>
 
-#include "foundation/Point.h"
-#include "foundation/Rect.h"
+#include "framework/foundation/Point.h"
+#include "framework/foundation/Rect.h"
 
 struct SDL_Thread;
 

@@ -6,7 +6,7 @@
 
 #include <cstring>
 
-#include "app/PlatformSDL.h"
+#include "framework/app/PlatformSDL.h"
 
 namespace Plix {
 

@@ -4,9 +4,9 @@
 // application in arrival order.
 #include <SDL.h>
 
-#include "app/PlatformSDL.h"
-#include "app/PlixAppBase.h"
-#include "widgets/WidgetManager.h"
+#include "framework/app/PlatformSDL.h"
+#include "framework/app/PlixAppBase.h"
+#include "framework/widgets/WidgetManager.h"
 
 namespace Plix {
 

@@ -2,7 +2,7 @@
 // arguments to the platform layer (they become the command line the
 // application parses) and runs the program's SDL_main. This file holds main
 // alone, so that programs with their own main never link it.
-#include "app/PlatformSDL.h"
+#include "framework/app/PlatformSDL.h"
 
 int main(int argc, char** argv)
 {

@@ -1,4 +1,4 @@
-#include "app/PlatformSDL.h"
+#include "framework/app/PlatformSDL.h"
 
 #include <SDL.h>
 #include <sys/stat.h>
@@ -7,18 +7,18 @@
 #include <cstdlib>
 #include <mutex>
 
-#include "app/AppGraphicsServices.h"
-#include "app/MessageBox.h"
-#include "app/PlixAppBase.h"
-#include "app/SDLMusicInterface.h"
-#include "app/SDLSoundManager.h"
-#include "foundation/Common.h"
-#include "foundation/Registry.h"
-#include "graphics/ImageFont.h"
-#include "graphics/SDLDisplay.h"
-#include "graphics/SDLImage.h"
-#include "graphics/SysFont.h"
-#include "widgets/WidgetManager.h"
+#include "framework/app/AppGraphicsServices.h"
+#include "framework/app/MessageBox.h"
+#include "framework/app/PlixAppBase.h"
+#include "framework/app/SDLMusicInterface.h"
+#include "framework/app/SDLSoundManager.h"
+#include "framework/foundation/Common.h"
+#include "framework/foundation/Registry.h"
+#include "framework/graphics/ImageFont.h"
+#include "framework/graphics/SDLDisplay.h"
+#include "framework/graphics/SDLImage.h"
+#include "framework/graphics/SysFont.h"
+#include "framework/widgets/WidgetManager.h"
 
 namespace Plix {
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "app/Platform.h"
+#include "framework/app/Platform.h"
 
 // The program's own code begins here; the framework's main (PlatformMain.cpp)
 // calls it with the program's arguments.

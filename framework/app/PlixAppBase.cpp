@@ -1,22 +1,22 @@
 // Construction, start-up, run, loading thread, shutdown and destruction of
 // the application object.
-#include "app/PlixAppBase.h"
+#include "framework/app/PlixAppBase.h"
 
-#include "app/AppFileServices.h"
-#include "app/AppGraphicsServices.h"
-#include "app/MusicInterface.h"
-#include "app/ResourceAppServices.h"
-#include "app/ResourceManager.h"
-#include "app/SoundManager.h"
+#include "framework/app/AppFileServices.h"
+#include "framework/app/AppGraphicsServices.h"
+#include "framework/app/MusicInterface.h"
+#include "framework/app/ResourceAppServices.h"
+#include "framework/app/ResourceManager.h"
+#include "framework/app/SoundManager.h"
 
 #include <cstdlib>
 
-#include "graphics/ImageLock.h"
-#include "foundation/Common.h"
-#include "graphics/ImageLib.h"
-#include "graphics/NativeDisplay.h"
-#include "widgets/Dialog.h"
-#include "widgets/WidgetManager.h"
+#include "framework/graphics/ImageLock.h"
+#include "framework/foundation/Common.h"
+#include "framework/graphics/ImageLib.h"
+#include "framework/graphics/NativeDisplay.h"
+#include "framework/widgets/Dialog.h"
+#include "framework/widgets/WidgetManager.h"
 
 namespace Plix {
 

@@ -30,16 +30,16 @@
 #include <utility>
 #include <vector>
 
-#include "app/Platform.h"
-#include "app/SharedImage.h"
-#include "app/TimeSource.h"
-#include "app/WinEvent.h"
-#include "foundation/AppProperties.h"
-#include "foundation/Buffer.h"
-#include "foundation/Rect.h"
-#include "foundation/Ratio.h"
-#include "widgets/ButtonListener.h"
-#include "widgets/DialogListener.h"
+#include "framework/app/Platform.h"
+#include "framework/app/SharedImage.h"
+#include "framework/app/TimeSource.h"
+#include "framework/app/WinEvent.h"
+#include "framework/foundation/AppProperties.h"
+#include "framework/foundation/Buffer.h"
+#include "framework/foundation/Rect.h"
+#include "framework/foundation/Ratio.h"
+#include "framework/widgets/ButtonListener.h"
+#include "framework/widgets/DialogListener.h"
 
 struct SDL_mutex;
 

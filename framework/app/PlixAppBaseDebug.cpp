@@ -4,15 +4,15 @@
 #include <cstdio>
 #include <map>
 
-#include "app/AppGraphicsServices.h"
-#include "app/FPSOverlay.h"
-#include "app/PlixAppBase.h"
-#include "foundation/Common.h"
-#include "foundation/PerfTimer.h"
-#include "graphics/MemoryImage.h"
-#include "graphics/NativeDisplay.h"
-#include "widgets/KeyCode.h"
-#include "widgets/WidgetManager.h"
+#include "framework/app/AppGraphicsServices.h"
+#include "framework/app/FPSOverlay.h"
+#include "framework/app/PlixAppBase.h"
+#include "framework/foundation/Common.h"
+#include "framework/foundation/PerfTimer.h"
+#include "framework/graphics/MemoryImage.h"
+#include "framework/graphics/NativeDisplay.h"
+#include "framework/widgets/KeyCode.h"
+#include "framework/widgets/WidgetManager.h"
 
 namespace Plix {
 

@@ -14,17 +14,17 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "app/DemoCommands.h"
-#include "app/DemoFile.h"
-#include "app/FPSOverlay.h"
-#include "app/PlixAppBase.h"
-#include "foundation/Common.h"
-#include "foundation/Trace.h"
-#include "graphics/Font.h"
-#include "graphics/Graphics.h"
-#include "graphics/NativeImage.h"
-#include "widgets/KeyCode.h"
-#include "widgets/WidgetManager.h"
+#include "framework/app/DemoCommands.h"
+#include "framework/app/DemoFile.h"
+#include "framework/app/FPSOverlay.h"
+#include "framework/app/PlixAppBase.h"
+#include "framework/foundation/Common.h"
+#include "framework/foundation/Trace.h"
+#include "framework/graphics/Font.h"
+#include "framework/graphics/Graphics.h"
+#include "framework/graphics/NativeImage.h"
+#include "framework/widgets/KeyCode.h"
+#include "framework/widgets/WidgetManager.h"
 
 namespace Plix {
 

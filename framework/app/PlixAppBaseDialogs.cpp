@@ -2,10 +2,10 @@
 // default listener, and message boxes wrapped in BeginPopup and EndPopup.
 #include <algorithm>
 
-#include "app/PlixAppBase.h"
-#include "foundation/Common.h"
-#include "widgets/Dialog.h"
-#include "widgets/WidgetManager.h"
+#include "framework/app/PlixAppBase.h"
+#include "framework/foundation/Common.h"
+#include "framework/widgets/Dialog.h"
+#include "framework/widgets/WidgetManager.h"
 
 namespace Plix {
 

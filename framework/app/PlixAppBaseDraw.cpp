@@ -2,15 +2,15 @@
 // frame-rate overlay is added, and the frame is presented, throttled while
 // the loading thread runs; a failed present is recovered by initialising the
 // display again.
-#include "app/FPSOverlay.h"
-#include "app/PlixAppBase.h"
-#include "foundation/Common.h"
-#include "foundation/MTRand.h"
-#include "graphics/Font.h"
-#include "graphics/Graphics.h"
-#include "graphics/NativeDisplay.h"
-#include "graphics/NativeImage.h"
-#include "widgets/WidgetManager.h"
+#include "framework/app/FPSOverlay.h"
+#include "framework/app/PlixAppBase.h"
+#include "framework/foundation/Common.h"
+#include "framework/foundation/MTRand.h"
+#include "framework/graphics/Font.h"
+#include "framework/graphics/Graphics.h"
+#include "framework/graphics/NativeDisplay.h"
+#include "framework/graphics/NativeImage.h"
+#include "framework/widgets/WidgetManager.h"
 
 namespace Plix {
 

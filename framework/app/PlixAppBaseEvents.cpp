@@ -3,10 +3,10 @@
 // the focus and minimized state.
 #include <cstdint>
 
-#include "app/DemoCommands.h"
-#include "app/PlixAppBase.h"
-#include "widgets/KeyCode.h"
-#include "widgets/WidgetManager.h"
+#include "framework/app/DemoCommands.h"
+#include "framework/app/PlixAppBase.h"
+#include "framework/widgets/KeyCode.h"
+#include "framework/widgets/WidgetManager.h"
 
 namespace Plix {
 

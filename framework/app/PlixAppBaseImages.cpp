@@ -1,10 +1,10 @@
 // The application's images: the set of every live software image, which
 // follows changes of the display; images read from files into the
 // display's format; and the images shared by file name.
-#include "app/AppGraphicsServices.h"
-#include "app/PlixAppBase.h"
-#include "app/ResourceAppServices.h"
-#include "graphics/NativeDisplay.h"
+#include "framework/app/AppGraphicsServices.h"
+#include "framework/app/PlixAppBase.h"
+#include "framework/app/ResourceAppServices.h"
+#include "framework/graphics/NativeDisplay.h"
 
 namespace Plix {
 

@@ -3,11 +3,11 @@
 // deferred deletion of widgets.
 #include <cmath>
 
-#include "app/DemoCommands.h"
-#include "app/PlixAppBase.h"
-#include "foundation/MTRand.h"
-#include "widgets/Widget.h"
-#include "widgets/WidgetManager.h"
+#include "framework/app/DemoCommands.h"
+#include "framework/app/PlixAppBase.h"
+#include "framework/foundation/MTRand.h"
+#include "framework/widgets/Widget.h"
+#include "framework/widgets/WidgetManager.h"
 
 namespace Plix {
 

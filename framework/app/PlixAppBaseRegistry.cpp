@@ -5,10 +5,10 @@
 // playing (PlixAppBaseDemo.cpp).
 #include <cstring>
 
-#include "app/DemoCommands.h"
-#include "app/PlixAppBase.h"
-#include "foundation/Common.h"
-#include "foundation/Registry.h"
+#include "framework/app/DemoCommands.h"
+#include "framework/app/PlixAppBase.h"
+#include "framework/foundation/Common.h"
+#include "framework/foundation/Registry.h"
 
 namespace Plix {
 

@@ -1,10 +1,10 @@
 // Screen modes, the window and its display, mouse cursors, the clipboard and
 // opening URLs.
-#include "app/PlixAppBase.h"
-#include "app/PlatformSDL.h"
-#include "foundation/Common.h"
-#include "graphics/NativeDisplay.h"
-#include "widgets/WidgetManager.h"
+#include "framework/app/PlixAppBase.h"
+#include "framework/app/PlatformSDL.h"
+#include "framework/foundation/Common.h"
+#include "framework/graphics/NativeDisplay.h"
+#include "framework/widgets/WidgetManager.h"
 
 namespace Plix {
 

@@ -8,13 +8,13 @@
 #include <cstdio>
 #include <vector>
 
-#include "app/DemoCommands.h"
-#include "app/MusicInterface.h"
-#include "app/PlixAppBase.h"
-#include "app/ResourceManager.h"
-#include "app/SoundInstance.h"
-#include "app/SoundManager.h"
-#include "foundation/Common.h"
+#include "framework/app/DemoCommands.h"
+#include "framework/app/MusicInterface.h"
+#include "framework/app/PlixAppBase.h"
+#include "framework/app/ResourceManager.h"
+#include "framework/app/SoundInstance.h"
+#include "framework/app/SoundManager.h"
+#include "framework/foundation/Common.h"
 
 namespace Plix {
 

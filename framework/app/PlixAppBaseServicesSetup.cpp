@@ -2,13 +2,13 @@
 // installed process-wide (images, fonts, the registry file and point files
 // then reach this application), deleted by the destructor; and the per-tick
 // and stopping shortcuts of the sound and music services.
-#include "app/AppFileServices.h"
-#include "app/AppGraphicsServices.h"
-#include "app/ResourceAppServices.h"
-#include "app/MusicInterface.h"
-#include "app/PlixAppBase.h"
-#include "app/ResourceManager.h"
-#include "app/SoundManager.h"
+#include "framework/app/AppFileServices.h"
+#include "framework/app/AppGraphicsServices.h"
+#include "framework/app/ResourceAppServices.h"
+#include "framework/app/MusicInterface.h"
+#include "framework/app/PlixAppBase.h"
+#include "framework/app/ResourceManager.h"
+#include "framework/app/SoundManager.h"
 
 namespace Plix {
 

@@ -2,11 +2,11 @@
 // change to the resource folder.
 #include <cstdlib>
 
-#include "app/MusicInterface.h"
-#include "app/PlixAppBase.h"
-#include "app/SoundManager.h"
-#include "foundation/Common.h"
-#include "foundation/Registry.h"
+#include "framework/app/MusicInterface.h"
+#include "framework/app/PlixAppBase.h"
+#include "framework/app/SoundManager.h"
+#include "framework/foundation/Common.h"
+#include "framework/foundation/Registry.h"
 
 namespace Plix {
 

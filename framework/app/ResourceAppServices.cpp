@@ -1,8 +1,8 @@
-#include "app/ResourceAppServices.h"
+#include "framework/app/ResourceAppServices.h"
 
-#include "app/PlixAppBase.h"
-#include "graphics/ImageLib.h"
-#include "graphics/NativeImage.h"
+#include "framework/app/PlixAppBase.h"
+#include "framework/graphics/ImageLib.h"
+#include "framework/graphics/NativeImage.h"
 
 namespace Plix {
 

@@ -8,7 +8,7 @@
 
 #include <string>
 
-#include "app/SharedImage.h"
+#include "framework/app/SharedImage.h"
 
 namespace Plix {
 

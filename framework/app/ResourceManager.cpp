@@ -1,5 +1,5 @@
 // Records, manifest parsing, access by id, replacing and freeing, errors.
-#include "app/ResourceManager.h"
+#include "framework/app/ResourceManager.h"
 
 #include <cerrno>
 #include <climits>
@@ -7,13 +7,13 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "app/SoundManager.h"
-#include "foundation/Common.h"
-#include "foundation/XMLParser.h"
-#include "graphics/Font.h"
-#include "graphics/Image.h"
-#include "graphics/ImageLib.h"
-#include "graphics/MemoryImage.h"
+#include "framework/app/SoundManager.h"
+#include "framework/foundation/Common.h"
+#include "framework/foundation/XMLParser.h"
+#include "framework/graphics/Font.h"
+#include "framework/graphics/Image.h"
+#include "framework/graphics/ImageLib.h"
+#include "framework/graphics/MemoryImage.h"
 
 namespace Plix {
 

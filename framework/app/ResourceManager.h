@@ -20,10 +20,10 @@
 #include <string>
 #include <vector>
 
-#include "app/ResourceAppServices.h"
-#include "app/SharedImage.h"
-#include "foundation/XMLElement.h"
-#include "graphics/AnimInfo.h"
+#include "framework/app/ResourceAppServices.h"
+#include "framework/app/SharedImage.h"
+#include "framework/foundation/XMLElement.h"
+#include "framework/graphics/AnimInfo.h"
 
 namespace Plix {
 

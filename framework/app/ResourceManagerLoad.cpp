@@ -2,17 +2,17 @@
 // alpha and alpha-grid images), sounds through the sound manager, and fonts
 // (descriptor fonts, fonts from an image and a width file, duplicates of
 // other fonts, system fonts).
-#include "app/ResourceManager.h"
+#include "framework/app/ResourceManager.h"
 
 #include <memory>
 
-#include "app/SoundManager.h"
-#include "foundation/Common.h"
-#include "graphics/Font.h"
-#include "graphics/ImageFont.h"
-#include "graphics/ImageLib.h"
-#include "graphics/NativeImage.h"
-#include "graphics/SysFont.h"
+#include "framework/app/SoundManager.h"
+#include "framework/foundation/Common.h"
+#include "framework/graphics/Font.h"
+#include "framework/graphics/ImageFont.h"
+#include "framework/graphics/ImageLib.h"
+#include "framework/graphics/NativeImage.h"
+#include "framework/graphics/SysFont.h"
 
 namespace Plix {
 

@@ -1,4 +1,4 @@
-#include "app/SDLMusicInterface.h"
+#include "framework/app/SDLMusicInterface.h"
 
 #include <SDL_mixer.h>
 

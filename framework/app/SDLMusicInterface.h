@@ -1,8 +1,8 @@
 // Music over SDL_mixer's music stream: one song at a time, by song id.
 #pragma once
 
-#include "app/MusicInterface.h"
-#include "app/SDLSoundManager.h"
+#include "framework/app/MusicInterface.h"
+#include "framework/app/SDLSoundManager.h"
 
 #include <atomic>
 #include <string>

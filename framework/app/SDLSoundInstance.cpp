@@ -1,7 +1,7 @@
-#include "app/SDLSoundInstance.h"
+#include "framework/app/SDLSoundInstance.h"
 
-#include "app/MixPitch.h"
-#include "app/SDLSoundManager.h"
+#include "framework/app/MixPitch.h"
+#include "framework/app/SDLSoundManager.h"
 
 #include <SDL_mixer.h>
 

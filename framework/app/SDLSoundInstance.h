@@ -1,8 +1,8 @@
 // One playing of one loaded sound on one SDL_mixer channel.
 #pragma once
 
-#include "app/SoundInstance.h"
-#include "foundation/RefCount.h"
+#include "framework/app/SoundInstance.h"
+#include "framework/foundation/RefCount.h"
 
 namespace Plix {
 

@@ -1,8 +1,8 @@
-#include "app/SDLSoundManager.h"
+#include "framework/app/SDLSoundManager.h"
 
-#include "app/MixPitch.h"
-#include "app/SDLSoundInstance.h"
-#include "foundation/Common.h"
+#include "framework/app/MixPitch.h"
+#include "framework/app/SDLSoundInstance.h"
+#include "framework/foundation/Common.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>

@@ -2,8 +2,8 @@
 // mixing channels, and one SDLSoundInstance per playing, bound to a channel.
 #pragma once
 
-#include "app/SoundManager.h"
-#include "foundation/RefCount.h"
+#include "framework/app/SoundManager.h"
+#include "framework/foundation/RefCount.h"
 
 #include <cstdint>
 #include <mutex>

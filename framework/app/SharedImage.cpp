@@ -1,11 +1,11 @@
-#include "app/SharedImage.h"
+#include "framework/app/SharedImage.h"
 
-#include "app/ResourceAppServices.h"
+#include "framework/app/ResourceAppServices.h"
 
-#include "graphics/ImageLock.h"
-#include "foundation/Common.h"
-#include "graphics/ImageLib.h"
-#include "graphics/NativeImage.h"
+#include "framework/graphics/ImageLock.h"
+#include "framework/foundation/Common.h"
+#include "framework/graphics/ImageLib.h"
+#include "framework/graphics/NativeImage.h"
 
 namespace Plix {
 

@@ -1,4 +1,4 @@
-#include "app/SoundManager.h"
+#include "framework/app/SoundManager.h"
 
 namespace Plix {
 

@@ -1,6 +1,6 @@
-#include "app/TimeSource.h"
+#include "framework/app/TimeSource.h"
 
-#include "foundation/Common.h"
+#include "framework/foundation/Common.h"
 
 namespace Plix {
 

@@ -1,7 +1,7 @@
-#include "foundation/Buffer.h"
+#include "framework/foundation/Buffer.h"
 
-#include "foundation/Common.h"
-#include "foundation/Md5.h"
+#include "framework/foundation/Common.h"
+#include "framework/foundation/Md5.h"
 
 #include <algorithm>
 #include <climits>

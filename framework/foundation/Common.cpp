@@ -1,6 +1,6 @@
-#include "foundation/Common.h"
+#include "framework/foundation/Common.h"
 
-#include "foundation/MTRand.h"
+#include "framework/foundation/MTRand.h"
 
 #include <SDL.h>
 

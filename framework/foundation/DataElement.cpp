@@ -1,4 +1,4 @@
-#include "foundation/DataElement.h"
+#include "framework/foundation/DataElement.h"
 
 namespace Plix {
 

@@ -1,6 +1,6 @@
-#include "foundation/DataSync.h"
+#include "framework/foundation/DataSync.h"
 
-#include "foundation/Buffer.h"
+#include "framework/foundation/Buffer.h"
 
 #include <cstring>
 #include <stdexcept>

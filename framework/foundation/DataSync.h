@@ -15,9 +15,9 @@
 // Reading failures throw UvoException, caught where the load began.
 #pragma once
 
-#include "foundation/RefCount.h"
-#include "foundation/UvoException.h"
-#include "foundation/Vector.h"
+#include "framework/foundation/RefCount.h"
+#include "framework/foundation/UvoException.h"
+#include "framework/foundation/Vector.h"
 
 #include <algorithm>
 #include <cstdint>

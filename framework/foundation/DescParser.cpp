@@ -1,6 +1,6 @@
-#include "foundation/DescParser.h"
+#include "framework/foundation/DescParser.h"
 
-#include "foundation/Common.h"
+#include "framework/foundation/Common.h"
 
 #include <cstdio>
 #include <memory>

@@ -4,7 +4,7 @@
 // tokens into strings, numbers and lists.
 #pragma once
 
-#include "foundation/DataElement.h"
+#include "framework/foundation/DataElement.h"
 
 #include <cstddef>
 #include <map>

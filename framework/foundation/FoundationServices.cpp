@@ -1,8 +1,8 @@
-#include "foundation/FoundationServices.h"
+#include "framework/foundation/FoundationServices.h"
 
-#include "foundation/Common.h"
-#include "foundation/Registry.h"
-#include "foundation/ServiceSlot.h"
+#include "framework/foundation/Common.h"
+#include "framework/foundation/Registry.h"
+#include "framework/foundation/ServiceSlot.h"
 
 #include <cstdio>
 

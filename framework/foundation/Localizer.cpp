@@ -1,7 +1,7 @@
-#include "foundation/Localizer.h"
+#include "framework/foundation/Localizer.h"
 
-#include "foundation/Common.h"
-#include "foundation/UvoException.h"
+#include "framework/foundation/Common.h"
+#include "framework/foundation/UvoException.h"
 
 #include <cctype>
 #include <climits>

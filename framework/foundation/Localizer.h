@@ -13,8 +13,8 @@
 // The file is read as UTF-8 with runs of spaces kept; DefSub/DoSub work anywhere.
 #pragma once
 
-#include "foundation/RefCount.h"
-#include "foundation/UvoParser.h"
+#include "framework/foundation/RefCount.h"
+#include "framework/foundation/UvoParser.h"
 
 #include <string>
 #include <vector>

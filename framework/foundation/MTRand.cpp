@@ -1,4 +1,4 @@
-#include "foundation/MTRand.h"
+#include "framework/foundation/MTRand.h"
 
 #include <cstring>
 

@@ -1,4 +1,4 @@
-#include "foundation/Matrix.h"
+#include "framework/foundation/Matrix.h"
 
 #include <cmath>
 

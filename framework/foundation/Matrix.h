@@ -1,7 +1,7 @@
 // 3x3 float matrix and its 2D affine-transform form.
 #pragma once
 
-#include "foundation/Vector.h"
+#include "framework/foundation/Vector.h"
 
 namespace Plix {
 

@@ -1,4 +1,4 @@
-#include "foundation/Md5.h"
+#include "framework/foundation/Md5.h"
 
 #include <mbedtls/md.h>
 

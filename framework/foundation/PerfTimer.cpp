@@ -1,6 +1,6 @@
-#include "foundation/PerfTimer.h"
+#include "framework/foundation/PerfTimer.h"
 
-#include "foundation/Common.h"
+#include "framework/foundation/Common.h"
 
 namespace Plix {
 

@@ -1,8 +1,8 @@
-#include "foundation/PropertiesParser.h"
+#include "framework/foundation/PropertiesParser.h"
 
-#include "foundation/AppProperties.h"
-#include "foundation/Buffer.h"
-#include "foundation/Common.h"
+#include "framework/foundation/AppProperties.h"
+#include "framework/foundation/Buffer.h"
+#include "framework/foundation/Common.h"
 
 #include <algorithm>
 

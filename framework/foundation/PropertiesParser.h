@@ -5,7 +5,7 @@
 // " on Line %d" and " in File '%s'" where known.
 #pragma once
 
-#include "foundation/XMLParser.h"
+#include "framework/foundation/XMLParser.h"
 
 #include <memory>
 #include <string>

@@ -1,4 +1,4 @@
-#include "foundation/Quantize.h"
+#include "framework/foundation/Quantize.h"
 
 namespace Plix {
 

@@ -1,4 +1,4 @@
-#include "foundation/Ratio.h"
+#include "framework/foundation/Ratio.h"
 
 namespace Plix {
 

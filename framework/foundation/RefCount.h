@@ -3,7 +3,7 @@
 // mutex, so counts may change on the loading thread and the main thread.
 #pragma once
 
-#include "foundation/Common.h"
+#include "framework/foundation/Common.h"
 
 #include <algorithm>
 #include <cstdint>

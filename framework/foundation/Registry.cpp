@@ -1,8 +1,8 @@
-#include "foundation/Registry.h"
+#include "framework/foundation/Registry.h"
 
-#include "foundation/Common.h"
-#include "foundation/FoundationServices.h"
-#include "foundation/Trace.h"
+#include "framework/foundation/Common.h"
+#include "framework/foundation/FoundationServices.h"
+#include "framework/foundation/Trace.h"
 
 #include <SDL.h>
 

@@ -17,8 +17,8 @@
 // the settings.
 #pragma once
 
-#include "foundation/DataSync.h"
-#include "foundation/RefCount.h"
+#include "framework/foundation/DataSync.h"
+#include "framework/foundation/RefCount.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,9 +1,9 @@
-#include "foundation/Spline.h"
+#include "framework/foundation/Spline.h"
 
-#include "foundation/Buffer.h"
-#include "foundation/DataSync.h"
-#include "foundation/FoundationServices.h"
-#include "foundation/UvoException.h"
+#include "framework/foundation/Buffer.h"
+#include "framework/foundation/DataSync.h"
+#include "framework/foundation/FoundationServices.h"
+#include "framework/foundation/UvoException.h"
 
 #include <algorithm>
 #include <cmath>

@@ -5,7 +5,7 @@
 // each as a float vector of the data-sync stream.
 #pragma once
 
-#include "foundation/Vector.h"
+#include "framework/foundation/Vector.h"
 
 #include <cstdint>
 #include <string>

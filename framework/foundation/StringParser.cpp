@@ -1,4 +1,4 @@
-#include "foundation/StringParser.h"
+#include "framework/foundation/StringParser.h"
 
 #include <cctype>
 #include <cstdint>

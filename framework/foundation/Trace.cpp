@@ -1,6 +1,6 @@
-#include "foundation/Trace.h"
+#include "framework/foundation/Trace.h"
 
-#include "foundation/Common.h"
+#include "framework/foundation/Common.h"
 
 #include <cstdarg>
 #include <string>

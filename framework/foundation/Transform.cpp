@@ -1,4 +1,4 @@
-#include "foundation/Transform.h"
+#include "framework/foundation/Transform.h"
 
 namespace Plix {
 

@@ -4,7 +4,7 @@
 // fit that form.
 #pragma once
 
-#include "foundation/Matrix.h"
+#include "framework/foundation/Matrix.h"
 
 namespace Plix {
 

@@ -1,6 +1,6 @@
-#include "foundation/UvoException.h"
+#include "framework/foundation/UvoException.h"
 
-#include "foundation/Common.h"
+#include "framework/foundation/Common.h"
 
 #include <cstdarg>
 

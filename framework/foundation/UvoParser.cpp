@@ -1,7 +1,7 @@
-#include "foundation/UvoParser.h"
+#include "framework/foundation/UvoParser.h"
 
-#include "foundation/Common.h"
-#include "foundation/UvoException.h"
+#include "framework/foundation/Common.h"
+#include "framework/foundation/UvoException.h"
 
 namespace Plix {
 

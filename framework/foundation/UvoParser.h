@@ -15,8 +15,8 @@
 // "Substitution limit exceeded: <id>".
 #pragma once
 
-#include "foundation/XMLElementEx.h"
-#include "foundation/XMLParser.h"
+#include "framework/foundation/XMLElementEx.h"
+#include "framework/foundation/XMLParser.h"
 
 #include <list>
 #include <map>

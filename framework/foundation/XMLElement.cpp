@@ -1,4 +1,4 @@
-#include "foundation/XMLElement.h"
+#include "framework/foundation/XMLElement.h"
 
 namespace Plix {
 

@@ -3,7 +3,7 @@
 // attributes in the order of their first appearance.
 #pragma once
 
-#include "foundation/RefCount.h"
+#include "framework/foundation/RefCount.h"
 
 #include <list>
 #include <map>

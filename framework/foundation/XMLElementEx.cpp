@@ -1,7 +1,7 @@
-#include "foundation/XMLElementEx.h"
+#include "framework/foundation/XMLElementEx.h"
 
-#include "foundation/Common.h"
-#include "foundation/UvoException.h"
+#include "framework/foundation/Common.h"
+#include "framework/foundation/UvoException.h"
 
 #include <cstdio>
 

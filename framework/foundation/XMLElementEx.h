@@ -3,7 +3,7 @@
 // malformed value. Attribute names are matched exactly (with case).
 #pragma once
 
-#include "foundation/XMLElement.h"
+#include "framework/foundation/XMLElement.h"
 
 #include <string>
 

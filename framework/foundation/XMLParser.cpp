@@ -1,6 +1,6 @@
-#include "foundation/XMLParser.h"
+#include "framework/foundation/XMLParser.h"
 
-#include "foundation/Buffer.h"
+#include "framework/foundation/Buffer.h"
 
 #include <algorithm>
 #include <cstring>

@@ -15,7 +15,7 @@
 // were written, and a UTF-16 file comes out as UTF-8.
 #pragma once
 
-#include "foundation/XMLElement.h"
+#include "framework/foundation/XMLElement.h"
 
 #include <cstdint>
 #include <cstdio>

@@ -1,4 +1,4 @@
-#include "graphics/AnimInfo.h"
+#include "framework/graphics/AnimInfo.h"
 
 #include <cstddef>
 

@@ -1,4 +1,4 @@
-#include "graphics/Color.h"
+#include "framework/graphics/Color.h"
 
 namespace Plix {
 

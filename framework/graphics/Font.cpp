@@ -1,4 +1,4 @@
-#include "graphics/Font.h"
+#include "framework/graphics/Font.h"
 
 #include <cmath>
 

@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "foundation/Rect.h"
-#include "graphics/Color.h"
+#include "framework/foundation/Rect.h"
+#include "framework/graphics/Color.h"
 
 namespace Plix {
 

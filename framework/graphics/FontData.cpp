@@ -1,4 +1,4 @@
-#include "graphics/FontData.h"
+#include "framework/graphics/FontData.h"
 
 #include <algorithm>
 #include <cctype>
@@ -6,9 +6,9 @@
 #include <cstring>
 #include <memory>
 
-#include "foundation/Common.h"
-#include "graphics/IntRange.h"
-#include "graphics/MemoryImage.h"
+#include "framework/foundation/Common.h"
+#include "framework/graphics/IntRange.h"
+#include "framework/graphics/MemoryImage.h"
 
 namespace Plix {
 

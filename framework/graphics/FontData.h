@@ -9,11 +9,11 @@
 #include <string>
 #include <vector>
 
-#include "foundation/DescParser.h"
-#include "foundation/Point.h"
-#include "foundation/Rect.h"
-#include "graphics/Color.h"
-#include "graphics/GraphicsServices.h"
+#include "framework/foundation/DescParser.h"
+#include "framework/foundation/Point.h"
+#include "framework/foundation/Rect.h"
+#include "framework/graphics/Color.h"
+#include "framework/graphics/GraphicsServices.h"
 
 namespace Plix {
 

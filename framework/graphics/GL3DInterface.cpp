@@ -1,4 +1,4 @@
-#include "graphics/GL3DInterface.h"
+#include "framework/graphics/GL3DInterface.h"
 
 #include <SDL.h>
 
@@ -13,10 +13,10 @@
 #include <string>
 #include <vector>
 
-#include "graphics/ImageLock.h"
-#include "graphics/GLTextureData.h"
-#include "graphics/MemoryImage.h"
-#include "graphics/SDLDisplay.h"
+#include "framework/graphics/ImageLock.h"
+#include "framework/graphics/GLTextureData.h"
+#include "framework/graphics/MemoryImage.h"
+#include "framework/graphics/SDLDisplay.h"
 
 namespace Plix {
 

@@ -7,8 +7,8 @@
 #include <set>
 #include <string>
 
-#include "graphics/GLVertex.h"
-#include "graphics/X3DInterface.h"
+#include "framework/graphics/GLVertex.h"
+#include "framework/graphics/X3DInterface.h"
 
 namespace Plix {
 

@@ -1,15 +1,15 @@
-#include "graphics/GLTextureData.h"
+#include "framework/graphics/GLTextureData.h"
 
 #include <GL/gl.h>
 
 #include <algorithm>
 #include <cmath>
 
-#include "foundation/Matrix.h"
-#include "graphics/GL3DInterface.h"
-#include "graphics/GLVertex.h"
-#include "graphics/MemoryImage.h"
-#include "graphics/TriVertex.h"
+#include "framework/foundation/Matrix.h"
+#include "framework/graphics/GL3DInterface.h"
+#include "framework/graphics/GLVertex.h"
+#include "framework/graphics/MemoryImage.h"
+#include "framework/graphics/TriVertex.h"
 
 #ifndef GL_BGRA_EXT
 #define GL_BGRA_EXT 0x80E1

@@ -6,9 +6,9 @@
 #include <cstdint>
 #include <vector>
 
-#include "foundation/Rect.h"
-#include "graphics/Color.h"
-#include "graphics/TextureData.h"
+#include "framework/foundation/Rect.h"
+#include "framework/graphics/Color.h"
+#include "framework/graphics/TextureData.h"
 
 namespace Plix {
 

@@ -1,4 +1,4 @@
-#include "graphics/GLVertex.h"
+#include "framework/graphics/GLVertex.h"
 
 #include <algorithm>
 

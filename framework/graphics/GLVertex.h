@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "foundation/Rect.h"
-#include "graphics/TriVertex.h"
+#include "framework/foundation/Rect.h"
+#include "framework/graphics/TriVertex.h"
 
 namespace Plix {
 

@@ -1,8 +1,8 @@
 // GIF reader (GIF87a and GIF89a): the first image of the file, with its own
 // LZW decompressor, the transparent index of a graphic control extension and
 // interlaced row order.
-#include "foundation/Common.h"
-#include "graphics/ImageLib.h"
+#include "framework/foundation/Common.h"
+#include "framework/graphics/ImageLib.h"
 
 #include <algorithm>
 #include <cstring>

@@ -1,4 +1,4 @@
-#include "graphics/Graphics.h"
+#include "framework/graphics/Graphics.h"
 
 #include <algorithm>
 #include <cmath>
@@ -6,11 +6,11 @@
 #include <cstring>
 #include <vector>
 
-#include "foundation/Common.h"
-#include "foundation/Matrix.h"
-#include "foundation/Transform.h"
-#include "graphics/Font.h"
-#include "graphics/IntRange.h"
+#include "framework/foundation/Common.h"
+#include "framework/foundation/Matrix.h"
+#include "framework/foundation/Transform.h"
+#include "framework/graphics/Font.h"
+#include "framework/graphics/IntRange.h"
 
 namespace Plix {
 

@@ -9,11 +9,11 @@
 #include <list>
 #include <string>
 
-#include "foundation/Point.h"
-#include "foundation/Rect.h"
-#include "graphics/Color.h"
-#include "graphics/Image.h"
-#include "graphics/TriVertex.h"
+#include "framework/foundation/Point.h"
+#include "framework/foundation/Rect.h"
+#include "framework/graphics/Color.h"
+#include "framework/graphics/Image.h"
+#include "framework/graphics/TriVertex.h"
 
 namespace Plix {
 

@@ -1,7 +1,7 @@
-#include "graphics/GraphicsServices.h"
+#include "framework/graphics/GraphicsServices.h"
 
-#include "foundation/ServiceSlot.h"
-#include "graphics/MemoryImage.h"
+#include "framework/foundation/ServiceSlot.h"
+#include "framework/graphics/MemoryImage.h"
 
 #include <cstdio>
 

@@ -12,7 +12,7 @@
 #include <memory>
 #include <string>
 
-#include "graphics/DisplayFormat.h"
+#include "framework/graphics/DisplayFormat.h"
 
 namespace Plix {
 

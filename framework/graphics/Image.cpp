@@ -1,6 +1,6 @@
-#include "graphics/Image.h"
+#include "framework/graphics/Image.h"
 
-#include "graphics/Graphics.h"
+#include "framework/graphics/Graphics.h"
 
 namespace Plix {
 

@@ -5,10 +5,10 @@
 
 #include <string>
 
-#include "foundation/Point.h"
-#include "foundation/Rect.h"
-#include "graphics/AnimInfo.h"
-#include "graphics/Color.h"
+#include "framework/foundation/Point.h"
+#include "framework/foundation/Rect.h"
+#include "framework/graphics/AnimInfo.h"
+#include "framework/graphics/Color.h"
 
 namespace Plix {
 

@@ -1,4 +1,4 @@
-#include "graphics/ImageFont.h"
+#include "framework/graphics/ImageFont.h"
 
 #include <SDL_mutex.h>
 
@@ -6,11 +6,11 @@
 #include <cstdint>
 #include <memory>
 
-#include "foundation/Common.h"
-#include "graphics/Graphics.h"
-#include "graphics/GraphicsServices.h"
-#include "graphics/IntRange.h"
-#include "graphics/MemoryImage.h"
+#include "framework/foundation/Common.h"
+#include "framework/graphics/Graphics.h"
+#include "framework/graphics/GraphicsServices.h"
+#include "framework/graphics/IntRange.h"
+#include "framework/graphics/MemoryImage.h"
 
 namespace Plix {
 

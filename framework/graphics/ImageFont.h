@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "foundation/RefCount.h"
-#include "graphics/Font.h"
-#include "graphics/FontData.h"
+#include "framework/foundation/RefCount.h"
+#include "framework/graphics/Font.h"
+#include "framework/graphics/FontData.h"
 
 struct SDL_mutex;
 

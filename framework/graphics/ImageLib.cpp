@@ -1,9 +1,9 @@
 // Image file services shared by every format: the image record, the decoder
 // switches, the extension search with separate alpha images, the error text
 // and the size checks made before any pixel array is allocated.
-#include "graphics/ImageLib.h"
+#include "framework/graphics/ImageLib.h"
 
-#include "foundation/Common.h"
+#include "framework/foundation/Common.h"
 
 #include <new>
 

@@ -1,4 +1,4 @@
-#include "graphics/ImageLock.h"
+#include "framework/graphics/ImageLock.h"
 
 #include <SDL.h>
 #include <SDL_thread.h>

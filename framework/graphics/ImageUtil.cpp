@@ -1,11 +1,11 @@
-#include "graphics/ImageUtil.h"
+#include "framework/graphics/ImageUtil.h"
 
 #include <algorithm>
 #include <cstdint>
 
-#include "graphics/Graphics.h"
-#include "graphics/GraphicsServices.h"
-#include "graphics/MemoryImage.h"
+#include "framework/graphics/Graphics.h"
+#include "framework/graphics/GraphicsServices.h"
+#include "framework/graphics/MemoryImage.h"
 
 namespace Plix {
 

@@ -8,8 +8,8 @@
 
 #include <cstdint>
 
-#include "foundation/Rect.h"
-#include "graphics/Color.h"
+#include "framework/foundation/Rect.h"
+#include "framework/graphics/Color.h"
 
 namespace Plix {
 

@@ -1,10 +1,10 @@
 // Image writers: PNG (8 bits per channel with alpha), JPEG (RGB, quality 80)
 // and TGA (uncompressed 32-bit, top-left origin). Each answers false when the
 // file cannot be opened or not every byte could be written.
-#include "foundation/Common.h"
-#include "graphics/ImageLib.h"
-#include "graphics/JpegReader.h"
-#include "graphics/PngReader.h"
+#include "framework/foundation/Common.h"
+#include "framework/graphics/ImageLib.h"
+#include "framework/graphics/JpegReader.h"
+#include "framework/graphics/PngReader.h"
 
 namespace Plix {
 namespace ImageLib {

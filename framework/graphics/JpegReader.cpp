@@ -1,10 +1,10 @@
 // JPEG reader over libjpeg (6b interface): a source manager of its own over
 // the open file and an error exit that jumps back instead of ending the
 // program. Grey and RGB images; alpha is 255.
-#include "graphics/JpegReader.h"
+#include "framework/graphics/JpegReader.h"
 
-#include "foundation/Common.h"
-#include "graphics/ImageLib.h"
+#include "framework/foundation/Common.h"
+#include "framework/graphics/ImageLib.h"
 
 #include <jerror.h>
 

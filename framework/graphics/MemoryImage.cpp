@@ -1,11 +1,11 @@
 // The software image's pixel forms and derived caches. Fills and lines are in
 // MemoryImageFill.cpp, blits in MemoryImageBlit.cpp and
 // MemoryImageTransform.cpp.
-#include "graphics/MemoryImage.h"
+#include "framework/graphics/MemoryImage.h"
 
 #include <cstring>
 
-#include "foundation/Quantize.h"
+#include "framework/foundation/Quantize.h"
 
 namespace Plix {
 

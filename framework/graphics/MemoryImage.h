@@ -9,8 +9,8 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "graphics/Image.h"
-#include "graphics/GraphicsServices.h"
+#include "framework/graphics/Image.h"
+#include "framework/graphics/GraphicsServices.h"
 
 namespace Plix {
 

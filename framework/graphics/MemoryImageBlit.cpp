@@ -2,9 +2,9 @@
 // image's 32-bit pixels.
 #include <cstring>
 
-#include "graphics/detail/BlendOps.h"
-#include "graphics/MemoryImage.h"
-#include "graphics/detail/SourceView.h"
+#include "framework/graphics/detail/BlendOps.h"
+#include "framework/graphics/MemoryImage.h"
+#include "framework/graphics/detail/SourceView.h"
 
 namespace Plix {
 

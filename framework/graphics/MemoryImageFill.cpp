@@ -5,8 +5,8 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "graphics/detail/BlendOps.h"
-#include "graphics/MemoryImage.h"
+#include "framework/graphics/detail/BlendOps.h"
+#include "framework/graphics/MemoryImage.h"
 
 namespace Plix {
 

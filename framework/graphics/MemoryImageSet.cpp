@@ -1,8 +1,8 @@
-#include "graphics/MemoryImageSet.h"
+#include "framework/graphics/MemoryImageSet.h"
 
-#include "graphics/ImageLock.h"
-#include "graphics/MemoryImage.h"
-#include "graphics/NativeDisplay.h"
+#include "framework/graphics/ImageLock.h"
+#include "framework/graphics/MemoryImage.h"
+#include "framework/graphics/NativeDisplay.h"
 
 namespace Plix {
 

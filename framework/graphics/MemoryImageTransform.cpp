@@ -5,11 +5,11 @@
 #include <algorithm>
 #include <cmath>
 
-#include "foundation/Matrix.h"
-#include "graphics/detail/BlendOps.h"
-#include "graphics/MemoryImage.h"
-#include "graphics/detail/SourceView.h"
-#include "graphics/TriVertex.h"
+#include "framework/foundation/Matrix.h"
+#include "framework/graphics/detail/BlendOps.h"
+#include "framework/graphics/MemoryImage.h"
+#include "framework/graphics/detail/SourceView.h"
+#include "framework/graphics/TriVertex.h"
 
 namespace Plix {
 

@@ -1,6 +1,6 @@
-#include "graphics/NativeDisplay.h"
+#include "framework/graphics/NativeDisplay.h"
 
-#include "graphics/X3DInterface.h"
+#include "framework/graphics/X3DInterface.h"
 
 namespace Plix {
 

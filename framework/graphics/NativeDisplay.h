@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <string>
 
-#include "graphics/GraphicsServices.h"
+#include "framework/graphics/GraphicsServices.h"
 
 namespace Plix {
 

@@ -1,13 +1,13 @@
 // The display-format image's pixel forms: making the surface from the
 // software pixels, reading it back, counted locking, the purge and re-init
 // rules, and the routing of Blt.
-#include "graphics/NativeImage.h"
+#include "framework/graphics/NativeImage.h"
 
 #include <cstring>
 
-#include "graphics/NativeDisplay.h"
-#include "graphics/detail/NativeImageOps.h"
-#include "graphics/X3DInterface.h"
+#include "framework/graphics/NativeDisplay.h"
+#include "framework/graphics/detail/NativeImageOps.h"
+#include "framework/graphics/X3DInterface.h"
 
 namespace Plix {
 

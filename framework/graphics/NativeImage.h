@@ -9,7 +9,7 @@
 
 #include <cstdint>
 
-#include "graphics/MemoryImage.h"
+#include "framework/graphics/MemoryImage.h"
 
 namespace Plix {
 

@@ -3,15 +3,15 @@
 // equal alpha class (or, for volatile sources, straight from its pixels).
 // Inner loops are specialised per pixel size, per source form and per blend
 // formula; the class of each run is decided once from its first pixel.
-#include "graphics/NativeImage.h"
+#include "framework/graphics/NativeImage.h"
 
 #include <cstring>
 #include <type_traits>
 
-#include "graphics/NativeDisplay.h"
-#include "graphics/detail/NativeImageOps.h"
-#include "graphics/detail/NativeImageSpans.h"
-#include "graphics/X3DInterface.h"
+#include "framework/graphics/NativeDisplay.h"
+#include "framework/graphics/detail/NativeImageOps.h"
+#include "framework/graphics/detail/NativeImageSpans.h"
+#include "framework/graphics/X3DInterface.h"
 
 namespace Plix {
 

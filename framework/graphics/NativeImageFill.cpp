@@ -5,10 +5,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "graphics/NativeDisplay.h"
-#include "graphics/NativeImage.h"
-#include "graphics/detail/NativeImageOps.h"
-#include "graphics/X3DInterface.h"
+#include "framework/graphics/NativeDisplay.h"
+#include "framework/graphics/NativeImage.h"
+#include "framework/graphics/detail/NativeImageOps.h"
+#include "framework/graphics/X3DInterface.h"
 
 namespace Plix {
 

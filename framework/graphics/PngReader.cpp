@@ -1,8 +1,8 @@
 // PNG reader over libpng: every colour type and bit depth is turned into
 // 8-bit BGRA rows, which are 0xAARRGGBB words on a little-endian host.
-#include "foundation/Common.h"
-#include "graphics/ImageLib.h"
-#include "graphics/PngReader.h"
+#include "framework/foundation/Common.h"
+#include "framework/graphics/ImageLib.h"
+#include "framework/graphics/PngReader.h"
 
 #include <csetjmp>
 #include <cstdlib>

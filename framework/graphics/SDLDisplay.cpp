@@ -1,11 +1,11 @@
-#include "graphics/SDLDisplay.h"
+#include "framework/graphics/SDLDisplay.h"
 
 #include <SDL.h>
 
-#include "graphics/ImageLock.h"
-#include "graphics/GL3DInterface.h"
-#include "graphics/SDLImage.h"
-#include "graphics/X3DInterface.h"
+#include "framework/graphics/ImageLock.h"
+#include "framework/graphics/GL3DInterface.h"
+#include "framework/graphics/SDLImage.h"
+#include "framework/graphics/X3DInterface.h"
 
 namespace Plix {
 

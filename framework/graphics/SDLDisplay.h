@@ -4,8 +4,8 @@
 // creates and initialises it; a change of screen mode initialises it again.
 #pragma once
 
-#include "foundation/Rect.h"
-#include "graphics/NativeDisplay.h"
+#include "framework/foundation/Rect.h"
+#include "framework/graphics/NativeDisplay.h"
 
 struct SDL_Surface;
 

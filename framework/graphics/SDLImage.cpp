@@ -1,9 +1,9 @@
-#include "graphics/SDLImage.h"
+#include "framework/graphics/SDLImage.h"
 
 #include <SDL.h>
 
-#include "graphics/ImageLock.h"
-#include "graphics/NativeDisplay.h"
+#include "framework/graphics/ImageLock.h"
+#include "framework/graphics/NativeDisplay.h"
 
 namespace Plix {
 

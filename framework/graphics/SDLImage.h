@@ -3,7 +3,7 @@
 // system or video memory, or handed in from outside (the screen's surface).
 #pragma once
 
-#include "graphics/NativeImage.h"
+#include "framework/graphics/NativeImage.h"
 
 struct SDL_Surface;
 

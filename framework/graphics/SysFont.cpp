@@ -1,6 +1,6 @@
-#include "graphics/SysFont.h"
+#include "framework/graphics/SysFont.h"
 
-#include "graphics/GraphicsServices.h"
+#include "framework/graphics/GraphicsServices.h"
 
 namespace Plix {
 

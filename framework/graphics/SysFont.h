@@ -3,7 +3,7 @@
 // nothing.
 #pragma once
 
-#include "graphics/Font.h"
+#include "framework/graphics/Font.h"
 
 namespace Plix {
 

@@ -1,4 +1,4 @@
-#include "graphics/TextureData.h"
+#include "framework/graphics/TextureData.h"
 
 namespace Plix {
 

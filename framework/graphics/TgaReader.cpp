@@ -1,7 +1,7 @@
 // TGA reader: uncompressed 32-bit true-colour images with a top-left origin
 // and 8 alpha bits (descriptor 0x28), the only kind this framework writes.
-#include "foundation/Common.h"
-#include "graphics/ImageLib.h"
+#include "framework/foundation/Common.h"
+#include "framework/graphics/ImageLib.h"
 
 namespace Plix {
 namespace ImageLib {

@@ -1,4 +1,4 @@
-#include "graphics/X3DInterface.h"
+#include "framework/graphics/X3DInterface.h"
 
 namespace Plix {
 

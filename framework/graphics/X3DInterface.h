@@ -7,11 +7,11 @@
 #include <list>
 #include <string>
 
-#include "foundation/Matrix.h"
-#include "foundation/Point.h"
-#include "foundation/Rect.h"
-#include "graphics/Color.h"
-#include "graphics/TriVertex.h"
+#include "framework/foundation/Matrix.h"
+#include "framework/foundation/Point.h"
+#include "framework/foundation/Rect.h"
+#include "framework/graphics/Color.h"
+#include "framework/graphics/TriVertex.h"
 
 namespace Plix {
 

@@ -1,12 +1,12 @@
-#include "widgets/ButtonWidget.h"
+#include "framework/widgets/ButtonWidget.h"
 
-#include "app/PlixAppBase.h"
-#include "graphics/Font.h"
-#include "graphics/Graphics.h"
-#include "graphics/Image.h"
-#include "graphics/SysFont.h"
-#include "widgets/ButtonListener.h"
-#include "widgets/WidgetManager.h"
+#include "framework/app/PlixAppBase.h"
+#include "framework/graphics/Font.h"
+#include "framework/graphics/Graphics.h"
+#include "framework/graphics/Image.h"
+#include "framework/graphics/SysFont.h"
+#include "framework/widgets/ButtonListener.h"
+#include "framework/widgets/WidgetManager.h"
 
 namespace Plix {
 

@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "widgets/Widget.h"
+#include "framework/widgets/Widget.h"
 
 namespace Plix {
 

@@ -1,9 +1,9 @@
-#include "widgets/Checkbox.h"
+#include "framework/widgets/Checkbox.h"
 
-#include "app/PlixAppBase.h"
-#include "graphics/Graphics.h"
-#include "widgets/CheckboxListener.h"
-#include "widgets/WidgetManager.h"
+#include "framework/app/PlixAppBase.h"
+#include "framework/graphics/Graphics.h"
+#include "framework/widgets/CheckboxListener.h"
+#include "framework/widgets/WidgetManager.h"
 
 namespace Plix {
 

@@ -3,8 +3,8 @@
 // as a filled box with a cross when checked.
 #pragma once
 
-#include "graphics/Color.h"
-#include "widgets/Widget.h"
+#include "framework/graphics/Color.h"
+#include "framework/widgets/Widget.h"
 
 namespace Plix {
 

@@ -1,13 +1,13 @@
-#include "widgets/Dialog.h"
+#include "framework/widgets/Dialog.h"
 
-#include "app/PlixAppBase.h"
-#include "graphics/Font.h"
-#include "graphics/Graphics.h"
-#include "graphics/Image.h"
-#include "graphics/SysFont.h"
-#include "widgets/DialogButton.h"
-#include "widgets/DialogListener.h"
-#include "widgets/WidgetManager.h"
+#include "framework/app/PlixAppBase.h"
+#include "framework/graphics/Font.h"
+#include "framework/graphics/Graphics.h"
+#include "framework/graphics/Image.h"
+#include "framework/graphics/SysFont.h"
+#include "framework/widgets/DialogButton.h"
+#include "framework/widgets/DialogListener.h"
+#include "framework/widgets/WidgetManager.h"
 
 namespace Plix {
 

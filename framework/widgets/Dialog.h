@@ -8,9 +8,9 @@
 #include <memory>
 #include <string>
 
-#include "widgets/ButtonListener.h"
-#include "widgets/Insets.h"
-#include "widgets/Widget.h"
+#include "framework/widgets/ButtonListener.h"
+#include "framework/widgets/Insets.h"
+#include "framework/widgets/Widget.h"
 
 namespace Plix {
 

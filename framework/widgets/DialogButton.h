@@ -3,7 +3,7 @@
 // plain button in the dialog colours.
 #pragma once
 
-#include "widgets/ButtonWidget.h"
+#include "framework/widgets/ButtonWidget.h"
 
 namespace Plix {
 

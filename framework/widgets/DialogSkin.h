@@ -6,9 +6,9 @@
 
 #include <string>
 
-#include "foundation/RefCount.h"
-#include "widgets/Insets.h"
-#include "widgets/SkinSlot.h"
+#include "framework/foundation/RefCount.h"
+#include "framework/widgets/Insets.h"
+#include "framework/widgets/SkinSlot.h"
 
 namespace Plix {
 

@@ -1,4 +1,4 @@
-#include "widgets/DialogSkinInst.h"
+#include "framework/widgets/DialogSkinInst.h"
 
 namespace Plix {
 

@@ -2,7 +2,7 @@
 // while it updates, draws and resizes. The base hooks do nothing.
 #pragma once
 
-#include "foundation/RefCount.h"
+#include "framework/foundation/RefCount.h"
 
 namespace Plix {
 

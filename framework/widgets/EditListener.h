@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "widgets/KeyCode.h"
+#include "framework/widgets/KeyCode.h"
 
 namespace Plix {
 

@@ -1,16 +1,16 @@
-#include "widgets/EditWidget.h"
+#include "framework/widgets/EditWidget.h"
 
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
 
-#include "app/PlixAppBase.h"
-#include "foundation/Common.h"
-#include "graphics/Font.h"
-#include "graphics/Graphics.h"
-#include "graphics/SysFont.h"
-#include "widgets/EditListener.h"
-#include "widgets/WidgetManager.h"
+#include "framework/app/PlixAppBase.h"
+#include "framework/foundation/Common.h"
+#include "framework/graphics/Font.h"
+#include "framework/graphics/Graphics.h"
+#include "framework/graphics/SysFont.h"
+#include "framework/widgets/EditListener.h"
+#include "framework/widgets/WidgetManager.h"
 
 namespace Plix {
 

@@ -8,7 +8,7 @@
 #include <list>
 #include <string>
 
-#include "widgets/Widget.h"
+#include "framework/widgets/Widget.h"
 
 namespace Plix {
 

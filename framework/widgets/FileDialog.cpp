@@ -1,4 +1,4 @@
-#include "widgets/FileDialog.h"
+#include "framework/widgets/FileDialog.h"
 
 namespace Plix {
 

@@ -1,9 +1,9 @@
-#include "widgets/HyperlinkWidget.h"
+#include "framework/widgets/HyperlinkWidget.h"
 
-#include "graphics/Font.h"
-#include "graphics/Graphics.h"
-#include "graphics/SysFont.h"
-#include "widgets/WidgetManager.h"
+#include "framework/graphics/Font.h"
+#include "framework/graphics/Graphics.h"
+#include "framework/graphics/SysFont.h"
+#include "framework/widgets/WidgetManager.h"
 
 namespace Plix {
 

@@ -1,8 +1,8 @@
 // A text link: its label underlined, in a normal or an over colour.
 #pragma once
 
-#include "graphics/Color.h"
-#include "widgets/ButtonWidget.h"
+#include "framework/graphics/Color.h"
+#include "framework/widgets/ButtonWidget.h"
 
 namespace Plix {
 

@@ -1,4 +1,4 @@
-#include "widgets/LightWidget.h"
+#include "framework/widgets/LightWidget.h"
 
 namespace Plix {
 

@@ -1,8 +1,8 @@
 // A counted rectangle with hit tests that lives outside the widget tree.
 #pragma once
 
-#include "foundation/Rect.h"
-#include "foundation/RefCount.h"
+#include "framework/foundation/Rect.h"
+#include "framework/foundation/RefCount.h"
 
 namespace Plix {
 

@@ -1,11 +1,11 @@
-#include "widgets/ListDialog.h"
+#include "framework/widgets/ListDialog.h"
 
-#include "foundation/Common.h"
-#include "graphics/Font.h"
-#include "graphics/Graphics.h"
-#include "widgets/ListWidget.h"
-#include "widgets/ScrollbarWidget.h"
-#include "widgets/SimpleOverlayDraw.h"
+#include "framework/foundation/Common.h"
+#include "framework/graphics/Font.h"
+#include "framework/graphics/Graphics.h"
+#include "framework/widgets/ListWidget.h"
+#include "framework/widgets/ScrollbarWidget.h"
+#include "framework/widgets/SimpleOverlayDraw.h"
 
 namespace Plix {
 

@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "widgets/ListListener.h"
-#include "widgets/SimpleDialog.h"
+#include "framework/widgets/ListListener.h"
+#include "framework/widgets/SimpleDialog.h"
 
 namespace Plix {
 

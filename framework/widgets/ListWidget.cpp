@@ -1,13 +1,13 @@
-#include "widgets/ListWidget.h"
+#include "framework/widgets/ListWidget.h"
 
 #include <cstring>
 
-#include "app/PlixAppBase.h"
-#include "graphics/Font.h"
-#include "graphics/Graphics.h"
-#include "widgets/ListListener.h"
-#include "widgets/ScrollbarWidget.h"
-#include "widgets/WidgetManager.h"
+#include "framework/app/PlixAppBase.h"
+#include "framework/graphics/Font.h"
+#include "framework/graphics/Graphics.h"
+#include "framework/widgets/ListListener.h"
+#include "framework/widgets/ScrollbarWidget.h"
+#include "framework/widgets/WidgetManager.h"
 
 namespace Plix {
 

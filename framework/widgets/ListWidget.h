@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "graphics/Color.h"
-#include "widgets/ScrollListener.h"
-#include "widgets/Widget.h"
+#include "framework/graphics/Color.h"
+#include "framework/widgets/ScrollListener.h"
+#include "framework/widgets/Widget.h"
 
 namespace Plix {
 

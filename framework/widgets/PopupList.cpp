@@ -1,12 +1,12 @@
-#include "widgets/PopupList.h"
+#include "framework/widgets/PopupList.h"
 
-#include "graphics/Font.h"
-#include "graphics/Graphics.h"
-#include "graphics/ImageFont.h"
-#include "widgets/ListWidget.h"
-#include "widgets/ScrollbarWidget.h"
-#include "widgets/WidgetHelpers.h"
-#include "widgets/WidgetManager.h"
+#include "framework/graphics/Font.h"
+#include "framework/graphics/Graphics.h"
+#include "framework/graphics/ImageFont.h"
+#include "framework/widgets/ListWidget.h"
+#include "framework/widgets/ScrollbarWidget.h"
+#include "framework/widgets/WidgetHelpers.h"
+#include "framework/widgets/WidgetManager.h"
 
 namespace Plix {
 

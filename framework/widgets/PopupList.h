@@ -5,8 +5,8 @@
 
 #include <string>
 
-#include "widgets/ListListener.h"
-#include "widgets/Widget.h"
+#include "framework/widgets/ListListener.h"
+#include "framework/widgets/Widget.h"
 
 namespace Plix {
 

@@ -2,7 +2,7 @@
 // base-modal widget replaced.
 #pragma once
 
-#include "widgets/WidgetFlags.h"
+#include "framework/widgets/WidgetFlags.h"
 
 namespace Plix {
 

@@ -1,8 +1,8 @@
-#include "widgets/ScrollbarWidget.h"
+#include "framework/widgets/ScrollbarWidget.h"
 
-#include "graphics/Graphics.h"
-#include "widgets/ScrollListener.h"
-#include "widgets/ScrollbuttonWidget.h"
+#include "framework/graphics/Graphics.h"
+#include "framework/widgets/ScrollListener.h"
+#include "framework/widgets/ScrollbuttonWidget.h"
 
 namespace Plix {
 

@@ -5,8 +5,8 @@
 // hides) itself while there is nothing to scroll.
 #pragma once
 
-#include "widgets/ButtonListener.h"
-#include "widgets/Widget.h"
+#include "framework/widgets/ButtonListener.h"
+#include "framework/widgets/Widget.h"
 
 namespace Plix {
 

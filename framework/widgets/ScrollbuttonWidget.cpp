@@ -1,6 +1,6 @@
-#include "widgets/ScrollbuttonWidget.h"
+#include "framework/widgets/ScrollbuttonWidget.h"
 
-#include "graphics/Graphics.h"
+#include "framework/graphics/Graphics.h"
 
 namespace Plix {
 

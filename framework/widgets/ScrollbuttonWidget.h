@@ -2,7 +2,7 @@
 // arrow, unless a button image is given.
 #pragma once
 
-#include "widgets/ButtonWidget.h"
+#include "framework/widgets/ButtonWidget.h"
 
 namespace Plix {
 

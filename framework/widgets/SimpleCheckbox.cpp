@@ -1,9 +1,9 @@
-#include "widgets/SimpleCheckbox.h"
+#include "framework/widgets/SimpleCheckbox.h"
 
-#include "graphics/Font.h"
-#include "graphics/Graphics.h"
-#include "graphics/Image.h"
-#include "widgets/DialogSkin.h"
+#include "framework/graphics/Font.h"
+#include "framework/graphics/Graphics.h"
+#include "framework/graphics/Image.h"
+#include "framework/widgets/DialogSkin.h"
 
 namespace Plix {
 

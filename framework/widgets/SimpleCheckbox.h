@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "widgets/Checkbox.h"
+#include "framework/widgets/Checkbox.h"
 
 namespace Plix {
 

@@ -1,15 +1,15 @@
-#include "widgets/SimpleDialog.h"
+#include "framework/widgets/SimpleDialog.h"
 
 #include <cmath>
 #include <cstdlib>
 
-#include "app/PlixAppBase.h"
-#include "foundation/Transform.h"
-#include "graphics/Graphics.h"
-#include "graphics/Image.h"
-#include "graphics/MemoryImage.h"
-#include "widgets/DialogButton.h"
-#include "widgets/WidgetManager.h"
+#include "framework/app/PlixAppBase.h"
+#include "framework/foundation/Transform.h"
+#include "framework/graphics/Graphics.h"
+#include "framework/graphics/Image.h"
+#include "framework/graphics/MemoryImage.h"
+#include "framework/widgets/DialogButton.h"
+#include "framework/widgets/WidgetManager.h"
 
 namespace Plix {
 

@@ -9,10 +9,10 @@
 #include <list>
 #include <string>
 
-#include "foundation/RefCount.h"
-#include "widgets/Dialog.h"
-#include "widgets/DialogSkin.h"
-#include "widgets/DialogSkinInst.h"
+#include "framework/foundation/RefCount.h"
+#include "framework/widgets/Dialog.h"
+#include "framework/widgets/DialogSkin.h"
+#include "framework/widgets/DialogSkinInst.h"
 
 namespace Plix {
 

@@ -1,9 +1,9 @@
-#include "widgets/SimpleHelpDialog.h"
+#include "framework/widgets/SimpleHelpDialog.h"
 
 #include <algorithm>
 
-#include "graphics/Font.h"
-#include "graphics/Graphics.h"
+#include "framework/graphics/Font.h"
+#include "framework/graphics/Graphics.h"
 
 namespace Plix {
 

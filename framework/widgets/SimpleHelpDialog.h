@@ -5,7 +5,7 @@
 #include <list>
 #include <string>
 
-#include "widgets/SimpleDialog.h"
+#include "framework/widgets/SimpleDialog.h"
 
 namespace Plix {
 

@@ -1,9 +1,9 @@
-#include "widgets/SimpleInputDialog.h"
+#include "framework/widgets/SimpleInputDialog.h"
 
-#include "app/PlixAppBase.h"
-#include "widgets/DialogButton.h"
-#include "widgets/EditWidget.h"
-#include "widgets/WidgetManager.h"
+#include "framework/app/PlixAppBase.h"
+#include "framework/widgets/DialogButton.h"
+#include "framework/widgets/EditWidget.h"
+#include "framework/widgets/WidgetManager.h"
 
 namespace Plix {
 

@@ -5,8 +5,8 @@
 
 #include <string>
 
-#include "widgets/EditListener.h"
-#include "widgets/SimpleDialog.h"
+#include "framework/widgets/EditListener.h"
+#include "framework/widgets/SimpleDialog.h"
 
 namespace Plix {
 

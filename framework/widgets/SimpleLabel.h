@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "graphics/Color.h"
-#include "widgets/Widget.h"
+#include "framework/graphics/Color.h"
+#include "framework/widgets/Widget.h"
 
 namespace Plix {
 

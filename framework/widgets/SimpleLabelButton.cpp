@@ -1,7 +1,7 @@
-#include "widgets/SimpleLabelButton.h"
+#include "framework/widgets/SimpleLabelButton.h"
 
-#include "graphics/Font.h"
-#include "graphics/Graphics.h"
+#include "framework/graphics/Font.h"
+#include "framework/graphics/Graphics.h"
 
 namespace Plix {
 

@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "graphics/Color.h"
-#include "widgets/ButtonWidget.h"
+#include "framework/graphics/Color.h"
+#include "framework/widgets/ButtonWidget.h"
 
 namespace Plix {
 

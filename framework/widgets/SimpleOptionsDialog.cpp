@@ -1,13 +1,13 @@
-#include "widgets/SimpleOptionsDialog.h"
+#include "framework/widgets/SimpleOptionsDialog.h"
 
 #include <algorithm>
 
-#include "app/PlixAppBase.h"
-#include "foundation/Localizer.h"
-#include "widgets/DialogButton.h"
-#include "widgets/SimpleCheckbox.h"
-#include "widgets/Slider.h"
-#include "widgets/WidgetManager.h"
+#include "framework/app/PlixAppBase.h"
+#include "framework/foundation/Localizer.h"
+#include "framework/widgets/DialogButton.h"
+#include "framework/widgets/SimpleCheckbox.h"
+#include "framework/widgets/Slider.h"
+#include "framework/widgets/WidgetManager.h"
 
 namespace Plix {
 

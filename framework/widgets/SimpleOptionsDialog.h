@@ -7,10 +7,10 @@
 
 #include <string>
 
-#include "widgets/CheckboxListener.h"
-#include "widgets/DialogListener.h"
-#include "widgets/SimpleDialog.h"
-#include "widgets/SliderListener.h"
+#include "framework/widgets/CheckboxListener.h"
+#include "framework/widgets/DialogListener.h"
+#include "framework/widgets/SimpleDialog.h"
+#include "framework/widgets/SliderListener.h"
 
 namespace Plix {
 

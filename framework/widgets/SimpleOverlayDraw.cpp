@@ -1,6 +1,6 @@
-#include "widgets/SimpleOverlayDraw.h"
+#include "framework/widgets/SimpleOverlayDraw.h"
 
-#include "graphics/Graphics.h"
+#include "framework/graphics/Graphics.h"
 
 namespace Plix {
 

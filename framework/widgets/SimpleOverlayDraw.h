@@ -2,7 +2,7 @@
 // the child is drawn, in the coordinates of the child's parent.
 #pragma once
 
-#include "widgets/Widget.h"
+#include "framework/widgets/Widget.h"
 
 namespace Plix {
 

@@ -1,8 +1,8 @@
-#include "widgets/SimpleScrollbar.h"
+#include "framework/widgets/SimpleScrollbar.h"
 
-#include "graphics/Graphics.h"
-#include "graphics/Image.h"
-#include "widgets/ScrollbuttonWidget.h"
+#include "framework/graphics/Graphics.h"
+#include "framework/graphics/Image.h"
+#include "framework/widgets/ScrollbuttonWidget.h"
 
 namespace Plix {
 

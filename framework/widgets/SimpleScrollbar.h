@@ -2,8 +2,8 @@
 // arrows at configurable places, and a thumb travel bounded by insets.
 #pragma once
 
-#include "widgets/Insets.h"
-#include "widgets/ScrollbarWidget.h"
+#include "framework/widgets/Insets.h"
+#include "framework/widgets/ScrollbarWidget.h"
 
 namespace Plix {
 

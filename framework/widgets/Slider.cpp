@@ -1,10 +1,10 @@
-#include "widgets/Slider.h"
+#include "framework/widgets/Slider.h"
 
-#include "app/PlixAppBase.h"
-#include "graphics/Graphics.h"
-#include "graphics/Image.h"
-#include "widgets/SliderListener.h"
-#include "widgets/WidgetManager.h"
+#include "framework/app/PlixAppBase.h"
+#include "framework/graphics/Graphics.h"
+#include "framework/graphics/Image.h"
+#include "framework/widgets/SliderListener.h"
+#include "framework/widgets/WidgetManager.h"
 
 namespace Plix {
 

@@ -3,7 +3,7 @@
 // listener hears the value while dragging and on every release.
 #pragma once
 
-#include "widgets/Widget.h"
+#include "framework/widgets/Widget.h"
 
 namespace Plix {
 

@@ -1,12 +1,12 @@
-#include "widgets/Widget.h"
+#include "framework/widgets/Widget.h"
 
 #include <cstdlib>
 
-#include "app/PlixAppBase.h"
-#include "graphics/Font.h"
-#include "graphics/Graphics.h"
-#include "graphics/Image.h"
-#include "widgets/WidgetManager.h"
+#include "framework/app/PlixAppBase.h"
+#include "framework/graphics/Font.h"
+#include "framework/graphics/Graphics.h"
+#include "framework/graphics/Image.h"
+#include "framework/widgets/WidgetManager.h"
 
 namespace Plix {
 

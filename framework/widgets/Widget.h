@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "graphics/Color.h"
-#include "widgets/Insets.h"
-#include "widgets/KeyCode.h"
-#include "widgets/WidgetContainer.h"
+#include "framework/graphics/Color.h"
+#include "framework/widgets/Insets.h"
+#include "framework/widgets/KeyCode.h"
+#include "framework/widgets/WidgetContainer.h"
 
 namespace Plix {
 

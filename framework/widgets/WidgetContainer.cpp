@@ -1,10 +1,10 @@
-#include "widgets/WidgetContainer.h"
+#include "framework/widgets/WidgetContainer.h"
 
 #include <algorithm>
 
-#include "graphics/Graphics.h"
-#include "widgets/Widget.h"
-#include "widgets/WidgetManager.h"
+#include "framework/graphics/Graphics.h"
+#include "framework/widgets/Widget.h"
+#include "framework/widgets/WidgetManager.h"
 
 namespace Plix {
 

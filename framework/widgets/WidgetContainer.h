@@ -7,9 +7,9 @@
 #include <list>
 #include <vector>
 
-#include "foundation/Point.h"
-#include "foundation/Rect.h"
-#include "widgets/WidgetFlags.h"
+#include "framework/foundation/Point.h"
+#include "framework/foundation/Rect.h"
+#include "framework/widgets/WidgetFlags.h"
 
 namespace Plix {
 

@@ -1,15 +1,15 @@
-#include "widgets/WidgetHelpers.h"
+#include "framework/widgets/WidgetHelpers.h"
 
 #include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <cstring>
 
-#include "graphics/Color.h"
-#include "graphics/Graphics.h"
-#include "graphics/ImageFont.h"
-#include "graphics/MemoryImage.h"
-#include "graphics/SysFont.h"
+#include "framework/graphics/Color.h"
+#include "framework/graphics/Graphics.h"
+#include "framework/graphics/ImageFont.h"
+#include "framework/graphics/MemoryImage.h"
+#include "framework/graphics/SysFont.h"
 
 namespace {
 

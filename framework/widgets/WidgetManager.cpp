@@ -1,14 +1,14 @@
-#include "widgets/WidgetManager.h"
+#include "framework/widgets/WidgetManager.h"
 
 #include <algorithm>
 #include <cstring>
 #include <memory>
 
-#include "app/PlixAppBase.h"
-#include "graphics/Graphics.h"
-#include "graphics/MemoryImage.h"
-#include "graphics/NativeImage.h"
-#include "widgets/Widget.h"
+#include "framework/app/PlixAppBase.h"
+#include "framework/graphics/Graphics.h"
+#include "framework/graphics/MemoryImage.h"
+#include "framework/graphics/NativeImage.h"
+#include "framework/widgets/Widget.h"
 
 namespace Plix {
 

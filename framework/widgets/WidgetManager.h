@@ -8,10 +8,10 @@
 #include <utility>
 #include <vector>
 
-#include "foundation/Rect.h"
-#include "widgets/KeyCode.h"
-#include "widgets/PreModalInfo.h"
-#include "widgets/WidgetContainer.h"
+#include "framework/foundation/Rect.h"
+#include "framework/widgets/KeyCode.h"
+#include "framework/widgets/PreModalInfo.h"
+#include "framework/widgets/WidgetContainer.h"
 
 namespace Plix {
 

@@ -1,7 +1,7 @@
-#include "app/GameLevelInfo.h"
+#include "game/app/GameLevelInfo.h"
 
-#include "rules/LevelParser.h"
-#include "rules/LevelSettings.h"
+#include "game/rules/LevelParser.h"
+#include "game/rules/LevelSettings.h"
 
 namespace Plix {
 

@@ -2,7 +2,7 @@
 // where the challenge and relax stages start and the medal a score earns.
 #pragma once
 
-#include "rules/TrophyLevelInfo.h"
+#include "game/rules/TrophyLevelInfo.h"
 
 namespace Plix {
 

@@ -1,12 +1,12 @@
-#include "app/GameStringLoader.h"
+#include "game/app/GameStringLoader.h"
 
-#include "app/GameStrings.h"
-#include "app/PlixAppBase.h"
-#include "app/ProfileMgr.h"
-#include "app/StoryParser.h"
-#include "foundation/Common.h"
-#include "rules/TrophyMgr.h"
-#include "widgets/SimpleOptionsDialog.h"
+#include "game/players/GameStrings.h"
+#include "framework/app/PlixAppBase.h"
+#include "game/players/ProfileMgr.h"
+#include "game/players/StoryParser.h"
+#include "framework/foundation/Common.h"
+#include "game/rules/TrophyMgr.h"
+#include "framework/widgets/SimpleOptionsDialog.h"
 
 #include <cstdio>
 #include <cstdlib>

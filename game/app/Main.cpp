@@ -1,6 +1,6 @@
 // The program's entry: one application object for the life of the call.
-#include "app/MyApp.h"
-#include "app/PlatformSDL.h"
+#include "game/app/MyApp.h"
+#include "framework/app/PlatformSDL.h"
 
 extern "C" int SDL_main(int /*argc*/, char** /*argv*/)
 {

@@ -1,34 +1,36 @@
-#include "app/MyApp.h"
+#include "game/app/MyApp.h"
+
+#include "game/board/PlayFieldServices.h"
 
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <vector>
 
-#include "app/FlipwickProfile.h"
-#include "app/HighScoreMgr.h"
-#include "app/MusicInterface.h"
-#include "app/MyProfileMgr.h"
-#include "app/StoryParser.h"
-#include "foundation/Localizer.h"
-#include "rules/ItemChooser.h"
-#include "rules/LevelParser.h"
-#include "rules/TrophyMgr.h"
-#include "app/MyDialogSkin.h"
-#include "app/Platform.h"
-#include "app/ResourceManager.h"
-#include "graphics/MemoryImage.h"
-#include "items/CoordParser.h"
-#include "items/GameHelpers.h"
-#include "items/ItemCatalogue.h"
-#include "items/ItemCombiner.h"
-#include "items/ItemInfo.h"
-#include "resources/Resources.h"
-#include "screens/BoardScreen.h"
-#include "screens/LoadingScreen.h"
-#include "screens/MainMenu.h"
-#include "widgets/DialogSkin.h"
-#include "widgets/WidgetManager.h"
+#include "game/players/FlipwickProfile.h"
+#include "game/players/HighScoreMgr.h"
+#include "framework/app/MusicInterface.h"
+#include "game/players/MyProfileMgr.h"
+#include "game/players/StoryParser.h"
+#include "framework/foundation/Localizer.h"
+#include "game/rules/ItemChooser.h"
+#include "game/rules/LevelParser.h"
+#include "game/rules/TrophyMgr.h"
+#include "game/app/MyDialogSkin.h"
+#include "framework/app/Platform.h"
+#include "framework/app/ResourceManager.h"
+#include "framework/graphics/MemoryImage.h"
+#include "game/items/CoordParser.h"
+#include "game/items/GameHelpers.h"
+#include "game/items/ItemCatalogue.h"
+#include "game/items/ItemCombiner.h"
+#include "game/items/ItemInfo.h"
+#include "game/resources/Resources.h"
+#include "game/screens/BoardScreen.h"
+#include "game/screens/LoadingScreen.h"
+#include "game/screens/MainMenu.h"
+#include "framework/widgets/DialogSkin.h"
+#include "framework/widgets/WidgetManager.h"
 
 namespace Plix {
 
@@ -97,6 +99,11 @@ MyApp::MyApp()
     mStringLoader.mStory = mStoryParser.get();
     mStringLoader.mOnReload = [this]() { InitItemChooser(); };
 
+    // The layers below reach the application and the play field through
+    // their services.
+    SetScreenServices(this);
+    InstallPlayFieldServices();
+
     mScreenSlots = {reinterpret_cast<Widget**>(&mBeginLevelScreen), reinterpret_cast<Widget**>(&mBoard),
                     reinterpret_cast<Widget**>(&mCreditsScreen),    reinterpret_cast<Widget**>(&mEndLevelScreen),
                     reinterpret_cast<Widget**>(&mFameScreen),       reinterpret_cast<Widget**>(&mLoadingScreen),
@@ -115,6 +122,8 @@ MyApp::~MyApp()
     delete mPendingBoard;
     if (gItemInfo == mCoordParser->GetItemInfos())
         gItemInfo = nullptr;
+    if (&GetScreenServices() == this)
+        SetScreenServices(nullptr);
 }
 
 void MyApp::ParseWithRetry(const std::function<bool(std::string* error)>& parse, const std::string& caption)

@@ -16,9 +16,10 @@
 #include <string>
 #include <vector>
 
-#include "app/GameLevelInfo.h"
-#include "app/GameStringLoader.h"
-#include "app/PlixAppBase.h"
+#include "game/app/GameLevelInfo.h"
+#include "game/app/GameStringLoader.h"
+#include "framework/app/PlixAppBase.h"
+#include "game/screens/ScreenServices.h"
 
 namespace Plix {
 
@@ -49,7 +50,7 @@ extern bool gLocalize;        // the "Localize" property: loads the "Localizatio
 extern bool gCheatAllowed;    // the "Cheat" property (with the game helpers)
 extern bool gStringsReloaded; // the string debug key ran in this update
 
-class MyApp : public PlixAppBase {
+class MyApp : public PlixAppBase, public ScreenServices {
 public:
     // A midpoint member: builds the new screen when the transition covers the window.
     typedef void (MyApp::*ScreenMember)();
@@ -118,7 +119,7 @@ public:
     void ShutdownHook() override;
     bool DrawDirtyStuff() override;
     // The loading screen is done: the main menu, without a transition.
-    void FinishLoadingScreen();
+    void FinishLoadingScreen() override;
     // Parses a data file until it succeeds; a cancelled retry box ends the
     // process with status 0. Returns once parse returned true.
     void ParseWithRetry(const std::function<bool(std::string* error)>& parse, const std::string& caption);
@@ -128,10 +129,10 @@ public:
     // The menu-item catalogue from the string table and the complex items.
     void InitItemChooser();
     // The current player, or null.
-    FlipwickProfile* GetCurProfile();
+    FlipwickProfile* GetCurProfile() override;
     // The expert career's level list for a player in the expert story, else
     // the normal one.
-    LevelParser* GetLevelParser();
+    LevelParser* GetLevelParser() override;
     // The groups of the loading thread, in loading order.
     std::vector<std::string> GetLoadingGroups() const;
 
@@ -143,20 +144,20 @@ public:
 
     // ---- Screens (MyAppScreens.cpp) ----
     void ShowLoadingScreen();
-    void ShowMainMenu();
-    void ShowFameScreen();
-    void ShowCreditsScreen(bool arg);
-    bool ShowStoryScreen(int n, bool arg);
-    void ShowModeScreen(bool arg);
-    void ShowBoard(BoardScreen* board);
-    void ShowBeginLevelScreen();
-    void ShowMapScreen(bool checkStory, int level);
-    void ShowEndLevelScreen(bool success, int award);
+    void ShowMainMenu() override;
+    void ShowFameScreen() override;
+    void ShowCreditsScreen(bool arg) override;
+    bool ShowStoryScreen(int n, bool arg) override;
+    void ShowModeScreen(bool arg) override;
+    void ShowBoard(BoardScreen* board) override;
+    void ShowBeginLevelScreen() override;
+    void ShowMapScreen(bool checkStory, int level) override;
+    void ShowEndLevelScreen(bool success, int award) override;
 
     void DoDoShowMainMenu(bool intro);
     void DoShowMainMenu();
     void DoShowFameScreen();
-    void DoShowCreditsScreen();
+    void DoShowCreditsScreen() override;
     void DoShowStoryScreen();
     void DoShowModeScreen();
     void DoShowMapScreen();
@@ -166,8 +167,8 @@ public:
 
     void DoTransition(ScreenMember member, bool flag);
     void KillWidgets();
-    void KillTransitionScreen();
-    void SyncScreenFlagsForTransition();
+    void KillTransitionScreen() override;
+    void SyncScreenFlagsForTransition() override;
     void KillDialogInTransition(int dialogId);
     // The game mode of the running board; -1 without one.
     int GetBoardGameMode() const;
@@ -181,12 +182,12 @@ public:
     void ApplyMix(bool shuffle, const std::set<int>& exclude);
     // The current player's shuffle choice and exclusions; nothing without a player.
     void SyncMixWithProfile();
-    void PlayMainMusic();
+    void PlayMainMusic() override;
     void PlayMusic(int song, bool advance);
-    void PlayLoadingMusic();
-    void StopAllMusic();
-    bool IsPlayingMainMusic() const { return mCurSong > 9; }
-    void ResumeMusic();
+    void PlayLoadingMusic() override;
+    void StopAllMusic() override;
+    bool IsPlayingMainMusic() const override { return mCurSong > 9; }
+    void ResumeMusic() override;
     bool SetCurMusicFlourish(int n);
     void StartMusicFlourish() {}
     void SyncMusicFadeVolume(int song);
@@ -200,9 +201,14 @@ public:
     void GotFocus() override;
     void LostFocus() override;
     bool CheatEnabled() const { return mDebugKeysEnabled && gCheatAllowed; }
-    void DoOptionsDialog();
-    void DoHelpDialog();
+    void DoOptionsDialog() override;
+    void DoHelpDialog() override;
     void SetCursorToArrow(bool) { SetCursor(0); }
+
+    // ---- The rest of what the screens ask of the application ----
+    bool WantsLoadingMusic() const override { return mLoadingMusic; }
+    PlixAppBase* GetAppBase() override { return this; }
+    bool LoadingFailed() const override { return mLoadingFailed; }
 };
 
 } // namespace Plix

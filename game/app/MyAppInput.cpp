@@ -1,20 +1,20 @@
 // The game's command-line switches, debug keys and dialogs.
-#include "app/MyApp.h"
+#include "game/app/MyApp.h"
 
 #include <cstdlib>
 
-#include "app/MyDialogSkin.h"
-#include "app/MyDialogSkinInst.h"
-#include "app/MySimpleOptionsDialog.h"
-#include "foundation/Common.h"
-#include "foundation/PerfTimer.h"
-#include "screens/BoardScreen.h"
-#include "screens/MainMenu.h"
-#include "widgets/FileDialog.h"
-#include "widgets/KeyCode.h"
-#include "widgets/SimpleDialog.h"
-#include "widgets/SimpleHelpDialog.h"
-#include "widgets/WidgetManager.h"
+#include "game/app/MyDialogSkin.h"
+#include "game/app/MyDialogSkinInst.h"
+#include "game/app/MySimpleOptionsDialog.h"
+#include "framework/foundation/Common.h"
+#include "framework/foundation/PerfTimer.h"
+#include "game/screens/BoardScreen.h"
+#include "game/screens/MainMenu.h"
+#include "framework/widgets/FileDialog.h"
+#include "framework/widgets/KeyCode.h"
+#include "framework/widgets/SimpleDialog.h"
+#include "framework/widgets/SimpleHelpDialog.h"
+#include "framework/widgets/WidgetManager.h"
 
 namespace Plix {
 

@@ -1,16 +1,16 @@
 // The order of the songs: a looping loading song while the game loads, then
 // the main songs one after another, each once, shuffled or in the order of
 // "SongOrder", less the songs the player excluded.
-#include "app/MyApp.h"
+#include "game/app/MyApp.h"
 
 #include <algorithm>
 #include <cstdlib>
 #include <random>
 
-#include "app/FlipwickProfile.h"
-#include "app/MusicInterface.h"
-#include "app/SongOrder.h"
-#include "foundation/Common.h"
+#include "game/players/FlipwickProfile.h"
+#include "framework/app/MusicInterface.h"
+#include "game/app/SongOrder.h"
+#include "framework/foundation/Common.h"
 
 namespace Plix {
 

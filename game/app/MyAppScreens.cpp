@@ -1,25 +1,25 @@
 // Screen switching: every change of screen stores its arguments and starts a
 // transition; when the transition covers the window its midpoint member
 // removes the old screens and builds the new one.
-#include "app/MyApp.h"
+#include "game/app/MyApp.h"
 
-#include "app/FlipwickProfile.h"
-#include "app/MusicInterface.h"
-#include "app/MyProfileMgr.h"
-#include "resources/Resources.h"
-#include "screens/BeginLevelScreen.h"
-#include "screens/BoardScreen.h"
-#include "screens/CreditsScreen.h"
-#include "screens/EndLevelScreen.h"
-#include "screens/FameScreen.h"
-#include "screens/LoadingScreen.h"
-#include "screens/MainMenu.h"
-#include "screens/MapScreen.h"
-#include "screens/ModeScreen.h"
-#include "screens/StoryScreen.h"
-#include "screens/TransitionScreen.h"
-#include "widgets/Dialog.h"
-#include "widgets/WidgetManager.h"
+#include "game/players/FlipwickProfile.h"
+#include "framework/app/MusicInterface.h"
+#include "game/players/MyProfileMgr.h"
+#include "game/resources/Resources.h"
+#include "game/screens/BeginLevelScreen.h"
+#include "game/screens/BoardScreen.h"
+#include "game/screens/CreditsScreen.h"
+#include "game/screens/EndLevelScreen.h"
+#include "game/screens/FameScreen.h"
+#include "game/screens/LoadingScreen.h"
+#include "game/screens/MainMenu.h"
+#include "game/screens/MapScreen.h"
+#include "game/screens/ModeScreen.h"
+#include "game/screens/StoryScreen.h"
+#include "game/screens/TransitionScreen.h"
+#include "framework/widgets/Dialog.h"
+#include "framework/widgets/WidgetManager.h"
 
 namespace Plix {
 
@@ -143,7 +143,7 @@ void MyApp::ShowEndLevelScreen(bool success, int award)
 void MyApp::DoTransition(ScreenMember member, bool flag)
 {
     KillTransitionScreen();
-    mTransitionScreen = new TransitionScreen_Buns(this, member, flag);
+    mTransitionScreen = new TransitionScreen_Buns(this, [this, member]() { (this->*member)(); }, flag);
     mTransitionScreen->Resize(0, 0, mWidth, mHeight);
     mWidgetManager->AddWidget(mTransitionScreen);
     SyncScreenFlagsForTransition();

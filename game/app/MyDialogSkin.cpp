@@ -1,16 +1,16 @@
-#include "app/MyDialogSkin.h"
+#include "game/app/MyDialogSkin.h"
 
-#include "app/MyApp.h"
-#include "app/MyDialogSkinInst.h"
-#include "graphics/Font.h"
-#include "graphics/Image.h"
-#include "resources/Resources.h"
-#include "widgets/DialogButton.h"
-#include "widgets/ListWidget.h"
-#include "widgets/SimpleCheckbox.h"
-#include "widgets/SimpleDialog.h"
-#include "widgets/SimpleScrollbar.h"
-#include "widgets/SimpleLabel.h"
+#include "game/app/MyApp.h"
+#include "game/app/MyDialogSkinInst.h"
+#include "framework/graphics/Font.h"
+#include "framework/graphics/Image.h"
+#include "game/resources/Resources.h"
+#include "framework/widgets/DialogButton.h"
+#include "framework/widgets/ListWidget.h"
+#include "framework/widgets/SimpleCheckbox.h"
+#include "framework/widgets/SimpleDialog.h"
+#include "framework/widgets/SimpleScrollbar.h"
+#include "framework/widgets/SimpleLabel.h"
 
 namespace Plix {
 

@@ -2,7 +2,7 @@
 // the loading thread has loaded the images it becomes the default skin.
 #pragma once
 
-#include "widgets/DialogSkin.h"
+#include "framework/widgets/DialogSkin.h"
 
 namespace Plix {
 

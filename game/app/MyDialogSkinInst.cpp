@@ -1,12 +1,12 @@
-#include "app/MyDialogSkinInst.h"
+#include "game/app/MyDialogSkinInst.h"
 
-#include "app/PlixAppBase.h"
-#include "foundation/Common.h"
-#include "graphics/Font.h"
-#include "graphics/Graphics.h"
-#include "graphics/Image.h"
-#include "resources/Resources.h"
-#include "widgets/SimpleDialog.h"
+#include "framework/app/PlixAppBase.h"
+#include "framework/foundation/Common.h"
+#include "framework/graphics/Font.h"
+#include "framework/graphics/Graphics.h"
+#include "framework/graphics/Image.h"
+#include "game/resources/Resources.h"
+#include "framework/widgets/SimpleDialog.h"
 
 namespace Plix {
 

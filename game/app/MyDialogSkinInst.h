@@ -4,8 +4,8 @@
 
 #include <vector>
 
-#include "app/Flicker.h"
-#include "widgets/DialogSkinInst.h"
+#include "game/effects/Flicker.h"
+#include "framework/widgets/DialogSkinInst.h"
 
 namespace Plix {
 

@@ -1,14 +1,14 @@
-#include "app/MySimpleOptionsDialog.h"
+#include "game/app/MySimpleOptionsDialog.h"
 
 #include <algorithm>
 
-#include "app/MyApp.h"
-#include "app/MyDialogSkinInst.h"
-#include "foundation/Localizer.h"
-#include "resources/Resources.h"
-#include "widgets/DialogButton.h"
-#include "widgets/SimpleCheckbox.h"
-#include "widgets/Slider.h"
+#include "game/app/MyApp.h"
+#include "game/app/MyDialogSkinInst.h"
+#include "framework/foundation/Localizer.h"
+#include "game/resources/Resources.h"
+#include "framework/widgets/DialogButton.h"
+#include "framework/widgets/SimpleCheckbox.h"
+#include "framework/widgets/Slider.h"
 
 namespace Plix {
 

@@ -3,7 +3,7 @@
 // test mode) or to change the mode (challenge and relax mode).
 #pragma once
 
-#include "widgets/SimpleOptionsDialog.h"
+#include "framework/widgets/SimpleOptionsDialog.h"
 
 namespace Plix {
 

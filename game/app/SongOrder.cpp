@@ -1,4 +1,4 @@
-#include "app/SongOrder.h"
+#include "game/app/SongOrder.h"
 
 #include <cerrno>
 #include <cstdlib>

@@ -1,7 +1,8 @@
-#include "board/Board.h"
+#include "game/board/Board.h"
 
-#include "foundation/Common.h"
-#include "rules/TutorialMgr2.h"
+#include "framework/foundation/Common.h"
+#include "game/board/LayoutParser.h"
+#include "game/board/TutorialMgr2.h"
 
 namespace Plix {
 
@@ -37,8 +38,9 @@ void Board::SetTutorialMgr(std::unique_ptr<TutorialMgr2> tutorial)
     mTutorial = std::move(tutorial);
 }
 
-void Board::GenerateCustomerSlots(int count)
+void Board::GenerateCustomerSlots(int count, int waitMin)
 {
+    CustomerSlot::mWaitMin = waitMin;
     mSlots.clear();
     for (int i = 0; i < count && i < 100; ++i)
         mSlots.push_back(SmartPtr<CustomerSlot>(new CustomerSlot()));
@@ -62,6 +64,59 @@ bool Board::SeatCustomer(Customer* customer)
         }
     }
     return false;
+}
+
+bool Board::LoadLayout(const std::string& path, const std::string& activeId,
+                       const std::set<std::string, StringLessNoCase>& activeSet, std::string* error)
+{
+    LayoutParser layout(this);
+    layout.SetActiveId(activeId);
+    layout.mActiveSet = activeSet;
+    if (!layout.Parse(path)) {
+        if (error != nullptr)
+            *error = layout.GetError();
+        return false;
+    }
+    mStations = layout.mStations;
+    return true;
+}
+
+std::set<int> Board::GetMachineTypes() const
+{
+    std::set<int> machines;
+    for (const SmartPtr<Station>& station : mStations)
+        if (station->mMachineType != 0)
+            machines.insert(station->mMachineType);
+    return machines;
+}
+
+bool Board::BlinkNewMachine(const std::string& stationId)
+{
+    Station* station = GetStationById(stationId);
+    if (station == nullptr)
+        return false;
+    station->mBlink = true;
+    return true;
+}
+
+void Board::QueueCustomers(const std::vector<SmartPtr<CustomerOrder>>& orders, bool append)
+{
+    if (!append) {
+        mCustomerQueue.clear();
+        mNumCustomersGenerated = 0;
+    }
+    for (const SmartPtr<CustomerOrder>& order : orders) {
+        SmartPtr<Customer> customer(new Customer(*order));
+        customer->InitLevel(this);
+        mCustomerQueue.push_back(customer);
+    }
+    mNumCustomersGenerated += static_cast<int>(orders.size());
+}
+
+void Board::InitTipMeter(const LevelSettings& settings)
+{
+    if (mTipMeter != nullptr)
+        mTipMeter->InitFromLevelSettings(&settings);
 }
 
 void Board::DebugClearCustomers()

@@ -4,12 +4,13 @@
 // outside it depends only on what is declared below.
 #pragma once
 
-#include "board/Customer.h"
-#include "board/CustomerSlot.h"
-#include "board/RezeriTron.h"
-#include "board/Station.h"
-#include "board/TipMeter.h"
-#include "board/TreatStation.h"
+#include "game/board/Customer.h"
+#include "game/board/CustomerSlot.h"
+#include "game/board/RezeriTron.h"
+#include "game/board/Station.h"
+#include "game/board/TipMeter.h"
+#include "game/board/TreatStation.h"
+#include "game/rules/LevelBoard.h"
 
 #include <memory>
 #include <string>
@@ -18,9 +19,10 @@
 namespace Plix {
 
 class FlipwickProfile;
+class LevelSettings;
 class TutorialMgr2;
 
-class Board {
+class Board : public LevelBoard {
 public:
     Board();
     virtual ~Board();
@@ -31,12 +33,20 @@ public:
     // The game mode of the running level's settings (2 is relax).
     int GetGameMode() const { return mGameMode; }
 
-    FlipwickProfile* GetCurProfile() const { return mProfile; }
+    // What the level set-up asks of the board.
+    FlipwickProfile* GetCurProfile() const override { return mProfile; }
     // Makes `count` empty customer places (the old ones go).
-    void GenerateCustomerSlots(int count);
+    void GenerateCustomerSlots(int count, int waitMin) override;
+    bool LoadLayout(const std::string& path, const std::string& activeId,
+                    const std::set<std::string, StringLessNoCase>& activeSet, std::string* error) override;
+    std::set<int> GetMachineTypes() const override;
+    bool BlinkNewMachine(const std::string& stationId) override;
+    void QueueCustomers(const std::vector<SmartPtr<CustomerOrder>>& orders, bool append) override;
+    void InitTipMeter(const LevelSettings& settings) override;
+
     Station* GetStationById(const std::string& id) const;
     // Clears power-ups whose time ran out (before more customers are drawn).
-    virtual void ResetExpiredPowerups() {}
+    void ResetExpiredPowerups() override {}
     // Seats a customer in the first empty place; false when none is empty.
     bool SeatCustomer(Customer* customer);
     void DebugClearCustomers();

@@ -1,7 +1,7 @@
 // One customer's place at the counter.
 #pragma once
 
-#include "board/Customer.h"
+#include "game/board/Customer.h"
 
 namespace Plix {
 

@@ -1,9 +1,9 @@
-#include "board/LayoutParser.h"
+#include "game/board/LayoutParser.h"
 
-#include "board/Board.h"
-#include "foundation/Common.h"
-#include "foundation/UvoException.h"
-#include "items/ItemCatalogue.h"
+#include "game/board/Board.h"
+#include "framework/foundation/Common.h"
+#include "framework/foundation/UvoException.h"
+#include "game/items/ItemCatalogue.h"
 
 namespace Plix {
 

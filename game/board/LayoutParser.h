@@ -4,8 +4,8 @@
 // holds its id (compared without regard to case).
 #pragma once
 
-#include "board/Station.h"
-#include "foundation/UvoParser.h"
+#include "game/board/Station.h"
+#include "framework/foundation/UvoParser.h"
 
 #include <set>
 #include <string>

@@ -3,7 +3,7 @@
 // item generation.
 #pragma once
 
-#include "items/Item.h"
+#include "game/items/Item.h"
 
 #include <vector>
 

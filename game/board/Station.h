@@ -2,8 +2,8 @@
 // its layout id, its machine and its attention blink.
 #pragma once
 
-#include "foundation/RefCount.h"
-#include "items/ItemType.h"
+#include "framework/foundation/RefCount.h"
+#include "game/items/ItemType.h"
 
 #include <string>
 

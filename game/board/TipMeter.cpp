@@ -1,6 +1,6 @@
-#include "board/TipMeter.h"
+#include "game/board/TipMeter.h"
 
-#include "rules/LevelSettings.h"
+#include "game/rules/LevelSettings.h"
 
 namespace Plix {
 

@@ -2,7 +2,7 @@
 // becomes when it is toasted.
 #pragma once
 
-#include "items/ItemType.h"
+#include "game/items/ItemType.h"
 
 namespace Plix {
 

@@ -1,7 +1,7 @@
 // The tray of treats (the sample tray's station).
 #pragma once
 
-#include "items/Item.h"
+#include "game/items/Item.h"
 
 namespace Plix {
 

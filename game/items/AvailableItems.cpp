@@ -1,9 +1,9 @@
-#include "items/AvailableItems.h"
+#include "game/items/AvailableItems.h"
 
-#include "board/Toaster.h"
-#include "foundation/Common.h"
-#include "items/ItemHelpers.h"
-#include "items/ItemInfo.h"
+#include "game/items/ItemHelpers.h"
+#include "framework/foundation/Common.h"
+#include "game/items/ItemHelpers.h"
+#include "game/items/ItemInfo.h"
 
 namespace Plix {
 
@@ -46,7 +46,7 @@ void AvailableItems::AddItem(Item* item, ItemType asType, Item* holder)
     ComplexItem* dish = static_cast<ComplexItem*>(item);
     if (dish->mType == IT_ToasterItem) {
         for (SmartPtr<Item>& child : dish->mItems)
-            AddItem(child.get(), Toaster::GetNewType(child->mType), dish);
+            AddItem(child.get(), GetToastedType(child->mType), dish);
         return;
     }
     DishList* list = GetComplexListByType(dish->mType, dish->IsPrep());

@@ -4,8 +4,8 @@
 // missing, so that the belt's item machine can make them next.
 #pragma once
 
-#include "items/ComplexItem.h"
-#include "items/ItemCounter.h"
+#include "game/items/ComplexItem.h"
+#include "game/items/ItemCounter.h"
 
 #include <list>
 #include <utility>

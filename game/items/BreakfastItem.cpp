@@ -1,7 +1,7 @@
-#include "items/BreakfastItem.h"
+#include "game/items/BreakfastItem.h"
 
-#include "foundation/Common.h"
-#include "items/DishLayout.h"
+#include "framework/foundation/Common.h"
+#include "game/items/DishLayout.h"
 
 namespace Plix {
 

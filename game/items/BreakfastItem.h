@@ -1,7 +1,7 @@
 // The dish class of a breakfast plate: a waffle or pancakes, sides and toppings.
 #pragma once
 
-#include "items/ComplexItem.h"
+#include "game/items/ComplexItem.h"
 
 namespace Plix {
 

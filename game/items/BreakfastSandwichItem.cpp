@@ -1,6 +1,6 @@
-#include "items/BreakfastSandwichItem.h"
+#include "game/items/BreakfastSandwichItem.h"
 
-#include "items/DishLayout.h"
+#include "game/items/DishLayout.h"
 
 namespace Plix {
 

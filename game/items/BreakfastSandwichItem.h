@@ -1,7 +1,7 @@
 // The dish class of a breakfast sandwich on an English muffin.
 #pragma once
 
-#include "items/ComplexItem.h"
+#include "game/items/ComplexItem.h"
 
 namespace Plix {
 

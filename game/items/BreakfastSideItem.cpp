@@ -1,6 +1,6 @@
-#include "items/BreakfastSideItem.h"
+#include "game/items/BreakfastSideItem.h"
 
-#include "items/DishLayout.h"
+#include "game/items/DishLayout.h"
 
 namespace Plix {
 

@@ -1,7 +1,7 @@
 // The dish class of a side plate of toast, an English muffin or a donut with toppings.
 #pragma once
 
-#include "items/ComplexItem.h"
+#include "game/items/ComplexItem.h"
 
 namespace Plix {
 

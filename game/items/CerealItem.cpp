@@ -1,6 +1,6 @@
-#include "items/CerealItem.h"
+#include "game/items/CerealItem.h"
 
-#include "items/DishLayout.h"
+#include "game/items/DishLayout.h"
 
 namespace Plix {
 

@@ -1,6 +1,6 @@
-#include "items/ClownPlate.h"
+#include "game/items/ClownPlate.h"
 
-#include "items/DishLayout.h"
+#include "game/items/DishLayout.h"
 
 namespace Plix {
 

@@ -1,7 +1,7 @@
 // The dish class of a plate of rolls (or onion rings) for the clown.
 #pragma once
 
-#include "items/ComplexItem.h"
+#include "game/items/ComplexItem.h"
 
 namespace Plix {
 

@@ -1,9 +1,9 @@
-#include "items/ComplexItem.h"
+#include "game/items/ComplexItem.h"
 
-#include "graphics/Graphics.h"
-#include "items/GameHelpers.h"
-#include "items/ItemCatalogue.h"
-#include "items/ItemInfo.h"
+#include "framework/graphics/Graphics.h"
+#include "game/items/GameHelpers.h"
+#include "game/items/ItemCatalogue.h"
+#include "game/items/ItemInfo.h"
 
 #include <algorithm>
 

@@ -4,8 +4,8 @@
 // from it and give validity, sorting, layout and construction.
 #pragma once
 
-#include "items/Item.h"
-#include "items/ItemCounter.h"
+#include "game/items/Item.h"
+#include "game/items/ItemCounter.h"
 
 #include <vector>
 

@@ -1,10 +1,10 @@
-#include "items/CoordParser.h"
+#include "game/items/CoordParser.h"
 
-#include "foundation/StringParser.h"
-#include "foundation/UvoException.h"
-#include "items/ItemCatalogue.h"
-#include "items/ItemRecipe.h"
-#include "items/WordList.h"
+#include "framework/foundation/StringParser.h"
+#include "framework/foundation/UvoException.h"
+#include "game/items/ItemCatalogue.h"
+#include "game/items/ItemRecipe.h"
+#include "game/items/WordList.h"
 
 namespace Plix {
 

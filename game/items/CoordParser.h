@@ -3,8 +3,8 @@
 // and the display type an item takes at a given machine.
 #pragma once
 
-#include "foundation/UvoParser.h"
-#include "items/ItemInfo.h"
+#include "framework/foundation/UvoParser.h"
+#include "game/items/ItemInfo.h"
 
 #include <map>
 #include <string>

@@ -1,6 +1,6 @@
-#include "items/DessertItem.h"
+#include "game/items/DessertItem.h"
 
-#include "items/DishLayout.h"
+#include "game/items/DishLayout.h"
 
 namespace Plix {
 

@@ -1,7 +1,7 @@
 // The dish class of a slice of cake or pie on a plate, with cream or berries.
 #pragma once
 
-#include "items/ComplexItem.h"
+#include "game/items/ComplexItem.h"
 
 namespace Plix {
 

@@ -1,6 +1,6 @@
-#include "items/DinnerItem.h"
+#include "game/items/DinnerItem.h"
 
-#include "items/DishLayout.h"
+#include "game/items/DishLayout.h"
 
 namespace Plix {
 

@@ -2,7 +2,7 @@
 // or the raw vegetables of the boiling pot.
 #pragma once
 
-#include "items/ComplexItem.h"
+#include "game/items/ComplexItem.h"
 
 namespace Plix {
 

@@ -1,8 +1,8 @@
 // Small helpers shared by the dish classes' layouts.
 #pragma once
 
-#include "items/ItemCatalogue.h"
-#include "items/ItemInfo.h"
+#include "game/items/ItemCatalogue.h"
+#include "game/items/ItemInfo.h"
 
 namespace Plix {
 

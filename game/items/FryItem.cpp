@@ -1,4 +1,4 @@
-#include "items/FryItem.h"
+#include "game/items/FryItem.h"
 
 namespace Plix {
 

@@ -1,7 +1,7 @@
 // The dish class of fries, onion rings or curly fries in their container, with a dip.
 #pragma once
 
-#include "items/ComplexItem.h"
+#include "game/items/ComplexItem.h"
 
 namespace Plix {
 

@@ -1,15 +1,15 @@
-#include "items/GameHelpers.h"
+#include "game/items/GameHelpers.h"
 
-#include "app/PlixAppBase.h"
-#include "board/Board.h"
-#include "foundation/Common.h"
-#include "foundation/Localizer.h"
-#include "graphics/Font.h"
-#include "graphics/Graphics.h"
-#include "graphics/ImageUtil.h"
-#include "graphics/MemoryImage.h"
-#include "items/ItemResources.h"
-#include "widgets/Widget.h"
+#include "framework/app/PlixAppBase.h"
+#include "game/items/ItemServices.h"
+#include "framework/foundation/Common.h"
+#include "framework/foundation/Localizer.h"
+#include "framework/graphics/Font.h"
+#include "framework/graphics/Graphics.h"
+#include "framework/graphics/ImageUtil.h"
+#include "framework/graphics/MemoryImage.h"
+#include "game/resources/Resources.h"
+#include "framework/widgets/Widget.h"
 
 #include <cstring>
 #include <vector>
@@ -26,7 +26,6 @@ Image* gCounterImage = nullptr;
 Image* gCloudImage1 = nullptr;
 Image* gCloudImage2 = nullptr;
 bool gCheatAllowed = true;
-int gLevelTime = 0;
 
 namespace {
 
@@ -113,8 +112,7 @@ bool IsHslGreyId(int id)
 
 int GetCurGameMode()
 {
-    Board* board = GetCurBoard();
-    return board != nullptr ? board->GetGameMode() : 0;
+    return GetItemServices().GetGameMode();
 }
 
 bool IsRelaxMoneyPowerup(int powerup)
@@ -232,18 +230,6 @@ void DrawOutline(Graphics* g, Image* outline, int x, int y, int thickness, bool 
     if (outline != nullptr)
         g->DrawImage(outline, x - thickness, y - thickness);
     g->SetColorizeImages(false);
-}
-
-void SetupOutlinePal(MemoryImage* img)
-{
-    size_t count = static_cast<size_t>(img->mWidth) * static_cast<size_t>(img->mHeight);
-    delete[] img->mColorIndices;
-    delete[] img->mColorTable;
-    img->mColorIndices = new unsigned char[count];
-    std::memset(img->mColorIndices, 0, count);
-    img->mColorTable = new uint32_t[256];
-    for (uint32_t i = 0; i < 256; ++i)
-        img->mColorTable[i] = (i << 24) | 0xFFFFFFu;
 }
 
 void DrawScreenFrame(Graphics* g, bool menuCorner)

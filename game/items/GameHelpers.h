@@ -4,11 +4,12 @@
 // fixed station anchors, queries on the running game, and a few texts.
 #pragma once
 
-#include "foundation/Point.h"
-#include "foundation/Rect.h"
-#include "graphics/Color.h"
-#include "items/ItemType.h"
-#include "resources/ResourceTables.h"
+#include "framework/foundation/Point.h"
+#include "framework/foundation/Rect.h"
+#include "framework/graphics/Color.h"
+#include "game/items/ItemType.h"
+#include "game/effects/UiFunctions.h"
+#include "game/resources/ResourceTables.h"
 
 #include <string>
 
@@ -30,7 +31,6 @@ extern Image* gCounterImage;
 extern Image* gCloudImage1;
 extern Image* gCloudImage2;
 extern bool gCheatAllowed;
-extern int gLevelTime;
 
 // ---- Game queries ----
 int GetCurGameMode();
@@ -52,7 +52,6 @@ void DrawImageHilite(Graphics* g, Image* img, int x, int y, const TRect<int>& sr
 void DrawImageHilite(Graphics* g, Image* img, int x, int y, int intensity, bool hilite);
 void DrawImageHilite(Graphics* g, Image* img, int x, int y, const TRect<int>& src, int intensity, bool hilite);
 void DrawOutline(Graphics* g, Image* outline, int x, int y, int thickness, bool error);
-void SetupOutlinePal(MemoryImage* img);
 void DrawScreenFrame(Graphics* g, bool menuCorner);
 void DrawWidget(Graphics* g, Widget* w);
 void DrawCenteredString(Graphics* g, const std::string& s, int x, int y);

@@ -1,7 +1,7 @@
-#include "items/GroupItem.h"
+#include "game/items/GroupItem.h"
 
-#include "graphics/Graphics.h"
-#include "items/SandwichItem.h"
+#include "framework/graphics/Graphics.h"
+#include "game/items/SandwichItem.h"
 
 namespace Plix {
 

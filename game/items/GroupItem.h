@@ -2,7 +2,7 @@
 // themselves and are drawn inside an optional crop rectangle.
 #pragma once
 
-#include "items/ComplexItem.h"
+#include "game/items/ComplexItem.h"
 
 namespace Plix {
 

@@ -1,14 +1,14 @@
-#include "items/Item.h"
+#include "game/items/Item.h"
 
-#include "app/UiFunctions.h"
-#include "foundation/Common.h"
-#include "graphics/Graphics.h"
-#include "graphics/MemoryImage.h"
-#include "items/CoordParser.h"
-#include "items/GameHelpers.h"
-#include "items/ItemCatalogue.h"
-#include "items/ItemInfo.h"
-#include "items/ItemResources.h"
+#include "game/effects/UiFunctions.h"
+#include "framework/foundation/Common.h"
+#include "framework/graphics/Graphics.h"
+#include "framework/graphics/MemoryImage.h"
+#include "game/items/CoordParser.h"
+#include "game/items/GameHelpers.h"
+#include "game/items/ItemCatalogue.h"
+#include "game/items/ItemInfo.h"
+#include "game/resources/Resources.h"
 
 namespace Plix {
 

@@ -4,11 +4,11 @@
 // highlight and error flash, and who made and who holds it.
 #pragma once
 
-#include "app/BubbleSystem.h"
-#include "app/Element.h"
-#include "foundation/Point.h"
-#include "graphics/Image.h"
-#include "items/ItemType.h"
+#include "game/effects/BubbleSystem.h"
+#include "game/effects/Element.h"
+#include "framework/foundation/Point.h"
+#include "framework/graphics/Image.h"
+#include "game/items/ItemType.h"
 
 #include <memory>
 #include <string>

@@ -1,10 +1,10 @@
-#include "items/ItemCatalogue.h"
+#include "game/items/ItemCatalogue.h"
 
-#include "foundation/Common.h"
-#include "items/GameHelpers.h"
-#include "items/ItemCombiner.h"
-#include "items/ItemInfo.h"
-#include "items/ItemResources.h"
+#include "framework/foundation/Common.h"
+#include "game/items/GameHelpers.h"
+#include "game/items/ItemCombiner.h"
+#include "game/items/ItemInfo.h"
+#include "game/resources/Resources.h"
 
 namespace Plix {
 

@@ -3,13 +3,13 @@
 // machine words and the per-type lookups over the geometry records.
 #pragma once
 
-#include "foundation/Point.h"
-#include "items/ItemType.h"
+#include "framework/foundation/Point.h"
+#include "game/items/ItemType.h"
 
 #include <map>
 #include <string>
 
-#include "foundation/RefCount.h"
+#include "framework/foundation/RefCount.h"
 
 namespace Plix {
 

@@ -4,7 +4,7 @@
 // dish kind, in order of preference.
 #pragma once
 
-#include "items/ComplexItem.h"
+#include "game/items/ComplexItem.h"
 
 #include <vector>
 

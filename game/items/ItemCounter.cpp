@@ -1,7 +1,7 @@
-#include "items/ItemCounter.h"
+#include "game/items/ItemCounter.h"
 
-#include "items/ItemHelpers.h"
-#include "items/ItemInfo.h"
+#include "game/items/ItemHelpers.h"
+#include "game/items/ItemInfo.h"
 
 namespace Plix {
 

@@ -2,7 +2,7 @@
 // of its parts and a second set of working counts that order checks use up.
 #pragma once
 
-#include "items/ItemCounterMap.h"
+#include "game/items/ItemCounterMap.h"
 
 #include <map>
 #include <vector>

@@ -1,4 +1,4 @@
-#include "items/ItemCounterMap.h"
+#include "game/items/ItemCounterMap.h"
 
 #include <algorithm>
 

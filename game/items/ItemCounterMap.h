@@ -3,7 +3,7 @@
 // this class may absorb whole.
 #pragma once
 
-#include "items/ItemType.h"
+#include "game/items/ItemType.h"
 
 #include <vector>
 

@@ -1,9 +1,9 @@
-#include "items/ItemHelpers.h"
+#include "game/items/ItemHelpers.h"
 
-#include "items/ItemCombiner.h"
-#include "items/SaladItem.h"
-#include "items/SandwichItem.h"
-#include "items/SnackItem.h"
+#include "game/items/ItemCombiner.h"
+#include "game/items/SaladItem.h"
+#include "game/items/SandwichItem.h"
+#include "game/items/SnackItem.h"
 
 namespace Plix {
 
@@ -245,6 +245,17 @@ SmartPtr<Item> CreateFromIngredients(ItemType base, ItemType i1, ItemType i2, It
             result = combined;
     }
     return result;
+}
+
+ItemType GetToastedType(ItemType type)
+{
+    switch (type) {
+    case IT_Bread: return IT_Toast;
+    case IT_HashbrownRaw: return IT_Hashbrown;
+    case IT_WaffleRaw: return IT_Waffle;
+    case IT_EnglishMuffinRaw: return IT_EnglishMuffin;
+    default: return IT_None;
+    }
 }
 
 } // namespace Plix

@@ -3,8 +3,8 @@
 // small factories that build a dish from a letter code or a list of types.
 #pragma once
 
-#include "foundation/RefCount.h"
-#include "items/ItemType.h"
+#include "framework/foundation/RefCount.h"
+#include "game/items/ItemType.h"
 
 #include <string>
 
@@ -19,6 +19,10 @@ ItemType GetSimplerType(ItemType type, ItemType from);
 ItemType GetSimplestType(ItemType type);
 ItemType GetContainerType(ItemType type);
 ItemType GetSmallVersion(ItemType type);
+// What a slice becomes in the toaster: Bread -> Toast, HashbrownRaw ->
+// Hashbrown, WaffleRaw -> Waffle, EnglishMuffinRaw -> EnglishMuffin; any other
+// type -> 153.
+ItemType GetToastedType(ItemType type);
 
 bool IsItemContainer(ItemType type);
 bool IsItemDrink(ItemType type);

@@ -1,6 +1,6 @@
-#include "items/ItemInfo.h"
+#include "game/items/ItemInfo.h"
 
-#include "foundation/Common.h"
+#include "framework/foundation/Common.h"
 
 namespace Plix {
 

@@ -3,7 +3,7 @@
 // price and switches, and its named placement points (sub-items).
 #pragma once
 
-#include "items/ItemType.h"
+#include "game/items/ItemType.h"
 
 #include <string>
 #include <vector>

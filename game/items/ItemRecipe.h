@@ -1,8 +1,8 @@
 // A recipe: the parts that make one item type.
 #pragma once
 
-#include "foundation/RefCount.h"
-#include "items/ItemCounter.h"
+#include "framework/foundation/RefCount.h"
+#include "game/items/ItemCounter.h"
 
 #include <vector>
 

@@ -1,6 +1,6 @@
-#include "items/MugItem.h"
+#include "game/items/MugItem.h"
 
-#include "items/DishLayout.h"
+#include "game/items/DishLayout.h"
 
 namespace Plix {
 

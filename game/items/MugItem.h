@@ -1,7 +1,7 @@
 // The dish class of a mug of hot chocolate with whipped cream.
 #pragma once
 
-#include "items/ComplexItem.h"
+#include "game/items/ComplexItem.h"
 
 namespace Plix {
 

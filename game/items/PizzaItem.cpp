@@ -1,6 +1,6 @@
-#include "items/PizzaItem.h"
+#include "game/items/PizzaItem.h"
 
-#include "items/DishLayout.h"
+#include "game/items/DishLayout.h"
 
 namespace Plix {
 

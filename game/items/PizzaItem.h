@@ -1,7 +1,7 @@
 // The dish class of a pizza: dough, sauce, cheese and one topping, raw or cooked.
 #pragma once
 
-#include "items/ComplexItem.h"
+#include "game/items/ComplexItem.h"
 
 namespace Plix {
 

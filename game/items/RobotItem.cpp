@@ -1,11 +1,10 @@
-#include "items/RobotItem.h"
+#include "game/items/RobotItem.h"
 
-#include "app/UiFunctions.h"
-#include "board/Board.h"
-#include "graphics/Graphics.h"
-#include "graphics/MemoryImage.h"
-#include "items/GameHelpers.h"
-#include "items/ItemResources.h"
+#include "game/effects/UiFunctions.h"
+#include "framework/graphics/Graphics.h"
+#include "framework/graphics/MemoryImage.h"
+#include "game/items/GameHelpers.h"
+#include "game/resources/Resources.h"
 
 #include <cstdlib>
 
@@ -73,8 +72,7 @@ void RobotItem::Draw(Graphics* g)
             int by = static_cast<int>(mPos.y - 56.0f + 50.0f);
             TRect<int> cel = blast->GetCelRect(mRotationCel);
             g->DrawImage(blast, bx, by, cel);
-            Board* board = GetCurBoard();
-            if (board == nullptr || !board->IsPaused()) {
+            if (!BoardIsPaused()) {
                 int r = std::rand() % 100;
                 g->PushState();
                 g->SetDrawMode(1);

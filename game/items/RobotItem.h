@@ -2,7 +2,7 @@
 // cel of its rotation strip per direction, with a flickering exhaust.
 #pragma once
 
-#include "items/Item.h"
+#include "game/items/Item.h"
 
 namespace Plix {
 

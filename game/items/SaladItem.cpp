@@ -1,6 +1,6 @@
-#include "items/SaladItem.h"
+#include "game/items/SaladItem.h"
 
-#include "items/DishLayout.h"
+#include "game/items/DishLayout.h"
 
 namespace Plix {
 

@@ -1,7 +1,7 @@
 // The dish class of a salad in a bowl.
 #pragma once
 
-#include "items/ComplexItem.h"
+#include "game/items/ComplexItem.h"
 
 namespace Plix {
 

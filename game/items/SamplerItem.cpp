@@ -1,10 +1,10 @@
-#include "items/SamplerItem.h"
+#include "game/items/SamplerItem.h"
 
-#include "graphics/Graphics.h"
-#include "items/GameHelpers.h"
-#include "items/ItemCatalogue.h"
-#include "items/ItemInfo.h"
-#include "items/ItemResources.h"
+#include "framework/graphics/Graphics.h"
+#include "game/items/GameHelpers.h"
+#include "game/items/ItemCatalogue.h"
+#include "game/items/ItemInfo.h"
+#include "game/resources/Resources.h"
 
 #include <algorithm>
 

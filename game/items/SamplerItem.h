@@ -2,7 +2,7 @@
 // station and that customers take one by one.
 #pragma once
 
-#include "items/Item.h"
+#include "game/items/Item.h"
 
 namespace Plix {
 

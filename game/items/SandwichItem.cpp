@@ -1,6 +1,6 @@
-#include "items/SandwichItem.h"
+#include "game/items/SandwichItem.h"
 
-#include "items/ItemCatalogue.h"
+#include "game/items/ItemCatalogue.h"
 
 namespace Plix {
 

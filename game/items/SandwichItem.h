@@ -1,7 +1,7 @@
 // The dish class of a sandwich: buns, patties, cheese, vegetables and condiments stacked in layers.
 #pragma once
 
-#include "items/ComplexItem.h"
+#include "game/items/ComplexItem.h"
 
 namespace Plix {
 

@@ -1,6 +1,6 @@
-#include "items/SnackItem.h"
+#include "game/items/SnackItem.h"
 
-#include "items/DishLayout.h"
+#include "game/items/DishLayout.h"
 
 namespace Plix {
 

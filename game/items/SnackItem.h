@@ -1,7 +1,7 @@
 // The dish class of a snack tray of nuggets, wings, vegetables, a side, a toy and a dip.
 #pragma once
 
-#include "items/ComplexItem.h"
+#include "game/items/ComplexItem.h"
 
 namespace Plix {
 

@@ -1,9 +1,9 @@
-#include "items/SoupItem.h"
+#include "game/items/SoupItem.h"
 
-#include "graphics/Graphics.h"
-#include "items/DishLayout.h"
-#include "items/GameHelpers.h"
-#include "items/ItemResources.h"
+#include "framework/graphics/Graphics.h"
+#include "game/items/DishLayout.h"
+#include "game/items/GameHelpers.h"
+#include "game/resources/Resources.h"
 
 namespace Plix {
 

@@ -1,6 +1,6 @@
-#include "items/SundaeItem.h"
+#include "game/items/SundaeItem.h"
 
-#include "items/DishLayout.h"
+#include "game/items/DishLayout.h"
 
 namespace Plix {
 

@@ -1,7 +1,7 @@
 // The dish class of a sundae with cherry, sprinkles, hot fudge or a dip.
 #pragma once
 
-#include "items/ComplexItem.h"
+#include "game/items/ComplexItem.h"
 
 namespace Plix {
 

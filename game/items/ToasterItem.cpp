@@ -1,7 +1,7 @@
-#include "items/ToasterItem.h"
+#include "game/items/ToasterItem.h"
 
-#include "items/CoordParser.h"
-#include "items/DishLayout.h"
+#include "game/items/CoordParser.h"
+#include "game/items/DishLayout.h"
 
 #include <utility>
 

@@ -1,7 +1,7 @@
 // The dish class of the slices held together in the toaster rack.
 #pragma once
 
-#include "items/ComplexItem.h"
+#include "game/items/ComplexItem.h"
 
 namespace Plix {
 

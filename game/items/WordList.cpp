@@ -1,4 +1,4 @@
-#include "items/WordList.h"
+#include "game/items/WordList.h"
 
 namespace Plix {
 

@@ -4,7 +4,7 @@
 // manifest (ResourceTables.cpp); Resources.cpp reads them.
 #pragma once
 
-#include "resources/ResourceTables.h"
+#include "game/resources/ResourceTables.h"
 
 namespace Plix {
 

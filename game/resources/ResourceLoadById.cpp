@@ -1,8 +1,8 @@
 // Loading and replacing single images by id.
 #include <string>
 
-#include "app/ResourceManager.h"
-#include "resources/Resources.h"
+#include "framework/app/ResourceManager.h"
+#include "game/resources/Resources.h"
 
 namespace Plix {
 

@@ -5,8 +5,8 @@
 #include <map>
 #include <string>
 
-#include "resources/ResourceCatalog.h"
-#include "resources/Resources.h"
+#include "game/resources/ResourceCatalog.h"
+#include "game/resources/Resources.h"
 
 namespace Plix {
 

@@ -3,8 +3,8 @@
 // tools/resource_tables.py from resources/properties/resources.xml; do not
 // edit (rerun the tool instead).
 // clang-format off
-#include "resources/ResourceCatalog.h"
-#include "resources/Resources.h"
+#include "game/resources/ResourceCatalog.h"
+#include "game/resources/Resources.h"
 
 namespace Plix {
 

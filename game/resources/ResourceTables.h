@@ -1,7 +1,7 @@
 // The resource globals and the binding operations, one of each per entry and
 // per group of the resource manifest. Produced by tools/resource_tables.py from
 // resources/properties/resources.xml; do not edit (rerun the tool instead).
-// Game code includes "resources/Resources.h".
+// Game code includes "game/resources/Resources.h".
 // clang-format off
 #pragma once
 

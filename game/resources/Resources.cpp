@@ -1,12 +1,12 @@
 // Resource ids: the getters by id, the group bindings and the dispatcher by
 // group name.
-#include "resources/Resources.h"
+#include "game/resources/Resources.h"
 
 #include <cstring>
 #include <string>
 
-#include "app/ResourceManager.h"
-#include "resources/ResourceCatalog.h"
+#include "framework/app/ResourceManager.h"
+#include "game/resources/ResourceCatalog.h"
 
 namespace Plix {
 

@@ -13,7 +13,7 @@
 
 #include <atomic>
 
-#include "resources/ResourceTables.h"
+#include "game/resources/ResourceTables.h"
 
 namespace Plix {
 

@@ -3,17 +3,15 @@
 // they blink.
 #pragma once
 
-#include "foundation/RefCount.h"
+#include "framework/foundation/RefCount.h"
 
 #include <set>
 #include <string>
 
 namespace Plix {
 
-class LayoutParser;
-
-// The layout reader being filled (only during the set-up).
-extern LayoutParser* gLayoutParser;
+// The active station set being filled (only during the set-up).
+extern std::set<std::string, StringLessNoCase>* gLayoutActiveSet;
 // True while the choice being applied is the player's newest.
 extern bool gLayoutItemIsNew;
 // Station ids that the newest choice added to the active set.

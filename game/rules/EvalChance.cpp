@@ -1,8 +1,8 @@
-#include "rules/EvalChance.h"
+#include "game/rules/EvalChance.h"
 
-#include "foundation/Common.h"
-#include "foundation/UvoException.h"
-#include "rules/EvalPickNum.h"
+#include "framework/foundation/Common.h"
+#include "framework/foundation/UvoException.h"
+#include "game/rules/EvalPickNum.h"
 
 #include <cstdlib>
 

@@ -4,8 +4,8 @@
 // customer, an item, a flair, a customer image, a customer time or a count.
 #pragma once
 
-#include "foundation/MTRand.h"
-#include "foundation/RefCount.h"
+#include "framework/foundation/MTRand.h"
+#include "framework/foundation/RefCount.h"
 
 #include <cstdint>
 #include <string>

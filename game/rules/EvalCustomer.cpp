@@ -1,8 +1,8 @@
-#include "rules/EvalCustomer.h"
+#include "game/rules/EvalCustomer.h"
 
-#include "foundation/Common.h"
-#include "foundation/UvoException.h"
-#include "rules/LevelParser.h"
+#include "framework/foundation/Common.h"
+#include "framework/foundation/UvoException.h"
+#include "game/rules/LevelParser.h"
 
 namespace Plix {
 
@@ -31,7 +31,7 @@ void EvalCustomer::CopyProps(const EvalCustomer* from)
     secondaryRequired = from->secondaryRequired;
 }
 
-void EvalCustomer::Eval(std::vector<SmartPtr<Customer>>& out)
+void EvalCustomer::Eval(std::vector<SmartPtr<CustomerOrder>>& out)
 {
     outCustomers = &out;
     size_t first = out.size();
@@ -83,7 +83,7 @@ void EvalCustomer::EvalSelf()
             break;
     }
 
-    SmartPtr<Customer> customer(new Customer());
+    SmartPtr<CustomerOrder> customer(new CustomerOrder());
     customer->mChanceNode = this;
     customer->mSundaeShakeRestriction = sundaeShakeRestriction;
     customer->mShakeDrinkRestriction = shakeDrinkRestriction;
@@ -104,11 +104,11 @@ void EvalCustomer::EvalSelf()
     outCustomers->push_back(customer);
 }
 
-void EvalCustomer::SpaceCustomers(std::vector<SmartPtr<Customer>>& out, size_t first)
+void EvalCustomer::SpaceCustomers(std::vector<SmartPtr<CustomerOrder>>& out, size_t first)
 {
     size_t n = out.size() - first;
-    std::vector<SmartPtr<Customer>> big;
-    std::vector<SmartPtr<Customer>> rest;
+    std::vector<SmartPtr<CustomerOrder>> big;
+    std::vector<SmartPtr<CustomerOrder>> rest;
     for (size_t i = first; i < out.size(); ++i) {
         if (out[i]->GetNumUniqueItems(0) >= spaceItemNum)
             big.push_back(out[i]);
@@ -120,7 +120,7 @@ void EvalCustomer::SpaceCustomers(std::vector<SmartPtr<Customer>>& out, size_t f
         return;
     size_t step = n / k;
     size_t offset = step > 1 ? static_cast<size_t>(static_cast<unsigned>(Rand())) % step : 0;
-    std::vector<SmartPtr<Customer>> placed(n);
+    std::vector<SmartPtr<CustomerOrder>> placed(n);
     std::vector<bool> filled(n, false);
     for (size_t j = 0; j < k; ++j) {
         size_t pos = (j * n) / k + offset;
@@ -141,7 +141,7 @@ void EvalCustomer::SpaceCustomers(std::vector<SmartPtr<Customer>>& out, size_t f
         out[first + pos] = placed[pos];
 }
 
-void EvalCustomer::SpaceCustomersByType(std::vector<SmartPtr<Customer>>& out, size_t first)
+void EvalCustomer::SpaceCustomersByType(std::vector<SmartPtr<CustomerOrder>>& out, size_t first)
 {
     if (out.size() <= first)
         return;

@@ -2,10 +2,10 @@
 // order drawn from its item node; an inner node picks among customers.
 #pragma once
 
-#include "board/Customer.h"
-#include "rules/EvalCustomerImage.h"
-#include "rules/EvalCustomerTime.h"
-#include "rules/EvalItem.h"
+#include "game/rules/CustomerOrder.h"
+#include "game/rules/EvalCustomerImage.h"
+#include "game/rules/EvalCustomerTime.h"
+#include "game/rules/EvalItem.h"
 
 namespace Plix {
 
@@ -20,13 +20,13 @@ public:
     void EvalChild(EvalChance* child) override;
     bool IsEmpty() const override { return items.get() == nullptr && children.empty(); }
 
-    void Eval(std::vector<SmartPtr<Customer>>& out);
+    void Eval(std::vector<SmartPtr<CustomerOrder>>& out);
     void CopyProps(const EvalCustomer* from);
 
     // Spreads the big orders of out[first..] evenly.
-    void SpaceCustomers(std::vector<SmartPtr<Customer>>& out, size_t first);
+    void SpaceCustomers(std::vector<SmartPtr<CustomerOrder>>& out, size_t first);
     // At most two customers of one picture in a row in out[first..].
-    void SpaceCustomersByType(std::vector<SmartPtr<Customer>>& out, size_t first);
+    void SpaceCustomersByType(std::vector<SmartPtr<CustomerOrder>>& out, size_t first);
 
     float wait;
     float decWait;
@@ -42,7 +42,7 @@ public:
     SmartPtr<EvalItem> items;
     SmartPtr<EvalCustomerImage> imageNode;
     SmartPtr<EvalCustomerTime> timeNode;
-    std::vector<SmartPtr<Customer>>* outCustomers;
+    std::vector<SmartPtr<CustomerOrder>>* outCustomers;
 
     static bool mIsForce;
     static LevelParser* mLevelParser;

@@ -1,6 +1,6 @@
-#include "rules/EvalCustomerImage.h"
+#include "game/rules/EvalCustomerImage.h"
 
-#include "foundation/Common.h"
+#include "framework/foundation/Common.h"
 
 namespace Plix {
 

@@ -1,7 +1,7 @@
 // A chance node whose leaves are customer pictures (kinds 0 to 20).
 #pragma once
 
-#include "rules/EvalChance.h"
+#include "game/rules/EvalChance.h"
 
 namespace Plix {
 

@@ -1,6 +1,6 @@
-#include "rules/EvalCustomerTime.h"
+#include "game/rules/EvalCustomerTime.h"
 
-#include "board/Customer.h"
+#include "game/rules/CustomerOrder.h"
 
 namespace Plix {
 
@@ -20,7 +20,7 @@ void EvalCustomerTime::EvalChild(EvalChance* child)
     child->Eval();
 }
 
-void EvalCustomerTime::Eval(Customer* customer)
+void EvalCustomerTime::Eval(CustomerOrder* customer)
 {
     target = customer;
     EvalChance::Eval();

@@ -2,22 +2,22 @@
 // "time wait stars decwait".
 #pragma once
 
-#include "rules/EvalChance.h"
+#include "game/rules/EvalChance.h"
 
 namespace Plix {
 
-class Customer;
+class CustomerOrder;
 
 class EvalCustomerTime : public EvalChance {
 public:
     EvalCustomerTime() : params{1000.0f, 1000.0f, 1000.0f, 1000.0f}, numParams(0), target(nullptr) {}
     void EvalSelf() override;
     void EvalChild(EvalChance* child) override;
-    void Eval(Customer* customer);
+    void Eval(CustomerOrder* customer);
 
     float params[4];
     int32_t numParams;
-    Customer* target;
+    CustomerOrder* target;
 };
 
 } // namespace Plix

@@ -1,7 +1,7 @@
-#include "rules/EvalFlair.h"
+#include "game/rules/EvalFlair.h"
 
-#include "items/ComplexItem.h"
-#include "items/ItemCombiner.h"
+#include "game/items/ComplexItem.h"
+#include "game/items/ItemCombiner.h"
 
 namespace Plix {
 

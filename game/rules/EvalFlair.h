@@ -1,8 +1,8 @@
 // A chance node that puts a topping (flair) on an item.
 #pragma once
 
-#include "items/Item.h"
-#include "rules/EvalChance.h"
+#include "game/items/Item.h"
+#include "game/rules/EvalChance.h"
 
 namespace Plix {
 

@@ -2,8 +2,8 @@
 // (a dish with its parts), an inner node picks among other item nodes.
 #pragma once
 
-#include "items/Item.h"
-#include "rules/EvalFlair.h"
+#include "game/items/Item.h"
+#include "game/rules/EvalFlair.h"
 
 namespace Plix {
 

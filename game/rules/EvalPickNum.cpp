@@ -1,4 +1,4 @@
-#include "rules/EvalPickNum.h"
+#include "game/rules/EvalPickNum.h"
 
 namespace Plix {
 

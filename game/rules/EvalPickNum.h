@@ -1,7 +1,7 @@
 // A chance node whose leaves are numbers: the count of a pick node.
 #pragma once
 
-#include "rules/EvalChance.h"
+#include "game/rules/EvalChance.h"
 
 namespace Plix {
 

@@ -1,7 +1,7 @@
-#include "rules/ItemChooseInfo.h"
+#include "game/rules/ItemChooseInfo.h"
 
-#include "foundation/Common.h"
-#include "items/ItemHelpers.h"
+#include "framework/foundation/Common.h"
+#include "game/items/ItemHelpers.h"
 
 #include <algorithm>
 

@@ -2,7 +2,7 @@
 // that the player can add to the restaurant's menu between levels.
 #pragma once
 
-#include "items/Item.h"
+#include "game/items/Item.h"
 
 #include <string>
 #include <vector>

@@ -1,12 +1,12 @@
-#include "rules/ItemChooser.h"
+#include "game/rules/ItemChooser.h"
 
-#include "foundation/Common.h"
-#include "foundation/UvoException.h"
-#include "items/ComplexItem.h"
-#include "items/ItemCatalogue.h"
-#include "rules/ItemChooserCatalogue.h"
-#include "rules/LevelParser.h"
-#include "app/FlipwickProfile.h"
+#include "framework/foundation/Common.h"
+#include "framework/foundation/UvoException.h"
+#include "game/items/ComplexItem.h"
+#include "game/items/ItemCatalogue.h"
+#include "game/rules/ItemChooserCatalogue.h"
+#include "game/rules/LevelParser.h"
+#include "game/players/FlipwickProfile.h"
 
 #include <algorithm>
 #include <sstream>

@@ -4,9 +4,9 @@
 // configuration names, upgrades and power-ups).
 #pragma once
 
-#include "rules/ItemChooseInfo.h"
+#include "game/rules/ItemChooseInfo.h"
 
-#include "foundation/RefCount.h"
+#include "framework/foundation/RefCount.h"
 
 #include <functional>
 #include <map>

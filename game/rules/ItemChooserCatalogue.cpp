@@ -1,4 +1,4 @@
-#include "rules/ItemChooserCatalogue.h"
+#include "game/rules/ItemChooserCatalogue.h"
 
 namespace Plix {
 

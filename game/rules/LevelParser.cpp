@@ -1,9 +1,9 @@
-#include "rules/LevelParser.h"
+#include "game/rules/LevelParser.h"
 
-#include "foundation/Common.h"
-#include "foundation/UvoException.h"
-#include "rules/ItemChooser.h"
-#include "items/WordList.h"
+#include "framework/foundation/Common.h"
+#include "framework/foundation/UvoException.h"
+#include "game/rules/ItemChooser.h"
+#include "game/items/WordList.h"
 
 #include <algorithm>
 

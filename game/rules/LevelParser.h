@@ -4,11 +4,11 @@
 // chance tree and the customers drawn from it.
 #pragma once
 
-#include "foundation/UvoParser.h"
-#include "items/ItemType.h"
-#include "rules/EvalCustomer.h"
-#include "rules/EvalPickNum.h"
-#include "rules/LevelSettings.h"
+#include "framework/foundation/UvoParser.h"
+#include "game/items/ItemType.h"
+#include "game/rules/EvalCustomer.h"
+#include "game/rules/EvalPickNum.h"
+#include "game/rules/LevelSettings.h"
 
 #include <map>
 #include <set>
@@ -17,8 +17,7 @@
 
 namespace Plix {
 
-class Board;
-class LayoutParser;
+class LevelBoard;
 class FlipwickProfile;
 class ItemChooseInfo;
 class Item;
@@ -44,36 +43,36 @@ public:
     SmartPtr<EvalItem> GetEvalItemByName(const std::string& name, bool byConfig) const;
     SmartPtr<EvalFlair> GetEvalFlairByName(const std::string& name, bool byConfig) const;
     SmartPtr<EvalCustomer> GetCustomerById(const std::string& id) const;
-    static void PostParseCustomerVec(std::vector<SmartPtr<Customer>>& customers);
+    static void PostParseCustomerVec(std::vector<SmartPtr<CustomerOrder>>& customers);
 
     // ---- level start ----
     bool InitLevel(int levelIndex);
     bool AddMoreCustomersToLevel();
-    bool DoEvalCurCustomer(std::vector<SmartPtr<Customer>>& out);
+    bool DoEvalCurCustomer(std::vector<SmartPtr<CustomerOrder>>& out);
     bool IsForceItem(Item* item) const;
-    int GetNumForceItems(Customer* customer) const;
+    int GetNumForceItems(CustomerOrder* customer) const;
     void DoPrune(EvalCustomer* root);
     void PruneCustomer(EvalCustomer* node);
     void CalcForceItem();
-    void CheckForceCustomerVec(std::vector<SmartPtr<Customer>>& customers);
+    void CheckForceCustomerVec(std::vector<SmartPtr<CustomerOrder>>& customers);
     bool ForceCustomer(EvalCustomer* node);
     bool ForceItem(EvalItem* node);
     bool ForceFlair(EvalFlair* node);
-    void ForceCustomerVec(std::vector<SmartPtr<Customer>>& customers);
+    void ForceCustomerVec(std::vector<SmartPtr<CustomerOrder>>& customers);
 
     // ---- active layout ----
-    void CheckActiveLayout(LayoutParser& layout);
+    void CheckActiveLayout(std::set<std::string, StringLessNoCase>& activeSet);
     void CheckActiveLayout(const ItemChooseInfo* choice);
     void CheckActiveLayout(int machine);
     void InsertActiveLayout(const std::string& stationId);
-    void CheckBlinkLastMachine(LayoutParser& layout);
-    void DoBlinkMachine(LayoutParser& layout, const std::string& stationId);
+    void CheckBlinkLastMachine();
+    void DoBlinkMachine(const std::string& stationId);
     void InitItemChooserFromLayout();
 
     // The folder of the level files, "levels/" by default.
     std::string mLevelsDir;
 
-    Board* mBoard;
+    LevelBoard* mBoard; // the board being set up, not owned
     std::vector<LevelSettings> mLevels;
     LevelSettings mDefVals;
     std::map<int, int> mStageFirstLevel;

@@ -1,12 +1,12 @@
 // The definition files: items, flairs, customers and their chance trees.
-#include "rules/LevelParser.h"
+#include "game/rules/LevelParser.h"
 
-#include "foundation/Common.h"
-#include "foundation/UvoException.h"
-#include "items/ItemCatalogue.h"
-#include "items/ItemCombiner.h"
-#include "items/ItemCounterMap.h"
-#include "items/WordList.h"
+#include "framework/foundation/Common.h"
+#include "framework/foundation/UvoException.h"
+#include "game/items/ItemCatalogue.h"
+#include "game/items/ItemCombiner.h"
+#include "game/items/ItemCounterMap.h"
+#include "game/items/WordList.h"
 
 #include <cctype>
 #include <functional>
@@ -574,20 +574,20 @@ SmartPtr<EvalCustomer> LevelParser::GetCustomerById(const std::string& id) const
     return SmartPtr<EvalCustomer>(Find(mCustomers, id));
 }
 
-void LevelParser::PostParseCustomerVec(std::vector<SmartPtr<Customer>>& customers)
+void LevelParser::PostParseCustomerVec(std::vector<SmartPtr<CustomerOrder>>& customers)
 {
     if (customers.empty())
         return;
-    if (customers[0]->mImage == Customer::IMAGE_MIMIC) {
+    if (customers[0]->mImage == CustomerOrder::IMAGE_MIMIC) {
         for (size_t i = 1; i < customers.size(); ++i) {
-            if (customers[i]->mImage != Customer::IMAGE_MIMIC) {
+            if (customers[i]->mImage != CustomerOrder::IMAGE_MIMIC) {
                 std::swap(customers[0], customers[i]);
                 break;
             }
         }
     }
     for (size_t i = 1; i < customers.size(); ++i)
-        if (customers[i]->mImage == Customer::IMAGE_MIMIC)
+        if (customers[i]->mImage == CustomerOrder::IMAGE_MIMIC)
             customers[i]->CopyOrderFrom(customers[i - 1]);
 }
 

@@ -1,21 +1,20 @@
 // Level start: menu, layout, pruning and forcing of the chance tree, and the
 // customers drawn from it.
-#include "rules/LevelParser.h"
+#include "game/rules/LevelParser.h"
 
-#include "board/Board.h"
-#include "board/LayoutParser.h"
-#include "foundation/Common.h"
-#include "foundation/UvoException.h"
-#include "items/ItemHelpers.h"
-#include "rules/ActiveLayout.h"
-#include "rules/ItemChooser.h"
-#include "app/FlipwickProfile.h"
+#include "framework/foundation/Common.h"
+#include "framework/foundation/UvoException.h"
+#include "game/items/ItemHelpers.h"
+#include "game/rules/ActiveLayout.h"
+#include "game/rules/ItemChooser.h"
+#include "game/rules/LevelBoard.h"
+#include "game/players/FlipwickProfile.h"
 
 #include <algorithm>
 
 namespace Plix {
 
-LayoutParser* gLayoutParser = nullptr;
+std::set<std::string, StringLessNoCase>* gLayoutActiveSet = nullptr;
 bool gLayoutItemIsNew = false;
 std::set<std::string, StringLessNoCase> gLayoutNewItems;
 bool gDoNewMachineBlink = false;
@@ -160,8 +159,7 @@ bool LevelParser::DoInitLevel(int levelIndex)
     mCurCustomer = GetCustomerById(s.mCustomerId);
     if (mCurCustomer.get() == nullptr)
         return Fail("Need customers");
-    mBoard->GenerateCustomerSlots(s.mCustomerSlots);
-    CustomerSlot::mWaitMin = s.mSlotWaitMin;
+    mBoard->GenerateCustomerSlots(s.mCustomerSlots, s.mSlotWaitMin);
 
     if (s.mMode == GAMEMODE_TEST) {
         if (s.mTestLevelNum > 0) {
@@ -193,19 +191,18 @@ bool LevelParser::DoInitLevel(int levelIndex)
             mIsNewestLevel = profile.GetCurMaxLevel() == s.mLevelNum && !mAllChoices;
     }
 
-    LayoutParser layout(mBoard);
-    layout.SetActiveId(s.mActiveLayout);
+    std::set<std::string, StringLessNoCase> activeSet;
     if (s.mActiveLayout.empty() && !(s.mMode == GAMEMODE_TEST && s.mTestLevelNum <= 0)) {
-        layout.mActiveSet.insert("nothing");
-        CheckActiveLayout(layout);
+        activeSet.insert("nothing");
+        CheckActiveLayout(activeSet);
     }
     if (!CheckFileName(s.mLayoutFile))
         return false;
-    if (!layout.Parse(mLevelsDir + s.mLayoutFile))
-        return Fail(layout.GetError());
-    mBoard->mStations = layout.mStations;
+    std::string layoutError;
+    if (!mBoard->LoadLayout(mLevelsDir + s.mLayoutFile, s.mActiveLayout, activeSet, &layoutError))
+        return Fail(layoutError);
 
-    std::vector<SmartPtr<Customer>> customers;
+    std::vector<SmartPtr<CustomerOrder>> customers;
     try {
         InitItemChooserFromLayout();
         DoPrune(mCurCustomer);
@@ -218,14 +215,10 @@ bool LevelParser::DoInitLevel(int levelIndex)
         return Fail(e.GetMessage());
     }
     if (mIsNewestLevel)
-        CheckBlinkLastMachine(layout);
+        CheckBlinkLastMachine();
     PostParseCustomerVec(customers);
-    mBoard->mCustomerQueue = customers;
-    mBoard->mNumCustomersGenerated = static_cast<int>(customers.size());
-    for (SmartPtr<Customer>& customer : mBoard->mCustomerQueue)
-        customer->InitLevel(mBoard);
-    if (mBoard->mTipMeter != nullptr)
-        mBoard->mTipMeter->InitFromLevelSettings(mCurSettings);
+    mBoard->QueueCustomers(customers, false);
+    mBoard->InitTipMeter(*mCurSettings);
     return true;
 }
 
@@ -235,19 +228,15 @@ bool LevelParser::AddMoreCustomersToLevel()
         return false;
     mBoard->ResetExpiredPowerups();
     gPickVar = nullptr;
-    std::vector<SmartPtr<Customer>> batch;
+    std::vector<SmartPtr<CustomerOrder>> batch;
     if (!DoEvalCurCustomer(batch) || batch.empty())
         return false;
     PostParseCustomerVec(batch);
-    mBoard->mNumCustomersGenerated += static_cast<int>(batch.size());
-    for (SmartPtr<Customer>& customer : batch) {
-        mBoard->mCustomerQueue.push_back(customer);
-        customer->InitLevel(mBoard);
-    }
+    mBoard->QueueCustomers(batch, true);
     return true;
 }
 
-bool LevelParser::DoEvalCurCustomer(std::vector<SmartPtr<Customer>>& out)
+bool LevelParser::DoEvalCurCustomer(std::vector<SmartPtr<CustomerOrder>>& out)
 {
     if (mCurCustomer.get() == nullptr)
         return Fail("DoEvalCurCustomer: mCurCustomer is null.");
@@ -280,7 +269,7 @@ bool LevelParser::IsForceItem(Item* item) const
     return ItemHasIngredient(item, gForceItem->mTypes.data(), static_cast<int>(gForceItem->mTypes.size()), category);
 }
 
-int LevelParser::GetNumForceItems(Customer* customer) const
+int LevelParser::GetNumForceItems(CustomerOrder* customer) const
 {
     int n = 0;
     for (int row = 0; row < 2; ++row)
@@ -438,7 +427,7 @@ void LevelParser::CalcForceItem()
         gItemChooser.RemoveFromItemSet(PRUNECAT_DONUT, IT_Cheese);
 }
 
-void LevelParser::CheckForceCustomerVec(std::vector<SmartPtr<Customer>>& customers)
+void LevelParser::CheckForceCustomerVec(std::vector<SmartPtr<CustomerOrder>>& customers)
 {
     CalcForceItem();
     if (gForceItem != nullptr && gForceItem->mCategory >= 2)
@@ -522,12 +511,12 @@ bool LevelParser::ForceCustomer(EvalCustomer* node)
     return any;
 }
 
-void LevelParser::ForceCustomerVec(std::vector<SmartPtr<Customer>>& customers)
+void LevelParser::ForceCustomerVec(std::vector<SmartPtr<CustomerOrder>>& customers)
 {
     int total = 0;
     std::vector<size_t> candidates;
     for (size_t i = 0; i < customers.size(); ++i) {
-        if (customers[i]->mImage == Customer::IMAGE_MIMIC)
+        if (customers[i]->mImage == CustomerOrder::IMAGE_MIMIC)
             continue;
         int n = GetNumForceItems(customers[i]);
         if (n < 1) {
@@ -553,24 +542,22 @@ void LevelParser::ForceCustomerVec(std::vector<SmartPtr<Customer>>& customers)
         }
     } force(this);
 
-    auto redraw = [&](EvalCustomer* node, SmartPtr<Customer>& out) -> int {
-        std::vector<SmartPtr<Customer>> fresh;
+    auto redraw = [&](EvalCustomer* node, SmartPtr<CustomerOrder>& out) -> int {
+        std::vector<SmartPtr<CustomerOrder>> fresh;
         EvalChance::ResetEvalLimits();
         node->Eval(fresh);
         if (fresh.empty())
             return 0;
         int n = GetNumForceItems(fresh[0]);
-        if (n > 0) {
-            fresh[0]->InitLevel(out->mBoard);
+        if (n > 0)
             out = fresh[0];
-        }
         return n;
     };
 
     for (size_t idx : candidates) {
-        Customer* c = customers[idx];
+        CustomerOrder* c = customers[idx];
         EvalCustomer* node = c->mChanceNode;
-        if (node == nullptr || c->mImage == Customer::IMAGE_MIMIC || c->mImage == 2)
+        if (node == nullptr || c->mImage == CustomerOrder::IMAGE_MIMIC || c->mImage == 2)
             continue;
         SmartPtr<EvalCustomer> keep(node);
         if (!ForceCustomer(node))
@@ -604,9 +591,9 @@ void LevelParser::ForceCustomerVec(std::vector<SmartPtr<Customer>>& customers)
 
 // ---- active layout ----
 
-void LevelParser::CheckActiveLayout(LayoutParser& layout)
+void LevelParser::CheckActiveLayout(std::set<std::string, StringLessNoCase>& activeSet)
 {
-    gLayoutParser = &layout;
+    gLayoutActiveSet = &activeSet;
     gLayoutItemIsNew = false;
     FlipwickProfile* profile = mBoard != nullptr ? mBoard->GetCurProfile() : mProfile;
     if (profile != nullptr) {
@@ -622,7 +609,7 @@ void LevelParser::CheckActiveLayout(LayoutParser& layout)
     }
     gLayoutItemIsNew = false;
     InsertActiveLayout("workstation");
-    gLayoutParser = nullptr;
+    gLayoutActiveSet = nullptr;
 }
 
 void LevelParser::CheckActiveLayout(const ItemChooseInfo* choice)
@@ -652,37 +639,30 @@ void LevelParser::CheckActiveLayout(int machine)
 
 void LevelParser::InsertActiveLayout(const std::string& stationId)
 {
-    if (gLayoutParser == nullptr)
+    if (gLayoutActiveSet == nullptr)
         return;
-    bool added = gLayoutParser->mActiveSet.insert(stationId).second;
+    bool added = gLayoutActiveSet->insert(stationId).second;
     if (added && gLayoutItemIsNew)
         gLayoutNewItems.insert(stationId);
 }
 
-void LevelParser::CheckBlinkLastMachine(LayoutParser& layout)
+void LevelParser::CheckBlinkLastMachine()
 {
     for (const std::string& id : gLayoutNewItems)
-        DoBlinkMachine(layout, id);
+        DoBlinkMachine(id);
 }
 
-void LevelParser::DoBlinkMachine(LayoutParser& layout, const std::string& stationId)
+void LevelParser::DoBlinkMachine(const std::string& stationId)
 {
-    Station* station = layout.GetStationById(stationId);
-    if (station == nullptr)
-        return;
-    station->mBlink = true;
-    gDoNewMachineBlink = true;
+    if (mBoard != nullptr && mBoard->BlinkNewMachine(stationId))
+        gDoNewMachineBlink = true;
 }
 
 void LevelParser::InitItemChooserFromLayout()
 {
     if (mBoard == nullptr)
         return;
-    std::set<int> machines;
-    for (const SmartPtr<Station>& station : mBoard->mStations)
-        if (station->mMachineType != 0)
-            machines.insert(station->mMachineType);
-    gItemChooser.InitFromMachineSet(mProfile, machines);
+    gItemChooser.InitFromMachineSet(mProfile, mBoard->GetMachineTypes());
 }
 
 } // namespace Plix

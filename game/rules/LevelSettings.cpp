@@ -1,4 +1,4 @@
-#include "rules/LevelSettings.h"
+#include "game/rules/LevelSettings.h"
 
 namespace Plix {
 

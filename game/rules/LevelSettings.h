@@ -3,7 +3,7 @@
 // its restaurant. A plain value, copied whole.
 #pragma once
 
-#include "items/ItemType.h"
+#include "game/items/ItemType.h"
 
 #include <cstdint>
 #include <string>

@@ -1,11 +1,11 @@
-#include "rules/RelaxBadgeInfo.h"
+#include "game/rules/RelaxBadgeInfo.h"
 
-#include "app/UiFunctions.h"
-#include "graphics/Color.h"
-#include "graphics/Font.h"
-#include "graphics/Graphics.h"
-#include "graphics/Image.h"
-#include "resources/ResourceTables.h"
+#include "game/effects/UiFunctions.h"
+#include "framework/graphics/Color.h"
+#include "framework/graphics/Font.h"
+#include "framework/graphics/Graphics.h"
+#include "framework/graphics/Image.h"
+#include "game/resources/ResourceTables.h"
 
 namespace Plix {
 

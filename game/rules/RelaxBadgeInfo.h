@@ -2,8 +2,8 @@
 // the money below it (the first badge is a text award alone).
 #pragma once
 
-#include "foundation/RefCount.h"
-#include "rules/TrophyInfo.h"
+#include "framework/foundation/RefCount.h"
+#include "game/rules/TrophyInfo.h"
 
 #include <memory>
 

@@ -1,6 +1,6 @@
-#include "rules/TrophyInfo.h"
+#include "game/rules/TrophyInfo.h"
 
-#include "graphics/Image.h"
+#include "framework/graphics/Image.h"
 
 namespace Plix {
 

@@ -3,8 +3,8 @@
 // TrophyMgr.
 #pragma once
 
-#include "foundation/RefCount.h"
-#include "items/ItemType.h"
+#include "framework/foundation/RefCount.h"
+#include "game/items/ItemType.h"
 
 #include <memory>
 #include <string>

@@ -6,10 +6,10 @@
 // awarding and revoking as it goes.
 #pragma once
 
-#include "foundation/Point.h"
-#include "foundation/RefCount.h"
-#include "rules/RelaxBadgeInfo.h"
-#include "rules/TrophyInfo.h"
+#include "framework/foundation/Point.h"
+#include "framework/foundation/RefCount.h"
+#include "game/rules/RelaxBadgeInfo.h"
+#include "game/rules/TrophyInfo.h"
 
 #include <memory>
 #include <string>

@@ -1,10 +1,10 @@
-#include "screens/BeginLevelScreen.h"
+#include "game/screens/BeginLevelScreen.h"
 
-#include "app/MyApp.h"
+#include "game/screens/ScreenServices.h"
 
 namespace Plix {
 
-BeginLevelScreen::BeginLevelScreen(MyApp* app) : GameScreen(app, "Begin Level", Color(kBackColor))
+BeginLevelScreen::BeginLevelScreen(ScreenServices* app) : GameScreen(app, "Begin Level", Color(kBackColor))
 {
     AddButton(ID_START, "Start");
     AddButton(ID_MAP, "Map");

@@ -1,7 +1,7 @@
 // The screen before a level: its goals, then the play field.
 #pragma once
 
-#include "screens/GameScreen.h"
+#include "game/screens/GameScreen.h"
 
 namespace Plix {
 
@@ -12,7 +12,7 @@ public:
     enum { ID_START = 1, ID_MAP = 2 };
 
 
-    explicit BeginLevelScreen(MyApp* app);
+    explicit BeginLevelScreen(ScreenServices* app);
 
     void ButtonDepress(int id) override;
 };

@@ -1,12 +1,12 @@
-#include "screens/BoardScreen.h"
+#include "game/screens/BoardScreen.h"
 
-#include "app/FlipwickProfile.h"
-#include "app/FlipwickProfile.h"
-#include "app/MyApp.h"
+#include "game/players/FlipwickProfile.h"
+#include "game/players/FlipwickProfile.h"
+#include "game/screens/ScreenServices.h"
 
 namespace Plix {
 
-BoardScreen::BoardScreen(MyApp* app)
+BoardScreen::BoardScreen(ScreenServices* app)
     : GameScreen(app, "Play Field", Color(kBackColor)), mResetCount(0), mRestartCount(0)
 {
     AddButton(ID_WIN, "Finish Level");

@@ -3,8 +3,8 @@
 // the options dialog. It is the application's current board while it lives.
 #pragma once
 
-#include "board/Board.h"
-#include "screens/GameScreen.h"
+#include "game/board/Board.h"
+#include "game/screens/GameScreen.h"
 
 namespace Plix {
 
@@ -18,7 +18,7 @@ public:
     int mResetCount;   // Reset calls
     int mRestartCount; // RestartLevel calls
 
-    explicit BoardScreen(MyApp* app);
+    explicit BoardScreen(ScreenServices* app);
     ~BoardScreen() override;
 
     // Starts the level afresh.

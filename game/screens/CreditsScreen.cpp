@@ -1,10 +1,10 @@
-#include "screens/CreditsScreen.h"
+#include "game/screens/CreditsScreen.h"
 
-#include "app/MyApp.h"
+#include "game/screens/ScreenServices.h"
 
 namespace Plix {
 
-CreditsScreen::CreditsScreen(MyApp* app) : GameScreen(app, "Credits", Color(kBackColor))
+CreditsScreen::CreditsScreen(ScreenServices* app) : GameScreen(app, "Credits", Color(kBackColor))
 {
     AddButton(ID_MAIN_MENU, "Main Menu");
 }

@@ -1,7 +1,7 @@
 // The credits.
 #pragma once
 
-#include "screens/GameScreen.h"
+#include "game/screens/GameScreen.h"
 
 namespace Plix {
 
@@ -12,7 +12,7 @@ public:
     enum { ID_MAIN_MENU = 1 };
 
 
-    explicit CreditsScreen(MyApp* app);
+    explicit CreditsScreen(ScreenServices* app);
 
     void ButtonDepress(int id) override;
 };

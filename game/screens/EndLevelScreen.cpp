@@ -1,11 +1,11 @@
-#include "screens/EndLevelScreen.h"
+#include "game/screens/EndLevelScreen.h"
 
-#include "app/MyApp.h"
-#include "screens/BoardScreen.h"
+#include "game/screens/ScreenServices.h"
+#include "game/screens/BoardScreen.h"
 
 namespace Plix {
 
-EndLevelScreen::EndLevelScreen(MyApp* app, BoardScreen* board)
+EndLevelScreen::EndLevelScreen(ScreenServices* app, BoardScreen* board)
     : GameScreen(app, "Level Complete", Color(kBackColor)), mBoard(board)
 {
     AddButton(ID_CONTINUE, "Continue");

@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "screens/GameScreen.h"
+#include "game/screens/GameScreen.h"
 
 namespace Plix {
 
@@ -18,7 +18,7 @@ public:
 
     std::unique_ptr<BoardScreen> mBoard; // the finished level's board
 
-    EndLevelScreen(MyApp* app, BoardScreen* board);
+    EndLevelScreen(ScreenServices* app, BoardScreen* board);
     ~EndLevelScreen() override;
 
     void ButtonDepress(int id) override;

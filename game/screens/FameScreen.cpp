@@ -1,10 +1,10 @@
-#include "screens/FameScreen.h"
+#include "game/screens/FameScreen.h"
 
-#include "app/MyApp.h"
+#include "game/screens/ScreenServices.h"
 
 namespace Plix {
 
-FameScreen::FameScreen(MyApp* app) : GameScreen(app, "Hall of Fame", Color(kBackColor))
+FameScreen::FameScreen(ScreenServices* app) : GameScreen(app, "Hall of Fame", Color(kBackColor))
 {
     AddButton(ID_MAIN_MENU, "Main Menu");
 }

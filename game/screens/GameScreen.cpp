@@ -1,16 +1,16 @@
-#include "screens/GameScreen.h"
+#include "game/screens/GameScreen.h"
 
-#include "graphics/Font.h"
-#include "graphics/Graphics.h"
-#include "graphics/Image.h"
-#include "resources/Resources.h"
-#include "widgets/ButtonWidget.h"
-#include "widgets/DialogButton.h"
-#include "widgets/DialogSkin.h"
+#include "framework/graphics/Font.h"
+#include "framework/graphics/Graphics.h"
+#include "framework/graphics/Image.h"
+#include "game/resources/Resources.h"
+#include "framework/widgets/ButtonWidget.h"
+#include "framework/widgets/DialogButton.h"
+#include "framework/widgets/DialogSkin.h"
 
 namespace Plix {
 
-GameScreen::GameScreen(MyApp* app, const std::string& name, const Color& backColor)
+GameScreen::GameScreen(ScreenServices* app, const std::string& name, const Color& backColor)
     : mApp(app), mName(name), mBackColor(backColor), mBackImage(nullptr)
 {}
 

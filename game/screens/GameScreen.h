@@ -7,25 +7,25 @@
 #include <string>
 #include <vector>
 
-#include "graphics/Color.h"
-#include "widgets/ButtonListener.h"
-#include "widgets/Widget.h"
+#include "framework/graphics/Color.h"
+#include "framework/widgets/ButtonListener.h"
+#include "framework/widgets/Widget.h"
 
 namespace Plix {
 
 class ButtonWidget;
 class Image;
-class MyApp;
+class ScreenServices;
 
 class GameScreen : public Widget, public ButtonListener {
 public:
-    MyApp* mApp; // not owned
+    ScreenServices* mApp; // not owned
     std::string mName;
     Color mBackColor;
     Image* mBackImage; // drawn over the colour when set; not owned
     std::vector<std::unique_ptr<ButtonWidget>> mButtons;
 
-    GameScreen(MyApp* app, const std::string& name, const Color& backColor);
+    GameScreen(ScreenServices* app, const std::string& name, const Color& backColor);
     ~GameScreen() override;
 
     // Adds a button below the ones before it; the screen owns it.

@@ -1,20 +1,21 @@
-#include "screens/LoadingScreen.h"
+#include "game/screens/LoadingScreen.h"
 
-#include "app/MyApp.h"
-#include "graphics/Graphics.h"
-#include "graphics/Image.h"
-#include "resources/Resources.h"
+#include "framework/app/PlixAppBase.h"
+#include "game/screens/ScreenServices.h"
+#include "framework/graphics/Graphics.h"
+#include "framework/graphics/Image.h"
+#include "game/resources/Resources.h"
 
 namespace Plix {
 
-LoadingScreen::LoadingScreen(MyApp* app) : mApp(app), mStarted(false), mDone(false), mLastShown(-1) {}
+LoadingScreen::LoadingScreen(ScreenServices* app) : mApp(app), mStarted(false), mDone(false), mLastShown(-1) {}
 
 double LoadingScreen::GetProgress() const
 {
-    const int total = mApp->mNumLoadingThreadTasks;
+    const int total = mApp->GetAppBase()->mNumLoadingThreadTasks;
     if (total <= 0)
-        return mApp->mLoadingThreadCompleted ? 1.0 : 0.0;
-    const int done = mApp->mCompletedLoadingThreadTasks;
+        return mApp->GetAppBase()->mLoadingThreadCompleted ? 1.0 : 0.0;
+    const int done = mApp->GetAppBase()->mCompletedLoadingThreadTasks;
     return done >= total ? 1.0 : static_cast<double>(done) / total;
 }
 
@@ -23,20 +24,20 @@ void LoadingScreen::Update()
     Widget::Update();
     if (!mStarted) {
         mStarted = true;
-        if (mApp->mLoadingMusic)
+        if (mApp->WantsLoadingMusic())
             mApp->PlayLoadingMusic();
-        mApp->StartLoadingThread();
+        mApp->GetAppBase()->StartLoadingThread();
     }
-    const int done = mApp->mCompletedLoadingThreadTasks;
+    const int done = mApp->GetAppBase()->mCompletedLoadingThreadTasks;
     if (done != mLastShown) {
         mLastShown = done;
         MarkDirty();
     }
-    if (mDone || !mApp->mLoadingThreadCompleted)
+    if (mDone || !mApp->GetAppBase()->mLoadingThreadCompleted)
         return;
     mDone = true;
-    if (mApp->mLoadingFailed)
-        mApp->Shutdown();
+    if (mApp->LoadingFailed())
+        mApp->GetAppBase()->Shutdown();
     else
         mApp->FinishLoadingScreen();
 }

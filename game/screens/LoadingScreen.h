@@ -3,23 +3,23 @@
 // the loading failed (its error was reported) the game ends.
 #pragma once
 
-#include "widgets/Widget.h"
+#include "framework/widgets/Widget.h"
 
 namespace Plix {
 
-class MyApp;
+class ScreenServices;
 
 class LoadingScreen : public Widget {
 public:
     // The colour behind the screen.
     static constexpr int kBackColor = 0xFAEED6;
 
-    MyApp* mApp; // not owned
+    ScreenServices* mApp; // not owned
     bool mStarted;
     bool mDone;
     int mLastShown; // completed tasks at the last frame
 
-    explicit LoadingScreen(MyApp* app);
+    explicit LoadingScreen(ScreenServices* app);
 
     // The filled part of the bar, 0 to 1.
     double GetProgress() const;

@@ -1,12 +1,13 @@
-#include "screens/MainMenu.h"
+#include "game/screens/MainMenu.h"
 
-#include "app/MyApp.h"
-#include "graphics/Graphics.h"
-#include "resources/Resources.h"
+#include "framework/app/PlixAppBase.h"
+#include "game/screens/ScreenServices.h"
+#include "framework/graphics/Graphics.h"
+#include "game/resources/Resources.h"
 
 namespace Plix {
 
-MainMenu::MainMenu(MyApp* app) : GameScreen(app, "Main Menu", Color(kBackColor)), mIntroTick(-1)
+MainMenu::MainMenu(ScreenServices* app) : GameScreen(app, "Main Menu", Color(kBackColor)), mIntroTick(-1)
 {
     mBackImage = IMAGE_MM_BACKGROUND;
     mTypingCheck.Init("vandrel");
@@ -61,7 +62,7 @@ void MainMenu::ButtonDepress(int id)
     case ID_OPTIONS: mApp->DoOptionsDialog(); break;
     case ID_FAME: mApp->ShowFameScreen(); break;
     case ID_CREDITS: mApp->ShowCreditsScreen(false); break;
-    case ID_QUIT: mApp->Shutdown(); break;
+    case ID_QUIT: mApp->GetAppBase()->Shutdown(); break;
     default: break;
     }
 }

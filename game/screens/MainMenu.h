@@ -2,8 +2,8 @@
 // Typing the watched word opens the credits at once.
 #pragma once
 
-#include "app/TypingCheck.h"
-#include "screens/GameScreen.h"
+#include "game/effects/TypingCheck.h"
+#include "game/screens/GameScreen.h"
 
 namespace Plix {
 
@@ -18,7 +18,7 @@ public:
     TypingCheck mTypingCheck;
     int mIntroTick; // -1: no intro running
 
-    explicit MainMenu(MyApp* app);
+    explicit MainMenu(ScreenServices* app);
 
     // Starts the intro: the menu fades in, then the music starts.
     void DoIntro();

@@ -1,10 +1,10 @@
-#include "screens/MapScreen.h"
+#include "game/screens/MapScreen.h"
 
-#include "app/MyApp.h"
+#include "game/screens/ScreenServices.h"
 
 namespace Plix {
 
-MapScreen::MapScreen(MyApp* app) : GameScreen(app, "Map", Color(kBackColor)), mAppearLevel(-2)
+MapScreen::MapScreen(ScreenServices* app) : GameScreen(app, "Map", Color(kBackColor)), mAppearLevel(-2)
 {
     AddButton(ID_PLAY, "Play Level");
     AddButton(ID_MAIN_MENU, "Main Menu");

@@ -1,7 +1,7 @@
 // The map of the restaurants: the next level begins from here.
 #pragma once
 
-#include "screens/GameScreen.h"
+#include "game/screens/GameScreen.h"
 
 namespace Plix {
 
@@ -16,7 +16,7 @@ public:
     // Starts the appear animation of a restaurant (1 to 8) or of the whole map (-1).
     void DoAppear(int level) { mAppearLevel = level; }
 
-    explicit MapScreen(MyApp* app);
+    explicit MapScreen(ScreenServices* app);
 
     void ButtonDepress(int id) override;
 };

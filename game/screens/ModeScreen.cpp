@@ -1,10 +1,10 @@
-#include "screens/ModeScreen.h"
+#include "game/screens/ModeScreen.h"
 
-#include "app/MyApp.h"
+#include "game/screens/ScreenServices.h"
 
 namespace Plix {
 
-ModeScreen::ModeScreen(MyApp* app, bool challengeFirst)
+ModeScreen::ModeScreen(ScreenServices* app, bool challengeFirst)
     : GameScreen(app, "Choose a Mode", Color(kBackColor)), mChallengeFirst(challengeFirst)
 {
     AddButton(ID_ADVENTURE, "Adventure");

@@ -1,7 +1,7 @@
 // The choice of game mode: the adventure career leads on to the map.
 #pragma once
 
-#include "screens/GameScreen.h"
+#include "game/screens/GameScreen.h"
 
 namespace Plix {
 
@@ -13,7 +13,7 @@ public:
 
     bool mChallengeFirst; // opened from a challenge board
 
-    ModeScreen(MyApp* app, bool challengeFirst);
+    ModeScreen(ScreenServices* app, bool challengeFirst);
 
     void ButtonDepress(int id) override;
 };

@@ -1,10 +1,10 @@
-#include "screens/StoryScreen.h"
+#include "game/screens/StoryScreen.h"
 
-#include "app/MyApp.h"
+#include "game/screens/ScreenServices.h"
 
 namespace Plix {
 
-StoryScreen::StoryScreen(MyApp* app, int storyNum, bool fromCredits)
+StoryScreen::StoryScreen(ScreenServices* app, int storyNum, bool fromCredits)
     : GameScreen(app, "Story", Color(kBackColor)), mStoryNum(storyNum), mFromCredits(fromCredits)
 {
     AddButton(ID_CONTINUE, "Continue");

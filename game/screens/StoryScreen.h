@@ -2,7 +2,7 @@
 // story to the first level.
 #pragma once
 
-#include "screens/GameScreen.h"
+#include "game/screens/GameScreen.h"
 
 namespace Plix {
 
@@ -15,7 +15,7 @@ public:
     int mStoryNum;
     bool mFromCredits;
 
-    StoryScreen(MyApp* app, int storyNum, bool fromCredits);
+    StoryScreen(ScreenServices* app, int storyNum, bool fromCredits);
 
     void ButtonDepress(int id) override;
 };

@@ -1,15 +1,17 @@
-#include "screens/TransitionScreen.h"
+#include "game/screens/TransitionScreen.h"
 
-#include "graphics/Font.h"
-#include "graphics/Graphics.h"
-#include "resources/Resources.h"
-#include "widgets/Dialog.h"
-#include "widgets/WidgetManager.h"
+#include "framework/app/PlixAppBase.h"
+
+#include "framework/graphics/Font.h"
+#include "framework/graphics/Graphics.h"
+#include "game/resources/Resources.h"
+#include "framework/widgets/Dialog.h"
+#include "framework/widgets/WidgetManager.h"
 
 namespace Plix {
 
-TransitionScreen::TransitionScreen(MyApp* app, MyApp::ScreenMember member, bool flag)
-    : mApp(app), mMember(member), mFlag(flag), mTick(0), mBannerType(0), mCovered(false)
+TransitionScreen::TransitionScreen(ScreenServices* app, std::function<void()> swap, bool flag)
+    : mApp(app), mSwap(std::move(swap)), mFlag(flag), mTick(0), mBannerType(0), mCovered(false)
 {
     mHasTransparencies = true;
 }
@@ -44,7 +46,7 @@ void TransitionScreen::Update()
     if (!mCovered && mTick >= GetMidTick()) {
         mCovered = true;
         mApp->SyncScreenFlagsForTransition();
-        (mApp->*mMember)();
+        mSwap();
         // The new screen went on top: the transition covers it again and
         // opens over it, and it stays still until the transition has opened.
         if (mWidgetManager)
@@ -60,7 +62,7 @@ void TransitionScreen::End()
     std::vector<int> ids;
     ids.swap(mKillDialogIds);
     for (int id : ids)
-        mApp->KillDialog(id, true, true);
+        mApp->GetAppBase()->KillDialog(id, true, true);
     // Removes this widget and hands it to the deferred deletion.
     mApp->KillTransitionScreen();
 }

@@ -1,14 +1,15 @@
 // A full-window change of screen: it closes over the window, and when the
 // window is covered it has the application build the new screen (the
-// midpoint member), then opens again and removes itself. A banner (level
+// swap), then opens again and removes itself. A banner (level
 // complete, expert, perfect) may show while the window is covered. Dialogs
 // handed to it are closed when it ends.
 #pragma once
 
+#include <functional>
 #include <vector>
 
-#include "app/MyApp.h"
-#include "widgets/Widget.h"
+#include "game/screens/ScreenServices.h"
+#include "framework/widgets/Widget.h"
 
 namespace Plix {
 
@@ -16,8 +17,8 @@ class Dialog;
 
 class TransitionScreen : public Widget {
 public:
-    MyApp* mApp; // not owned
-    MyApp::ScreenMember mMember;
+    ScreenServices* mApp; // not owned
+    std::function<void()> mSwap; // builds the new screen when the window is covered
     bool mFlag;
     int mTick;
     int mBannerType; // 0 none
@@ -30,7 +31,7 @@ public:
     static const int kBannerHoldTicks = 90;
     static const int kOpenTicks = 30;
 
-    TransitionScreen(MyApp* app, MyApp::ScreenMember member, bool flag);
+    TransitionScreen(ScreenServices* app, std::function<void()> swap, bool flag);
 
     void SetBannerType(int banner) { mBannerType = banner; }
     void AddKillDialog(Dialog* dialog);
@@ -49,7 +50,7 @@ private:
 
 class TransitionScreen_Buns : public TransitionScreen {
 public:
-    TransitionScreen_Buns(MyApp* app, MyApp::ScreenMember member, bool flag) : TransitionScreen(app, member, flag) {}
+    TransitionScreen_Buns(ScreenServices* app, std::function<void()> swap, bool flag) : TransitionScreen(app, std::move(swap), flag) {}
 
     void Draw(Graphics* g) override;
 };

@@ -7,16 +7,16 @@
 #include <string>
 #include <vector>
 
-#include "app/AppGraphicsServices.h"
-#include "app/FPSOverlay.h"
-#include "foundation/Common.h"
-#include "foundation/PerfTimer.h"
-#include "graphics/GraphicsServices.h"
-#include "graphics/MemoryImage.h"
-#include "graphics/NativeDisplay.h"
+#include "framework/app/AppGraphicsServices.h"
+#include "framework/app/FPSOverlay.h"
+#include "framework/foundation/Common.h"
+#include "framework/foundation/PerfTimer.h"
+#include "framework/graphics/GraphicsServices.h"
+#include "framework/graphics/MemoryImage.h"
+#include "framework/graphics/NativeDisplay.h"
 #include "support/DemoTestKit.h"
-#include "widgets/KeyCode.h"
-#include "widgets/WidgetManager.h"
+#include "framework/widgets/KeyCode.h"
+#include "framework/widgets/WidgetManager.h"
 
 namespace Plix {
 namespace {

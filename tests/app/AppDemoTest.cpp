@@ -16,15 +16,15 @@
 #include <string>
 #include <vector>
 
-#include "app/DemoCommands.h"
-#include "app/DemoFile.h"
-#include "app/FPSOverlay.h"
-#include "foundation/Common.h"
-#include "foundation/MTRand.h"
-#include "foundation/Registry.h"
+#include "framework/app/DemoCommands.h"
+#include "framework/app/DemoFile.h"
+#include "framework/app/FPSOverlay.h"
+#include "framework/foundation/Common.h"
+#include "framework/foundation/MTRand.h"
+#include "framework/foundation/Registry.h"
 #include "support/DemoTestKit.h"
 #include "support/FontTestKit.h"
-#include "widgets/WidgetManager.h"
+#include "framework/widgets/WidgetManager.h"
 
 namespace Plix {
 namespace {

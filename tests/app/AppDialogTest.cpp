@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "support/AppTestKit.h"
-#include "widgets/Dialog.h"
-#include "widgets/WidgetManager.h"
+#include "framework/widgets/Dialog.h"
+#include "framework/widgets/WidgetManager.h"
 
 namespace Plix {
 namespace {

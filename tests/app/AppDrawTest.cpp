@@ -5,13 +5,13 @@
 
 #include <memory>
 
-#include "app/FPSOverlay.h"
-#include "app/PlixAppBase.h"
-#include "foundation/MTRand.h"
-#include "graphics/MemoryImage.h"
+#include "framework/app/FPSOverlay.h"
+#include "framework/app/PlixAppBase.h"
+#include "framework/foundation/MTRand.h"
+#include "framework/graphics/MemoryImage.h"
 #include "support/PlatformTestKit.h"
-#include "widgets/Widget.h"
-#include "widgets/WidgetManager.h"
+#include "framework/widgets/Widget.h"
+#include "framework/widgets/WidgetManager.h"
 
 using namespace Plix;
 using PlixTest::PlatApp;

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "support/AppTestKit.h"
-#include "widgets/WidgetManager.h"
+#include "framework/widgets/WidgetManager.h"
 
 namespace Plix {
 namespace {

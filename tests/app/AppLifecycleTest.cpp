@@ -10,10 +10,10 @@
 #include <string>
 #include <unistd.h>
 
-#include "foundation/Common.h"
-#include "foundation/Registry.h"
+#include "framework/foundation/Common.h"
+#include "framework/foundation/Registry.h"
 #include "support/AppTestKit.h"
-#include "widgets/WidgetManager.h"
+#include "framework/widgets/WidgetManager.h"
 
 namespace Plix {
 namespace {

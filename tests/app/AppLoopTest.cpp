@@ -6,9 +6,9 @@
 #include <algorithm>
 #include <string>
 
-#include "foundation/MTRand.h"
+#include "framework/foundation/MTRand.h"
 #include "support/AppTestKit.h"
-#include "widgets/WidgetManager.h"
+#include "framework/widgets/WidgetManager.h"
 
 namespace Plix {
 namespace {

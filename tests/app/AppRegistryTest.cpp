@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "foundation/Registry.h"
+#include "framework/foundation/Registry.h"
 #include "support/AppTestKit.h"
 
 namespace Plix {

@@ -5,10 +5,10 @@
 
 #include <memory>
 
-#include "app/PlixAppBase.h"
-#include "graphics/MemoryImage.h"
+#include "framework/app/PlixAppBase.h"
+#include "framework/graphics/MemoryImage.h"
 #include "support/PlatformTestKit.h"
-#include "widgets/WidgetManager.h"
+#include "framework/widgets/WidgetManager.h"
 
 using namespace Plix;
 using PlixTest::PlatApp;

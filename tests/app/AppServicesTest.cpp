@@ -11,13 +11,13 @@
 #include <thread>
 #include <vector>
 
-#include "app/DemoCommands.h"
-#include "app/MusicInterface.h"
-#include "app/ResourceManager.h"
-#include "app/SoundInstance.h"
-#include "app/SoundManager.h"
-#include "foundation/Common.h"
-#include "foundation/Registry.h"
+#include "framework/app/DemoCommands.h"
+#include "framework/app/MusicInterface.h"
+#include "framework/app/ResourceManager.h"
+#include "framework/app/SoundInstance.h"
+#include "framework/app/SoundManager.h"
+#include "framework/foundation/Common.h"
+#include "framework/foundation/Registry.h"
 #include "support/DemoTestKit.h"
 
 namespace Plix {

@@ -6,12 +6,12 @@
 #include <memory>
 #include <utility>
 
-#include "app/MusicInterface.h"
-#include "app/PlatformSDL.h"
-#include "app/SoundManager.h"
-#include "app/PlixAppBase.h"
-#include "foundation/Common.h"
-#include "foundation/Registry.h"
+#include "framework/app/MusicInterface.h"
+#include "framework/app/PlatformSDL.h"
+#include "framework/app/SoundManager.h"
+#include "framework/app/PlixAppBase.h"
+#include "framework/foundation/Common.h"
+#include "framework/foundation/Registry.h"
 #include "support/PlatformTestKit.h"
 
 using namespace Plix;

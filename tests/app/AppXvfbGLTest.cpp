@@ -11,20 +11,20 @@
 #include <string>
 #include <vector>
 
-#include "graphics/ImageLock.h"
-#include "app/MessageBox.h"
-#include "app/PlixAppBase.h"
-#include "foundation/Common.h"
-#include "foundation/Registry.h"
-#include "graphics/GL3DInterface.h"
-#include "graphics/Graphics.h"
-#include "graphics/NativeDisplay.h"
-#include "graphics/NativeImage.h"
+#include "framework/graphics/ImageLock.h"
+#include "framework/app/MessageBox.h"
+#include "framework/app/PlixAppBase.h"
+#include "framework/foundation/Common.h"
+#include "framework/foundation/Registry.h"
+#include "framework/graphics/GL3DInterface.h"
+#include "framework/graphics/Graphics.h"
+#include "framework/graphics/NativeDisplay.h"
+#include "framework/graphics/NativeImage.h"
 #include "support/GLTestKit.h"
 #include "support/PlatformTestKit.h"
 #include "support/ResourceTestKit.h"
-#include "widgets/Widget.h"
-#include "widgets/WidgetManager.h"
+#include "framework/widgets/Widget.h"
+#include "framework/widgets/WidgetManager.h"
 
 using namespace Plix;
 using PlixTest::PlatEnv;

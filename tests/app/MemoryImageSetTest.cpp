@@ -8,10 +8,10 @@
 #include <gtest/gtest.h>
 
 #include "support/NativeDisplayTestSupport.h"
-#include "app/AppGraphicsServices.h"
-#include "graphics/ImageLock.h"
-#include "graphics/MemoryImageSet.h"
-#include "graphics/MemoryImage.h"
+#include "framework/app/AppGraphicsServices.h"
+#include "framework/graphics/ImageLock.h"
+#include "framework/graphics/MemoryImageSet.h"
+#include "framework/graphics/MemoryImage.h"
 
 using namespace Plix;
 using namespace PlixTest;

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "app/MessageBox.h"
+#include "framework/app/MessageBox.h"
 
 namespace Plix {
 namespace {

@@ -3,7 +3,7 @@
 // with the sound manager.
 #include <gtest/gtest.h>
 
-#include "app/MixPitch.h"
+#include "framework/app/MixPitch.h"
 #include "support/SoundTestKit.h"
 
 #include <SDL_audio.h>

@@ -3,7 +3,7 @@
 // from the audio thread, and missing files.
 #include <gtest/gtest.h>
 
-#include "app/SDLMusicInterface.h"
+#include "framework/app/SDLMusicInterface.h"
 #include "support/PlatformTestKit.h"
 #include "support/SoundTestKit.h"
 

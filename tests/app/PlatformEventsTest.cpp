@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "support/PlatformTestKit.h"
-#include "app/PlatformSDL.h"
-#include "app/PlixAppBase.h"
+#include "framework/app/PlatformSDL.h"
+#include "framework/app/PlixAppBase.h"
 
 using namespace Plix;
 using PlixTest::PlatClock;

@@ -8,14 +8,14 @@
 #include <cstring>
 #include <thread>
 
-#include "app/MessageBox.h"
-#include "app/PlatformSDL.h"
-#include "app/PlixAppBase.h"
-#include "foundation/Common.h"
-#include "foundation/Registry.h"
-#include "graphics/SDLDisplay.h"
+#include "framework/app/MessageBox.h"
+#include "framework/app/PlatformSDL.h"
+#include "framework/app/PlixAppBase.h"
+#include "framework/foundation/Common.h"
+#include "framework/foundation/Registry.h"
+#include "framework/graphics/SDLDisplay.h"
 #include "support/PlatformTestKit.h"
-#include "widgets/WidgetManager.h"
+#include "framework/widgets/WidgetManager.h"
 
 using namespace Plix;
 using PlixTest::PlatEnv;

@@ -11,14 +11,14 @@
 #include <string>
 #include <vector>
 
-#include "app/ResourceManager.h"
-#include "app/SDLSoundManager.h"
-#include "foundation/Common.h"
-#include "graphics/ImageFont.h"
-#include "graphics/ImageLib.h"
-#include "graphics/NativeImage.h"
-#include "graphics/SDLImage.h"
-#include "graphics/SysFont.h"
+#include "framework/app/ResourceManager.h"
+#include "framework/app/SDLSoundManager.h"
+#include "framework/foundation/Common.h"
+#include "framework/graphics/ImageFont.h"
+#include "framework/graphics/ImageLib.h"
+#include "framework/graphics/NativeImage.h"
+#include "framework/graphics/SDLImage.h"
+#include "framework/graphics/SysFont.h"
 #include "support/NativeDisplayTestSupport.h"
 #include "support/ResourceTestKit.h"
 

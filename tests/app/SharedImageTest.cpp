@@ -11,9 +11,9 @@
 
 #include "support/ImageLibTestUtil.h"
 #include "support/NativeDisplayTestSupport.h"
-#include "app/SharedImage.h"
-#include "app/ResourceAppServices.h"
-#include "graphics/SDLImage.h"
+#include "framework/app/SharedImage.h"
+#include "framework/app/ResourceAppServices.h"
+#include "framework/graphics/SDLImage.h"
 
 using namespace Plix;
 using namespace PlixTest;

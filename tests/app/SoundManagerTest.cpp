@@ -3,10 +3,10 @@
 // through the registered effect, channel reclaim, and stopping.
 #include <gtest/gtest.h>
 
-#include "app/MixPitch.h"
-#include "app/SDLSoundInstance.h"
-#include "app/SDLSoundManager.h"
-#include "foundation/Common.h"
+#include "framework/app/MixPitch.h"
+#include "framework/app/SDLSoundInstance.h"
+#include "framework/app/SDLSoundManager.h"
+#include "framework/foundation/Common.h"
 #include "support/PlatformTestKit.h"
 #include "support/SoundTestKit.h"
 

@@ -1,5 +1,5 @@
-#include "foundation/Buffer.h"
-#include "foundation/Md5.h"
+#include "framework/foundation/Buffer.h"
+#include "framework/foundation/Md5.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "foundation/Common.h"
+#include "framework/foundation/Common.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "foundation/Buffer.h"
-#include "foundation/DataSync.h"
+#include "framework/foundation/Buffer.h"
+#include "framework/foundation/DataSync.h"
 
 #include <gtest/gtest.h>
 

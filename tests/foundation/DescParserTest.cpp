@@ -1,5 +1,5 @@
-#include "foundation/Common.h"
-#include "foundation/DescParser.h"
+#include "framework/foundation/Common.h"
+#include "framework/foundation/DescParser.h"
 #include "support/DescDefineKit.h"
 
 #include <gtest/gtest.h>

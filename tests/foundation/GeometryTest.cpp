@@ -1,12 +1,12 @@
 // Rectangles, points, vectors, matrices, transforms, ratios and the palette
 // quantiser.
-#include "foundation/Matrix.h"
-#include "foundation/Point.h"
-#include "foundation/Quantize.h"
-#include "foundation/Ratio.h"
-#include "foundation/Rect.h"
-#include "foundation/Transform.h"
-#include "foundation/Vector.h"
+#include "framework/foundation/Matrix.h"
+#include "framework/foundation/Point.h"
+#include "framework/foundation/Quantize.h"
+#include "framework/foundation/Ratio.h"
+#include "framework/foundation/Rect.h"
+#include "framework/foundation/Transform.h"
+#include "framework/foundation/Vector.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "foundation/Localizer.h"
+#include "framework/foundation/Localizer.h"
 
 #include "support/XmlTestFiles.h"
 

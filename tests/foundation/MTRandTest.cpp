@@ -1,5 +1,5 @@
-#include "foundation/Common.h"
-#include "foundation/MTRand.h"
+#include "framework/foundation/Common.h"
+#include "framework/foundation/MTRand.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "foundation/AppProperties.h"
-#include "foundation/Buffer.h"
-#include "foundation/PropertiesParser.h"
+#include "framework/foundation/AppProperties.h"
+#include "framework/foundation/Buffer.h"
+#include "framework/foundation/PropertiesParser.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "foundation/RefCount.h"
+#include "framework/foundation/RefCount.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
-#include "foundation/Registry.h"
-#include "foundation/FoundationServices.h"
+#include "framework/foundation/Registry.h"
+#include "framework/foundation/FoundationServices.h"
 
-#include "foundation/Common.h"
+#include "framework/foundation/Common.h"
 
 #include <gtest/gtest.h>
 

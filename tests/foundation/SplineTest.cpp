@@ -2,11 +2,11 @@
 // values come from independent formulations: the second-derivative form of the
 // natural cubic spline solved in double precision, the Bernstein form of the
 // Bezier curve, closed-form arc lengths, and dense polyline measurements.
-#include "foundation/Buffer.h"
-#include "foundation/FoundationServices.h"
-#include "foundation/DataSync.h"
-#include "foundation/Spline.h"
-#include "foundation/UvoException.h"
+#include "framework/foundation/Buffer.h"
+#include "framework/foundation/FoundationServices.h"
+#include "framework/foundation/DataSync.h"
+#include "framework/foundation/Spline.h"
+#include "framework/foundation/UvoException.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "foundation/PerfTimer.h"
-#include "foundation/Trace.h"
+#include "framework/foundation/PerfTimer.h"
+#include "framework/foundation/Trace.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "foundation/StringParser.h"
-#include "foundation/UvoException.h"
-#include "foundation/UvoParser.h"
+#include "framework/foundation/StringParser.h"
+#include "framework/foundation/UvoException.h"
+#include "framework/foundation/UvoParser.h"
 
 #include "support/XmlTestFiles.h"
 

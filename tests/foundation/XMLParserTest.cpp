@@ -1,4 +1,4 @@
-#include "foundation/XMLParser.h"
+#include "framework/foundation/XMLParser.h"
 
 #include "support/XmlTestFiles.h"
 

@@ -3,10 +3,10 @@
 
 #include <vector>
 
-#include "graphics/AnimInfo.h"
-#include "graphics/Color.h"
-#include "graphics/Graphics.h"
-#include "graphics/Image.h"
+#include "framework/graphics/AnimInfo.h"
+#include "framework/graphics/Color.h"
+#include "framework/graphics/Graphics.h"
+#include "framework/graphics/Image.h"
 
 using namespace Plix;
 

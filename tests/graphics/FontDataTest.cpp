@@ -4,8 +4,8 @@
 
 #include <memory>
 
-#include "graphics/FontData.h"
-#include "graphics/MemoryImage.h"
+#include "framework/graphics/FontData.h"
+#include "framework/graphics/MemoryImage.h"
 #include "support/FontTestKit.h"
 
 using namespace Plix;

@@ -19,13 +19,13 @@
 #include <thread>
 #include <vector>
 
-#include "app/AppGraphicsServices.h"
-#include "graphics/GL3DInterface.h"
-#include "graphics/GLTextureData.h"
-#include "graphics/MemoryImage.h"
-#include "graphics/NativeImage.h"
-#include "graphics/SDLDisplay.h"
-#include "graphics/TriVertex.h"
+#include "framework/app/AppGraphicsServices.h"
+#include "framework/graphics/GL3DInterface.h"
+#include "framework/graphics/GLTextureData.h"
+#include "framework/graphics/MemoryImage.h"
+#include "framework/graphics/NativeImage.h"
+#include "framework/graphics/SDLDisplay.h"
+#include "framework/graphics/TriVertex.h"
 #include "support/AppTestKit.h"
 #include "support/GLTestKit.h"
 

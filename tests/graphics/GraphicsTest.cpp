@@ -5,9 +5,9 @@
 #include <climits>
 #include <memory>
 
-#include "foundation/Transform.h"
-#include "graphics/Graphics.h"
-#include "graphics/MemoryImage.h"
+#include "framework/foundation/Transform.h"
+#include "framework/graphics/Graphics.h"
+#include "framework/graphics/MemoryImage.h"
 #include "support/FontTestKit.h"
 
 using namespace Plix;

@@ -4,10 +4,10 @@
 
 #include <memory>
 
-#include "graphics/Graphics.h"
-#include "graphics/ImageFont.h"
-#include "graphics/MemoryImage.h"
-#include "graphics/SysFont.h"
+#include "framework/graphics/Graphics.h"
+#include "framework/graphics/ImageFont.h"
+#include "framework/graphics/MemoryImage.h"
+#include "framework/graphics/SysFont.h"
 #include "support/FontTestKit.h"
 
 using namespace Plix;

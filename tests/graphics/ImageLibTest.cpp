@@ -1,7 +1,7 @@
 // GetImage: the extension search order, the decoder switches and the merging
 // of separate alpha images.
-#include "graphics/ImageLib.h"
-#include "graphics/MemoryImage.h"
+#include "framework/graphics/ImageLib.h"
+#include "framework/graphics/MemoryImage.h"
 #include "support/ImageLibTestUtil.h"
 
 #include <gtest/gtest.h>

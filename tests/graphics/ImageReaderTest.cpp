@@ -1,6 +1,6 @@
 // The PNG, JPEG, GIF and TGA readers against files encoded independently of
 // them (tools/make_image_fixtures.py) and against damaged and hostile files.
-#include "graphics/ImageLib.h"
+#include "framework/graphics/ImageLib.h"
 #include "support/ImageLibTestUtil.h"
 
 #include <gtest/gtest.h>

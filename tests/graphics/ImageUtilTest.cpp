@@ -4,8 +4,8 @@
 
 #include <memory>
 
-#include "graphics/ImageUtil.h"
-#include "graphics/MemoryImage.h"
+#include "framework/graphics/ImageUtil.h"
+#include "framework/graphics/MemoryImage.h"
 #include "support/FontTestKit.h"
 
 using namespace Plix;

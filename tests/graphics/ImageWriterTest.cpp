@@ -1,6 +1,6 @@
 // The PNG, JPEG and TGA writers: byte layout of what they write, round trips
 // through the readers, and failures reported as failures.
-#include "graphics/ImageLib.h"
+#include "framework/graphics/ImageLib.h"
 #include "support/ImageLibTestUtil.h"
 
 #include <gtest/gtest.h>

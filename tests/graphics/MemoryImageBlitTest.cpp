@@ -6,9 +6,9 @@
 #include <cmath>
 #include <vector>
 
-#include "foundation/Matrix.h"
-#include "graphics/MemoryImage.h"
-#include "graphics/TriVertex.h"
+#include "framework/foundation/Matrix.h"
+#include "framework/graphics/MemoryImage.h"
+#include "framework/graphics/TriVertex.h"
 #include "support/GfxTestImages.h"
 
 using namespace Plix;

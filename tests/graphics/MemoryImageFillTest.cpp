@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "graphics/MemoryImage.h"
+#include "framework/graphics/MemoryImage.h"
 #include "support/GfxTestImages.h"
 
 using namespace Plix;

@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <vector>
 
-#include "graphics/GraphicsServices.h"
-#include "graphics/MemoryImage.h"
+#include "framework/graphics/GraphicsServices.h"
+#include "framework/graphics/MemoryImage.h"
 #include "support/GfxTestImages.h"
 
 using namespace Plix;

@@ -17,8 +17,8 @@
 
 #include <gtest/gtest.h>
 
-#include "graphics/NativeImage.h"
-#include "graphics/SDLImage.h"
+#include "framework/graphics/NativeImage.h"
+#include "framework/graphics/SDLImage.h"
 #include "support/NativeDisplayTestSupport.h"
 
 using namespace Plix;

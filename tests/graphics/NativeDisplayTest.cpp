@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "support/NativeDisplayTestSupport.h"
-#include "graphics/NativeDisplay.h"
-#include "graphics/X3DInterface.h"
+#include "framework/graphics/NativeDisplay.h"
+#include "framework/graphics/X3DInterface.h"
 
 using namespace Plix;
 using namespace PlixTest;

@@ -5,8 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "support/NativeDisplayTestSupport.h"
-#include "graphics/NativeImage.h"
-#include "graphics/SDLImage.h"
+#include "framework/graphics/NativeImage.h"
+#include "framework/graphics/SDLImage.h"
 
 using namespace Plix;
 using namespace PlixTest;

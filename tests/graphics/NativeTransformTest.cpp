@@ -9,9 +9,9 @@
 #include <gtest/gtest.h>
 
 #include "support/NativeDisplayTestSupport.h"
-#include "foundation/Matrix.h"
-#include "graphics/NativeImage.h"
-#include "graphics/SDLImage.h"
+#include "framework/foundation/Matrix.h"
+#include "framework/graphics/NativeImage.h"
+#include "framework/graphics/SDLImage.h"
 
 using namespace Plix;
 using namespace PlixTest;

@@ -6,13 +6,13 @@
 
 #include <vector>
 
-#include "graphics/GL3DInterface.h"
-#include "graphics/GLTextureData.h"
-#include "graphics/GLVertex.h"
-#include "graphics/MemoryImage.h"
-#include "graphics/NativeDisplay.h"
-#include "graphics/SDLDisplay.h"
-#include "graphics/TriVertex.h"
+#include "framework/graphics/GL3DInterface.h"
+#include "framework/graphics/GLTextureData.h"
+#include "framework/graphics/GLVertex.h"
+#include "framework/graphics/MemoryImage.h"
+#include "framework/graphics/NativeDisplay.h"
+#include "framework/graphics/SDLDisplay.h"
+#include "framework/graphics/TriVertex.h"
 #include "support/GfxTestImages.h"
 
 using namespace Plix;

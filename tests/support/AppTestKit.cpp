@@ -6,10 +6,10 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "foundation/Common.h"
-#include "foundation/MTRand.h"
-#include "graphics/NativeDisplay.h"
-#include "widgets/WidgetManager.h"
+#include "framework/foundation/Common.h"
+#include "framework/foundation/MTRand.h"
+#include "framework/graphics/NativeDisplay.h"
+#include "framework/widgets/WidgetManager.h"
 
 namespace Plix {
 

@@ -5,12 +5,12 @@
 #include <fstream>
 #include <sstream>
 
-#include "app/MusicInterface.h"
-#include "foundation/Registry.h"
-#include "graphics/MemoryImage.h"
-#include "graphics/NativeImage.h"
+#include "framework/app/MusicInterface.h"
+#include "framework/foundation/Registry.h"
+#include "framework/graphics/MemoryImage.h"
+#include "framework/graphics/NativeImage.h"
 #include "support/FontTestKit.h"
-#include "widgets/WidgetManager.h"
+#include "framework/widgets/WidgetManager.h"
 
 namespace Plix {
 

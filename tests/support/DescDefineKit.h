@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "foundation/DescParser.h"
+#include "framework/foundation/DescParser.h"
 
 namespace PlixTest {
 

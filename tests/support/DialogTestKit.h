@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "graphics/NativeDisplay.h"
+#include "framework/graphics/NativeDisplay.h"
 #include "support/AppTestKit.h"
 
 namespace PlixTest {

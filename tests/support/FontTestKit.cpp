@@ -6,8 +6,8 @@
 #include <cstdlib>
 #include <unistd.h>
 
-#include "foundation/Common.h"
-#include "graphics/MemoryImage.h"
+#include "framework/foundation/Common.h"
+#include "framework/graphics/MemoryImage.h"
 
 namespace Plix {
 namespace FontTestKit {

@@ -10,11 +10,11 @@
 #include <string>
 #include <vector>
 
-#include "foundation/Rect.h"
-#include "graphics/Color.h"
-#include "graphics/Font.h"
-#include "graphics/GraphicsServices.h"
-#include "graphics/Image.h"
+#include "framework/foundation/Rect.h"
+#include "framework/graphics/Color.h"
+#include "framework/graphics/Font.h"
+#include "framework/graphics/GraphicsServices.h"
+#include "framework/graphics/Image.h"
 
 namespace Plix {
 

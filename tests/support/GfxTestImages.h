@@ -5,7 +5,7 @@
 #include <memory>
 #include <vector>
 
-#include "graphics/MemoryImage.h"
+#include "framework/graphics/MemoryImage.h"
 
 namespace GfxTest {
 

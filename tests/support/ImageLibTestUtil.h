@@ -2,7 +2,7 @@
 // temporary folders and small images built in memory.
 #pragma once
 
-#include "graphics/ImageLib.h"
+#include "framework/graphics/ImageLib.h"
 
 #include <cstdint>
 #include <memory>

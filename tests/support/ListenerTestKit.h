@@ -6,13 +6,13 @@
 #include <string>
 #include <vector>
 
-#include "widgets/ButtonListener.h"
-#include "widgets/CheckboxListener.h"
-#include "widgets/DialogListener.h"
-#include "widgets/EditListener.h"
-#include "widgets/ListListener.h"
-#include "widgets/ScrollListener.h"
-#include "widgets/SliderListener.h"
+#include "framework/widgets/ButtonListener.h"
+#include "framework/widgets/CheckboxListener.h"
+#include "framework/widgets/DialogListener.h"
+#include "framework/widgets/EditListener.h"
+#include "framework/widgets/ListListener.h"
+#include "framework/widgets/ScrollListener.h"
+#include "framework/widgets/SliderListener.h"
 
 namespace PlixTest {
 

@@ -8,10 +8,10 @@
 
 #include <gtest/gtest.h>
 
-#include "app/AppGraphicsServices.h"
-#include "graphics/NativeDisplay.h"
-#include "graphics/SDLImage.h"
-#include "graphics/X3DInterface.h"
+#include "framework/app/AppGraphicsServices.h"
+#include "framework/graphics/NativeDisplay.h"
+#include "framework/graphics/SDLImage.h"
+#include "framework/graphics/X3DInterface.h"
 
 namespace PlixTest {
 

@@ -8,8 +8,8 @@
 #include <fstream>
 #include <stdexcept>
 
-#include "foundation/Registry.h"
-#include "graphics/SysFont.h"
+#include "framework/foundation/Registry.h"
+#include "framework/graphics/SysFont.h"
 
 namespace PlixTest {
 

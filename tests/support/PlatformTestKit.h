@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "app/Platform.h"
-#include "app/PlixAppBase.h"
-#include "app/TimeSource.h"
-#include "graphics/NativeDisplay.h"
+#include "framework/app/Platform.h"
+#include "framework/app/PlixAppBase.h"
+#include "framework/app/TimeSource.h"
+#include "framework/graphics/NativeDisplay.h"
 
 namespace PlixTest {
 

@@ -8,10 +8,10 @@
 #include <fstream>
 #include <sstream>
 
-#include "foundation/Common.h"
-#include "graphics/ImageLib.h"
-#include "graphics/MemoryImage.h"
-#include "graphics/SDLImage.h"
+#include "framework/foundation/Common.h"
+#include "framework/graphics/ImageLib.h"
+#include "framework/graphics/MemoryImage.h"
+#include "framework/graphics/SDLImage.h"
 
 namespace Plix {
 namespace ResourceTestKit {

@@ -13,11 +13,11 @@
 #include <string>
 #include <vector>
 
-#include "app/AppGraphicsServices.h"
-#include "app/ResourceAppServices.h"
-#include "app/SharedImage.h"
-#include "app/SoundManager.h"
-#include "graphics/GraphicsServices.h"
+#include "framework/app/AppGraphicsServices.h"
+#include "framework/app/ResourceAppServices.h"
+#include "framework/app/SharedImage.h"
+#include "framework/app/SoundManager.h"
+#include "framework/graphics/GraphicsServices.h"
 #include "support/FontTestKit.h"
 
 namespace Plix {

@@ -1,6 +1,6 @@
 #include "support/SoundTestKit.h"
 
-#include "app/SDLSoundManager.h"
+#include "framework/app/SDLSoundManager.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>

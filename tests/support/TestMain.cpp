@@ -8,7 +8,7 @@
 // a box shown there that nobody will click.
 #include <gtest/gtest.h>
 
-#include "app/MessageBox.h"
+#include "framework/app/MessageBox.h"
 
 namespace {
 const int kAllSkipped = 77;

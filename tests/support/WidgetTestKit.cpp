@@ -1,7 +1,7 @@
 #include "support/WidgetTestKit.h"
 
-#include "graphics/Graphics.h"
-#include "widgets/WidgetManager.h"
+#include "framework/graphics/Graphics.h"
+#include "framework/widgets/WidgetManager.h"
 
 namespace PlixTest {
 

@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "graphics/Font.h"
-#include "graphics/Graphics.h"
-#include "graphics/MemoryImage.h"
-#include "widgets/Widget.h"
+#include "framework/graphics/Font.h"
+#include "framework/graphics/Graphics.h"
+#include "framework/graphics/MemoryImage.h"
+#include "framework/widgets/Widget.h"
 
 namespace Plix {
 class WidgetManager;

@@ -2,11 +2,11 @@
 
 #include <cstdlib>
 
-#include "foundation/Common.h"
-#include "foundation/Registry.h"
-#include "graphics/ImageLib.h"
-#include "graphics/NativeImage.h"
-#include "widgets/WidgetManager.h"
+#include "framework/foundation/Common.h"
+#include "framework/foundation/Registry.h"
+#include "framework/graphics/ImageLib.h"
+#include "framework/graphics/NativeImage.h"
+#include "framework/widgets/WidgetManager.h"
 
 namespace PlixTest {
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "app/PlixAppBase.h"
+#include "framework/app/PlixAppBase.h"
 #include "support/GLTestKit.h"
 #include "support/PlatformTestKit.h"
 

@@ -9,16 +9,16 @@
 #include <string>
 #include <vector>
 
-#include "graphics/Graphics.h"
-#include "graphics/MemoryImage.h"
+#include "framework/graphics/Graphics.h"
+#include "framework/graphics/MemoryImage.h"
 #include "support/AppTestKit.h"
 #include "support/ListenerTestKit.h"
 #include "support/WidgetTestKit.h"
-#include "widgets/ButtonWidget.h"
-#include "widgets/DialogButton.h"
-#include "widgets/HyperlinkWidget.h"
-#include "widgets/ScrollbuttonWidget.h"
-#include "widgets/WidgetManager.h"
+#include "framework/widgets/ButtonWidget.h"
+#include "framework/widgets/DialogButton.h"
+#include "framework/widgets/HyperlinkWidget.h"
+#include "framework/widgets/ScrollbuttonWidget.h"
+#include "framework/widgets/WidgetManager.h"
 
 using namespace Plix;
 using PlixTest::BoxFont;

@@ -9,23 +9,23 @@
 #include <string>
 #include <vector>
 
-#include "app/PlixAppBase.h"
-#include "graphics/Graphics.h"
-#include "graphics/MemoryImage.h"
+#include "framework/app/PlixAppBase.h"
+#include "framework/graphics/Graphics.h"
+#include "framework/graphics/MemoryImage.h"
 #include "support/ListenerTestKit.h"
 #include "support/PlatformTestKit.h"
 #include "support/WidgetTestKit.h"
 #include "support/XvfbAppKit.h"
-#include "widgets/ButtonWidget.h"
-#include "widgets/Checkbox.h"
-#include "widgets/DialogButton.h"
-#include "widgets/EditWidget.h"
-#include "widgets/HyperlinkWidget.h"
-#include "widgets/ListWidget.h"
-#include "widgets/PopupList.h"
-#include "widgets/ScrollbarWidget.h"
-#include "widgets/Slider.h"
-#include "widgets/WidgetManager.h"
+#include "framework/widgets/ButtonWidget.h"
+#include "framework/widgets/Checkbox.h"
+#include "framework/widgets/DialogButton.h"
+#include "framework/widgets/EditWidget.h"
+#include "framework/widgets/HyperlinkWidget.h"
+#include "framework/widgets/ListWidget.h"
+#include "framework/widgets/PopupList.h"
+#include "framework/widgets/ScrollbarWidget.h"
+#include "framework/widgets/Slider.h"
+#include "framework/widgets/WidgetManager.h"
 
 using namespace Plix;
 

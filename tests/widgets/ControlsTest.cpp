@@ -7,22 +7,22 @@
 #include <string>
 #include <vector>
 
-#include "foundation/Common.h"
-#include "graphics/Graphics.h"
-#include "graphics/MemoryImage.h"
+#include "framework/foundation/Common.h"
+#include "framework/graphics/Graphics.h"
+#include "framework/graphics/MemoryImage.h"
 #include "support/AppTestKit.h"
 #include "support/ListenerTestKit.h"
 #include "support/WidgetTestKit.h"
-#include "widgets/ButtonWidget.h"
-#include "widgets/Checkbox.h"
-#include "widgets/FileDialog.h"
-#include "widgets/ListWidget.h"
-#include "widgets/PopupList.h"
-#include "widgets/ScrollbarWidget.h"
-#include "widgets/ScrollbuttonWidget.h"
-#include "widgets/SimpleScrollbar.h"
-#include "widgets/Slider.h"
-#include "widgets/WidgetManager.h"
+#include "framework/widgets/ButtonWidget.h"
+#include "framework/widgets/Checkbox.h"
+#include "framework/widgets/FileDialog.h"
+#include "framework/widgets/ListWidget.h"
+#include "framework/widgets/PopupList.h"
+#include "framework/widgets/ScrollbarWidget.h"
+#include "framework/widgets/ScrollbuttonWidget.h"
+#include "framework/widgets/SimpleScrollbar.h"
+#include "framework/widgets/Slider.h"
+#include "framework/widgets/WidgetManager.h"
 
 using namespace Plix;
 using PlixTest::BoxFont;

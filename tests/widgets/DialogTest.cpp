@@ -8,14 +8,14 @@
 #include <string>
 #include <vector>
 
-#include "graphics/Graphics.h"
-#include "graphics/MemoryImage.h"
+#include "framework/graphics/Graphics.h"
+#include "framework/graphics/MemoryImage.h"
 #include "support/DialogTestKit.h"
 #include "support/ListenerTestKit.h"
 #include "support/WidgetTestKit.h"
-#include "widgets/Dialog.h"
-#include "widgets/DialogButton.h"
-#include "widgets/WidgetManager.h"
+#include "framework/widgets/Dialog.h"
+#include "framework/widgets/DialogButton.h"
+#include "framework/widgets/WidgetManager.h"
 
 using namespace Plix;
 using PlixTest::BoxFont;

@@ -12,21 +12,21 @@
 #include <string>
 #include <vector>
 
-#include "app/PlixAppBase.h"
-#include "graphics/Graphics.h"
+#include "framework/app/PlixAppBase.h"
+#include "framework/graphics/Graphics.h"
 #include "support/PlatformTestKit.h"
 #include "support/WidgetTestKit.h"
 #include "support/XvfbAppKit.h"
-#include "widgets/DialogButton.h"
-#include "widgets/DialogSkin.h"
-#include "widgets/EditWidget.h"
-#include "widgets/ListDialog.h"
-#include "widgets/ListWidget.h"
-#include "widgets/SimpleCheckbox.h"
-#include "widgets/SimpleHelpDialog.h"
-#include "widgets/SimpleInputDialog.h"
-#include "widgets/SimpleOptionsDialog.h"
-#include "widgets/WidgetManager.h"
+#include "framework/widgets/DialogButton.h"
+#include "framework/widgets/DialogSkin.h"
+#include "framework/widgets/EditWidget.h"
+#include "framework/widgets/ListDialog.h"
+#include "framework/widgets/ListWidget.h"
+#include "framework/widgets/SimpleCheckbox.h"
+#include "framework/widgets/SimpleHelpDialog.h"
+#include "framework/widgets/SimpleInputDialog.h"
+#include "framework/widgets/SimpleOptionsDialog.h"
+#include "framework/widgets/WidgetManager.h"
 
 using namespace Plix;
 

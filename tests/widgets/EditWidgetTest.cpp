@@ -13,14 +13,14 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "graphics/Graphics.h"
-#include "graphics/ImageFont.h"
-#include "graphics/MemoryImage.h"
+#include "framework/graphics/Graphics.h"
+#include "framework/graphics/ImageFont.h"
+#include "framework/graphics/MemoryImage.h"
 #include "support/AppTestKit.h"
 #include "support/ListenerTestKit.h"
 #include "support/WidgetTestKit.h"
-#include "widgets/EditWidget.h"
-#include "widgets/WidgetManager.h"
+#include "framework/widgets/EditWidget.h"
+#include "framework/widgets/WidgetManager.h"
 
 using namespace Plix;
 using PlixTest::BoxFont;

@@ -11,12 +11,12 @@
 #include <string>
 #include <vector>
 
-#include "app/PlixAppBase.h"
-#include "graphics/Graphics.h"
+#include "framework/app/PlixAppBase.h"
+#include "framework/graphics/Graphics.h"
 #include "support/PlatformTestKit.h"
 #include "support/WidgetTestKit.h"
 #include "support/XvfbAppKit.h"
-#include "widgets/WidgetManager.h"
+#include "framework/widgets/WidgetManager.h"
 
 using namespace Plix;
 using PlixTest::LogWidget;

@@ -7,11 +7,11 @@
 #include <cmath>
 #include <memory>
 
-#include "graphics/Graphics.h"
-#include "graphics/ImageFont.h"
-#include "graphics/MemoryImage.h"
+#include "framework/graphics/Graphics.h"
+#include "framework/graphics/ImageFont.h"
+#include "framework/graphics/MemoryImage.h"
 #include "support/WidgetTestKit.h"
-#include "widgets/WidgetHelpers.h"
+#include "framework/widgets/WidgetHelpers.h"
 
 using namespace Plix;
 

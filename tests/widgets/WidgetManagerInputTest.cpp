@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "support/WidgetTestKit.h"
-#include "widgets/WidgetManager.h"
+#include "framework/widgets/WidgetManager.h"
 
 using namespace Plix;
 using PlixTest::LogWidget;

@@ -1,4 +1,4 @@
-#include "graphics/detail/BlendOps.h"
+#include "framework/graphics/detail/BlendOps.h"
 
 namespace Plix {
 namespace BlendOps {

@@ -8,9 +8,9 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "foundation/Rect.h"
-#include "graphics/detail/BlendOps.h"
-#include "graphics/NativeDisplay.h"
+#include "framework/foundation/Rect.h"
+#include "framework/graphics/detail/BlendOps.h"
+#include "framework/graphics/NativeDisplay.h"
 
 namespace Plix {
 namespace NativeOps {

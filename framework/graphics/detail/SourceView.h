@@ -6,7 +6,7 @@
 #include <cmath>
 #include <cstdint>
 
-#include "graphics/MemoryImage.h"
+#include "framework/graphics/MemoryImage.h"
 
 namespace Plix {
 namespace BlendOps {

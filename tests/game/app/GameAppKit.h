@@ -8,12 +8,12 @@
 #include <string>
 #include <vector>
 
-#include "app/MusicInterface.h"
-#include "app/MyApp.h"
-#include "app/SoundInstance.h"
-#include "app/SoundManager.h"
+#include "framework/app/MusicInterface.h"
+#include "game/app/MyApp.h"
+#include "framework/app/SoundInstance.h"
+#include "framework/app/SoundManager.h"
 #include "support/AppTestKit.h"
-#include "widgets/WidgetManager.h"
+#include "framework/widgets/WidgetManager.h"
 
 namespace PlixTest {
 

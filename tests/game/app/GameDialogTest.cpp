@@ -7,15 +7,15 @@
 #include <string>
 
 #include "GameAppKit.h"
-#include "app/MyDialogSkin.h"
-#include "app/MyDialogSkinInst.h"
-#include "app/TypingCheck.h"
-#include "foundation/Common.h"
-#include "items/GameHelpers.h"
-#include "widgets/KeyCode.h"
-#include "widgets/SimpleCheckbox.h"
-#include "widgets/SimpleDialog.h"
-#include "widgets/SimpleLabel.h"
+#include "game/app/MyDialogSkin.h"
+#include "game/app/MyDialogSkinInst.h"
+#include "game/effects/TypingCheck.h"
+#include "framework/foundation/Common.h"
+#include "game/items/GameHelpers.h"
+#include "framework/widgets/KeyCode.h"
+#include "framework/widgets/SimpleCheckbox.h"
+#include "framework/widgets/SimpleDialog.h"
+#include "framework/widgets/SimpleLabel.h"
 
 using namespace Plix;
 using namespace PlixTest;

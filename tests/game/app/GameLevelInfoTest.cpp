@@ -3,9 +3,9 @@
 // against such a list.
 #include "../rules/RulesTestEnv.h"
 
-#include "app/FlipwickProfile.h"
-#include "app/GameLevelInfo.h"
-#include "rules/TrophyMgr.h"
+#include "game/players/FlipwickProfile.h"
+#include "game/app/GameLevelInfo.h"
+#include "game/rules/TrophyMgr.h"
 
 using namespace Plix;
 

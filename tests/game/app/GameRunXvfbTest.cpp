@@ -17,16 +17,16 @@
 #include <thread>
 #include <vector>
 
-#include "graphics/ImageLib.h"
-#include "screens/BeginLevelScreen.h"
-#include "screens/BoardScreen.h"
-#include "screens/EndLevelScreen.h"
-#include "screens/GameScreen.h"
-#include "screens/LoadingScreen.h"
-#include "screens/MainMenu.h"
-#include "screens/MapScreen.h"
-#include "screens/ModeScreen.h"
-#include "screens/StoryScreen.h"
+#include "framework/graphics/ImageLib.h"
+#include "game/screens/BeginLevelScreen.h"
+#include "game/screens/BoardScreen.h"
+#include "game/screens/EndLevelScreen.h"
+#include "game/screens/GameScreen.h"
+#include "game/screens/LoadingScreen.h"
+#include "game/screens/MainMenu.h"
+#include "game/screens/MapScreen.h"
+#include "game/screens/ModeScreen.h"
+#include "game/screens/StoryScreen.h"
 #include "support/XInputKit.h"
 #include "support/XvfbAppKit.h"
 

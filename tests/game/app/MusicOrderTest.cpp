@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "GameAppKit.h"
-#include "foundation/Common.h"
+#include "framework/foundation/Common.h"
 
 using namespace Plix;
 using namespace PlixTest;

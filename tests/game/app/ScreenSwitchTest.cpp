@@ -5,19 +5,19 @@
 #include <gtest/gtest.h>
 
 #include "GameAppKit.h"
-#include "app/MySimpleOptionsDialog.h"
-#include "resources/Resources.h"
-#include "screens/BeginLevelScreen.h"
-#include "screens/BoardScreen.h"
-#include "screens/EndLevelScreen.h"
-#include "screens/MainMenu.h"
-#include "screens/MapScreen.h"
-#include "screens/ModeScreen.h"
-#include "screens/StoryScreen.h"
-#include "screens/TransitionScreen.h"
-#include "widgets/ButtonWidget.h"
-#include "widgets/DialogButton.h"
-#include "widgets/SimpleCheckbox.h"
+#include "game/app/MySimpleOptionsDialog.h"
+#include "game/resources/Resources.h"
+#include "game/screens/BeginLevelScreen.h"
+#include "game/screens/BoardScreen.h"
+#include "game/screens/EndLevelScreen.h"
+#include "game/screens/MainMenu.h"
+#include "game/screens/MapScreen.h"
+#include "game/screens/ModeScreen.h"
+#include "game/screens/StoryScreen.h"
+#include "game/screens/TransitionScreen.h"
+#include "framework/widgets/ButtonWidget.h"
+#include "framework/widgets/DialogButton.h"
+#include "framework/widgets/SimpleCheckbox.h"
 
 using namespace Plix;
 using namespace PlixTest;

@@ -11,13 +11,13 @@
 #include <vector>
 
 #include "GameAppKit.h"
-#include "app/MyDialogSkin.h"
-#include "app/ResourceManager.h"
-#include "foundation/Common.h"
+#include "game/app/MyDialogSkin.h"
+#include "framework/app/ResourceManager.h"
+#include "framework/foundation/Common.h"
 #include "support/PlatformTestKit.h"
 
 #include "../resources/ResourceFileFixture.h"
-#include "widgets/DialogSkin.h"
+#include "framework/widgets/DialogSkin.h"
 
 using namespace Plix;
 using namespace PlixTest;

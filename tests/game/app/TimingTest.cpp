@@ -6,14 +6,14 @@
 #include <vector>
 
 #include "GameAppKit.h"
-#include "app/Flicker.h"
-#include "app/ImageInfo.h"
-#include "app/SoundMgr.h"
-#include "app/WidgetMover.h"
-#include "foundation/Common.h"
-#include "graphics/MemoryImage.h"
-#include "resources/Resources.h"
-#include "widgets/Widget.h"
+#include "game/effects/Flicker.h"
+#include "game/effects/ImageInfo.h"
+#include "game/effects/SoundMgr.h"
+#include "game/effects/WidgetMover.h"
+#include "framework/foundation/Common.h"
+#include "framework/graphics/MemoryImage.h"
+#include "game/resources/Resources.h"
+#include "framework/widgets/Widget.h"
 
 using namespace Plix;
 using namespace PlixTest;

@@ -3,13 +3,13 @@
 // settings (properties/params.xml), read with the readers the game uses. The
 // checks are the ones the game relies on at start-up and later by id or key
 // name: positions, key names, parameters, substitution markers.
-#include "foundation/AppProperties.h"
-#include "foundation/Buffer.h"
-#include "foundation/Localizer.h"
-#include "foundation/UvoException.h"
-#include "foundation/UvoParser.h"
-#include "items/ItemCatalogue.h"
-#include "items/ItemType.h"
+#include "framework/foundation/AppProperties.h"
+#include "framework/foundation/Buffer.h"
+#include "framework/foundation/Localizer.h"
+#include "framework/foundation/UvoException.h"
+#include "framework/foundation/UvoParser.h"
+#include "game/items/ItemCatalogue.h"
+#include "game/items/ItemType.h"
 
 #include <gtest/gtest.h>
 

@@ -1,12 +1,12 @@
 // The inventory of the board: what an order can be filled from, what is missing.
 #include "ItemTestEnv.h"
 
-#include "items/AvailableItems.h"
-#include "items/DinnerItem.h"
-#include "items/FryItem.h"
-#include "items/ItemHelpers.h"
-#include "items/SandwichItem.h"
-#include "items/ToasterItem.h"
+#include "game/items/AvailableItems.h"
+#include "game/items/DinnerItem.h"
+#include "game/items/FryItem.h"
+#include "game/items/ItemHelpers.h"
+#include "game/items/SandwichItem.h"
+#include "game/items/ToasterItem.h"
 
 using namespace Plix;
 

@@ -1,8 +1,8 @@
 // The item catalogue's hard-coded tables: names, images, customers, machines.
 #include "ItemTestEnv.h"
 
-#include "items/ItemCounterMap.h"
-#include "items/ItemType.h"
+#include "game/items/ItemCounterMap.h"
+#include "game/items/ItemType.h"
 
 #include <algorithm>
 

@@ -2,11 +2,11 @@
 // dishes from every pairing the stations drop together.
 #include "ItemTestEnv.h"
 
-#include "items/CerealItem.h"
-#include "items/DinnerItem.h"
-#include "items/PizzaItem.h"
-#include "items/SaladItem.h"
-#include "items/SandwichItem.h"
+#include "game/items/CerealItem.h"
+#include "game/items/DinnerItem.h"
+#include "game/items/PizzaItem.h"
+#include "game/items/SaladItem.h"
+#include "game/items/SandwichItem.h"
 
 using namespace Plix;
 

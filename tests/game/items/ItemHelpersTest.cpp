@@ -1,10 +1,10 @@
 // Item-type reductions, category tests, ingredient tests and letter-code factories.
 #include "ItemTestEnv.h"
 
-#include "items/ItemHelpers.h"
-#include "items/SaladItem.h"
-#include "items/SandwichItem.h"
-#include "items/SnackItem.h"
+#include "game/items/ItemHelpers.h"
+#include "game/items/SaladItem.h"
+#include "game/items/SandwichItem.h"
+#include "game/items/SnackItem.h"
 
 using namespace Plix;
 

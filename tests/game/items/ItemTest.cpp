@@ -2,13 +2,12 @@
 // outlines and drawing; the robot and the sample tray.
 #include "ItemTestEnv.h"
 
-#include "board/Board.h"
-#include "graphics/Graphics.h"
-#include "items/GameHelpers.h"
-#include "items/Item.h"
-#include "items/RobotItem.h"
-#include "items/SamplerItem.h"
-#include "items/SandwichItem.h"
+#include "framework/graphics/Graphics.h"
+#include "game/items/GameHelpers.h"
+#include "game/items/Item.h"
+#include "game/items/RobotItem.h"
+#include "game/items/SamplerItem.h"
+#include "game/items/SandwichItem.h"
 
 #include <cmath>
 

@@ -3,12 +3,12 @@
 // Info() and get them back to defaults with ResetGeometry().
 #pragma once
 
-#include "graphics/MemoryImage.h"
-#include "items/CoordParser.h"
-#include "items/ItemCatalogue.h"
-#include "items/ItemCombiner.h"
-#include "items/ItemInfo.h"
-#include "items/ItemResources.h"
+#include "framework/graphics/MemoryImage.h"
+#include "game/items/CoordParser.h"
+#include "game/items/ItemCatalogue.h"
+#include "game/items/ItemCombiner.h"
+#include "game/items/ItemInfo.h"
+#include "game/resources/Resources.h"
 
 #include <gtest/gtest.h>
 

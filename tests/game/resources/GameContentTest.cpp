@@ -18,14 +18,14 @@
 #include <sys/stat.h>
 #include <vector>
 
-#include "app/ResourceManager.h"
-#include "app/SDLSoundManager.h"
-#include "foundation/Common.h"
-#include "graphics/Font.h"
-#include "graphics/ImageLib.h"
-#include "graphics/MemoryImage.h"
-#include "resources/ResourceCatalog.h"
-#include "resources/Resources.h"
+#include "framework/app/ResourceManager.h"
+#include "framework/app/SDLSoundManager.h"
+#include "framework/foundation/Common.h"
+#include "framework/graphics/Font.h"
+#include "framework/graphics/ImageLib.h"
+#include "framework/graphics/MemoryImage.h"
+#include "game/resources/ResourceCatalog.h"
+#include "game/resources/Resources.h"
 #include "support/NativeDisplayTestSupport.h"
 #include "support/ResourceTestKit.h"
 #include "support/SoundTestKit.h"

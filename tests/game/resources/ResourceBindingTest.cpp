@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "graphics/Font.h"
-#include "graphics/MemoryImage.h"
-#include "resources/ResourceCatalog.h"
-#include "resources/Resources.h"
+#include "framework/graphics/Font.h"
+#include "framework/graphics/MemoryImage.h"
+#include "game/resources/ResourceCatalog.h"
+#include "game/resources/Resources.h"
 
 #include "ResourceIdTestKit.h"
 

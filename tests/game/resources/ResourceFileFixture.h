@@ -6,7 +6,7 @@
 
 #include <memory>
 
-#include "graphics/ImageLib.h"
+#include "framework/graphics/ImageLib.h"
 #include "support/NativeDisplayTestSupport.h"
 #include "support/ResourceTestKit.h"
 

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "resources/ResourceCatalog.h"
-#include "resources/Resources.h"
+#include "game/resources/ResourceCatalog.h"
+#include "game/resources/Resources.h"
 #include "ExpectedResourceIds.h"
 #include "ResourceIdTestKit.h"
 

@@ -10,12 +10,12 @@
 #include <string>
 #include <vector>
 
-#include "app/ResourceAppServices.h"
-#include "app/ResourceManager.h"
-#include "foundation/Common.h"
-#include "graphics/Font.h"
-#include "resources/ResourceCatalog.h"
-#include "resources/Resources.h"
+#include "framework/app/ResourceAppServices.h"
+#include "framework/app/ResourceManager.h"
+#include "framework/foundation/Common.h"
+#include "framework/graphics/Font.h"
+#include "game/resources/ResourceCatalog.h"
+#include "game/resources/Resources.h"
 
 namespace ResourceIdTestKit {
 

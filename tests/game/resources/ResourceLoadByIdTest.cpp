@@ -7,11 +7,11 @@
 #include <memory>
 #include <string>
 
-#include "app/ResourceManager.h"
-#include "graphics/ImageLib.h"
-#include "graphics/MemoryImage.h"
-#include "resources/ResourceCatalog.h"
-#include "resources/Resources.h"
+#include "framework/app/ResourceManager.h"
+#include "framework/graphics/ImageLib.h"
+#include "framework/graphics/MemoryImage.h"
+#include "game/resources/ResourceCatalog.h"
+#include "game/resources/Resources.h"
 #include "support/NativeDisplayTestSupport.h"
 #include "support/ResourceTestKit.h"
 

@@ -3,7 +3,7 @@
 // that stop a runaway tree.
 #include "RulesTestEnv.h"
 
-#include "foundation/UvoException.h"
+#include "framework/foundation/UvoException.h"
 
 #include <gmock/gmock.h>
 
@@ -261,12 +261,12 @@ TEST_F(ChanceTreeTest, RunawayTreesStopWithAMessage)
     EXPECT_EQ(EvalChance::mEvalDepth, 0);
 }
 
-std::vector<SmartPtr<Customer>> EvalCustomers(EvalCustomer* node, uint32_t seed)
+std::vector<SmartPtr<CustomerOrder>> EvalCustomers(EvalCustomer* node, uint32_t seed)
 {
     gRand.SRand(seed);
     gRand2.SRand(seed + 11);
     EvalChance::ResetEvalLimits();
-    std::vector<SmartPtr<Customer>> out;
+    std::vector<SmartPtr<CustomerOrder>> out;
     node->Eval(out);
     return out;
 }
@@ -280,7 +280,7 @@ TEST_F(ChanceTreeTest, CustomerTakesItsOrderTimeAndImage)
     c->decWait = 700;
     c->image = 4;
     c->sideSnackRestriction = false;
-    std::vector<SmartPtr<Customer>> out = EvalCustomers(c, 3);
+    std::vector<SmartPtr<CustomerOrder>> out = EvalCustomers(c, 3);
     ASSERT_EQ(out.size(), 1u);
     EXPECT_EQ(out[0]->GetNumUniqueItems(0), 2);
     EXPECT_EQ(out[0]->mAngerTime, 2500);
@@ -314,7 +314,7 @@ TEST_F(ChanceTreeTest, CustomerWithoutPrimaryItemIsStillMadeAfterItsTries)
     second->secondary = true;
     SmartPtr<EvalCustomer> c(new EvalCustomer());
     c->items = second;
-    std::vector<SmartPtr<Customer>> out = EvalCustomers(c, 1);
+    std::vector<SmartPtr<CustomerOrder>> out = EvalCustomers(c, 1);
     ASSERT_EQ(out.size(), 1u);
     EXPECT_EQ(out[0]->GetNumUniqueItems(0), 0);
     EXPECT_EQ(out[0]->GetNumUniqueItems(1), 1);
@@ -336,9 +336,9 @@ TEST_F(ChanceTreeTest, CustomerWithoutPrimaryItemIsStillMadeAfterItsTries)
     }
 }
 
-SmartPtr<Customer> MakeCustomer(int image, int items)
+SmartPtr<CustomerOrder> MakeCustomer(int image, int items)
 {
-    SmartPtr<Customer> c(new Customer());
+    SmartPtr<CustomerOrder> c(new CustomerOrder());
     c->mImage = image;
     static const ItemType types[] = {IT_Cheese, IT_Lettuce, IT_Tomato};
     for (int i = 0; i < items; ++i)
@@ -349,7 +349,7 @@ SmartPtr<Customer> MakeCustomer(int image, int items)
 TEST_F(ChanceTreeTest, BigOrdersAreSpreadEvenly)
 {
     for (int round = 0; round < 20; ++round) {
-        std::vector<SmartPtr<Customer>> v;
+        std::vector<SmartPtr<CustomerOrder>> v;
         v.push_back(MakeCustomer(0, 2));
         v.push_back(MakeCustomer(1, 2));
         for (int i = 0; i < 4; ++i)
@@ -385,7 +385,7 @@ TEST_F(ChanceTreeTest, AtMostTwoOfOnePictureInARow)
         {{2, 3, 3, 3, 3}, {2, 3, 3, 3, 3}},
     };
     for (const Case& c : cases) {
-        std::vector<SmartPtr<Customer>> v;
+        std::vector<SmartPtr<CustomerOrder>> v;
         for (int image : c.in)
             v.push_back(MakeCustomer(image, 1));
         EvalCustomer node;

@@ -2,7 +2,7 @@
 // definitions, replacements, and the messages of damaged files.
 #include "RulesTestEnv.h"
 
-#include "items/ComplexItem.h"
+#include "game/items/ComplexItem.h"
 
 #include <gmock/gmock.h>
 
@@ -306,12 +306,12 @@ TEST_F(DefinitionFileTest, LookupsByIdAndByConfigName)
 TEST_F(DefinitionFileTest, MimicsRepeatThePreviousOrder)
 {
     auto make = [](int image, ItemType type) {
-        SmartPtr<Customer> c(new Customer());
+        SmartPtr<CustomerOrder> c(new CustomerOrder());
         c->mImage = image;
         c->AddItem(new Item(type), false);
         return c;
     };
-    std::vector<SmartPtr<Customer>> v = {make(16, IT_SmallFries), make(16, IT_Tomato), make(3, IT_SmallCola),
+    std::vector<SmartPtr<CustomerOrder>> v = {make(16, IT_SmallFries), make(16, IT_Tomato), make(3, IT_SmallCola),
                                          make(16, IT_Cheese)};
     LevelParser::PostParseCustomerVec(v);
     EXPECT_EQ(v[0]->mImage, 3);
@@ -319,7 +319,7 @@ TEST_F(DefinitionFileTest, MimicsRepeatThePreviousOrder)
         ASSERT_EQ(c->GetNumUniqueItems(0), 1);
         EXPECT_EQ(c->GetItemByIndex(0, 0)->mType, IT_SmallCola);
     }
-    std::vector<SmartPtr<Customer>> empty;
+    std::vector<SmartPtr<CustomerOrder>> empty;
     LevelParser::PostParseCustomerVec(empty);
     EXPECT_TRUE(empty.empty());
 }

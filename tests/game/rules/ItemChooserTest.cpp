@@ -1,8 +1,8 @@
 // The menu-item catalogue and the choices offered between levels.
 #include "RulesTestEnv.h"
 
-#include "rules/ItemChooserCatalogue.h"
-#include "app/FlipwickProfile.h"
+#include "game/rules/ItemChooserCatalogue.h"
+#include "game/players/FlipwickProfile.h"
 
 #include <gmock/gmock.h>
 

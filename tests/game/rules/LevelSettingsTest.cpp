@@ -1,5 +1,5 @@
 // The level record: its defaults, medals and the restaurant's look.
-#include "rules/LevelSettings.h"
+#include "game/rules/LevelSettings.h"
 
 #include <gtest/gtest.h>
 

@@ -7,11 +7,11 @@
 #include <string>
 #include <sys/stat.h>
 
-#include "app/GameStrings.h"
-#include "app/StoryParser.h"
-#include "foundation/Localizer.h"
-#include "items/ItemCatalogue.h"
-#include "rules/TrophyMgr.h"
+#include "game/players/GameStrings.h"
+#include "game/players/StoryParser.h"
+#include "framework/foundation/Localizer.h"
+#include "game/items/ItemCatalogue.h"
+#include "game/rules/TrophyMgr.h"
 
 
 using namespace Plix;

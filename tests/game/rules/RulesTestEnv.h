@@ -4,9 +4,9 @@
 
 #include "../items/ItemTestEnv.h"
 #include "support/XmlTestFiles.h"
-#include "foundation/Common.h"
-#include "rules/ItemChooser.h"
-#include "rules/LevelParser.h"
+#include "framework/foundation/Common.h"
+#include "game/rules/ItemChooser.h"
+#include "game/rules/LevelParser.h"
 
 #include <string>
 

@@ -12,13 +12,13 @@
 #include <unistd.h>
 #include <vector>
 
-#include "app/FlipwickProfile.h"
-#include "app/GameStrings.h"
-#include "foundation/Common.h"
-#include "foundation/Localizer.h"
-#include "items/ItemCatalogue.h"
-#include "rules/TrophyLevelInfo.h"
-#include "rules/TrophyMgr.h"
+#include "game/players/FlipwickProfile.h"
+#include "game/players/GameStrings.h"
+#include "framework/foundation/Common.h"
+#include "framework/foundation/Localizer.h"
+#include "game/items/ItemCatalogue.h"
+#include "game/rules/TrophyLevelInfo.h"
+#include "game/rules/TrophyMgr.h"
 
 using namespace Plix;
 

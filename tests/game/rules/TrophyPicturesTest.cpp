@@ -10,21 +10,21 @@
 #include <unistd.h>
 #include <vector>
 
-#include "app/GameStrings.h"
-#include "app/ResourceManager.h"
-#include "foundation/Common.h"
-#include "foundation/Localizer.h"
-#include "graphics/Font.h"
-#include "graphics/Graphics.h"
-#include "graphics/ImageLib.h"
-#include "graphics/MemoryImage.h"
-#include "items/ItemCatalogue.h"
-#include "resources/ResourceTables.h"
-#include "resources/Resources.h"
-#include "rules/TrophyMgr.h"
+#include "game/players/GameStrings.h"
+#include "framework/app/ResourceManager.h"
+#include "framework/foundation/Common.h"
+#include "framework/foundation/Localizer.h"
+#include "framework/graphics/Font.h"
+#include "framework/graphics/Graphics.h"
+#include "framework/graphics/ImageLib.h"
+#include "framework/graphics/MemoryImage.h"
+#include "game/items/ItemCatalogue.h"
+#include "game/resources/ResourceTables.h"
+#include "game/resources/Resources.h"
+#include "game/rules/TrophyMgr.h"
 #include "support/NativeDisplayTestSupport.h"
 #include "support/ResourceTestKit.h"
-#include "widgets/WidgetHelpers.h"
+#include "framework/widgets/WidgetHelpers.h"
 
 using namespace Plix;
 using namespace Plix::ResourceTestKit;

@@ -1,0 +1,62 @@
+// The game's high-score tables, shared by every player of the machine: the
+// story (normal and expert lines together), relax play, and one table per
+// challenge level 1 to 8. Kept in "highscores.dat" in the profile folder:
+// long version 6, then the ten tables in that order. Short tables are filled
+// with made-up lines when loaded.
+#pragma once
+
+#include "game/players/HighScoreList.h"
+
+#include <string>
+
+namespace Plix {
+
+class DataSync;
+class FlipwickProfile;
+class PlixAppBase;
+class ProfileMgr;
+
+class HighScoreMgr {
+public:
+    enum { FILE_VERSION = 6, NUM_CHALLENGE_LISTS = 8, NUM_DEFAULT_NAMES = 10 };
+
+    PlixAppBase* mApp; // not owned; may be null (files straight from the disk)
+    bool mDirty;
+    HighScoreList mStoryList;
+    HighScoreList mRelaxList;
+    HighScoreList mChallengeLists[NUM_CHALLENGE_LISTS];
+
+    // The first names of the made-up lines; the relax table shuffles them.
+    static std::string mDefaultNames[NUM_DEFAULT_NAMES];
+
+public:
+    explicit HighScoreMgr(PlixAppBase* app);
+    virtual ~HighScoreMgr();
+    HighScoreMgr(const HighScoreMgr&) = delete;
+    HighScoreMgr& operator=(const HighScoreMgr&) = delete;
+
+    void Clear();
+    std::string GetFileName() const;
+    // The file, then made-up lines for every table under 10 lines.
+    void Load();
+    bool DoLoad();
+    void SyncState(DataSync& sync);
+    // Returns whether the file was written whole.
+    bool Save();
+    bool SaveIfDirty();
+
+    // Challenge levels 1 to 8; null otherwise.
+    HighScoreList* GetChallengeList(int level);
+
+    bool SubmitStoryScore(FlipwickProfile* profile);
+    bool SubmitRelaxScore(FlipwickProfile* profile);
+    bool SubmitChallengeScore(FlipwickProfile* profile, int level, int score, int levelReached, int customers);
+    // Lines of existing players take their current names.
+    void SyncScoresWithProfileMgr(ProfileMgr* manager);
+
+    void MakeDefaultStoryScores();
+    void MakeDefaultRelaxScores();
+    void MakeDefaultChallengeScores(HighScoreList& list);
+};
+
+} // namespace Plix

@@ -1,0 +1,174 @@
+#include "game/players/Profile.h"
+
+#include "framework/app/PlixAppBase.h"
+#include "framework/foundation/Buffer.h"
+#include "framework/foundation/Common.h"
+#include "framework/foundation/DataSync.h"
+#include "framework/foundation/Trace.h"
+#include "framework/foundation/UvoException.h"
+
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+
+namespace Plix {
+
+std::string Profile::mProfileDir;
+int Profile::mMaxChars = 12;
+PlixAppBase* Profile::mApp = nullptr;
+
+namespace {
+
+// No profile file is anywhere near this; a larger one is not read at all.
+const std::streamoff kMaxProfileFileBytes = 16 << 20;
+
+} // namespace
+
+bool ProfileReadFile(PlixAppBase* app, const std::string& path, std::vector<uint8_t>* bytes)
+{
+    bytes->clear();
+    if (app != nullptr) {
+        Buffer buffer;
+        if (!app->ReadBufferFromFile(path, &buffer))
+            return false;
+        const uint8_t* data = buffer.GetDataPtr();
+        if (data != nullptr)
+            bytes->assign(data, data + buffer.GetDataLen());
+        return true;
+    }
+    std::ifstream in(path, std::ios::binary);
+    if (!in)
+        return false;
+    in.seekg(0, std::ios::end);
+    std::streamoff size = in.tellg();
+    if (size < 0 || size > kMaxProfileFileBytes)
+        return false;
+    in.seekg(0, std::ios::beg);
+    bytes->resize((size_t)size);
+    if (size > 0 && !in.read(reinterpret_cast<char*>(bytes->data()), size))
+        return false;
+    return true;
+}
+
+bool ProfileReadSync(PlixAppBase* app, const std::string& path, const std::function<void(DataSync&)>& sync)
+{
+    std::vector<uint8_t> bytes;
+    if (!ProfileReadFile(app, path, &bytes))
+        return false;
+    try {
+        DataSync reader;
+        reader.OpenReader(reinterpret_cast<const char*>(bytes.data()), (int)bytes.size());
+        sync(reader);
+    } catch (const UvoException&) {
+        return false;
+    }
+    return true;
+}
+
+bool ProfileWriteFile(PlixAppBase* app, const std::string& path, const std::vector<uint8_t>& bytes)
+{
+    bool ok = false;
+    std::string error = "the file could not be replaced";
+    if (app != nullptr)
+        ok = app->WriteBytesToFile(path, bytes.data(), (uint32_t)bytes.size());
+    else
+        ok = WriteFileReplacing(path, bytes.data(), bytes.size(), &error);
+    // The player is not told; standard error and the trace are.
+    if (!ok)
+        ReportWriteFailure(path, error);
+    return ok;
+}
+
+bool ProfileEraseFile(PlixAppBase* app, const std::string& path)
+{
+    if (app != nullptr)
+        return app->EraseFile(path);
+    return std::remove(path.c_str()) == 0;
+}
+
+void ProfileMakeDir(PlixAppBase* app)
+{
+    if (app != nullptr && app->mPlayingDemo)
+        return;
+    if (!Profile::mProfileDir.empty())
+        MkDir(Profile::mProfileDir);
+}
+
+Profile::Profile() : mId(0), mDirty(false) {}
+
+Profile::~Profile() {}
+
+void Profile::SyncSummary(DataSync& sync)
+{
+    sync.SyncLong(mId);
+    sync.SyncString(mName);
+}
+
+void Profile::InitProfileDir(const std::string& path, bool absolute)
+{
+    if (absolute)
+        mProfileDir = AddTrailingSlash(path);
+    else
+        mProfileDir = AddTrailingSlash(GetAppDataFolder() + path);
+    if (mApp == nullptr || !mApp->mPlayingDemo) {
+        MkDir(mProfileDir);
+        AllowAllAccess(mProfileDir);
+    }
+}
+
+std::string Profile::GetDetailsFileName() const
+{
+    return StrFormat("%suser%d.dat", mProfileDir.c_str(), mId);
+}
+
+void Profile::LoadDetails()
+{
+    std::vector<uint8_t> bytes;
+    if (!ProfileReadFile(mApp, GetDetailsFileName(), &bytes)) {
+        Reset();
+        return;
+    }
+    try {
+        DataSync sync;
+        sync.OpenReader(reinterpret_cast<const char*>(bytes.data()), (int)bytes.size());
+        int version = 0;
+        sync.SyncLong(version);
+        if (version > GetCurVersion()) {
+            Reset();
+            return;
+        }
+        sync.mVersion = version;
+        SyncDetails(sync);
+    } catch (const UvoException&) {
+        Reset();
+    }
+}
+
+bool Profile::SaveDetails()
+{
+    mDirty = false;
+    DataSync sync;
+    sync.OpenWriter(1024);
+    int version = GetCurVersion();
+    sync.SyncLong(version);
+    sync.mVersion = version;
+    SyncDetails(sync);
+    const uint8_t* data = sync.mWriter->mData.get();
+    std::vector<uint8_t> bytes(data, data + sync.mWriter->mDataLen);
+    return ProfileWriteFile(mApp, GetDetailsFileName(), bytes);
+}
+
+bool Profile::SaveIfDirty()
+{
+    if (!mDirty)
+        return true;
+    return SaveDetails();
+}
+
+void Profile::DeleteFiles()
+{
+    ProfileEraseFile(mApp, GetDetailsFileName());
+    DeleteFilesHook();
+}
+
+} // namespace Plix

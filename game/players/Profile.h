@@ -1,0 +1,72 @@
+// One player: an id, a name and a details file of its own
+// ("<profile folder>user<id>.dat") whose body the game's profile class
+// writes. Profiles are shared through SmartPtr and listed by ProfileMgr.
+#pragma once
+
+#include "framework/foundation/RefCount.h"
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace Plix {
+
+class DataSync;
+class PlixAppBase;
+
+class Profile : public RefCount {
+public:
+    std::string mName; // as shown; matched without regard to case
+    int32_t mId;       // 0 until the manager numbers it
+    bool mDirty;       // the details changed since the last save
+
+    // Folder of every profile file, ending in a separator; empty until
+    // InitProfileDir runs.
+    static std::string mProfileDir;
+    // Longest name the name dialog accepts.
+    static int mMaxChars;
+    // Reads and writes the files; when null, files are read and written
+    // straight from the disk (through the same temp-file-and-rename writer).
+    static PlixAppBase* mApp;
+
+public:
+    Profile();
+    ~Profile() override;
+    Profile(const Profile&) = delete;
+    Profile& operator=(const Profile&) = delete;
+
+    virtual void Reset() {}
+    virtual void SyncSummary(DataSync& sync);
+    virtual void SyncDetails(DataSync& /*sync*/) {}
+    virtual int GetCurVersion() { return 1; }
+    virtual void DeleteFilesHook() {}
+
+    static Profile* Factory() { return new Profile(); }
+
+    // With `absolute` the folder is `path`; otherwise `path` below the
+    // application data folder. The folder is made unless a demo plays back.
+    static void InitProfileDir(const std::string& path, bool absolute);
+
+    std::string GetDetailsFileName() const;
+    // Missing, short, damaged or newer files leave the profile reset.
+    void LoadDetails();
+    // Returns whether the file was written whole.
+    bool SaveDetails();
+    bool SaveIfDirty();
+    void DeleteFiles();
+};
+
+// File services of the profile files: through the application when one is
+// given (demos record and replay them), else straight from the disk. Writes
+// always go to a temporary file renamed over the old one.
+bool ProfileReadFile(PlixAppBase* app, const std::string& path, std::vector<uint8_t>* bytes);
+// Reads the file and hands a reader over its bytes to `sync`; false when the
+// file cannot be read or `sync` throws on damaged data.
+bool ProfileReadSync(PlixAppBase* app, const std::string& path, const std::function<void(DataSync&)>& sync);
+bool ProfileWriteFile(PlixAppBase* app, const std::string& path, const std::vector<uint8_t>& bytes);
+bool ProfileEraseFile(PlixAppBase* app, const std::string& path);
+// Makes the profile folder unless a demo plays back.
+void ProfileMakeDir(PlixAppBase* app);
+
+} // namespace Plix

@@ -1,0 +1,475 @@
+#include "game/players/ProfileMgr.h"
+
+#include "framework/app/PlixAppBase.h"
+#include "framework/foundation/Common.h"
+#include "framework/foundation/DataSync.h"
+#include "framework/foundation/Localizer.h"
+#include "framework/foundation/UvoException.h"
+#include "game/players/ProfileNameDialog.h"
+#include "game/players/ProfileUserDialog.h"
+#include "framework/widgets/DialogButton.h"
+#include "framework/widgets/EditWidget.h"
+#include "framework/widgets/ListWidget.h"
+#include "framework/widgets/WidgetManager.h"
+
+#include <algorithm>
+
+namespace Plix {
+
+namespace {
+
+const int32_t kUsersFileVersion = 2;
+
+} // namespace
+
+std::string ProfileMgr::mStrings[ProfileMgr::NUM_STRINGS] = {
+    "Delete Player?",
+    "Are you sure that you want to delete %s1?",
+    "Delete",
+    "Rename",
+    "Enter Name",
+    "Enter your name to create a new player profile for storing saved games.",
+    "Name Conflict",
+    "The name you entered is already being used.",
+    "Please enter your name.",
+    "Rename Player",
+    "New Player",
+    "Select Player",
+    "Create New Player",
+};
+
+ProfileMgr::ProfileMgr(PlixAppBase* app, FactoryFunc factory)
+    : mApp(app), mFocusWidget(nullptr), mNextId(0), mDirty(true), mFactory(factory ? factory : &Profile::Factory)
+{
+    // The profiles' own files go through the same application.
+    if (app != nullptr)
+        Profile::mApp = app;
+    Clear();
+}
+
+ProfileMgr::~ProfileMgr()
+{
+    if (mApp != nullptr && Profile::mApp == mApp)
+        Profile::mApp = nullptr;
+}
+
+void ProfileMgr::InitStrings(const Localizer& localizer, int first, int last)
+{
+    int count = std::min(last - first + 1, (int)NUM_STRINGS);
+    for (int i = 0; i < count; ++i)
+        mStrings[i] = localizer.GetString((unsigned int)(first + i));
+}
+
+std::string ProfileMgr::CleanName(const std::string& name)
+{
+    std::string out;
+    out.reserve(name.size());
+    // A space that follows a space (or starts the name) is dropped.
+    char previous = ' ';
+    for (char c : name) {
+        if (c == ' ' && previous == ' ')
+            continue;
+        out += c;
+        previous = c;
+    }
+    while (!out.empty() && std::string(" \t\r\n").find(out.back()) != std::string::npos)
+        out.pop_back();
+    return out;
+}
+
+void ProfileMgr::Clear()
+{
+    mCurProfile = nullptr;
+    mDialogProfile = nullptr;
+    mNextId = 0;
+    mProfileList.clear();
+    mDirty = true;
+}
+
+std::string ProfileMgr::GetUsersFileName() const
+{
+    return Profile::mProfileDir + "users.dat";
+}
+
+bool ProfileMgr::Load(const std::string& defaultName)
+{
+    if (!DoLoad() && defaultName.empty())
+        return false;
+    std::string name;
+    if (mApp != nullptr && mApp->RegistryReadString("UserProfile", &name) && !name.empty())
+        mCurProfile = GetProfile(name, true);
+    if (mCurProfile.get() == nullptr)
+        mCurProfile = GetAnyProfile();
+    if (mCurProfile.get() == nullptr && !defaultName.empty())
+        mCurProfile = CreateProfile(defaultName);
+    return true;
+}
+
+bool ProfileMgr::DoLoad()
+{
+    if (!ProfileReadSync(mApp, GetUsersFileName(), [this](DataSync& sync) { SyncState(sync); })) {
+        Clear();
+        return false;
+    }
+    mDirty = false;
+    return true;
+}
+
+void ProfileMgr::SyncState(DataSync& sync)
+{
+    if (sync.IsReading())
+        Clear();
+    int32_t version = kUsersFileVersion;
+    sync.SyncLong(version);
+    if (sync.IsReading() && version > kUsersFileVersion)
+        return;
+    sync.SyncLong(mNextId);
+    int32_t count = (int32_t)mProfileList.size();
+    sync.SyncLong(count);
+    if (sync.IsReading()) {
+        // Each profile takes at least six bytes (id and name length): a count
+        // the rest of the file cannot hold is damage, found before any
+        // profile is made.
+        int32_t left = sync.mReader->mDataLen - sync.mReader->mPos;
+        if (count < 0 || count > left / 6)
+            ThrowUvoException("ProfileMgr: invalid profile count %d", count);
+        for (int32_t i = 0; i < count; ++i) {
+            SmartPtr<Profile> profile(mFactory());
+            profile->SyncSummary(sync);
+            // Ids are never given out twice: the next id stays above every id read.
+            mNextId = std::max(mNextId, profile->mId);
+            mProfileList.push_back(profile);
+        }
+    } else {
+        for (auto& profile : mProfileList)
+            profile->SyncSummary(sync);
+    }
+    if (version >= 2) {
+        sync.SyncVersion(GetVersion());
+        SyncStateHook(sync);
+    }
+}
+
+bool ProfileMgr::Save()
+{
+    if (Profile::mProfileDir.empty())
+        return true; // no folder yet: nothing to write
+    bool ok = true;
+    if (mApp != nullptr && mCurProfile.get() != nullptr)
+        mApp->RegistryWriteString("UserProfile", mCurProfile->mName);
+    if (mCurProfile.get() != nullptr)
+        ok = mCurProfile->SaveIfDirty();
+    if (mDirty) {
+        mDirty = false;
+        DataSync sync;
+        sync.OpenWriter(1024);
+        SyncState(sync);
+        ProfileMakeDir(mApp);
+        const uint8_t* data = sync.mWriter->mData.get();
+        std::vector<uint8_t> bytes(data, data + sync.mWriter->mDataLen);
+        ok = ProfileWriteFile(mApp, GetUsersFileName(), bytes) && ok;
+    }
+    return ok;
+}
+
+Profile* ProfileMgr::GetProfile(const std::string& name, bool load)
+{
+    for (auto& profile : mProfileList) {
+        if (stricmp(profile->mName.c_str(), name.c_str()) == 0) {
+            if (load)
+                profile->LoadDetails();
+            return profile.get();
+        }
+    }
+    return nullptr;
+}
+
+Profile* ProfileMgr::GetAnyProfile()
+{
+    if (mProfileList.empty())
+        return nullptr;
+    Profile* profile = mProfileList.back().get();
+    profile->LoadDetails();
+    return profile;
+}
+
+Profile* ProfileMgr::CreateProfile(const std::string& name)
+{
+    if (GetProfile(name, false) != nullptr)
+        return nullptr;
+    SmartPtr<Profile> profile(mFactory());
+    profile->mName = name;
+    profile->mId = ++mNextId;
+    mProfileList.push_back(profile);
+    mDirty = true;
+    Save();
+    return profile.get();
+}
+
+void ProfileMgr::SetCurProfile(Profile* profile)
+{
+    SaveCurProfileIfDirty();
+    mCurProfile = profile;
+}
+
+void ProfileMgr::SaveCurProfileIfDirty()
+{
+    if (mCurProfile.get() != nullptr)
+        mCurProfile->SaveIfDirty();
+}
+
+// ---- Dialogs ----------------------------------------------------------------
+
+ProfileNameDialog* ProfileMgr::CreateNameDialog(bool rename)
+{
+    return new ProfileNameDialog(rename);
+}
+
+ProfileUserDialog* ProfileMgr::CreateUserDialog()
+{
+    return new ProfileUserDialog(this);
+}
+
+void ProfileMgr::RememberFocus()
+{
+    if (mApp != nullptr && mApp->GetDialogCount() == 0 && mApp->mWidgetManager)
+        mFocusWidget = mApp->mWidgetManager->mFocusWidget;
+}
+
+ProfileUserDialog* ProfileMgr::GetChooser()
+{
+    if (mApp == nullptr)
+        return nullptr;
+    return dynamic_cast<ProfileUserDialog*>(mApp->GetDialog(DIALOG_CHOOSER));
+}
+
+ProfileNameDialog* ProfileMgr::GetNameDialog(int id)
+{
+    if (mApp == nullptr)
+        return nullptr;
+    return dynamic_cast<ProfileNameDialog*>(mApp->GetDialog(id));
+}
+
+void ProfileMgr::DoProfileDialog()
+{
+    if (mApp == nullptr)
+        return;
+    RememberFocus();
+    ProfileUserDialog* dialog = CreateUserDialog();
+    dialog->mId = DIALOG_CHOOSER;
+    int y = dialog->mHeight < mApp->mWidth / 2 ? 100 : 20;
+    dialog->Resize((mApp->mWidth - dialog->mWidth) / 2, y, dialog->mWidth, dialog->mHeight);
+    dialog->ScrollOn();
+    dialog->mDialogListener = this;
+    mApp->AddDialog(DIALOG_CHOOSER, dialog);
+    for (auto& profile : mProfileList)
+        dialog->mListWidget->AddLine(profile->mName, false);
+    dialog->mListWidget->Sort(true);
+    dialog->CheckShowScrollbar();
+    if (mCurProfile.get() == nullptr || !dialog->SetSelect(mCurProfile->mName))
+        dialog->mListWidget->SetSelect(-1);
+    if (mApp->mWidgetManager)
+        mApp->mWidgetManager->SetFocus(dialog->mListWidget);
+}
+
+void ProfileMgr::DoCreateProfileDialog(bool rename, const char* initialName)
+{
+    if (mApp == nullptr)
+        return;
+    RememberFocus();
+    ProfileNameDialog* dialog = CreateNameDialog(rename);
+    int id = rename ? DIALOG_RENAME : DIALOG_CREATE;
+    dialog->mId = id;
+    if (initialName != nullptr) {
+        dialog->mEdit->SetText(initialName, true);
+        dialog->mEdit->mHilitePos = 0;
+        dialog->mEdit->mCursorPos = (int)dialog->mEdit->mString.size();
+    }
+    dialog->Resize((mApp->mWidth - dialog->mWidth) / 2, 100, dialog->mWidth, dialog->mHeight);
+    dialog->mDialogListener = this;
+    mApp->AddDialog(id, dialog);
+}
+
+void ProfileMgr::DoRenameProfileDialog(const std::string& name)
+{
+    mDialogProfile = GetProfile(name, false);
+    if (mDialogProfile.get() == nullptr)
+        return;
+    DoCreateProfileDialog(true, mDialogProfile->mName.c_str());
+}
+
+void ProfileMgr::DoConfirmDeleteProfileDialog(const std::string& name)
+{
+    mDialogProfile = GetProfile(name, false);
+    if (mDialogProfile.get() == nullptr || mApp == nullptr)
+        return;
+    Dialog* dialog = mApp->DoDialog(DIALOG_DELETE, true, mStrings[0], Localizer::StringSub(mStrings[1], name), "",
+                                    Dialog::BUTTONS_OK_CANCEL);
+    dialog->mDialogListener = this;
+    if (dialog->mYesButton != nullptr)
+        dialog->mYesButton->mLabel = mStrings[2];
+    if (dialog->mNoButton != nullptr)
+        dialog->mNoButton->mLabel = DIALOG_CANCEL_STRING;
+    PositionSecondaryDialog();
+}
+
+void ProfileMgr::DoErrorDialog(const std::string& header, const std::string& text)
+{
+    if (mApp == nullptr)
+        return;
+    Dialog* dialog = mApp->DoDialog(DIALOG_ERROR, true, header, text, DIALOG_OK_STRING, Dialog::BUTTONS_FOOTER);
+    dialog->mDialogListener = this;
+    PositionSecondaryDialog();
+}
+
+void ProfileMgr::DoNameConflictError()
+{
+    DoErrorDialog(mStrings[6], mStrings[7]);
+}
+
+void ProfileMgr::DoCreateUserEmptyError()
+{
+    DoErrorDialog(mStrings[4], mStrings[5]);
+}
+
+void ProfileMgr::PositionSecondaryDialog()
+{
+    if (mApp == nullptr || mApp->mDialogList.size() < 2)
+        return;
+    auto it = mApp->mDialogList.rbegin();
+    Dialog* newest = *it;
+    Dialog* below = *++it;
+    newest->Resize(below->mX + (below->mWidth - newest->mWidth) / 2, below->mY + 40, newest->mWidth, newest->mHeight);
+}
+
+void ProfileMgr::KillDialog(int id)
+{
+    if (mApp == nullptr)
+        return;
+    mApp->KillDialog(id);
+    WidgetManager* manager = mApp->mWidgetManager.get();
+    if (manager == nullptr)
+        return;
+    if (!mApp->mDialogList.empty()) {
+        Dialog* top = mApp->mDialogList.back();
+        Widget* target = top;
+        if (top->mId >= DIALOG_CHOOSER && top->mId <= DIALOG_RENAME) {
+            if (ProfileNameDialog* name = dynamic_cast<ProfileNameDialog*>(top))
+                target = name->mEdit;
+            else if (ProfileUserDialog* chooser = dynamic_cast<ProfileUserDialog*>(top))
+                target = chooser->mListWidget;
+        }
+        manager->SetFocus(target);
+    } else {
+        manager->SetFocus(mFocusWidget);
+        mFocusWidget = nullptr;
+    }
+}
+
+void ProfileMgr::DialogButtonDepress(int dialogId, int buttonId)
+{
+    bool ok = buttonId == Dialog::ID_YES;
+    switch (dialogId) {
+    case DIALOG_CHOOSER: FinishProfileDialog(ok); break;
+    case DIALOG_CREATE: FinishCreateUserDialog(ok); break;
+    case DIALOG_RENAME: FinishRenameUserDialog(ok); break;
+    case DIALOG_DELETE: FinishConfirmDeleteDialog(ok); break;
+    default: KillDialog(dialogId); break;
+    }
+}
+
+void ProfileMgr::FinishProfileDialog(bool ok)
+{
+    ProfileUserDialog* chooser = GetChooser();
+    if (chooser != nullptr && ok) {
+        SaveCurProfileIfDirty();
+        mCurProfile = GetProfile(chooser->GetName(), true);
+    }
+    KillDialog(DIALOG_CHOOSER);
+}
+
+void ProfileMgr::FinishCreateUserDialog(bool ok)
+{
+    ProfileNameDialog* dialog = GetNameDialog(DIALOG_CREATE);
+    if (!ok) {
+        if (mCurProfile.get() != nullptr)
+            KillDialog(DIALOG_CREATE);
+        else
+            DoCreateUserEmptyError(); // a player must exist
+        return;
+    }
+    std::string name = dialog != nullptr ? dialog->GetName() : std::string();
+    if (name.empty()) {
+        DoCreateUserEmptyError();
+        return;
+    }
+    Profile* profile = CreateProfile(name);
+    if (profile == nullptr) {
+        DoNameConflictError();
+        return;
+    }
+    KillDialog(DIALOG_CREATE);
+    SaveCurProfileIfDirty();
+    mCurProfile = profile;
+    if (GetChooser() != nullptr)
+        KillDialog(DIALOG_CHOOSER);
+}
+
+void ProfileMgr::FinishRenameUserDialog(bool ok)
+{
+    if (!ok) {
+        KillDialog(DIALOG_RENAME);
+        return;
+    }
+    ProfileNameDialog* dialog = GetNameDialog(DIALOG_RENAME);
+    std::string name = dialog != nullptr ? dialog->GetName() : std::string();
+    // An empty name could not be shown, chosen or restored at the next start:
+    // it is refused as the create dialog refuses it.
+    if (name.empty()) {
+        DoCreateUserEmptyError();
+        return;
+    }
+    Profile* other = GetProfile(name, true);
+    if (other != nullptr && other != mDialogProfile.get()) {
+        DoNameConflictError();
+        return;
+    }
+    if (mDialogProfile.get() != nullptr) {
+        mDialogProfile->mName = name;
+        mDirty = true;
+    }
+    KillDialog(DIALOG_RENAME);
+    if (ProfileUserDialog* chooser = GetChooser())
+        chooser->ChangeSelName(name);
+}
+
+void ProfileMgr::FinishConfirmDeleteDialog(bool yes)
+{
+    KillDialog(DIALOG_DELETE);
+    if (!yes || mDialogProfile.get() == nullptr)
+        return;
+    SmartPtr<Profile> doomed = mDialogProfile;
+    mDialogProfile = nullptr;
+    auto it = std::find(mProfileList.begin(), mProfileList.end(), doomed);
+    if (it != mProfileList.end()) {
+        if (mCurProfile == doomed)
+            mCurProfile = nullptr;
+        doomed->DeleteFiles();
+        mProfileList.erase(it);
+        mDirty = true;
+    }
+    if (ProfileUserDialog* chooser = GetChooser()) {
+        std::string selected = chooser->DeleteSelName();
+        if (mCurProfile.get() != nullptr)
+            chooser->SetSelect(mCurProfile->mName);
+        else if (!selected.empty())
+            mCurProfile = GetProfile(selected, true);
+    }
+    if (mCurProfile.get() == nullptr) {
+        mCurProfile = GetAnyProfile();
+        if (mCurProfile.get() == nullptr)
+            DoCreateProfileDialog(false, nullptr);
+    }
+}
+
+} // namespace Plix

@@ -1,0 +1,113 @@
+// The list of all players: the file "users.dat" (ids and names), the current
+// player, and the dialogs that create, rename, delete and choose players.
+// Each player's details live in a details file of its own (see Profile).
+//
+// "users.dat", little-endian: long file version 2, long next id, long count
+// N, N times (long id, short length + name bytes), long manager version 1.
+#pragma once
+
+#include "game/players/Profile.h"
+#include "framework/foundation/RefCount.h"
+#include "framework/widgets/DialogListener.h"
+
+#include <string>
+#include <vector>
+
+namespace Plix {
+
+class DataSync;
+class Dialog;
+class Localizer;
+class PlixAppBase;
+class ProfileNameDialog;
+class ProfileUserDialog;
+class Widget;
+
+class ProfileMgr : public RefCount, public DialogListener {
+public:
+    typedef Profile* (*FactoryFunc)();
+    typedef std::vector<SmartPtr<Profile>> ProfileList;
+
+    enum {
+        DIALOG_CHOOSER = 0,
+        DIALOG_CREATE = 1,
+        DIALOG_RENAME = 2,
+        DIALOG_DELETE = 3,
+        DIALOG_ERROR = 4,
+    };
+    enum { NUM_STRINGS = 13 };
+
+    PlixAppBase* mApp;    // not owned; may be null (files straight from the disk)
+    Widget* mFocusWidget; // focus before the first profile dialog opened
+    ProfileList mProfileList;
+    SmartPtr<Profile> mCurProfile;
+    SmartPtr<Profile> mDialogProfile; // what an open rename or delete works on
+    int32_t mNextId;                  // the last id given out
+    bool mDirty;                      // "users.dat" must be written
+    FactoryFunc mFactory;
+
+    // Texts of the dialogs; built-in until InitStrings replaces them.
+    static std::string mStrings[NUM_STRINGS];
+
+public:
+    // With an application, every profile file is read and written through it
+    // (Profile::mApp), so that demos record and replay them.
+    ProfileMgr(PlixAppBase* app, FactoryFunc factory);
+    ~ProfileMgr() override;
+    ProfileMgr(const ProfileMgr&) = delete;
+    ProfileMgr& operator=(const ProfileMgr&) = delete;
+
+    virtual void SyncStateHook(DataSync& /*sync*/) {}
+    virtual int GetVersion() { return 1; }
+    void DialogButtonDepress(int dialogId, int buttonId) override;
+    virtual ProfileNameDialog* CreateNameDialog(bool rename);
+    virtual ProfileUserDialog* CreateUserDialog();
+
+    // Copies at most 13 texts, string `first` becoming text 0.
+    static void InitStrings(const Localizer& localizer, int first, int last);
+    // The cleaned form of a typed name: no space after a space (so no
+    // leading space), no trailing spaces, tabs, CR or LF.
+    static std::string CleanName(const std::string& name);
+
+    void Clear();
+    // At start-up: the list, then the "UserProfile" setting, else the last
+    // profile, else a new profile of `defaultName` (when not empty). False
+    // only when the file could not be read and there is no default name.
+    bool Load(const std::string& defaultName);
+    bool DoLoad();
+    void SyncState(DataSync& sync);
+    // Writes the setting, the current profile's details when changed and
+    // "users.dat" when changed; nothing until the profile folder is set.
+    // Returns whether every file written was written whole.
+    bool Save();
+
+    Profile* GetProfile(const std::string& name, bool load);
+    Profile* GetAnyProfile();
+    Profile* CreateProfile(const std::string& name);
+    Profile* GetCurProfile() { return mCurProfile.get(); }
+    void SetCurProfile(Profile* profile);
+    void SaveCurProfileIfDirty();
+    std::string GetUsersFileName() const;
+
+    // ---- Dialogs ----
+    void DoProfileDialog();
+    void DoCreateProfileDialog(bool rename, const char* initialName);
+    void DoRenameProfileDialog(const std::string& name);
+    void DoConfirmDeleteProfileDialog(const std::string& name);
+    void DoErrorDialog(const std::string& header, const std::string& text);
+    void DoNameConflictError();
+    void DoCreateUserEmptyError();
+    void PositionSecondaryDialog();
+    void KillDialog(int id);
+    void FinishProfileDialog(bool ok);
+    void FinishCreateUserDialog(bool ok);
+    void FinishRenameUserDialog(bool ok);
+    void FinishConfirmDeleteDialog(bool yes);
+
+private:
+    void RememberFocus();
+    ProfileUserDialog* GetChooser();
+    ProfileNameDialog* GetNameDialog(int id);
+};
+
+} // namespace Plix

@@ -1,0 +1,27 @@
+#include "game/screens/ScreenServices.h"
+
+#include "framework/app/PlixAppBase.h"
+#include "framework/foundation/ServiceSlot.h"
+
+namespace Plix {
+
+namespace {
+ServiceSlot<ScreenServices> gScreenServices;
+}
+
+PlixAppBase* ScreenServices::GetAppBase()
+{
+    return gPlixAppBase;
+}
+
+ScreenServices* SetScreenServices(ScreenServices* services)
+{
+    return gScreenServices.Set(services);
+}
+
+ScreenServices& GetScreenServices()
+{
+    return gScreenServices.Get();
+}
+
+} // namespace Plix

@@ -1,0 +1,300 @@
+// The player dialogs with the profile manager behind them: creating,
+// renaming, deleting and choosing players, the name cleaning, the error
+// dialogs that keep a dialog open, the chooser's list, and the keyboard focus
+// given back when the last dialog closes.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "../players/ProfileFileKit.h"
+#include "game/players/FlipwickProfile.h"
+#include "game/players/MyProfileMgr.h"
+#include "game/players/MyProfileUserDialog.h"
+#include "game/players/ProfileNameDialog.h"
+#include "support/AppTestKit.h"
+#include "support/DialogTestKit.h"
+#include "support/WidgetTestKit.h"
+#include "framework/widgets/DialogButton.h"
+#include "framework/widgets/DialogSkin.h"
+#include "framework/widgets/EditWidget.h"
+#include "framework/widgets/ListWidget.h"
+#include "framework/widgets/WidgetManager.h"
+
+using namespace Plix;
+using PlixTest::BoxFont;
+using PlixTest::DialogTestApp;
+
+namespace {
+
+class BoxSkin : public DialogSkin {
+public:
+    BoxFont mFont;
+    BoxSkin()
+    {
+        DefInit();
+        mLinesFont.Set(&mFont, false);
+        mLabelFont.Set(&mFont, false);
+        mHeaderFont.Set(&mFont, false);
+    }
+};
+
+class ProfileDialogsTest : public PlayerFiles::ProfileFolderTest {
+protected:
+    DialogTestApp app;
+    WidgetManager* wm = nullptr;
+    std::unique_ptr<MyProfileMgr> mgr;
+    AppRecordingWidget screen{0, 0, 800, 600};
+
+    void SetUp() override
+    {
+        PlayerFiles::ProfileFolderTest::SetUp();
+        Profile::mApp = &app;
+        wm = app.mWidgetManager.get();
+        PlixTest::ReadyManager(wm);
+        DialogSkin::mDefSkin = new BoxSkin();
+        app.ReadyLoop();
+        wm->AddWidget(&screen);
+        wm->SetFocus(&screen);
+        mgr.reset(new MyProfileMgr(&app, &FlipwickProfile::Factory));
+    }
+    void TearDown() override
+    {
+        for (auto& entry : app.mDialogMap)
+            wm->RemoveWidget(entry.second);
+        wm->RemoveAllWidgets();
+        app.ProcessSafeDeleteList();
+        mgr.reset();
+        DialogSkin::StaticDestroy();
+        Profile::mApp = nullptr;
+        PlayerFiles::ProfileFolderTest::TearDown();
+    }
+
+    ProfileNameDialog* NameDialog(int id) { return dynamic_cast<ProfileNameDialog*>(app.GetDialog(id)); }
+    ProfileUserDialog* Chooser() { return dynamic_cast<ProfileUserDialog*>(app.GetDialog(0)); }
+    std::vector<std::string> Lines()
+    {
+        std::vector<std::string> lines;
+        ProfileUserDialog* chooser = Chooser();
+        for (int i = 0; chooser && i < chooser->mListWidget->GetLineCount(); ++i)
+            lines.push_back(chooser->mListWidget->GetStringAt(i));
+        return lines;
+    }
+    // Types the text and presses Enter in the name dialog of that id.
+    void Enter(int id, const std::string& text)
+    {
+        ProfileNameDialog* dialog = NameDialog(id);
+        ASSERT_NE(dialog, nullptr);
+        dialog->mEdit->SetText(text, true);
+        dialog->EditWidgetText(0, text);
+    }
+    std::string ErrorHeader()
+    {
+        Dialog* error = app.GetDialog(ProfileMgr::DIALOG_ERROR);
+        return error != nullptr ? error->mDialogHeader : std::string();
+    }
+    void CloseError()
+    {
+        Dialog* error = app.GetDialog(ProfileMgr::DIALOG_ERROR);
+        ASSERT_NE(error, nullptr);
+        error->ButtonDepress(Dialog::ID_FOOTER);
+        app.ProcessSafeDeleteList();
+    }
+};
+
+TEST_F(ProfileDialogsTest, CreatingAPlayer)
+{
+    mgr->DoCreateProfileDialog(false, nullptr);
+    ProfileNameDialog* dialog = NameDialog(ProfileMgr::DIALOG_CREATE);
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->mDialogHeader, "New Player");
+    EXPECT_EQ(dialog->mDialogLines, "Please enter your name.");
+    EXPECT_EQ(dialog->GetRect(), TRect<int>((800 - 450) / 2, 100, 450, 260));
+    EXPECT_EQ(dialog->mEdit->mMaxChars, Profile::mMaxChars);
+    EXPECT_EQ(wm->mFocusWidget, dialog->mEdit);
+
+    // Spaces only: refused, the dialog stays.
+    Enter(ProfileMgr::DIALOG_CREATE, "   ");
+    EXPECT_EQ(ErrorHeader(), "Enter Name");
+    EXPECT_EQ(app.GetDialog(ProfileMgr::DIALOG_ERROR)->mDialogLines,
+              "Enter your name to create a new player profile for storing saved games.");
+    EXPECT_TRUE(mgr->mProfileList.empty());
+    CloseError();
+    EXPECT_EQ(wm->mFocusWidget, NameDialog(ProfileMgr::DIALOG_CREATE)->mEdit) << "back to the name field";
+
+    // Cancelling while nobody exists: a player must be made.
+    NameDialog(ProfileMgr::DIALOG_CREATE)->ButtonDepress(Dialog::ID_CANCEL);
+    EXPECT_EQ(ErrorHeader(), "Enter Name");
+    ASSERT_NE(NameDialog(ProfileMgr::DIALOG_CREATE), nullptr);
+    CloseError();
+
+    Enter(ProfileMgr::DIALOG_CREATE, "  Big  Chef  ");
+    app.ProcessSafeDeleteList();
+    EXPECT_EQ(NameDialog(ProfileMgr::DIALOG_CREATE), nullptr);
+    ASSERT_NE(mgr->GetCurProfile(), nullptr);
+    EXPECT_EQ(mgr->GetCurProfile()->mName, "Big Chef");
+    EXPECT_EQ(wm->mFocusWidget, &screen) << "the focus goes back where it was";
+
+    // Another player of the same name in other letters.
+    mgr->DoCreateProfileDialog(false, nullptr);
+    Enter(ProfileMgr::DIALOG_CREATE, "big chef");
+    EXPECT_EQ(ErrorHeader(), "Name Conflict");
+    EXPECT_EQ(mgr->mProfileList.size(), 1u);
+    CloseError();
+    // With a player present, cancel just closes.
+    NameDialog(ProfileMgr::DIALOG_CREATE)->ButtonDepress(Dialog::ID_CANCEL);
+    EXPECT_EQ(NameDialog(ProfileMgr::DIALOG_CREATE), nullptr);
+}
+
+TEST_F(ProfileDialogsTest, ChooserListsRenamesAndChooses)
+{
+    for (const char* name : {"cy", "Ann", "Bob"})
+        mgr->CreateProfile(name);
+    mgr->SetCurProfile(mgr->GetProfile("Bob", true));
+    mgr->DoProfileDialog();
+    ProfileUserDialog* chooser = Chooser();
+    ASSERT_NE(chooser, nullptr);
+    EXPECT_NE(dynamic_cast<MyProfileUserDialog*>(chooser), nullptr);
+    EXPECT_EQ(chooser->mWidth, 500);
+    EXPECT_EQ(chooser->mHeight, 500);
+    EXPECT_EQ(chooser->mListWidget->mJustify, 1);
+    EXPECT_EQ(Lines(), std::vector<std::string>({"Ann", "Bob", "cy"})) << "sorted without regard to case";
+    EXPECT_EQ(chooser->GetName(), "Bob") << "the current player is selected";
+    EXPECT_EQ(wm->mFocusWidget, chooser->mListWidget);
+    EXPECT_LT(chooser->mCreateButton->mY, chooser->mRenameButton->mY);
+    EXPECT_LT(chooser->mRenameButton->mY, chooser->mYesButton->mY);
+
+    // Rename Bob: the field starts with the name, all of it selected.
+    chooser->ButtonDepress(ProfileUserDialog::BUTTON_RENAME);
+    ProfileNameDialog* rename = NameDialog(ProfileMgr::DIALOG_RENAME);
+    ASSERT_NE(rename, nullptr);
+    EXPECT_EQ(rename->mDialogHeader, "Rename Player");
+    EXPECT_EQ(rename->mWidth, 530);
+    EXPECT_EQ(rename->mEdit->mString, "Bob");
+    EXPECT_EQ(rename->mEdit->mHilitePos, 0);
+    EXPECT_EQ(rename->mEdit->mCursorPos, 3);
+
+    Enter(ProfileMgr::DIALOG_RENAME, "ann");
+    EXPECT_EQ(ErrorHeader(), "Name Conflict");
+    CloseError();
+    // A name that cleans to nothing is refused here as well.
+    Enter(ProfileMgr::DIALOG_RENAME, "    ");
+    EXPECT_EQ(ErrorHeader(), "Enter Name");
+    CloseError();
+    EXPECT_EQ(mgr->GetProfile("Bob", false)->mName, "Bob");
+
+    mgr->mDirty = false;
+    Enter(ProfileMgr::DIALOG_RENAME, "  BOB  the  Cook ");
+    app.ProcessSafeDeleteList();
+    EXPECT_EQ(NameDialog(ProfileMgr::DIALOG_RENAME), nullptr);
+    EXPECT_EQ(mgr->GetCurProfile()->mName, "BOB the Cook");
+    EXPECT_TRUE(mgr->mDirty);
+    EXPECT_EQ(Lines(), std::vector<std::string>({"Ann", "BOB the Cook", "cy"}));
+    EXPECT_EQ(chooser->GetName(), "BOB the Cook");
+    EXPECT_EQ(wm->mFocusWidget, chooser->mListWidget) << "the chooser takes the focus back";
+
+    // Renaming to the same name in other letters is allowed.
+    chooser->ButtonDepress(ProfileUserDialog::BUTTON_RENAME);
+    Enter(ProfileMgr::DIALOG_RENAME, "bob the cook");
+    EXPECT_EQ(mgr->GetCurProfile()->mName, "bob the cook");
+
+    // Choosing another player and confirming.
+    chooser->mListWidget->SetSelect(0);
+    chooser->ButtonDepress(Dialog::ID_OK);
+    app.ProcessSafeDeleteList();
+    EXPECT_EQ(Chooser(), nullptr);
+    EXPECT_EQ(mgr->GetCurProfile()->mName, "Ann");
+    EXPECT_EQ(wm->mFocusWidget, &screen);
+}
+
+TEST_F(ProfileDialogsTest, DeletingPlayers)
+{
+    for (const char* name : {"Ann", "Bob", "Cy"})
+        mgr->CreateProfile(name);
+    mgr->SetCurProfile(mgr->GetProfile("Ann", true));
+    mgr->DoProfileDialog();
+    ProfileUserDialog* chooser = Chooser();
+    ASSERT_NE(chooser, nullptr);
+
+    // The last line: after it goes, the line above is selected.
+    chooser->mListWidget->SetSelect(2);
+    chooser->ButtonDepress(ProfileUserDialog::BUTTON_DELETE);
+    Dialog* confirm = app.GetDialog(ProfileMgr::DIALOG_DELETE);
+    ASSERT_NE(confirm, nullptr);
+    EXPECT_EQ(confirm->mDialogHeader, "Delete Player?");
+    EXPECT_EQ(confirm->mDialogLines, "Are you sure that you want to delete Cy?");
+    EXPECT_EQ(confirm->mYesButton->mLabel, "Delete");
+    EXPECT_EQ(confirm->mX, chooser->mX + (chooser->mWidth - confirm->mWidth) / 2);
+    EXPECT_EQ(confirm->mY, chooser->mY + 40);
+    confirm->ButtonDepress(Dialog::ID_NO);
+    EXPECT_EQ(mgr->mProfileList.size(), 3u);
+
+    chooser->ButtonDepress(ProfileUserDialog::BUTTON_DELETE);
+    app.GetDialog(ProfileMgr::DIALOG_DELETE)->ButtonDepress(Dialog::ID_YES);
+    EXPECT_EQ(mgr->mProfileList.size(), 2u);
+    EXPECT_EQ(Lines(), std::vector<std::string>({"Ann", "Bob"}));
+    EXPECT_EQ(chooser->GetName(), "Ann") << "the current player stays selected";
+
+    // Deleting the current player makes the neighbour current.
+    chooser->mListWidget->SetSelect(0);
+    chooser->ButtonDepress(ProfileUserDialog::BUTTON_DELETE);
+    app.GetDialog(ProfileMgr::DIALOG_DELETE)->ButtonDepress(Dialog::ID_YES);
+    ASSERT_NE(mgr->GetCurProfile(), nullptr);
+    EXPECT_EQ(mgr->GetCurProfile()->mName, "Bob");
+    EXPECT_EQ(chooser->GetName(), "Bob");
+
+    // The only player: nobody is left and the create dialog opens.
+    chooser->ButtonDepress(ProfileUserDialog::BUTTON_DELETE);
+    app.GetDialog(ProfileMgr::DIALOG_DELETE)->ButtonDepress(Dialog::ID_YES);
+    EXPECT_EQ(mgr->GetCurProfile(), nullptr);
+    EXPECT_TRUE(Lines().empty());
+    EXPECT_EQ(chooser->GetName(), "");
+    EXPECT_NE(NameDialog(ProfileMgr::DIALOG_CREATE), nullptr);
+
+    // Creating from there closes the chooser as well.
+    EXPECT_EQ(chooser->mListWidget->mSelectIdx, -1);
+    Enter(ProfileMgr::DIALOG_CREATE, "Dee");
+    app.ProcessSafeDeleteList();
+    EXPECT_EQ(Chooser(), nullptr);
+    EXPECT_EQ(mgr->GetCurProfile()->mName, "Dee");
+    EXPECT_EQ(mgr->GetCurProfile()->mId, 4);
+}
+
+TEST_F(ProfileDialogsTest, AChooserWithoutACurrentPlayerSelectsNothing)
+{
+    for (const char* name : {"Ann", "Bob"})
+        mgr->CreateProfile(name);
+    ASSERT_EQ(mgr->GetCurProfile(), nullptr);
+    mgr->DoProfileDialog();
+    ASSERT_NE(Chooser(), nullptr);
+    EXPECT_EQ(Chooser()->mListWidget->mSelectIdx, -1);
+    EXPECT_EQ(Chooser()->GetName(), "");
+    // OK with nothing selected leaves no current player.
+    Chooser()->ButtonDepress(Dialog::ID_OK);
+    EXPECT_EQ(mgr->GetCurProfile(), nullptr);
+}
+
+TEST_F(ProfileDialogsTest, TheNameFieldLimitsCharactersAndWidth)
+{
+    struct Case {
+        int maxChars;
+        size_t kept;
+    };
+    // 7 pixels a character: 250 pixels hold 35 characters.
+    const Case cases[] = {{30, 30}, {40, 35}};
+    const int saved = Profile::mMaxChars;
+    for (const Case& c : cases) {
+        Profile::mMaxChars = c.maxChars;
+        mgr->DoCreateProfileDialog(false, nullptr);
+        ProfileNameDialog* dialog = NameDialog(ProfileMgr::DIALOG_CREATE);
+        ASSERT_NE(dialog, nullptr);
+        for (int i = 0; i < 50; ++i)
+            dialog->mEdit->KeyChar((char)('a' + i % 26));
+        EXPECT_EQ(dialog->mEdit->mString.size(), c.kept) << "limit " << c.maxChars;
+        app.KillDialog(ProfileMgr::DIALOG_CREATE);
+        app.ProcessSafeDeleteList();
+    }
+    Profile::mMaxChars = saved;
+}
+
+} // namespace

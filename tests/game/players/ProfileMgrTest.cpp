@@ -1,0 +1,252 @@
+// The list of players and "users.dat": the bytes written, files read back,
+// damaged and newer files, the start-up choice of the current player (the
+// "UserProfile" setting), ids that are never given out twice, and a write
+// that fails leaving the old file.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <sys/stat.h>
+#include <vector>
+
+#include "game/players/FlipwickProfile.h"
+#include "game/players/MyProfileMgr.h"
+#include "game/players/ProfileMgr.h"
+#include "framework/foundation/Registry.h"
+#include "support/AppTestKit.h"
+
+#include "ProfileFileKit.h"
+
+using namespace Plix;
+using PlayerFiles::Bytes;
+
+namespace {
+
+std::vector<uint8_t> UsersImage(int nextId, const std::vector<std::pair<int, std::string>>& profiles)
+{
+    Bytes b;
+    b.Long(2).Long(nextId).Long((int)profiles.size());
+    for (auto& p : profiles)
+        b.Long(p.first).Str(p.second);
+    b.Long(1);
+    return b.b;
+}
+
+class ProfileMgrTest : public PlayerFiles::ProfileFolderTest {
+protected:
+    std::string Users() const { return Path("users.dat"); }
+};
+
+TEST_F(ProfileMgrTest, CreatingWritesTheListAtOnce)
+{
+    MyProfileMgr mgr(nullptr, &FlipwickProfile::Factory);
+    Profile* ann = mgr.CreateProfile("Ann");
+    ASSERT_NE(ann, nullptr);
+    EXPECT_NE(dynamic_cast<FlipwickProfile*>(ann), nullptr) << "made by the game's factory";
+    EXPECT_EQ(ann->mId, 1);
+    ASSERT_NE(mgr.CreateProfile("Bob"), nullptr);
+    EXPECT_EQ(PlayerFiles::ReadFile(Users()), UsersImage(2, {{1, "Ann"}, {2, "Bob"}}));
+    EXPECT_FALSE(mgr.mDirty);
+    EXPECT_FALSE(PlayerFiles::Exists(Path("user1.dat"))) << "details wait for a change";
+
+    EXPECT_EQ(mgr.CreateProfile("aNN"), nullptr) << "names differ by more than letter case";
+    EXPECT_EQ(mgr.GetProfile("BOB", false)->mId, 2);
+    EXPECT_EQ(mgr.GetProfile("Cy", false), nullptr);
+}
+
+TEST_F(ProfileMgrTest, ReadsTheListAndNeverReusesIds)
+{
+    PlayerFiles::WriteFile(Users(), UsersImage(3, {{1, "Ann"}, {2, "Bob"}, {3, "Cy"}}));
+    MyProfileMgr mgr(nullptr, &FlipwickProfile::Factory);
+    ASSERT_TRUE(mgr.DoLoad());
+    EXPECT_FALSE(mgr.mDirty);
+    ASSERT_EQ(mgr.mProfileList.size(), 3u);
+    EXPECT_EQ(mgr.mProfileList[2]->mName, "Cy");
+
+    // Delete the last profile, then create one: it takes a new id.
+    mgr.mCurProfile = mgr.GetProfile("Ann", true);
+    mgr.mDialogProfile = mgr.GetProfile("Cy", false);
+    mgr.FinishConfirmDeleteDialog(true);
+    EXPECT_EQ(mgr.mProfileList.size(), 2u);
+    EXPECT_EQ(mgr.GetCurProfile()->mName, "Ann");
+    Profile* dee = mgr.CreateProfile("Dee");
+    ASSERT_NE(dee, nullptr);
+    EXPECT_EQ(dee->mId, 4);
+    EXPECT_EQ(PlayerFiles::ReadFile(Users()), UsersImage(4, {{1, "Ann"}, {2, "Bob"}, {4, "Dee"}}));
+}
+
+TEST_F(ProfileMgrTest, DeletingTheCurrentAndOnlyProfileLeavesNone)
+{
+    MyProfileMgr mgr(nullptr, &FlipwickProfile::Factory);
+    FlipwickProfile* ann = static_cast<FlipwickProfile*>(mgr.CreateProfile("Ann"));
+    mgr.SetCurProfile(ann);
+    ann->AddRelaxCustomer(0);
+    ASSERT_TRUE(mgr.Save());
+    ASSERT_TRUE(PlayerFiles::Exists(Path("user1.dat")));
+    mgr.mDialogProfile = ann;
+    mgr.FinishConfirmDeleteDialog(true);
+    EXPECT_EQ(mgr.GetCurProfile(), nullptr);
+    EXPECT_TRUE(mgr.mProfileList.empty());
+    EXPECT_FALSE(PlayerFiles::Exists(Path("user1.dat"))) << "the details file goes too";
+    EXPECT_TRUE(mgr.mDirty);
+}
+
+TEST_F(ProfileMgrTest, DamagedNewerAndMissingLists)
+{
+    struct Case {
+        const char* what;
+        std::vector<uint8_t> bytes;
+        bool loads;
+    };
+    Bytes newer;
+    newer.Long(3).Long(9).Long(1).Long(1).Str("Zed").Long(1);
+    Bytes tooMany;
+    tooMany.Long(2).Long(5).Long(0x7FFFFFFF).Long(1).Str("Ann");
+    Bytes negative;
+    negative.Long(2).Long(5).Long(-1).Long(1);
+    std::vector<uint8_t> good = UsersImage(2, {{1, "Ann"}, {2, "Bob"}});
+    const Case cases[] = {
+        {"newer version: an empty list", newer.b, true},
+        {"cut in a name", std::vector<uint8_t>(good.begin(), good.begin() + 20), false},
+        {"no manager version", std::vector<uint8_t>(good.begin(), good.end() - 4), false},
+        {"count beyond the file", tooMany.b, false},
+        {"negative count", negative.b, false},
+        {"empty file", {}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        PlayerFiles::WriteFile(Users(), c.bytes);
+        MyProfileMgr mgr(nullptr, &FlipwickProfile::Factory);
+        EXPECT_EQ(mgr.DoLoad(), c.loads);
+        EXPECT_TRUE(mgr.mProfileList.empty());
+        EXPECT_EQ(mgr.mDirty, !c.loads) << "a damaged list is written anew at the next save";
+        EXPECT_EQ(mgr.mNextId, 0);
+    }
+    std::remove(Users().c_str());
+    MyProfileMgr mgr(nullptr, &FlipwickProfile::Factory);
+    EXPECT_FALSE(mgr.DoLoad());
+    EXPECT_FALSE(mgr.Load("")) << "no file and no default name";
+    EXPECT_EQ(mgr.GetCurProfile(), nullptr);
+}
+
+TEST_F(ProfileMgrTest, ANextIdBelowTheIdsReadIsRaised)
+{
+    // A damaged next id must not hand out the id of a player who exists.
+    PlayerFiles::WriteFile(Users(), UsersImage(1, {{1, "Ann"}, {5, "Bob"}}));
+    MyProfileMgr mgr(nullptr, &FlipwickProfile::Factory);
+    ASSERT_TRUE(mgr.DoLoad());
+    EXPECT_EQ(mgr.CreateProfile("Cy")->mId, 6);
+}
+
+TEST_F(ProfileMgrTest, FailedWriteKeepsTheOldList)
+{
+    MyProfileMgr mgr(nullptr, &FlipwickProfile::Factory);
+    mgr.CreateProfile("Ann");
+    const std::vector<uint8_t> before = PlayerFiles::ReadFile(Users());
+    ASSERT_EQ(mkdir(Path("users.dat.tmp").c_str(), 0700), 0);
+    mgr.GetProfile("Ann", false)->mName = "Anna";
+    mgr.mDirty = true;
+    EXPECT_FALSE(mgr.Save());
+    EXPECT_EQ(PlayerFiles::ReadFile(Users()), before);
+}
+
+class ProfileMgrStartTest : public ProfileMgrTest {
+protected:
+    static void SetUpTestSuite()
+    {
+        char folder[] = "/tmp/flipwick-players-reg-XXXXXX";
+        ASSERT_NE(mkdtemp(folder), nullptr);
+        RegistryFileOpen(std::string(folder) + "/registry.bin");
+    }
+
+    AppTestApp app;
+
+    void SetUp() override
+    {
+        ProfileMgrTest::SetUp();
+        app.mRegKey = "FlipwickTest\\Players";
+        PlixRegistryEraseKey("SOFTWARE\\FlipwickTest\\Players");
+        Profile::mApp = &app;
+    }
+    void TearDown() override
+    {
+        Profile::mApp = nullptr;
+        ProfileMgrTest::TearDown();
+    }
+};
+
+TEST_F(ProfileMgrStartTest, TheCurrentPlayerAtStart)
+{
+    struct Case {
+        const char* what;
+        bool file;
+        std::string setting;
+        std::string defaultName;
+        std::string expected; // "" for none
+    };
+    const Case cases[] = {
+        {"setting names a player", true, "bob", "Chef", "Bob"},
+        {"setting names nobody: the last player", true, "Zed", "Chef", "Cy"},
+        {"no setting: the last player", true, "", "Chef", "Cy"},
+        {"no list: the default player", false, "", "Chef", "Chef"},
+        {"no list, no default name", false, "", "", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::remove(Users().c_str());
+        if (c.file)
+            PlayerFiles::WriteFile(Users(), UsersImage(3, {{1, "Ann"}, {2, "Bob"}, {3, "Cy"}}));
+        PlixRegistryEraseKey("SOFTWARE\\FlipwickTest\\Players");
+        if (!c.setting.empty()) {
+            ASSERT_TRUE(app.RegistryWriteString("UserProfile", c.setting));
+        }
+        MyProfileMgr mgr(&app, &FlipwickProfile::Factory);
+        mgr.Load(c.defaultName);
+        Profile* cur = mgr.GetCurProfile();
+        EXPECT_EQ(cur != nullptr ? cur->mName : std::string(), c.expected);
+    }
+}
+
+TEST_F(ProfileMgrStartTest, SaveRemembersThePlayerAndTheirDetails)
+{
+    {
+        MyProfileMgr mgr(&app, &FlipwickProfile::Factory);
+        mgr.Load("Chef");
+        mgr.CreateProfile("Ann");
+        FlipwickProfile* ann = static_cast<FlipwickProfile*>(mgr.GetProfile("Ann", true));
+        mgr.SetCurProfile(ann);
+        ann->SetCurMaxLevel(12);
+        ASSERT_TRUE(mgr.Save());
+    }
+    std::string setting;
+    ASSERT_TRUE(app.RegistryReadString("UserProfile", &setting));
+    EXPECT_EQ(setting, "Ann");
+    MyProfileMgr again(&app, &FlipwickProfile::Factory);
+    ASSERT_TRUE(again.Load("Chef"));
+    FlipwickProfile* cur = static_cast<FlipwickProfile*>(again.GetCurProfile());
+    ASSERT_NE(cur, nullptr);
+    EXPECT_EQ(cur->mName, "Ann");
+    EXPECT_EQ(cur->GetCurMaxLevel(), 12);
+    EXPECT_EQ(again.mProfileList.size(), 2u);
+}
+
+TEST(ProfileNameTest, NamesAreCleaned)
+{
+    struct Case {
+        const char* typed;
+        const char* cleaned;
+    };
+    const Case cases[] = {
+        {"  Big  Chef  ", "Big Chef"},
+        {"   ", ""},
+        {"Ann", "Ann"},
+        {"Ann\t\r\n", "Ann"},
+        {"a   b", "a b"},
+        {" \tx", "\tx"},
+        {"", ""},
+        {"Mo Li ", "Mo Li"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(ProfileMgr::CleanName(c.typed), c.cleaned) << "'" << c.typed << "'";
+}
+
+} // namespace
