@@ -1139,11 +1139,11 @@ def draw_all():
                                       ("FRENCHFRY", 60, (13, 60), lab_fries, "#e8573f"),
                                       ("CURLYFRY", 70, (18, 69), lab_curly, "#3aa6a0")):
         out[name + "_MACHINE"] = fryer_body(w, span, label, hx(rgb))
-    # shadows at (173, 0), (196, 0) and (212, 0): cast to the left of each column
-    for name, w, x, col in (("ONIONRING", 60, 173, (221, 262)), ("FRENCHFRY", 60, 196, (260, 307)),
-                            ("CURLYFRY", 70, 212, (307, 358))):
-        left = max(14, col[0] - x - 10)
-        out[name + "_MACHINE_SHADOW"] = S(w + 20, 110, [("box", left, 14, min(w + 6 - left, col[1] - x - left), 88, 10)])
+    # shadows at (173, 0), (196, 0) and (212, 0), left of their bodies: a soft
+    # block over the right part of each picture, fading out before its edges
+    for name, w in (("ONIONRING", 60), ("FRENCHFRY", 60), ("CURLYFRY", 70)):
+        sw = w + 20
+        out[name + "_MACHINE_SHADOW"] = S(sw, 110, [("box", int(sw * 0.3), 14, int(sw * 0.7) - 13, 84, 10)])
     for k in ("ONIONRINGS", "FRIES", "CURLYFRIES"):
         out["CAGEBACK_" + k] = basket(False)
         out["CAGE_" + k] = basket(True)
