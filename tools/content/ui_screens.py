@@ -53,52 +53,47 @@ def _title_glyphs():
     """[(part index, char, pen x, size, baseline)] in screen coordinates."""
     ctx = cairo.Context(cairo.ImageSurface(cairo.FORMAT_ARGB32, 4, 4))
     ctx.select_font_face(TITLE_FACE, cairo.FONT_SLANT_NORMAL, cairo.FONT_WEIGHT_BOLD)
-    face = TITLE_FACE
 
-    def ink(ch, size):
+    def ink(text, size):
+        """(x bearing, width, top above the baseline, depth below it)."""
         ctx.set_font_size(size)
-        e = ctx.text_extents(ch)
-        return e.x_bearing, e.width
+        e = ctx.text_extents(text)
+        return e.x_bearing, e.width, -e.y_bearing, e.height + e.y_bearing
 
+    # how far the drawing reaches beyond the glyph shapes (plate, outline, glow)
     reach = TITLE_ROUND / 2 + 2 * TITLE_LW + TITLE_RIM + TITLE_GLOW
-    seam_l = TITLE_PARTS[0][1] + TITLE_PARTS[0][3]   # right edge of "Flip"
-    seam_r = TITLE_PARTS[1][1]                        # left edge of "wick"
-    # the largest size at which "wick" fits its picture with the gap rule
+    flip, wick, two = TITLE_PARTS
+    seam = (flip[1] + flip[3] + wick[1]) / 2.0  # middle of the seam between "Flip" and "wick"
+    # the largest size at which "wick" fits its picture and "Flip" (with the
+    # descender of its "p") fits its picture's height
     size = 120.0
     while size > 20:
-        widths = [ink(c, size)[1] for c in "wick"]
-        if sum(widths) + 3 * TITLE_GAP + 2 * reach - TITLE_GLOW <= seam_r + TITLE_PARTS[1][3] - seam_r - 4 \
-                and size * 1.0 + 2 * reach <= TITLE_PARTS[0][4] + 2:
+        wick_w = sum(ink(c, size)[1] for c in "wick") + 3 * TITLE_GAP
+        _xb, _w, up, _d = ink("Fl", size)
+        down = ink("p", size)[3]
+        if seam + TITLE_GAP / 2.0 + wick_w + reach <= wick[1] + wick[3] and up + down + 2 * reach <= flip[4]:
             break
         size -= 1
-    ctx.set_font_size(size)
-    fe = ctx.font_extents()
     glyphs = []
-    # "wick" starts just right of the seam, "Flip" ends just left of it
-    mid = (seam_l + seam_r) / 2.0
-    x = mid + TITLE_GAP / 2.0
+    x = seam + TITLE_GAP / 2.0
     for c in "wick":
-        xb, w = ink(c, size)
+        xb, w, _u, _d = ink(c, size)
         glyphs.append((1, c, x - xb, size))
         x += w + TITLE_GAP
-    x = mid - TITLE_GAP / 2.0
+    x = seam - TITLE_GAP / 2.0
     for c in reversed("Flip"):
-        xb, w = ink(c, size)
+        xb, w, _u, _d = ink(c, size)
         x -= w
         glyphs.append((0, c, x - xb, size))
         x -= TITLE_GAP
-    # the "2" stands taller on the same baseline
+    # the "2" stands taller on the same baseline, centred in its picture
     two_size = size * 1.35
-    xb, w = ink("2", two_size)
-    two = TITLE_PARTS[2]
+    xb, w, _u, _d = ink("2", two_size)
     glyphs.append((2, "2", two[1] + (two[3] - w) / 2.0 - xb - 4, two_size))
-    # one baseline: the descender of "p" and the ascenders share the "Flip" picture's height
-    top, bottom = TITLE_PARTS[0][2], TITLE_PARTS[0][2] + TITLE_PARTS[0][4]
-    ctx.set_font_size(size)
-    asc = -ctx.text_extents("Fl").y_bearing
-    desc = ctx.text_extents("p").height + ctx.text_extents("p").y_bearing
-    base = (top + reach + bottom - reach - desc + asc) / 2.0
-    del fe, face
+    # one baseline, centring "Flip" (ascender to descender) in its picture
+    up = ink("Fl", size)[2]
+    down = ink("p", size)[3]
+    base = flip[2] + (flip[4] - up - down) / 2.0 + up
     return [(k, c, x, s, base) for k, c, x, s in glyphs]
 
 
