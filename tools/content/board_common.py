@@ -123,7 +123,14 @@ def shadow(w, h, shapes, soft=4, rgb=(0.12, 0.08, 0.06), alpha=1.0):
     """A shadow picture: solid dark shapes (ellipses (cx, cy, rx, ry) or
     rounded boxes ('box', x, y, w, h, r)) with soft edges, alpha 255 in the
     core. The code multiplies it by the level's shadow colour."""
+    # The blur reaches 3 * soft pixels beyond the shapes: the shapes are kept
+    # that far inside the picture so the shadow fades to nothing before its
+    # edge (small pictures get a smaller blur).
+    soft = max(1, min(soft, (min(w, h) - 10) // 8))
+    margin = 3 * soft + 1
     surf, ctx = canvas(w, h)
+    ctx.rectangle(margin, margin, w - 2 * margin, h - 2 * margin)
+    ctx.clip()
     for s in shapes:
         if s[0] == "box":
             rrect(ctx, *s[1:])
@@ -133,8 +140,11 @@ def shadow(w, h, shapes, soft=4, rgb=(0.12, 0.08, 0.06), alpha=1.0):
         ctx.fill()
     a = rgba(surf)[:, :, 3].astype(np.float32)
     a = blur_alpha(a, soft)
-    # Keep the core solid: stretch the blurred edge.
+    # Keep the core solid: stretch the blurred edge; the outermost ring is
+    # clear whatever the shapes.
     a = np.clip(a * 1.6, 0, 255) * alpha
+    a[[0, -1], :] = 0
+    a[:, [0, -1]] = 0
     out = np.zeros((h, w, 4), np.uint8)
     out[:, :, 0] = int(rgb[0] * 255)
     out[:, :, 1] = int(rgb[1] * 255)

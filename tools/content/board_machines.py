@@ -103,31 +103,64 @@ def shake_mixer():
 
 
 def hotfudge_machine(w=60, h=95):
-    """Back image at (666, 220); the spout over the cup at (685, 325): the
-    stream starts at (679, 261)."""
+    """Back image at (666, 220): a fudge warmer (a steel-jacketed pot on a
+    heater base, at the right) with a pump on its lid; the pump's gooseneck
+    spout ends over the cup at (685, 325), where the stream starts at
+    (679..695, 261), i.e. local (13..29, 41). Everything stays 2 px inside
+    the picture."""
     surf, ctx = bc.canvas(w, h)
-    # stand
-    ctx.rectangle(44, 40, 10, 55)
-    bc.paint(ctx, bc.STEEL_DARK, lw=2.5)
-    # the warmer pot
-    bc.rrect(ctx, 6, 6, 48, 36, 12)
-    bc.paint(ctx, hx("#8a4a2a"), lw=3)
-    bc.ellipse(ctx, 30, 8, 24, 6)
-    bc.paint(ctx, hx("#5a2e1c"), lw=2.5)
-    bc.rrect(ctx, 12, 18, 36, 10, 5)
-    ctx.set_source_rgb(*ak.CREAM)
+    fudge = hx("#8a4a2a")
+    # heater base with a dial and a lamp
+    bc.rrect(ctx, 24, 72, 33, 20, 6)
+    bc.paint(ctx, ak.KETCHUP, lw=2.5)
+    bc.ellipse(ctx, 34, 82, 4.5, 4.5)
+    bc.paint(ctx, ak.CREAM, lw=1.5)
+    bc.line(ctx, 34, 82, 36.5, 79, bc.OUT, 1.5)
+    bc.lamp(ctx, 48, 82, 3, hx("#ffb52e"), True)
+    # the pot: chrome jacket with a window onto the warm fudge
+    bc.rrect(ctx, 26, 34, 29, 40, 8)
+    bc.paint(ctx, bc.STEEL, lw=2.5, light=0.45)
+    bc.rrect(ctx, 31, 44, 19, 22, 5)
+    ctx.set_source_rgb(*fudge)
+    ctx.fill_preserve()
+    ak.stroke_outline(ctx, 1.5)
+    bc.ellipse(ctx, 40.5, 46, 8, 2.2)
+    ctx.set_source_rgb(*ak.shade(fudge, 0.25))
     ctx.fill()
-    ctx.move_to(16, 23)
-    for k in range(6):
-        ctx.line_to(20 + k * 5, 21 + 4 * (k % 2))
-    ctx.set_source_rgb(*bc.CHOC)
-    ctx.set_line_width(2)
+    bc.shine(ctx, 33, 47, 3, 14, 0.4)
+    # a drip of fudge over the rim
+    ctx.move_to(27, 36)
+    ctx.curve_to(27, 44, 30, 46, 31, 40)
+    ctx.line_to(31, 36)
+    ctx.close_path()
+    bc.paint(ctx, bc.CHOC, lw=1.2)
+    # lid
+    bc.rrect(ctx, 23, 28, 33, 9, 4)
+    bc.paint(ctx, bc.STEEL_DARK, lw=2.5, light=0.4)
+    # pump: cylinder, plunger rod and a red push knob
+    bc.rrect(ctx, 36, 12, 12, 18, 3)
+    bc.paint(ctx, bc.STEEL, lw=2, light=0.5)
+    ctx.rectangle(40, 5, 4, 8)
+    bc.paint(ctx, bc.STEEL_DARK, lw=1.5)
+    bc.rrect(ctx, 34, 2.5, 16, 6, 3)
+    bc.paint(ctx, ak.KETCHUP, lw=2, light=0.45)
+    # gooseneck spout from the pump down over the cup
+    ctx.new_path()
+    ctx.move_to(37, 18)
+    ctx.line_to(27, 18)
+    ctx.curve_to(21, 18, 21, 22, 21, 27)
+    ctx.line_to(21, 34)
+    ctx.set_line_cap(cairo.LINE_CAP_ROUND)
+    ctx.set_line_width(8.5)
+    ctx.set_source_rgb(*bc.OUT)
+    ctx.stroke_preserve()
+    ctx.set_line_width(4.5)
+    ctx.set_source_rgb(*bc.STEEL)
     ctx.stroke()
-    # spout over the stream, which starts at local (13..29, 41)
-    bc.poly(ctx, [(14, 36), (28, 36), (24, 42), (18, 42)])
-    bc.paint(ctx, bc.STEEL, lw=2.5)
-    # drips
-    bc.ellipse(ctx, 46, 10, 3, 5)
+    ctx.set_line_cap(cairo.LINE_CAP_BUTT)
+    bc.poly(ctx, [(16, 33), (26, 33), (24.5, 41), (17.5, 41)])
+    bc.paint(ctx, bc.STEEL_DARK, lw=2)
+    bc.ellipse(ctx, 21, 41.5, 2.2, 1.6)
     ctx.set_source_rgb(*bc.CHOC)
     ctx.fill()
     return bc.rgba(surf)
@@ -142,7 +175,7 @@ def oven(w=150, h=110):
     surf, ctx = bc.canvas(w, h)
     bc.rrect(ctx, 2, 8, w - 4, h - 10, 14)
     bc.paint(ctx, OVEN_RED, lw=3)
-    bc.rrect(ctx, 30, 0, 60, 14, 5)  # vent on top
+    bc.rrect(ctx, 30, 1.5, 60, 12.5, 5)  # vent on top
     bc.paint(ctx, bc.STEEL, lw=2.5)
     for x in (40, 52, 64, 76):
         bc.line(ctx, x, 4, x, 10, lw=2)
@@ -285,7 +318,7 @@ def boiling_pot(w=80, h=80):
     surf, ctx = bc.canvas(w, h)
     # stove: legs and burner ring
     for x in (8, 64):
-        ctx.rectangle(x, 56, 8, 24)
+        ctx.rectangle(x, 56, 8, 22)
         bc.paint(ctx, bc.STEEL_DARK, lw=2.2)
     bc.rrect(ctx, 2, 48, 76, 14, 6)
     bc.paint(ctx, hx("#4a4440"), lw=2.5)
@@ -301,7 +334,7 @@ def boiling_pot(w=80, h=80):
     ctx.set_source_rgb(*hx("#6fb8d8"))
     ctx.fill()
     for s in (-1, 1):
-        bc.rrect(ctx, 40 + s * 38 - 5, 16, 10, 6, 3)
+        bc.rrect(ctx, 40 + s * 33 - 5, 16, 10, 6, 3)
         bc.paint(ctx, hx("#4a4440"), lw=2)
     return bc.rgba(surf)
 
@@ -449,45 +482,117 @@ def toaster_knob(w=16, h=10):
 
 # ---------------------------------------------------------------- drinks
 
-def drink_machine(w, liquid, window, kind, label):
-    """A dispenser cabinet: a see-through tank (the window, local rect) over
-    a niche where the cup stands."""
+def drink_machine(w, span, window, kind, body, liquid, label):
+    """A drink cabinet (w x 100). The three cabinets overlap their
+    neighbours, so each draws only its own column `span` (local left,
+    right). `window` = (x, top, w, bottom) is the tank (the code draws the
+    soda bubbles there); the niche where the cup stands is at the bottom.
+    kind: "soda" (see-through tank of fizzy drink), "milk" (white churn
+    with a bottle badge), "juice" (glass dome full of oranges), "coffee"
+    (bean hopper over a brewer)."""
     surf, ctx = bc.canvas(w, 100)
-    bc.rrect(ctx, 1.5, 1.5, w - 3, 97, 8)
-    bc.paint(ctx, BODY, lw=3)
-    bc.rrect(ctx, 3, 66, w - 6, 5, 2.5)  # a stripe in the drink's colour
-    ctx.set_source_rgb(*ak.shade(liquid, -0.1) if kind == "soda" else ak.KETCHUP)
-    ctx.fill()
-    # the niche
-    bc.rrect(ctx, 5, 74, w - 10, 22, 6)
-    ctx.set_source_rgb(*ak.shade(BODY, -0.35))
+    x0, x1 = span
+    bw = x1 - x0
+    wx, wt, ww, wb = window
+    # cabinet
+    if kind == "juice":
+        bc.rrect(ctx, x0 + 1.5, 34, bw - 3, 64.5, 8)
+    else:
+        bc.rrect(ctx, x0 + 1.5, 1.5, bw - 3, 97, 8)
+    bc.paint(ctx, body, lw=3)
+    # the niche where the cup stands
+    bc.rrect(ctx, x0 + 5, 74, bw - 10, 22, 6)
+    ctx.set_source_rgb(*ak.shade(body, -0.45))
     ctx.fill_preserve()
     ak.stroke_outline(ctx, 2)
-    wx, wy, ww, wh = window
-    bc.rrect(ctx, wx, 4, ww, wh - 4, 6)
+    bc.line(ctx, x0 + 9, 93, x1 - 9, 93, ak.shade(bc.STEEL, -0.2), 2)
     if kind == "soda":
+        # a see-through tank with a chrome cap and a foot band
+        bc.rrect(ctx, wx, wt + 2, ww, wb - wt - 2, 7)
         g = cairo.LinearGradient(wx, 0, wx + ww, 0)
-        g.add_color_stop_rgb(0, *ak.shade(liquid, 0.2))
+        g.add_color_stop_rgb(0, *ak.shade(liquid, 0.25))
         g.add_color_stop_rgb(1, *ak.shade(liquid, -0.2))
         ctx.set_source(g)
         ctx.fill_preserve()
-    else:
-        ctx.set_source_rgb(*liquid)
-        ctx.fill_preserve()
-    ak.stroke_outline(ctx, 2.5)
-    bc.rrect(ctx, wx + 3, 8, 4, wh - 16, 2)
-    for yy in (wh * 0.35, wh * 0.7):  # tank bands
-        ctx.rectangle(wx, yy, ww, 2)
-        ctx.set_source_rgba(*bc.OUT, 0.25)
+        ak.stroke_outline(ctx, 2.5)
+        bc.rrect(ctx, wx + 4, wt + 8, 4, wb - wt - 18, 2)
+        ctx.set_source_rgba(1, 1, 1, 0.55)
         ctx.fill()
-    ctx.set_source_rgba(1, 1, 1, 0.5)
-    ctx.fill()
-    # label badge on the tank
-    lx = wx + ww / 2
-    ly = window[3] - 14
-    bc.ellipse(ctx, lx, ly, 9, 9)
-    bc.paint(ctx, ak.CREAM, lw=2)
-    label(ctx, lx, ly)
+        bc.rrect(ctx, wx - 1, wt + 1, ww + 2, 7, 3)  # cap
+        bc.paint(ctx, bc.STEEL, lw=2, light=0.5)
+        bc.rrect(ctx, x0 + 3, wb, bw - 6, 5, 2.5)  # foot band
+        bc.paint(ctx, ak.shade(body, -0.25), lw=1.5)
+        bx, by = wx + ww / 2, wb - 15
+        bc.ellipse(ctx, bx, by, 8.5, 8.5)
+        bc.paint(ctx, ak.CREAM, lw=2)
+        label(ctx, bx, by)
+    elif kind == "milk":
+        # a white churn-shaped front with brown spots and a bottle badge
+        bc.rrect(ctx, wx, wt + 4, ww, wb - wt - 4, 10)
+        bc.paint(ctx, bc.MILK, lw=2.5, light=0.4)
+        ctx.save()
+        bc.rrect(ctx, wx, wt + 4, ww, wb - wt - 4, 10)
+        ctx.clip()
+        for sx, sy, rx, ry in ((wx + 6, wt + 14, 6, 4), (wx + ww - 5, wt + 30, 7, 5), (wx + 8, wt + 44, 4, 3)):
+            bc.ellipse(ctx, sx, sy, rx, ry)
+            ctx.set_source_rgb(*hx("#5a4030"))
+            ctx.fill()
+        ctx.restore()
+        bc.rrect(ctx, x0 + 3, wt + 1, bw - 6, 7, 3)
+        bc.paint(ctx, hx("#5aa9e6"), lw=2)
+        bc.rrect(ctx, x0 + 3, wb, bw - 6, 5, 2.5)
+        bc.paint(ctx, hx("#5aa9e6"), lw=1.5)
+        label(ctx, wx + ww / 2, wb - 16)
+    elif kind == "juice":
+        # a glass dome heaped with oranges over a squeezer cone
+        cx = wx + ww / 2
+        ctx.new_path()
+        ctx.arc(cx, 36, ww / 2, math.pi, 2 * math.pi)
+        ctx.close_path()
+        ctx.set_source_rgba(*hx("#e8f4f8"), 0.9)
+        ctx.fill_preserve()
+        ak.stroke_outline(ctx, 2.5)
+        ctx.save()
+        ctx.new_path()
+        ctx.arc(cx, 36, ww / 2 - 2, math.pi, 2 * math.pi)
+        ctx.close_path()
+        ctx.clip()
+        for ox, oy in ((-10, 30), (0, 31), (10, 30), (-5, 22), (5, 22), (0, 14)):
+            bc.ellipse(ctx, cx + ox, oy, 5.5, 5.5)
+            bc.paint(ctx, bc.ORANGE, lw=1.5, light=0.4)
+        ctx.restore()
+        bc.shine(ctx, cx - ww / 2 + 5, 16, 3, 14, 0.6)
+        bc.rrect(ctx, x0 + 3, 34, bw - 6, 6, 3)
+        bc.paint(ctx, bc.STEEL, lw=2, light=0.5)
+        bc.ellipse(ctx, cx, 55, 9, 9)
+        bc.paint(ctx, ak.CREAM, lw=2)
+        label(ctx, cx, 55)
+    else:  # coffee
+        # bean hopper (glass, full of beans) over the brewer with its lamp
+        bc.poly(ctx, [(wx, wt + 4), (wx + ww, wt + 4), (wx + ww - 5, 34), (wx + 5, 34)])
+        ctx.set_source_rgba(*hx("#e8f4f8"), 0.9)
+        ctx.fill_preserve()
+        ak.stroke_outline(ctx, 2.5)
+        ctx.save()
+        bc.poly(ctx, [(wx, wt + 4), (wx + ww, wt + 4), (wx + ww - 5, 34), (wx + 5, 34)])
+        ctx.clip()
+        ctx.rectangle(wx, wt + 12, ww, 30)
+        ctx.set_source_rgb(*hx("#5a3420"))
+        ctx.fill()
+        for k in range(12):
+            bx = wx + 4 + (k * 9) % (ww - 6)
+            by = wt + 15 + (k * 5) % 16
+            bc.ellipse(ctx, bx, by, 2.6, 1.8)
+            ctx.set_source_rgb(*hx("#8a5a34"))
+            ctx.fill()
+        ctx.restore()
+        bc.rrect(ctx, wx - 1, wt + 1, ww + 2, 6, 3)
+        bc.paint(ctx, bc.STEEL_DARK, lw=2)
+        # brewer face: a copper panel with a cup badge and a lamp
+        bc.rrect(ctx, x0 + 4, 38, bw - 8, 30, 5)
+        bc.paint(ctx, hx("#c07a3a"), lw=2)
+        label(ctx, x0 + bw / 2, 50)
+        bc.lamp(ctx, x1 - 9, 62, 2.6, ak.KETCHUP, True)
     return bc.rgba(surf)
 
 
@@ -517,9 +622,21 @@ def lab_milk(ctx, x, y):
 
 
 def lab_coffee(ctx, x, y):
-    bc.ellipse(ctx, x, y, 3.5, 5)
-    bc.paint(ctx, hx("#6b3b24"), lw=1.25)
-    bc.line(ctx, x, y - 4, x, y + 4, ak.CREAM, 1)
+    """A steaming mug."""
+    bc.rrect(ctx, x - 6, y - 3, 10, 9, 2.5)
+    bc.paint(ctx, ak.CREAM, lw=1.4)
+    ctx.new_path()
+    ctx.arc(x + 4.5, y + 1.5, 2.6, -math.pi / 2, math.pi / 2)
+    ak.stroke_outline(ctx, 1.4)
+    bc.ellipse(ctx, x - 1, y - 2.2, 4, 1.3)
+    ctx.set_source_rgb(*hx("#6b3b24"))
+    ctx.fill()
+    for sx in (-3, 1):
+        ctx.move_to(x + sx, y - 5)
+        ctx.curve_to(x + sx - 2, y - 7, x + sx + 2, y - 8, x + sx, y - 10)
+    ctx.set_source_rgba(1, 1, 1, 0.9)
+    ctx.set_line_width(1.3)
+    ctx.stroke()
 
 
 def nozzle(w, cx, rgb=bc.STEEL):
@@ -550,26 +667,49 @@ def coffee_nozzle(w, cx):
 
 # ---------------------------------------------------------------- sides
 
-def fryer_body(w, basket_x, label, colour):
-    """Cabinet of a fryer/cereal/soup station: an oil well at the top (the
-    basket hangs there) and a niche for the container below."""
+def fryer_body(w, span, label, colour):
+    """One fryer of the bank of three (w x 105): the pictures overlap their
+    neighbours, so each draws only its own column `span` (local left, right)
+    and stays clear elsewhere. At the top the oil well where the basket
+    hangs (baskets at y 0-42), a control strip with a thermostat dial, a
+    lamp and the fryer's badge, and below the niche where the container
+    stands (clipped at y 40-93)."""
     surf, ctx = bc.canvas(w, 105)
-    bc.rrect(ctx, 1.5, 8, w - 3, 95, 8)
+    x0, x1 = span
+    bw = x1 - x0
+    # cabinet
+    bc.rrect(ctx, x0 + 1.5, 10, bw - 3, 93, 7)
     bc.paint(ctx, colour, lw=3)
-    bc.rrect(ctx, 6, 14, w - 12, 26, 6)
+    # oil well: steel rim, dark well, hot golden oil
+    bc.rrect(ctx, x0 + 2, 5, bw - 4, 12, 5)
+    bc.paint(ctx, bc.STEEL, lw=2.5, light=0.5)
+    bc.rrect(ctx, x0 + 5, 9, bw - 10, 28, 5)
     ctx.set_source_rgb(*hx("#3a2e26"))
     ctx.fill_preserve()
     ak.stroke_outline(ctx, 2)
-    bc.ellipse(ctx, w / 2, 20, w / 2 - 10, 3)
-    ctx.set_source_rgba(*hx("#f2c232"), 0.6)
+    bc.rrect(ctx, x0 + 7, 24, bw - 14, 11, 4)
+    ctx.set_source_rgb(*hx("#e8a92c"))
     ctx.fill()
-    bc.rrect(ctx, 5, 48, w - 10, 52, 6)
-    ctx.set_source_rgb(*ak.shade(colour, -0.35))
+    for k in range(4):
+        bc.ellipse(ctx, x0 + 11 + k * (bw - 20) / 3.0, 25 + (k % 2) * 3, 1.8, 1.8)
+        ctx.set_source_rgba(1, 0.95, 0.7, 0.9)
+        ctx.fill()
+    # control strip: dial, lamp and badge
+    bc.rrect(ctx, x0 + 4, 38, bw - 8, 13, 4)
+    bc.paint(ctx, ak.shade(colour, 0.25), lw=1.8)
+    bc.ellipse(ctx, x0 + 10, 44.5, 4, 4)
+    bc.paint(ctx, ak.CREAM, lw=1.5)
+    bc.line(ctx, x0 + 10, 44.5, x0 + 12, 42, bc.OUT, 1.5)
+    bc.lamp(ctx, x0 + 19, 44.5, 2.6, ak.KETCHUP, True)
+    label(ctx, x1 - 11, 44.5)
+    # the niche where the container stands
+    bc.rrect(ctx, x0 + 5, 53, bw - 10, 47, 6)
+    ctx.set_source_rgb(*ak.shade(colour, -0.4))
     ctx.fill_preserve()
     ak.stroke_outline(ctx, 2)
-    bc.rrect(ctx, 3, 0, w - 6, 12, 5)
-    bc.paint(ctx, bc.STEEL, lw=2.5)
-    label(ctx, w - 12, 44)
+    bc.rrect(ctx, x0 + 8, 55, bw - 16, 4, 2)
+    ctx.set_source_rgba(0, 0, 0, 0.18)
+    ctx.fill()
     return bc.rgba(surf)
 
 
@@ -594,33 +734,59 @@ def lab_curly(ctx, x, y):
 
 
 def basket(front):
-    """A fryer basket (46 x 42): back half behind the pieces, front half
-    (wire mesh with a handle) over them."""
+    """A fryer basket (46 x 42): a wire basket whose rim is at y 14, with a
+    red-gripped handle at the right. The back half (behind the pieces) is the
+    far wall's mesh over a dark inside; the front half is open wire mesh, so
+    the pieces show through, with the rim and the handle."""
     surf, ctx = bc.canvas(46, 42)
+    outline = [(3, 14), (43, 14), (40, 37), (37, 40), (9, 40), (6, 37)]
+
+    def mesh(dark_a, wire, step):
+        ctx.save()
+        bc.poly(ctx, outline)
+        ctx.clip()
+        for x in range(0, 48, step):
+            ctx.move_to(x, 12)
+            ctx.line_to(x + (x - 23) * 0.08, 42)
+        for y in range(17, 42, step):
+            ctx.move_to(0, y)
+            ctx.line_to(46, y)
+        ctx.set_source_rgba(*bc.OUT, dark_a)
+        ctx.set_line_width(2.4)
+        ctx.stroke_preserve()
+        ctx.set_source_rgb(*wire)
+        ctx.set_line_width(1.1)
+        ctx.stroke()
+        ctx.restore()
+
     if not front:
-        bc.rrect(ctx, 4, 10, 38, 28, 6)
-        ctx.set_source_rgba(*hx("#3a3430"), 0.85)
-        ctx.fill_preserve()
-        ak.stroke_outline(ctx, 2)
+        bc.poly(ctx, outline)
+        ctx.set_source_rgba(*hx("#2a2220"), 0.55)
+        ctx.fill()
+        mesh(0.5, ak.shade(bc.STEEL, -0.3), 5)
+        bc.ellipse(ctx, 23, 14, 20, 3.5)
+        ctx.set_source_rgba(*hx("#2a2220"), 0.6)
+        ctx.fill()
         return bc.rgba(surf)
-    ctx.save()
-    bc.rrect(ctx, 4, 18, 38, 20, 6)
-    ctx.clip()
-    ctx.set_source_rgb(*bc.STEEL)
-    ctx.set_line_width(1.3)
-    for x in range(-20, 60, 5):
-        ctx.move_to(x, 18)
-        ctx.line_to(x + 20, 38)
-        ctx.move_to(x + 20, 18)
-        ctx.line_to(x, 38)
-    ctx.stroke()
-    ctx.restore()
-    bc.rrect(ctx, 4, 18, 38, 20, 6)
+    mesh(0.9, bc.STEEL, 5)
+    bc.poly(ctx, outline)
     ak.stroke_outline(ctx, 2)
-    bc.rrect(ctx, 2, 16, 42, 5, 2.5)
-    bc.paint(ctx, bc.STEEL, lw=1.8)
-    ctx.rectangle(20, 2, 6, 15)
-    bc.paint(ctx, hx("#3a3430"), lw=1.8)
+    # the rim, a little above so the front wire shows under it
+    bc.rrect(ctx, 1.5, 12, 43, 5, 2.5)
+    bc.paint(ctx, bc.STEEL, lw=1.8, light=0.55)
+    # handle: a rod up from the rim's right end to a red grip
+    ctx.move_to(39, 13)
+    ctx.line_to(41, 6)
+    ctx.set_source_rgb(*bc.OUT)
+    ctx.set_line_width(4.5)
+    ctx.stroke()
+    ctx.move_to(39, 13)
+    ctx.line_to(41, 6)
+    ctx.set_source_rgb(*bc.STEEL)
+    ctx.set_line_width(2)
+    ctx.stroke()
+    bc.rrect(ctx, 36.5, 1.5, 8, 7, 3)
+    bc.paint(ctx, ak.KETCHUP, lw=1.8, light=0.45)
     return bc.rgba(surf)
 
 
@@ -719,40 +885,62 @@ def hopper(kind):
 
 # ---------------------------------------------------------------- ice cream
 
-def softserve_head(w, flavour, nx):
-    """A soft-serve head: a chunky rounded freezer box in the flavour's
-    colour on a steel column (behind the cup), its swirl nozzle sticking out
-    at the left over the cup (local x `nx`, tip at y 34)."""
+def softserve_head(w, flavour, nx, tip_y, body, pivot):
+    """A soft-serve head (w x 100) hanging under the ice-cream tank: a
+    freezer box in the flavour's colour crowned with a swirl of its ice
+    cream, a chrome collar with a star spout whose tip is at (nx, tip_y) over
+    the cup, and the lever's mounting boss at `pivot` (the lever is its own
+    picture). Below the spout the picture is clear: the cup stands there on
+    its tray. `body` is the box's (left, right) in the picture."""
     surf, ctx = bc.canvas(w, 100)
-    shell = ak.mix(flavour, ak.CREAM, 0.3)
-    # the column down to the drip tray
-    bc.rrect(ctx, nx + 6, 40, w - nx - 12, 58, 6)
-    bc.paint(ctx, bc.STEEL, lw=3, light=0.45)
-    bc.rrect(ctx, nx + 11, 56, w - nx - 22, 34, 4)
-    ctx.set_source_rgb(*ak.shade(bc.STEEL, -0.4))
-    ctx.fill_preserve()
-    ak.stroke_outline(ctx, 1.5)
-    # the freezer box with a domed lid
-    bc.rrect(ctx, nx + 1, 6, w - nx - 3, 40, 12)
+    x0, x1 = body
+    bw = x1 - x0
+    shell = ak.mix(flavour, ak.CREAM, 0.25)
+    # the freezer box, hung from the tank above on two rods
+    top = 11
+    bot = tip_y + 4
+    for rx in (x0 + 7, x1 - 7):
+        ctx.rectangle(rx - 2.5, 0, 5, top + 4)
+        bc.paint(ctx, bc.STEEL_DARK, lw=1.8)
+    if x1 < 50:
+        # the head left of the tank hangs from a bracket bolted to the tank's side
+        bc.rrect(ctx, x0 + 3, 1.5, w - x0 - 3, 6, 3)
+        bc.paint(ctx, bc.STEEL_DARK, lw=1.8)
+    bc.rrect(ctx, x0 + 1.5, top, bw - 3, bot - top, 8)
     bc.paint(ctx, shell, lw=3, light=0.35)
-    ctx.new_path()
-    ctx.arc((nx + w) / 2, 10, (w - nx) / 2 - 6, math.pi, 2 * math.pi)
-    ctx.close_path()
-    bc.paint(ctx, ak.shade(shell, 0.25), lw=2.5)
-    bc.rrect(ctx, nx + 5, 30, w - nx - 11, 6, 3)
-    ctx.set_source_rgb(*ak.shade(flavour, -0.25))
+    bc.rrect(ctx, x0 + 4, bot - 7, bw - 8, 4, 2)  # flavour band
+    ctx.set_source_rgb(*ak.shade(flavour, -0.2))
     ctx.fill()
-    # a cone badge on the box
-    bx = (nx + w) / 2 + 2
-    bc.poly(ctx, [(bx - 5, 20), (bx + 5, 20), (bx, 30)])
-    bc.paint(ctx, ak.BUN, lw=1.5)
-    bc.ellipse(ctx, bx, 17, 6, 5)
-    bc.paint(ctx, flavour, lw=1.5, light=0.4)
-    # the swirl nozzle
-    bc.rrect(ctx, max(0, nx - 9), 16, 22, 12, 5)
-    bc.paint(ctx, bc.STEEL, lw=2.5, light=0.5)
-    bc.poly(ctx, [(nx - 7, 27), (nx + 7, 27), (nx + 3, 35), (nx - 3, 35)])
-    bc.paint(ctx, bc.STEEL_DARK, lw=2)
+    # label plate with a cone and a scoop of the flavour
+    lx = (x0 + x1) / 2 + (5 if nx < x0 + 12 else 0)
+    bc.rrect(ctx, lx - 8, top + 3, 16, bot - top - 12, 4)
+    bc.paint(ctx, ak.CREAM, lw=1.5)
+    ly = top + 3 + (bot - top - 12) / 2
+    bc.poly(ctx, [(lx - 3.5, ly), (lx + 3.5, ly), (lx, ly + 7)])
+    bc.paint(ctx, ak.BUN, lw=1.2)
+    bc.ellipse(ctx, lx, ly - 1, 4.5, 3.8)
+    bc.paint(ctx, flavour if flavour != bc.VANILLA else ak.shade(flavour, -0.08), lw=1.2, light=0.4)
+    bc.shine(ctx, x0 + 5, top + 3, 3, bot - top - 12, 0.5)
+    # the crown: a swirl of the flavour on the box
+    cx = (x0 + x1) / 2
+    for k, (ry, rx) in enumerate(((10.5, bw * 0.34), (6.5, bw * 0.24), (3.0, bw * 0.13))):
+        bc.ellipse(ctx, cx, ry, rx, 3.6)
+        bc.paint(ctx, flavour, lw=2, light=0.45)
+    ctx.move_to(cx, 3.2)
+    ctx.curve_to(cx + 1, 1.5, cx + 3, 1.5, cx + 3.5, 2.5)
+    ak.stroke_outline(ctx, 2)
+    # chrome collar and star spout over the cup
+    cl = max(2.5, nx - 8)
+    bc.rrect(ctx, cl, tip_y - 12, nx + 8 - cl, 7, 3)
+    bc.paint(ctx, bc.STEEL, lw=2, light=0.5)
+    hw = min(5.0, nx - 1.5)  # the spout stays inside the picture
+    spout = [(nx - hw, tip_y - 5), (nx + hw, tip_y - 5), (nx + hw * 0.7, tip_y), (nx + 1.2, tip_y - 1.5),
+             (nx, tip_y + 0.5), (nx - 1.2, tip_y - 1.5), (nx - hw * 0.7, tip_y)]
+    bc.poly(ctx, spout)
+    bc.paint(ctx, bc.STEEL_DARK, lw=1.8)
+    # the lever's mounting boss
+    bc.ellipse(ctx, pivot[0], pivot[1], 4, 4)
+    bc.paint(ctx, bc.STEEL_DARK, lw=1.5)
     return bc.rgba(surf)
 
 
@@ -917,13 +1105,17 @@ def draw_all():
     out["TOASTER_MASK_RIGHT"] = toaster_mask(1)
     out["TOASTER_KNOB"] = toaster_knob()
     out["TOASTER_BOLT"] = bc.bolt(18, 22)
-    # drinks (windows: orange 7..43 x 0..68, cola 5..45 x 0..73, lemon-lime 20..53 x 0..69)
-    out["ORANGE_MACHINE"] = drink_machine(50, bc.ORANGE, (7, 0, 36, 68), "soda", lab_orange)
-    out["MILK_MACHINE"] = drink_machine(50, bc.MILK, (7, 0, 36, 68), "still", lab_milk)
-    out["COLA_MACHINE"] = drink_machine(50, bc.COLA, (5, 0, 40, 72), "soda", lab_cola)
-    out["OJ_MACHINE"] = drink_machine(50, hx("#ffab3a"), (5, 0, 40, 72), "still", lab_orange)
-    out["LEMONLIME_MACHINE"] = drink_machine(57, bc.LIME, (20, 0, 33, 69), "soda", lab_lime)
-    out["COFFEE_MACHINE"] = drink_machine(57, hx("#4a2a1c"), (20, 0, 33, 69), "still", lab_coffee)
+    # drinks: the cabinets at 461, 504 and 533 overlap, so each draws its own
+    # column: 461-506, 506-551 and 551-590. Soda tanks hold the bubble areas
+    # (468-504 x 0-68, 509-549 x 0-73, 553-586 x 0-69).
+    out["ORANGE_MACHINE"] = drink_machine(50, (0, 45), (7, 0, 36, 68), "soda", bc.ORANGE, bc.ORANGE, lab_orange)
+    out["MILK_MACHINE"] = drink_machine(50, (0, 45), (7, 0, 32, 68), "milk", hx("#5aa9e6"), bc.MILK, lab_milk)
+    out["COLA_MACHINE"] = drink_machine(50, (2, 47), (5, 0, 40, 73), "soda", ak.KETCHUP, bc.COLA, lab_cola)
+    out["OJ_MACHINE"] = drink_machine(50, (2, 47), (5, 0, 40, 73), "juice", hx("#ffab3a"), bc.ORANGE, lab_orange)
+    out["LEMONLIME_MACHINE"] = drink_machine(57, (18, 57), (21, 0, 33, 69), "soda", ak.LETTUCE, bc.LIME,
+                                             lab_lime)
+    out["COFFEE_MACHINE"] = drink_machine(57, (18, 57), (22, 0, 31, 69), "coffee", hx("#4a3a34"), None,
+                                          lab_coffee)
     out["ORANGE_NOZZLE"] = nozzle(50, 475 - 459)
     out["MILK_NOZZLE"] = nozzle(50, 475 - 460)
     out["COLA_NOZZLE"] = nozzle(50, 534 - 506)
@@ -941,10 +1133,17 @@ def draw_all():
     for name in ("ORANGE", "COLA", "LEMONLIME"):
         out[name + "_MACHINE_SHADOW"] = S(80, 30, [("box", 4, 4, 72, 20, 8)])
     # sides: cabinets, baskets, hoppers and kettles
-    for name, w, label, rgb in (("ONIONRING", 60, lab_rings, "#e8b24a"), ("FRENCHFRY", 60, lab_fries, "#e8573f"),
-                                ("CURLYFRY", 70, lab_curly, "#3aa6a0")):
-        out[name + "_MACHINE"] = fryer_body(w, 0, label, hx(rgb))
-        out[name + "_MACHINE_SHADOW"] = S(w + 20, 110, [("box", w / 2, 10, w - 14, 94, 10)])
+    # the bank of fryers: bodies at x 221, 247 and 289 overlap, so each draws
+    # its own column: 221-262, 260-307 and 307-358 (baskets at 209, 262, 313)
+    for name, w, span, label, rgb in (("ONIONRING", 60, (0, 41), lab_rings, "#e8b24a"),
+                                      ("FRENCHFRY", 60, (13, 60), lab_fries, "#e8573f"),
+                                      ("CURLYFRY", 70, (18, 69), lab_curly, "#3aa6a0")):
+        out[name + "_MACHINE"] = fryer_body(w, span, label, hx(rgb))
+    # shadows at (173, 0), (196, 0) and (212, 0), left of their bodies: a soft
+    # block over the right part of each picture, fading out before its edges
+    for name, w in (("ONIONRING", 60), ("FRENCHFRY", 60), ("CURLYFRY", 70)):
+        sw = w + 20
+        out[name + "_MACHINE_SHADOW"] = S(sw, 110, [("box", int(sw * 0.3), 14, int(sw * 0.7) - 13, 84, 10)])
     for k in ("ONIONRINGS", "FRIES", "CURLYFRIES"):
         out["CAGEBACK_" + k] = basket(False)
         out["CAGE_" + k] = basket(True)
@@ -962,11 +1161,14 @@ def draw_all():
     out["CHICKENSOUP_POUR"] = streams(22, 80, 26, hx("#f2d27a"), 6, 20, thick=7)
     out["TOMATOSOUP_POUR"] = streams(22, 80, 26, hx("#d8402f"), 6, 20, thick=7)
     out["POTATOSOUP_POUR"] = streams(22, 80, 26, hx("#efe0c0"), 6, 20, thick=7)
-    # ice cream (nozzles over the cups: vanilla 643, chocolate 698, strawberry 765)
-    for name, w, rgb, nx, pw, gw in (("VANILLA", 45, bc.VANILLA, 643 - 638, 52, 50),
-                                     ("CHOCOLATE", 52, bc.CHOC, 698 - 677, 46, 44),
-                                     ("STRAWBERRY", 60, bc.STRAWB, 765 - 729, 56, 44)):
-        out[name + "_MACHINE"] = softserve_head(w, rgb, nx)
+    # ice cream
+    # (name, width, flavour, spout x, spout tip y, box span, lever pivot, platform, gauge): spouts over
+    # the streams at 643, 700 and 765 (tops y 66, 73, 74); levers turn about (645, 57), (700, 64), (763, 65)
+    for name, w, rgb, nx, ty, span, piv, pw, gw in (
+            ("VANILLA", 45, bc.VANILLA, 643 - 638, 66 - 32, (1, 44), (7, 25), 52, 50),
+            ("CHOCOLATE", 52, bc.CHOC, 700 - 677, 73 - 35, (1, 51), (23, 29), 46, 44),
+            ("STRAWBERRY", 60, bc.STRAWB, 765 - 729, 74 - 36, (12, 59), (34, 29), 56, 44)):
+        out[name + "_MACHINE"] = softserve_head(w, rgb, nx, ty, span, piv)
         out["PLATFORM_" + name] = bc.platform(pw, 18)
         out["PLATFORMLIGHT_" + name] = bc.gauge(gw, 8)
         stream_rgb = ak.shade(rgb, 0.15) if name == "CHOCOLATE" else rgb

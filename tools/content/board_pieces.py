@@ -128,9 +128,10 @@ def sign(w, h, word, rgb, sub=None, stars=False, pause=False):
 
 def icecream_tank(w=126, h=70):
     surf, ctx = bc.canvas(w, h)
-    # three feed pipes down to the soft-serve heads
-    for x in (8, 52, 96):
-        ctx.rectangle(x, 40, 12, 30)
+    # three feed pipes down to the soft-serve heads hanging below (their
+    # tops at screen x 639-682, 678-728, 741-788)
+    for x in (4, 28, 84):
+        ctx.rectangle(x, 40, 11, 30)
         bc.paint(ctx, bc.STEEL, lw=2.5)
     bc.rrect(ctx, 2, -20, w - 4, 64, 18)
     bc.paint(ctx, bc.STEEL, lw=3, light=0.45)
@@ -332,7 +333,7 @@ def rezeritron():
     ctx.rectangle(40, 56, 8, 14)
     bc.paint(ctx, bc.STEEL_DARK, lw=2)
     right = bc.rgba(surf)
-    shadow = bc.shadow(300, 50, [("box", 12, 0, 176, 14, 7), ("box", 190, 2, 100, 10, 5)], soft=4)
+    shadow = bc.shadow(300, 50, [("box", 12, 10, 176, 16, 7), ("box", 190, 12, 100, 12, 5)], soft=3)
     return {"REZERITRON_LEFT": left, "REZERITRON_RIGHT": right, "REZERITRON_MASK": mask,
             "REZERITRON_SHADOW": shadow, "REZERITRONEYES": eyes}
 
@@ -802,7 +803,7 @@ def recycler():
     bc.ellipse(ctx, 27, 13, 23, 6)
     bc.paint(ctx, ak.shade(can, 0.15), lw=3)
     out["RECYCLERTOP"] = bc.rgba(surf)
-    out["RECYCLER_SHADOW"] = bc.shadow(280, 60, [("box", 214, 24, 60, 14, 7), ("box", 50, 44, 170, 10, 5)])
+    out["RECYCLER_SHADOW"] = bc.shadow(280, 60, [("box", 214, 24, 60, 14, 7), ("box", 50, 38, 170, 10, 5)], soft=3)
     # the lump travelling through the pipe, one cel per bulge point
     cels = []
     for i in range(16):

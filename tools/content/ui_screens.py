@@ -33,11 +33,133 @@ def word_layer(text, w, h, color, lit, pad=None, italic=False, rim=ak.CREAM, rim
     return rgba
 
 
+# The title sign reads "Flipwick 2": the menu draws its lit parts as three
+# pictures at fixed screen spots (canvas x, y, w, h). The word is laid out
+# once in screen coordinates, so "Flip" ends where "wick" begins and every
+# letter shares one size and baseline; each part is cut from that layout.
+TITLE_PARTS = (("Flip", 56, 31, 370, 115, TITLE_RED),
+               ("wick", 432, 12, 225, 130, TITLE_MUSTARD),
+               ("2", 661, 15, 120, 130, TITLE_RED))
+TITLE_FACE = "DejaVu Sans Condensed"
+TITLE_LW = 3.0      # dark outline around each letter
+TITLE_ROUND = 5.0   # rounding of the letter corners
+TITLE_RIM = 4.0     # cream plate band around the outline
+TITLE_GAP = 18      # ink gap between letters: the faces stay clear of the
+                    # 6-px seam between the "Flip" and "wick" pictures
+TITLE_GLOW = 5
+
+
+def _title_glyphs():
+    """[(part index, char, pen x, size, baseline)] in screen coordinates."""
+    ctx = cairo.Context(cairo.ImageSurface(cairo.FORMAT_ARGB32, 4, 4))
+    ctx.select_font_face(TITLE_FACE, cairo.FONT_SLANT_NORMAL, cairo.FONT_WEIGHT_BOLD)
+
+    def ink(text, size):
+        """(x bearing, width, top above the baseline, depth below it)."""
+        ctx.set_font_size(size)
+        e = ctx.text_extents(text)
+        return e.x_bearing, e.width, -e.y_bearing, e.height + e.y_bearing
+
+    # how far the drawing reaches beyond the glyph shapes (plate, outline, glow)
+    reach = TITLE_ROUND / 2 + 2 * TITLE_LW + TITLE_RIM + TITLE_GLOW
+    flip, wick, two = TITLE_PARTS
+    seam = (flip[1] + flip[3] + wick[1]) / 2.0  # middle of the seam between "Flip" and "wick"
+    # the largest size at which "wick" fits its picture and "Flip" (with the
+    # descender of its "p") fits its picture's height
+    size = 120.0
+    while size > 20:
+        wick_w = sum(ink(c, size)[1] for c in "wick") + 3 * TITLE_GAP
+        _xb, _w, up, _d = ink("Fl", size)
+        down = ink("p", size)[3]
+        if seam + TITLE_GAP / 2.0 + wick_w + reach <= wick[1] + wick[3] and up + down + 2 * reach <= flip[4]:
+            break
+        size -= 1
+    glyphs = []
+    x = seam + TITLE_GAP / 2.0
+    for c in "wick":
+        xb, w, _u, _d = ink(c, size)
+        glyphs.append((1, c, x - xb, size))
+        x += w + TITLE_GAP
+    x = seam - TITLE_GAP / 2.0
+    for c in reversed("Flip"):
+        xb, w, _u, _d = ink(c, size)
+        x -= w
+        glyphs.append((0, c, x - xb, size))
+        x -= TITLE_GAP
+    # the "2" stands taller on the same baseline, centred in its picture
+    two_size = size * 1.35
+    xb, w, _u, _d = ink("2", two_size)
+    glyphs.append((2, "2", two[1] + (two[3] - w) / 2.0 - xb - 4, two_size))
+    # one baseline, centring "Flip" (ascender to descender) in its picture
+    up = ink("Fl", size)[2]
+    down = ink("p", size)[3]
+    base = flip[2] + (flip[4] - up - down) / 2.0 + up
+    return [(k, c, x, s, base) for k, c, x, s in glyphs]
+
+
+def _title_render(lit):
+    """The whole title at screen coordinates (800 x 160), each part's faces lit
+    or not; plate and outline look the same either way."""
+    surf, ctx = k.new(800, 160)
+    glyphs = _title_glyphs()
+    ctx.select_font_face(TITLE_FACE, cairo.FONT_SLANT_NORMAL, cairo.FONT_WEIGHT_BOLD)
+    ctx.set_line_join(cairo.LINE_JOIN_ROUND)
+
+    def path(only=None):
+        ctx.new_path()
+        for part, c, x, s, base in glyphs:
+            if only is None or part == only:
+                ctx.set_font_size(s)
+                ctx.move_to(x, base)
+                ctx.text_path(c)
+
+    path()
+    ctx.set_line_width(TITLE_ROUND + 4 * TITLE_LW + 2 * TITLE_RIM)
+    k.set_rgb(ctx, k.OUT)
+    ctx.stroke_preserve()
+    ctx.set_line_width(TITLE_ROUND + 2 * TITLE_LW + 2 * TITLE_RIM)
+    k.set_rgb(ctx, ak.CREAM)
+    ctx.stroke_preserve()
+    ctx.set_line_width(TITLE_ROUND + 2 * TITLE_LW)
+    k.set_rgb(ctx, k.OUT)
+    ctx.stroke()
+    for part, (_t, _x, y, _w, h, color) in enumerate(TITLE_PARTS):
+        col = color if lit else ak.mix(ak.shade(color, -0.35), (0.55, 0.5, 0.47), 0.55)
+        path(part)
+        g = cairo.LinearGradient(0, 30, 0, 130)
+        g.add_color_stop_rgb(0.0, *ak.shade(col, 0.25))
+        g.add_color_stop_rgb(0.5, *col)
+        g.add_color_stop_rgb(1.0, *ak.shade(col, -0.25))
+        ctx.set_source(g)
+        ctx.set_line_width(TITLE_ROUND)
+        ctx.stroke_preserve()
+        ctx.fill()
+        # a thin light line near the top of each glyph
+        ctx.save()
+        path(part)
+        ctx.clip()
+        path(part)
+        ctx.translate(-2, -4)
+        ctx.set_line_width(3)
+        k.set_rgb(ctx, ak.WHITE, 0.35 if lit else 0.15)
+        ctx.stroke()
+        ctx.restore()
+    return ak.to_rgba(surf)
+
+
 def title_words(lit):
-    """The three parts of the game's title in main-menu size."""
-    return (word_layer("Flip", 370, 115, TITLE_RED, lit, italic=False),
-            word_layer("wick", 225, 130, TITLE_MUSTARD, lit),
-            word_layer("2", 120, 130, TITLE_RED, lit))
+    """The three lit parts of the game's title, each cut from the one layout
+    at the spot where the menu draws it."""
+    full = _title_render(lit)
+    out = []
+    for _t, x, y, w, h, color in TITLE_PARTS:
+        part = np.zeros((h, w, 4), np.uint8)
+        src = full[y:y + h, x:min(x + w, 800)]
+        part[:src.shape[0], :src.shape[1]] = src
+        if lit:
+            part = k.with_glow(part, TITLE_GLOW * 0.6, ak.shade(color, 0.45), 1.3)
+        out.append(part)
+    return out
 
 
 # ---------------------------------------------------------------- scenery helpers
@@ -194,11 +316,66 @@ def mm_background():
     ak.stroke_outline(ctx, 2)
     bulbs(ctx, 34, 11, 732, 136, step=24, r=3.4, lit=False)
     # unlit title words exactly where the lit ones go
-    flip, wick, two = title_words(False)
-    k.paste(ctx, flip, 56, 31)
-    k.paste(ctx, wick, 432, 12)
-    k.paste(ctx, two, 661, 15)
+    # the unlit title, drawn whole so the plate runs on under the seams
+    k.paste(ctx, _title_render(False), 0, 0)
+    title_emblem(ctx)
     return surf
+
+
+def title_emblem(ctx):
+    """A spatula flipping a patty, on the sign left of the word."""
+    ctx.save()
+    ctx.set_line_join(cairo.LINE_JOIN_ROUND)
+    ctx.set_line_cap(cairo.LINE_CAP_ROUND)
+    # motion arcs from the blade up to the patty
+    for r, a in ((62, 0.55), (74, 0.35)):
+        ctx.new_path()
+        ctx.arc(150, 110, r, math.pi * 1.12, math.pi * 1.55)
+        ctx.set_line_width(4)
+        k.set_rgb(ctx, ak.MUSTARD, a + 0.3)
+        ctx.set_dash([10, 8])
+        ctx.stroke()
+    ctx.set_dash([])
+    # steel neck and red handle
+    for a, b, col in (((136, 96), (170, 112), ak.CHROME), ((166, 110), (214, 130), ak.KETCHUP)):
+        for lw, c in ((16, k.OUT), (10, col)):
+            ctx.move_to(*a)
+            ctx.line_to(*b)
+            ctx.set_line_width(lw)
+            k.set_rgb(ctx, c)
+            ctx.stroke()
+    # the blade, tilted as it tosses
+    ctx.save()
+    ctx.translate(128, 100)
+    ctx.rotate(-0.35)
+    k.rrect(ctx, -36, -14, 50, 28, 6)
+    k.fill_stroke(ctx, ak.CHROME, 3, (-36, -14, 50, 28))
+    for sx in (-26, -16, -6):
+        k.rrect(ctx, sx, -8, 4, 16, 2)
+        k.set_rgb(ctx, ak.shade(ak.CHROME, -0.45))
+        ctx.fill()
+    ctx.restore()
+    # the patty in the air, turning over
+    ctx.save()
+    ctx.translate(118, 44)
+    ctx.rotate(0.3)
+    k.ellipse(ctx, 0, 0, 34, 15)
+    k.fill_stroke(ctx, ak.hex_rgb("#8a4a2a"), 3, (-34, -15, 68, 30))
+    for gx in (-16, -2, 12):
+        ctx.move_to(gx - 6, -7)
+        ctx.line_to(gx + 6, 7)
+    ctx.set_line_width(3)
+    k.set_rgb(ctx, ak.shade(ak.hex_rgb("#8a4a2a"), -0.45))
+    ctx.stroke()
+    ctx.restore()
+    # sparkles
+    for x, y, r in ((64, 40, 9), (176, 36, 7), (76, 118, 6)):
+        ctx.new_path()
+        k.sparkle_path(ctx, x, y, r)
+        k.set_rgb(ctx, ak.MUSTARD)
+        ctx.fill_preserve()
+        ak.stroke_outline(ctx, 1.5)
+    ctx.restore()
 
 
 def mm_menu():
@@ -449,22 +626,25 @@ def wallpaper_stripes(ctx, x, y, w, h, col, step=40, alpha=0.18):
     ctx.fill()
 
 
+MODE_BOARD = (34, 153, 732, 386)  # the framed board behind the challenge panels and relax controls
+
+
 def mode_background():
+    """Sign band for the title at the top; below it a framed board that holds
+    the eight challenge panels (x 46-754, y 164-529) or the relax controls."""
     w, h = 800, 600
     surf, ctx = k.new(w, h)
     wall(ctx, w, h, ak.hex_rgb("#fdf4e0"), ak.hex_rgb("#f1e0bd"))
-    wallpaper_stripes(ctx, 0, 150, w, 400, ak.MUSTARD, 36, 0.16)
+    wallpaper_stripes(ctx, 0, 140, w, 400, ak.MUSTARD, 36, 0.16)
     # dark sign band at the top holding the unlit title
-    ctx.rectangle(0, 0, w, 150)
-    k.vgrad(ctx, 0, 0, 150, [(0, ak.shade(ak.NIGHT, -0.3)), (1, ak.NIGHT)])
+    ctx.rectangle(0, 0, w, 140)
+    k.vgrad(ctx, 0, 0, 140, [(0, ak.shade(ak.NIGHT, -0.3)), (1, ak.NIGHT)])
     ctx.fill()
-    ctx.rectangle(0, 146, w, 10)
-    k.set_rgb(ctx, ak.CHROME)
-    ctx.fill_preserve()
-    ak.stroke_outline(ctx, 2)
-    k.checker_band(ctx, 0, 156, w, 8, 8, ak.KETCHUP, ak.CREAM)
-    ctx.move_to(0, 164)
-    ctx.line_to(w, 164)
+    bulbs(ctx, 10, 8, w - 20, 124, step=28, r=3.0, lit=False)
+    k.checker_band(ctx, 0, 140, w, 7, 7, ak.KETCHUP, ak.CREAM)
+    for y in (140, 147):
+        ctx.move_to(0, y)
+        ctx.line_to(w, y)
     ak.stroke_outline(ctx, 1.5)
     # wainscot at the bottom
     ctx.rectangle(0, 545, w, 55)
@@ -474,6 +654,36 @@ def mode_background():
     k.set_rgb(ctx, ak.CHROME)
     ctx.fill_preserve()
     ak.stroke_outline(ctx, 1.5)
+    # the framed board: soft drop shadow, red frame, chrome lip, cream recess
+    bx, by, bw, bh = MODE_BOARD
+    for i in range(6, 0, -1):
+        k.rrect(ctx, bx + 3 - i, by + 5 - i, bw + 2 * i, bh + 2 * i, 22 + i)
+        k.set_rgb(ctx, ak.OUTLINE, 0.035)
+        ctx.fill()
+    k.rrect(ctx, bx, by, bw, bh, 22)
+    k.fill_stroke(ctx, ak.KETCHUP, 3, (bx, by, bw, bh))
+    k.rrect(ctx, bx + 7, by + 7, bw - 14, bh - 14, 16)
+    k.set_rgb(ctx, ak.CHROME)
+    ctx.fill_preserve()
+    ak.stroke_outline(ctx, 2)
+    k.rrect(ctx, bx + 10, by + 10, bw - 20, bh - 20, 13)
+    k.vgrad(ctx, 0, by + 10, by + bh - 10, [(0, ak.shade(ak.CREAM, -0.12)), (1, ak.shade(ak.CREAM, -0.05))])
+    ctx.fill_preserve()
+    ak.stroke_outline(ctx, 1.5)
+    # inner shade along the top and left of the recess
+    ctx.save()
+    k.rrect(ctx, bx + 10, by + 10, bw - 20, bh - 20, 13)
+    ctx.clip()
+    k.rrect(ctx, bx + 13, by + 14, bw - 20, bh - 20, 13)
+    ctx.set_line_width(6)
+    k.set_rgb(ctx, ak.OUTLINE, 0.12)
+    ctx.stroke()
+    ctx.restore()
+    # a light line along the frame's top and bolts at its corners
+    ak.highlight(ctx, bx + 120, by + 3, 70, 1.5, 0.5)
+    for cx, cy in ((bx + 4, by + 4), (bx + bw - 4, by + 4), (bx + 4, by + bh - 4), (bx + bw - 4, by + bh - 4)):
+        k.circle(ctx, cx + (6 if cx < w / 2 else -6), cy + (6 if cy < 300 else -6), 4)
+        k.fill_stroke(ctx, ak.CHROME, 1.5)
     return surf
 
 
