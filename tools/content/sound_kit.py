@@ -252,8 +252,45 @@ def click(rng, seconds=0.004, centre=3000.0, q=3.0):
 # Finishing and writing
 
 
-def finish(x, peak_db=-3.0, fade_ms=5.0, loop=False):
-    """Removes any DC, fades the ends (one-shots) and scales to the peak level.
+PEAK_CEILING_DB = -1.0
+
+
+def loudness_db(x, window_s=0.05, gate_db=20.0):
+    """How loud a sound is heard: the mean power of its 50 ms windows that
+    lie within 20 dB of its loudest window (silence and tails do not count),
+    in dB of full scale."""
+    x = np.asarray(x, dtype=np.float64)
+    w = max(1, samples(window_s))
+    if len(x) < w:
+        x = np.concatenate([x, np.zeros(w - len(x))])
+    k = len(x) // w
+    power = (x[: k * w].reshape(k, w) ** 2).mean(axis=1) + 1e-20
+    loud = power[power >= power.max() * 10 ** (-gate_db / 10)]
+    return 10 * np.log10(loud.mean())
+
+
+def limit(x, ceiling_db=PEAK_CEILING_DB, hold_s=0.004, release_s=0.04):
+    """Keeps the peaks under the ceiling with a smooth gain: the gain a peak
+    needs is held a few milliseconds around it (it starts before the peak)
+    and recovers over the release time, so nothing is clipped and nothing
+    clicks."""
+    ceiling = 10 ** (ceiling_db / 20.0)
+    need = np.minimum(1.0, ceiling / (np.abs(x) + 1e-12))
+    h = max(1, samples(hold_s))
+    padded = np.concatenate([np.ones(h), need, np.ones(h)])
+    held = np.lib.stride_tricks.sliding_window_view(padded, 2 * h + 1).min(axis=1)
+    r = max(1, samples(release_s))
+    kernel = np.hanning(2 * r + 1)
+    kernel /= kernel.sum()
+    reduction = np.convolve(np.concatenate([np.zeros(r), 1.0 - held, np.zeros(r)]), kernel, mode="valid")
+    # The smoothed reduction never falls below what a peak needs.
+    gain = np.minimum(1.0 - reduction, held)
+    return x * gain
+
+
+def finish(x, level_db=-21.0, fade_ms=5.0, loop=False):
+    """Removes any DC, fades the ends (one-shots), scales the sound to the
+    loudness level (loudness_db) and keeps its peaks under the ceiling.
     Loops keep their ends (they are built circular) and only lose their mean."""
     x = np.asarray(x, dtype=np.float64)
     if loop:
@@ -268,9 +305,11 @@ def finish(x, peak_db=-3.0, fade_ms=5.0, loop=False):
         # What offset a short sound keeps goes out as a smooth hump (no steps).
         hump = np.hanning(len(x))
         x = x - hump * (x.sum() / hump.sum())
-    peak = np.max(np.abs(x))
-    if peak > 0:
-        x = x * (10 ** (peak_db / 20.0) / peak)
+    if np.max(np.abs(x)) > 0:
+        # The limiter takes a little loudness off the peakiest sounds: level again.
+        for _ in range(6):
+            x = x * 10 ** ((level_db - loudness_db(x)) / 20.0)
+            x = limit(x)
     return x
 
 

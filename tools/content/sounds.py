@@ -4,7 +4,9 @@ till and coins for money, little "mm!" / "hmph" syllables for customers,
 fanfares for the end of a level.
 
 Each sound is a recipe of the synthesis kit; every file is 16-bit PCM mono
-WAV at 44100 Hz, peaking at -3 dBFS (loops and machine hums 6 dB lower), with
+WAV at 44100 Hz. They are levelled by how loud they are heard, not by their
+peaks: every cue at one loudness, loops and machine hums 3 dB under it, all
+a few dB under the music, peaks kept under -1 dBFS by a smooth limiter; with
 fades of a few milliseconds at both ends. Loops are built seamless (whole
 cycles, or a crossfade of their end into their start).
 
@@ -21,12 +23,12 @@ sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
 import numpy as np  # noqa: E402
 
 import sound_voices as voice  # noqa: E402
-from sound_kit import (RATE, adsr, bandpass, bell, click, command_line, contour, decay, finish, glide,  # noqa: E402
-                       highpass, lowpass, moving, noise, place, pluck, read_wav, samples, saw, silence,
+from sound_kit import (PEAK_CEILING_DB, RATE, adsr, bandpass, bell, click, command_line, contour, decay, finish, glide,  # noqa: E402
+                       highpass, loudness_db, lowpass, moving, noise, place, pluck, read_wav, samples, saw, silence,
                        sine, spectrogram_sheet, square, sweep_band, thump, triangle, write_wav)
 
-CUE_DB = -3.0
-QUIET_DB = -9.0  # loops and machine hums
+CUE_DB = -21.0  # loudness (sound_kit.loudness_db); the music plays at about -17
+QUIET_DB = -24.0  # loops and machine hums
 
 RECIPES = {}
 
@@ -304,7 +306,8 @@ def drink_fill_done(rng):
 def side_fill(rng):
     take = 2.0 + 0.08
     n = samples(take)
-    hiss = highpass(noise(n, rng), 2000) * (0.8 + 0.2 * lowpass(noise(n, rng), 10) * 4)
+    # Fries settling: a soft band of sizzle (no bare white noise) under the pops.
+    hiss = lowpass(highpass(noise(n, rng), 1800), 5000) * (0.8 + 0.2 * lowpass(noise(n, rng), 10) * 4)
     pops = random_clicks(rng, take, 35, 2500, 1.0, (0.3, 1.4))
     return loop_from(0.6 * hiss + 0.9 * pops, 2.0)
 
@@ -316,8 +319,8 @@ def side_fill_done(rng):
     for i, at in enumerate((0.0, 0.09, 0.18)):
         m = samples(0.12)
         burst = np.zeros(m)
-        burst[:samples(0.003)] = noise(samples(0.003), rng)
-        tick = bandpass(burst, 4000, 25) + 0.5 * bandpass(burst, 6300, 25)
+        burst[:samples(0.008)] = noise(samples(0.008), rng)
+        tick = bandpass(burst, 4000, 12) + 0.5 * bandpass(burst, 6300, 12)
         place(out, tick * decay(m, 0.03, 0.0), at, 1.0 - 0.15 * i)
     return out
 
@@ -407,7 +410,8 @@ def condiment_fill_done(rng):
 @sound("WHIPCREAM_FILL", level=QUIET_DB + 2)
 def whipcream_fill(rng):
     n = samples(2.0)
-    hiss = highpass(noise(n, rng), 4000)
+    # The can's spray: a band of air around 5 kHz, not bare white noise.
+    hiss = lowpass(highpass(noise(n, rng), 3000), 7000, 4) + 0.5 * bandpass(noise(n, rng), 4500, 2.5)
     sputter = np.ones(n)
     for i, at in enumerate(np.arange(0.0, 0.35, 0.05)):
         a, b = samples(at + 0.025), samples(at + 0.05)
@@ -419,7 +423,7 @@ def whipcream_fill(rng):
 @sound("WHIPCREAM_END")
 def whipcream_end(rng):
     n = samples(0.25)
-    return highpass(noise(n, rng), 3000) * adsr(n, 0.005, 0.0, 1.0, 0.0) * decay(n, 0.07)
+    return lowpass(highpass(noise(n, rng), 2500), 7000, 4) * adsr(n, 0.005, 0.0, 1.0, 0.0) * decay(n, 0.07)
 
 
 # ---------------------------------------------------------------------------
@@ -923,8 +927,12 @@ def brass(freq, seconds, rng=None):
 
 
 def cymbal(rng, seconds):
+    """A bright shimmer band that dies away quickly, with a few metallic
+    partials, so the fanfare's tail rings rather than hisses."""
     n = samples(seconds)
-    return highpass(noise(n, rng), 5000) * decay(n, seconds * 0.3, 0.002)
+    band = lowpass(highpass(noise(n, rng), 4500), 9000, 4)
+    metal = sum(sine(f, n) * g for f, g in ((5270, 0.5), (6640, 0.35), (7910, 0.25)))
+    return (band + 0.15 * metal) * decay(n, seconds * 0.15, 0.002)
 
 
 @sound("PERFECT")
@@ -1003,8 +1011,11 @@ def check(name, x, loop, level):
     hard edges (one-shots start and end near silence; loops wrap smoothly)."""
     problems = []
     peak = 20 * np.log10(np.max(np.abs(x)) + 1e-12)
-    if abs(peak - level) > 0.2:
+    if peak > PEAK_CEILING_DB + 0.1:
         problems.append(f"peak {peak:.1f} dBFS")
+    loud = loudness_db(x)
+    if not level - 1.0 <= loud <= level + 0.3:
+        problems.append(f"loudness {loud:.1f} dB (level {level:.1f})")
     if not 0.05 <= len(x) / RATE <= 4.5:
         problems.append(f"length {len(x) / RATE:.2f} s")
     if abs(np.mean(x)) > 0.002:
@@ -1033,6 +1044,7 @@ def generate(out_dir, report=False):
             failures.append(f"{name}: {', '.join(problems)}")
         if report:
             print(f"{name:28s} {len(back) / RATE:5.2f} s  peak {20 * np.log10(np.abs(back).max()):6.1f} dBFS"
+                  f"  loudness {loudness_db(back):6.1f} dB"
                   f"  {'loop' if loop else 'one-shot'}  {'; '.join(problems)}")
     if failures:
         raise RuntimeError("sound check failed:\n" + "\n".join(failures))
