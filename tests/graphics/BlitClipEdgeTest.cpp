@@ -59,6 +59,18 @@ PixelMap Clipped(int x, int y, const TRect<int>& r, bool mirror)
     return map;
 }
 
+// Cuts a blit of the kSrcW x kSrcH source with ClipBlit and holds what is
+// left against what the blit must copy.
+void ExpectClipBlit(int x, int y, const TRect<int>& srcRect, int destW, int destH, bool mirror)
+{
+    PixelMap expected = Expected(x, y, srcRect, kSrcW, kSrcH, destW, destH, mirror);
+    TRect<int> r = srcRect;
+    bool drawn = BlendOps::ClipBlit(x, y, r, kSrcW, kSrcH, destW, destH, mirror);
+    EXPECT_EQ(drawn, !expected.empty());
+    if (drawn)
+        EXPECT_EQ(Clipped(x, y, r, mirror), expected);
+}
+
 // One overhang: a position (or source rectangle) that puts `over` pixels of
 // the image past `side`.
 struct Overhang {
@@ -125,13 +137,7 @@ TEST(BlitClipEdgeTest, ClipBlitAtEachEdgeOfTheDestination)
             SCOPED_TRACE(Describe(o) + (mirror ? ", mirrored" : ""));
             int x, y;
             PlaceOver(o, 0, 0, kDestW, kDestH, kSrcW, kSrcH, &x, &y);
-            const TRect<int> whole(0, 0, kSrcW, kSrcH);
-            PixelMap expected = Expected(x, y, whole, kSrcW, kSrcH, kDestW, kDestH, mirror);
-            TRect<int> r = whole;
-            bool drawn = BlendOps::ClipBlit(x, y, r, kSrcW, kSrcH, kDestW, kDestH, mirror);
-            EXPECT_EQ(drawn, !expected.empty());
-            if (drawn)
-                EXPECT_EQ(Clipped(x, y, r, mirror), expected);
+            ExpectClipBlit(x, y, TRect<int>(0, 0, kSrcW, kSrcH), kDestW, kDestH, mirror);
         }
 }
 
@@ -145,14 +151,7 @@ TEST(BlitClipEdgeTest, ClipBlitAtEachEdgeOfTheSource)
             SCOPED_TRACE(Describe(o) + (mirror ? ", mirrored" : ""));
             int rx, ry;
             PlaceOver(o, 0, 0, kSrcW, kSrcH, kSrcW, kSrcH, &rx, &ry);
-            const TRect<int> asked(rx, ry, kSrcW, kSrcH);
-            int x = kSrcW, y = kSrcH;
-            PixelMap expected = Expected(x, y, asked, kSrcW, kSrcH, destW, destH, mirror);
-            TRect<int> r = asked;
-            bool drawn = BlendOps::ClipBlit(x, y, r, kSrcW, kSrcH, destW, destH, mirror);
-            EXPECT_EQ(drawn, !expected.empty());
-            if (drawn)
-                EXPECT_EQ(Clipped(x, y, r, mirror), expected);
+            ExpectClipBlit(kSrcW, kSrcH, TRect<int>(rx, ry, kSrcW, kSrcH), destW, destH, mirror);
         }
 }
 
