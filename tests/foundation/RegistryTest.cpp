@@ -34,8 +34,10 @@ Bytes LE32(uint32_t v)
 // A string field: 16-bit length, then the bytes.
 Bytes Str(const std::string& s)
 {
-    Bytes b = {(uint8_t)s.size(), (uint8_t)(s.size() >> 8)};
-    b.insert(b.end(), s.begin(), s.end());
+    Bytes b(2 + s.size());
+    b[0] = (uint8_t)s.size();
+    b[1] = (uint8_t)(s.size() >> 8);
+    std::copy(s.begin(), s.end(), b.begin() + 2);
     return b;
 }
 

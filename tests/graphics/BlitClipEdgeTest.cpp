@@ -67,8 +67,9 @@ void ExpectClipBlit(int x, int y, const TRect<int>& srcRect, int destW, int dest
     TRect<int> r = srcRect;
     bool drawn = BlendOps::ClipBlit(x, y, r, kSrcW, kSrcH, destW, destH, mirror);
     EXPECT_EQ(drawn, !expected.empty());
-    if (drawn)
+    if (drawn) {
         EXPECT_EQ(Clipped(x, y, r, mirror), expected);
+    }
 }
 
 // One overhang: a position (or source rectangle) that puts `over` pixels of
