@@ -1,9 +1,12 @@
 // Loads arbitrary bytes as "registry.bin", looks around in what was loaded,
-// and checks that the file written back loads and writes to the same bytes.
+// and checks that the file written back loads and writes to the same bytes:
+// the input itself (the version aside) when it loaded, the empty registry
+// when it was found damaged.
 
 #include "framework/foundation/Registry.h"
 #include "framework/foundation/FoundationServices.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -27,9 +30,14 @@ public:
         return true;
     }
     // The input is no file: nothing to move aside.
-    bool KeepDamagedRegistryFile(const std::string&, std::string*) override { return false; }
+    bool KeepDamagedRegistryFile(const std::string&, std::string*) override
+    {
+        mDamaged = true;
+        return false;
+    }
 
     Bytes mInput;
+    bool mDamaged = false;
     Bytes mOutput;
 };
 
@@ -38,6 +46,7 @@ Bytes LoadAndSave(FuzzFiles& files, const Bytes& input)
 {
     gRegRoot = nullptr;
     files.mInput = input;
+    files.mDamaged = false;
     RegistryFileOpen("registry.bin");
     if (!RegistryFileClose())
         std::abort();
@@ -77,6 +86,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 
     Bytes input(data, data + size);
     Bytes once = LoadAndSave(files, input);
+    const Bytes empty = {0x01, 0x00, 0x00, 0x00, 0x00};
+    if (files.mDamaged) {
+        if (once != empty)
+            std::abort();
+    } else if (!input.empty()) {
+        // A file taken as sound is kept whole: nothing in it is dropped.
+        if (once.size() != input.size() || !std::equal(once.begin() + 4, once.end(), input.begin() + 4))
+            std::abort();
+    }
     // What was written is a sound file: it loads whole and writes the same.
     Bytes twice = LoadAndSave(files, once);
     if (twice != once)

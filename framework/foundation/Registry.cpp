@@ -299,6 +299,23 @@ void SyncRegistry(DataSync& sync)
     gRegRoot->SyncState(sync);
 }
 
+// True when the tree just read writes back as exactly the file's bytes (the
+// version aside, which is not consulted). Anything else is damage the reader
+// passed over: flag bits the format keeps zero, bytes after the root record,
+// a key flagged as holding subkeys or values that holds none, names out of
+// order or equal but for case. Such a file is treated like a truncated one.
+bool WritesBackAs(const std::vector<uint8_t>& bytes)
+{
+    DataSync sync;
+    sync.OpenWriter((int)bytes.size());
+    SyncRegistry(sync);
+    const uint8_t* data = sync.mWriter->mData.get();
+    const size_t len = (size_t)sync.mWriter->mDataLen;
+    const size_t kVersionBytes = 4;
+    return len == bytes.size() && len >= kVersionBytes &&
+           std::memcmp(data + kVersionBytes, bytes.data() + kVersionBytes, len - kVersionBytes) == 0;
+}
+
 } // namespace
 
 void RegSyncState(DataSync& sync)
@@ -326,7 +343,7 @@ void RegistryFileOpen(const std::string& path)
     bool sound = false;
     try {
         SyncRegistry(sync);
-        sound = IsSoundTree(gRegRoot.get());
+        sound = IsSoundTree(gRegRoot.get()) && WritesBackAs(bytes);
     } catch (const UvoException&) {}
     if (!sound) {
         UnlinkReadKeys(sync, gRegRoot.get());

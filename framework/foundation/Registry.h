@@ -104,7 +104,8 @@ extern std::string gRegFilePath;
 
 // Creates the root when none exists yet and loads the file into it. A
 // missing or empty file leaves the registry empty, and so does a damaged one
-// (truncated, cyclic or too deeply nested): that file is kept aside under a
+// (truncated, cyclic, too deeply nested, or anything else that does not write
+// back as the same bytes, the version aside): that file is kept aside under a
 // new name (KeepDamagedRegistryFile) and the fact is reported once on
 // standard error and in the trace. Does nothing while a root exists.
 void RegistryFileOpen(const std::string& path);

@@ -71,14 +71,17 @@ void HighScoreMgr::SyncState(DataSync& sync)
 
 bool HighScoreMgr::Save()
 {
-    mDirty = false;
     DataSync sync;
     sync.OpenWriter(1024);
     SyncState(sync);
     ProfileMakeDir(mApp);
     const uint8_t* data = sync.mWriter->mData.get();
     std::vector<uint8_t> bytes(data, data + sync.mWriter->mDataLen);
-    return ProfileWriteFile(mApp, GetFileName(), bytes);
+    // Still dirty until a write succeeds, so that a later save tries again.
+    if (!ProfileWriteFile(mApp, GetFileName(), bytes))
+        return false;
+    mDirty = false;
+    return true;
 }
 
 bool HighScoreMgr::SaveIfDirty()

@@ -146,7 +146,6 @@ void Profile::LoadDetails()
 
 bool Profile::SaveDetails()
 {
-    mDirty = false;
     DataSync sync;
     sync.OpenWriter(1024);
     int version = GetCurVersion();
@@ -155,7 +154,11 @@ bool Profile::SaveDetails()
     SyncDetails(sync);
     const uint8_t* data = sync.mWriter->mData.get();
     std::vector<uint8_t> bytes(data, data + sync.mWriter->mDataLen);
-    return ProfileWriteFile(mApp, GetDetailsFileName(), bytes);
+    // Still dirty until a write succeeds, so that a later save tries again.
+    if (!ProfileWriteFile(mApp, GetDetailsFileName(), bytes))
+        return false;
+    mDirty = false;
+    return true;
 }
 
 bool Profile::SaveIfDirty()

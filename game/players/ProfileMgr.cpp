@@ -160,14 +160,17 @@ bool ProfileMgr::Save()
     if (mCurProfile.get() != nullptr)
         ok = mCurProfile->SaveIfDirty();
     if (mDirty) {
-        mDirty = false;
         DataSync sync;
         sync.OpenWriter(1024);
         SyncState(sync);
         ProfileMakeDir(mApp);
         const uint8_t* data = sync.mWriter->mData.get();
         std::vector<uint8_t> bytes(data, data + sync.mWriter->mDataLen);
-        ok = ProfileWriteFile(mApp, GetUsersFileName(), bytes) && ok;
+        // Still dirty until a write succeeds, so that a later save tries again.
+        const bool written = ProfileWriteFile(mApp, GetUsersFileName(), bytes);
+        if (written)
+            mDirty = false;
+        ok = written && ok;
     }
     return ok;
 }

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cerrno>
 
 #include <dirent.h>
@@ -14,6 +15,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <map>
+#include <random>
 #include <string>
 #include <thread>
 #include <vector>
@@ -32,8 +34,10 @@ Bytes LE32(uint32_t v)
 // A string field: 16-bit length, then the bytes.
 Bytes Str(const std::string& s)
 {
-    Bytes b = {(uint8_t)s.size(), (uint8_t)(s.size() >> 8)};
-    b.insert(b.end(), s.begin(), s.end());
+    Bytes b(2 + s.size());
+    b[0] = (uint8_t)s.size();
+    b[1] = (uint8_t)(s.size() >> 8);
+    std::copy(s.begin(), s.end(), b.begin() + 2);
     return b;
 }
 
@@ -470,13 +474,22 @@ Bytes NestedFile(int depth)
     return file;
 }
 
+// The name of key i of a chain: numbered with three digits, so that the
+// keys are written in name order.
+std::string ChainKey(int i)
+{
+    char name[8];
+    std::snprintf(name, sizeof name, "k%03d", i);
+    return name;
+}
+
 // `length` keys under the root, shared through ids: key i holds key i-1 under
 // the name "p", so the longest path runs through all of them.
 Bytes ChainFile(int length)
 {
     Bytes file = Cat({kVersion, {0x01}, LE32(length)});
     for (int i = 0; i < length; ++i) {
-        file = Cat({file, Str("k" + std::to_string(i)), kNew});
+        file = Cat({file, Str(ChainKey(i)), kNew});
         file = i == 0 ? Cat({file, {0x00}}) : Cat({file, {0x01}, LE32(1), Str("p"), LE32(i - 1)});
     }
     return file;
@@ -499,7 +512,7 @@ TEST_F(RegistryTest, KeysUpToTheDepthLimitLoad)
     EXPECT_EQ(Saved(), file);
 
     Load(ChainFile(depth));
-    EXPECT_NE(gRegRoot->GetKey("k" + std::to_string(depth - 1) + "\\p\\p", false), nullptr);
+    EXPECT_NE(gRegRoot->GetKey(ChainKey(depth - 1) + "\\p\\p", false), nullptr);
     EXPECT_EQ(gRegRoot->mSubKeys.size(), (size_t)depth);
     Bytes saved = Saved();
     Load(saved);
@@ -511,6 +524,16 @@ TEST_F(RegistryTest, KeysUpToTheDepthLimitLoad)
     Load(file);
     EXPECT_TRUE(WriteNumber(path, "w", 1));
 }
+
+namespace {
+
+Bytes Truncated(Bytes file, size_t cut)
+{
+    file.resize(file.size() - cut);
+    return file;
+}
+
+} // namespace
 
 TEST_F(RegistryTest, DamagedFilesStartEmpty)
 {
@@ -530,6 +553,14 @@ TEST_F(RegistryTest, DamagedFilesStartEmpty)
         {"too deep for the tree", NestedFile(kRegMaxKeyDepth + 1)},
         {"too deep for the reader", NestedFile(DataSync::kMaxReadDepth + 1)},
         {"too long a chain", ChainFile(kRegMaxKeyDepth + 1)},
+        {"truncated", Truncated(SmallTreeFile(), 1)},
+        {"flag bit 2 of the root", Cat({kVersion, {0x04}})},
+        {"flag bit 7 of a subkey", Cat({kVersion, {0x01}, LE32(1), Str("a"), kNew, {0x80}})},
+        {"a byte after the root record", Cat({kEmptyFile, {0x00}})},
+        {"bytes after a whole tree", Cat({SmallTreeFile(), Str("Zeptu")})},
+        {"subkeys flagged, none held", Cat({kVersion, {0x01}, LE32(0)})},
+        {"names out of order", Cat({kVersion, {0x01}, LE32(2), Str("b"), kNew, {0x00}, Str("a"), kNew, {0x00}})},
+        {"names equal but for case", Cat({kVersion, {0x01}, LE32(2), Str("a"), kNew, {0x00}, Str("A"), kNew, {0x00}})},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -542,6 +573,63 @@ TEST_F(RegistryTest, DamagedFilesStartEmpty)
         EXPECT_EQ(mFiles.mFiles["registry.bin.damaged"], c.file);
         EXPECT_EQ(Saved(), kEmptyFile);
     }
+}
+
+TEST_F(RegistryTest, OnlyTheVersionIsNotConsulted)
+{
+    Bytes file = SmallTreeFile();
+    file[0] = 7;
+    ::testing::internal::CaptureStderr();
+    Load(file);
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
+    EXPECT_EQ(ReadValue("SOFTWARE\\Zeptu", "Volume").first, REGTYPE_NUMBER);
+    EXPECT_EQ(Saved(), SmallTreeFile());
+}
+
+// Random files and random one-byte changes of a good file: each either loads
+// and writes back as the same bytes (the version aside), or is damaged: kept
+// aside, reported once, and the registry starts empty. None is taken silently
+// for an empty registry.
+TEST_F(RegistryTest, RandomFilesLoadExactlyOrAreKeptAside)
+{
+    std::mt19937 random(20261213);
+    std::vector<Bytes> files;
+    for (int i = 0; i < 200; ++i) {
+        Bytes file(i < 100 ? 272 : 1 + random() % 300);
+        for (uint8_t& b : file)
+            b = (uint8_t)random();
+        files.push_back(file);
+    }
+    const Bytes good = SmallTreeFile();
+    for (size_t pos = 0; pos < good.size(); ++pos) {
+        Bytes file = good;
+        file[pos] ^= (uint8_t)(1 + random() % 255);
+        files.push_back(file);
+    }
+    int damaged = 0;
+    for (size_t i = 0; i < files.size(); ++i) {
+        SCOPED_TRACE("file " + std::to_string(i));
+        const Bytes& file = files[i];
+        mFiles.mFiles.erase("registry.bin.damaged");
+        ::testing::internal::CaptureStderr();
+        Load(file);
+        std::string err = ::testing::internal::GetCapturedStderr();
+        if (mFiles.mFiles.count("registry.bin.damaged") != 0) {
+            ++damaged;
+            EXPECT_EQ(err, "The settings file 'registry.bin' is damaged; it is kept as 'registry.bin.damaged'; "
+                           "starting with default settings.\n");
+            EXPECT_EQ(mFiles.mFiles["registry.bin.damaged"], file);
+            EXPECT_TRUE(RootIsEmpty());
+            EXPECT_EQ(Saved(), kEmptyFile);
+        } else {
+            EXPECT_EQ(err, "");
+            Bytes saved = Saved();
+            ASSERT_EQ(saved.size(), file.size());
+            EXPECT_TRUE(std::equal(saved.begin() + 4, saved.end(), file.begin() + 4));
+        }
+    }
+    // Every random file is damaged; most changes of the good file are too.
+    EXPECT_GE(damaged, 200);
 }
 
 TEST_F(RegistryTest, SharedAndNullReferencesAreAccepted)

@@ -514,6 +514,9 @@ TEST_F(ListTest, HiliteClicksAndTheScrollBar)
     ListWidget tiny(1, &font, nullptr);
     tiny.Resize(0, 0, 50, 20);
     EXPECT_EQ(tiny.mPageSize, 1.0);
+    // The margins are taken off first: 62 - 8 holds 4 lines of 12, 62 would hold 5.
+    tiny.Resize(0, 0, 50, 62);
+    EXPECT_EQ(tiny.mPageSize, 4.0);
 }
 
 TEST_F(ListTest, ListLook)

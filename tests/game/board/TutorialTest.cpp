@@ -99,6 +99,7 @@ TEST_F(TutorialTest, LevelPicksItsTutorial)
         {3, 24, TUTORIAL_TOASTER, 0, 38},   {2, 94, TUTORIAL_GRILL, 1, 28},
         {2, 95, TUTORIAL_GRILL, 0, 28},     {5, 60, TUTORIAL_RIGHT_CLICK, 0, 52},
         {3, 60, TUTORIAL_NONE, 0, 0},       {20, 60, TUTORIAL_NONE, 0, 0},
+        {4, 60, TUTORIAL_RIGHT_CLICK, 0, 52}, {19, 60, TUTORIAL_RIGHT_CLICK, 0, 52},
     };
     for (const Case& c : cases) {
         mLevel = c.level;

@@ -608,6 +608,10 @@ TEST_F(DishRulesTest, EqualityByKindAndCounts)
     onePart->AddIngredient(IT_BeefPatty, false);
     EXPECT_TRUE(onePart->IsEqual(plainPatty.get()));
     EXPECT_FALSE(plainPatty->IsEqual(onePart.get()));
+    // A dish of several parts is not its first part alone.
+    ASSERT_GT(ordered->mItems.size(), 1u);
+    SmartPtr<Item> firstPart = new Item(ordered->mItems.front()->mType);
+    EXPECT_FALSE(ordered->IsEqual(firstPart.get()));
 
     SmartPtr<SaladItem> salad = new SaladItem();
     salad->AddIngredient(IT_Tomato, false);

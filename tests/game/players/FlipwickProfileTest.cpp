@@ -335,6 +335,14 @@ TEST_F(FlipwickProfileFileTest, FailedWriteKeepsThePreviousFile)
     p->mDirty = true;
     EXPECT_FALSE(p->SaveIfDirty());
     EXPECT_EQ(PlayerFiles::ReadFile(Path("user5.dat")), before);
+    // The change is still waiting: once the folder is writable again, the
+    // next save-if-dirty writes it.
+    EXPECT_TRUE(p->mDirty);
+    ASSERT_EQ(rmdir(Path("user5.dat.tmp").c_str()), 0);
+    EXPECT_TRUE(p->SaveIfDirty());
+    EXPECT_FALSE(p->mDirty);
+    SmartPtr<FlipwickProfile> read(Load(PlayerFiles::ReadFile(Path("user5.dat")), 5));
+    EXPECT_EQ(read->mRelaxMoney[0], 1);
 }
 
 TEST_F(FlipwickProfileFileTest, KillDuringSavesLeavesOneWholeFile)

@@ -203,8 +203,17 @@ TEST_F(HighScoreFileTest, FailedWriteKeepsTheOldFile)
     const std::vector<uint8_t> before = PlayerFiles::ReadFile(File());
     ASSERT_EQ(mkdir(Path("highscores.dat.tmp").c_str(), 0700), 0);
     mgr.mStoryList.SubmitScore(99999, -1, -1, false);
+    mgr.mDirty = true;
     EXPECT_FALSE(mgr.Save());
     EXPECT_EQ(PlayerFiles::ReadFile(File()), before);
+    // The new score is still waiting: once the folder is writable again, the
+    // next save-if-dirty writes it.
+    EXPECT_FALSE(mgr.SaveIfDirty());
+    ASSERT_EQ(rmdir(Path("highscores.dat.tmp").c_str()), 0);
+    EXPECT_TRUE(mgr.SaveIfDirty());
+    HighScoreMgr read(nullptr);
+    read.Load();
+    EXPECT_EQ(Scores(read.mStoryList).front(), 99999);
 }
 
 TEST_F(HighScoreFileTest, KillDuringSavesLeavesOneWholeFile)

@@ -6,6 +6,7 @@
 
 #include <string>
 #include <sys/stat.h>
+#include <unistd.h>
 #include <vector>
 
 #include "game/players/FlipwickProfile.h"
@@ -147,6 +148,14 @@ TEST_F(ProfileMgrTest, FailedWriteKeepsTheOldList)
     mgr.mDirty = true;
     EXPECT_FALSE(mgr.Save());
     EXPECT_EQ(PlayerFiles::ReadFile(Users()), before);
+    // The list is still waiting: once the folder is writable again, the
+    // next save writes it.
+    EXPECT_TRUE(mgr.mDirty);
+    ASSERT_EQ(rmdir(Path("users.dat.tmp").c_str()), 0);
+    EXPECT_TRUE(mgr.Save());
+    MyProfileMgr read(nullptr, &FlipwickProfile::Factory);
+    ASSERT_TRUE(read.DoLoad());
+    EXPECT_NE(read.GetProfile("Anna", false), nullptr);
 }
 
 class ProfileMgrStartTest : public ProfileMgrTest {

@@ -233,6 +233,25 @@ TEST_F(ItemChooserTest, ACategoryBlockedAtItsNextRecordOffersNothing)
     }
 }
 
+TEST_F(ItemChooserTest, ARecordIsOfferedFromItsMinimumStage)
+{
+    // "San_Bacon" (36, stage 10) follows the three sandwiches of stage 0 that
+    // are taken. Lunch choices 29 and 32 are of stages 9 and 10 (n / 3).
+    ASSERT_EQ(gItemChooser.GetInfoById(36)->mMinStage, 10);
+    std::vector<uint8_t> choices(31, 0);
+    choices[4] = 33;
+    choices[5] = 34;
+    choices[6] = 35;
+    struct Case {
+        int n;
+        bool offered;
+    } cases[] = {{29, false}, {32, true}};
+    for (const Case& c : cases) {
+        std::vector<int> ids = Offered(choices, c.n);
+        EXPECT_EQ(std::count(ids.begin(), ids.end(), 36), c.offered ? 1 : 0) << "choice " << c.n;
+    }
+}
+
 TEST_F(ItemChooserTest, MachinesOfAChoice)
 {
     struct Case {
