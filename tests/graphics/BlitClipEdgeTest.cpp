@@ -9,9 +9,9 @@
 #include <utility>
 #include <vector>
 
-#include "graphics/Graphics.h"
-#include "graphics/MemoryImage.h"
-#include "graphics/detail/BlendOps.h"
+#include "framework/graphics/Graphics.h"
+#include "framework/graphics/MemoryImage.h"
+#include "framework/graphics/detail/BlendOps.h"
 #include "support/GfxTestImages.h"
 
 using namespace Plix;
