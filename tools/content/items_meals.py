@@ -59,6 +59,103 @@ def shreds_face(rgb, seed):
     return draw
 
 
+# Each breakfast slab has its own silhouette and colour idea, readable at play
+# size: the pancake a soft pill with a pale puffy rim under a browned face, the
+# waffle a square block with pockets along its edge and a deep grid, the toast a
+# square slice with a dark crust round a pale crumb, the hash brown a ragged
+# orange patty of shreds. The top face keeps the slab's face line.
+
+def d_pancake(side, face, ring):
+    def draw(ctx, it):
+        top, edge = 3, 3.5
+        x0, x1 = 1.5, it.w - 1.5
+        rrect(ctx, x0, top, x1 - x0, it.oy - top, (it.oy - top) / 2)
+        body(ctx, side, (x0, top, x1, it.oy), dark=-0.18, light=0.3)
+        fh = it.oy - top - edge
+        cx, cy, rx, ry = it.w / 2, top + fh / 2 + 0.6, (x1 - x0) / 2 - 2.5, fh / 2
+        ellipse(ctx, cx, cy, rx, ry + 0.3)
+        ak.fill_shaded(ctx, face, cx - rx, cy - ry, cx + rx, cy + ry, dark=-0.15, light=0.15)
+        ctx.new_path()
+        line(ctx, [(x0 + 3, it.oy - 1.6), (x1 - 3, it.oy - 1.6)], ring, 1.0)
+        shine(ctx, it.w * 0.3, top + 1.6, it.w * 0.1, 0.9, 0.35)
+    return draw
+
+
+def d_waffle(side, face, pocket):
+    def draw(ctx, it):
+        top, edge = 3, 3.5
+        x0, x1 = 2, it.w - 2
+        rrect(ctx, x0, top, x1 - x0, it.oy - top, 2.0)
+        body(ctx, side, (x0, top, x1, it.oy), dark=-0.25, light=0.2)
+        fh = it.oy - top - edge
+        # square pockets along the front edge
+        for k in range(7):
+            px = x0 + 3.2 + k * (x1 - x0 - 6) / 6.5
+            rrect(ctx, px, it.oy - edge - 0.4, 3.2, edge - 0.6, 0.6)
+            flat(ctx, pocket)
+        # the face: dark pockets between pale raised ridges
+        rrect(ctx, x0 + 1.6, top + 0.9, x1 - x0 - 3.2, fh, 1.5)
+        flat(ctx, pocket)
+        ctx.save()
+        rrect(ctx, x0 + 1.6, top + 0.9, x1 - x0 - 3.2, fh, 1.5)
+        ctx.clip()
+        for k in range(9):
+            x = x0 + 2.4 + k * (x1 - x0 - 4.8) / 8
+            line(ctx, [(x, top), (x, top + fh + 1)], face, 1.5)
+        for y in (top + 1.2, top + 1 + fh / 2, top + fh + 0.6):
+            line(ctx, [(x0, y), (x1, y)], face, 1.3)
+        ctx.restore()
+        shine(ctx, it.w * 0.3, top + 1.5, it.w * 0.1, 0.8, 0.35)
+    return draw
+
+
+def d_toast(crust, crumb, speck):
+    def draw(ctx, it):
+        top, edge = 3, 3.5
+        x0, x1 = 2, it.w - 2
+        rrect(ctx, x0, top, x1 - x0, it.oy - top, 2.5)
+        body(ctx, crust, (x0, top, x1, it.oy), dark=-0.3, light=0.15)
+        fh = it.oy - top - edge
+        rrect(ctx, x0 + 2.2, top + 1.2, x1 - x0 - 4.4, fh - 0.6, 2.2)
+        ak.fill_shaded(ctx, crumb, x0, top, x1, top + fh, dark=-0.08, light=0.15)
+        ctx.new_path()
+        dots(ctx, scatter(3, 14, x0 + 5, top + 2.2, x1 - 5, top + fh - 0.6), 0.6, speck)
+        shine(ctx, it.w * 0.3, top + 1.8, it.w * 0.1, 0.8, 0.35)
+    return draw
+
+
+def hash_pts(it, top, wob, seed):
+    cx, cy = it.w / 2, (top + it.oy) / 2
+    rx, ry = it.w / 2 - 2.5, (it.oy - top) / 2
+    return blob_points(cx, cy, rx, ry, 14, wob, seed)
+
+
+def d_hashbrown(rgb, face, strands):
+    def draw(ctx, it):
+        top = 2.5
+        smooth(ctx, hash_pts(it, top, 0.1, 41), tension=0.3)
+        ak.fill_shaded(ctx, rgb, 2, top, it.w - 2, it.oy, dark=-0.3, light=0.2)
+        ctx.new_path()
+        fh = it.oy - top - 3.5
+        cx, cy, rx, ry = it.w / 2, top + fh / 2 + 0.9, it.w / 2 - 4.5, fh / 2
+        smooth(ctx, blob_points(cx, cy, rx, ry, 12, 0.1, 42), tension=0.3)
+        flat(ctx, face)
+        # shreds all over the patty, drawn inside its outline
+        ctx.save()
+        smooth(ctx, hash_pts(it, top, 0.1, 41), tension=0.3)
+        ctx.clip()
+        for k, (x, y) in enumerate(scatter(43, 30, 3, top + 0.5, it.w - 3, it.oy - 1)):
+            a = 0.35 * math.sin(k * 2.7)
+            d = 2.4 + (k % 3) * 0.6
+            line(ctx, [(x - d * math.cos(a), y - d * math.sin(a)), (x + d * math.cos(a), y + d * math.sin(a))],
+                 strands[k % len(strands)], 0.9)
+        ctx.restore()
+        smooth(ctx, hash_pts(it, top, 0.1, 41), tension=0.3)
+        outline(ctx)
+        shine(ctx, it.w * 0.32, top + 2, it.w * 0.1, 0.9, 0.3)
+    return draw
+
+
 def slice_path(ctx, h, inset):
     """Outline of an upright bread slice (34 px wide), shrunk by inset for its crumb."""
     i = inset
@@ -137,14 +234,29 @@ def upright_muffin(rgb):
     return draw
 
 
+FLOUR = ak.hex_rgb("#fbf6ea")
+
+
 def muffin(rgb, face, whole=True, top_half=False):
+    """English muffin: a floury domed top half over a flat bottom half, the
+    craggy crumb showing where they are split."""
     def draw(ctx, it):
         w = it.w
+        crumb = ak.shade(rgb, 0.45)
         if whole:
-            top = 2.5
-            slab(ctx, 2.5, w - 2.5, top, it.oy, rgb, face=ak.shade(rgb, 0.15), face_h=6, r=6)
-            line(ctx, [(4, it.oy - 6), (w - 4, it.oy - 6)], ak.shade(rgb, -0.45), 1.2)
-            dots(ctx, scatter(5, 10, 6, top + 1, w - 6, top + 5), 0.7, ak.shade(rgb, -0.35))
+            top, mid = 2.5, it.oy - 6
+            rrect(ctx, 2.5, mid - 1.5, w - 5, it.oy - mid + 1.5, 3)
+            body(ctx, ak.shade(rgb, -0.08), (2.5, mid, w - 2.5, it.oy))
+            zig = [(4 + k * (w - 8) / 12, mid - 0.6 + (0.9 if k % 2 else -0.5)) for k in range(13)]
+            line(ctx, zig, crumb, 2.0)
+            ctx.new_sub_path()
+            ctx.move_to(2.5, mid - 1.8)
+            ctx.curve_to(2.5, top, 8, top, w / 2, top)
+            ctx.curve_to(w - 8, top, w - 2.5, top, w - 2.5, mid - 1.8)
+            ctx.close_path()
+            body(ctx, rgb, (2, top, w - 2, mid))
+            dots(ctx, scatter(5, 16, 6, top + 1, w - 6, mid - 3), 0.8, FLOUR)
+            dots(ctx, scatter(15, 6, 6, mid + 1, w - 6, it.oy - 2), 0.6, ak.shade(rgb, -0.35))
         elif top_half:
             ctx.new_sub_path()
             ctx.move_to(2.5, it.oy)
@@ -152,7 +264,7 @@ def muffin(rgb, face, whole=True, top_half=False):
             ctx.curve_to(w - 8, 2.5, w - 2.5, 3, w - 2.5, it.oy)
             ctx.close_path()
             body(ctx, rgb, (2, 2, w - 2, it.oy))
-            dots(ctx, scatter(6, 12, 6, 4, w - 6, it.oy - 2), 0.7, ak.shade(rgb, -0.35))
+            dots(ctx, scatter(6, 18, 6, 4, w - 6, it.oy - 2), 0.8, FLOUR)
             ctx.new_sub_path()
             ctx.move_to(3, it.oy - 0.5)
             ctx.line_to(w - 3, it.oy - 0.5)
@@ -160,6 +272,8 @@ def muffin(rgb, face, whole=True, top_half=False):
         else:
             top = it.oy - 6
             slab(ctx, 2.5, w - 2.5, top - 2, it.oy, rgb, face=face, face_h=4, r=3)
+            dots(ctx, scatter(7, 12, 7, top - 0.8, w - 7, top + 1.6), 0.75, ak.shade(face, -0.3))
+            dots(ctx, scatter(8, 6, 6, top + 3.2, w - 6, it.oy - 1.5), 0.7, FLOUR)
         shine(ctx, w * 0.3, 5, 5, 1.2, 0.35)
     return draw
 
@@ -929,26 +1043,26 @@ def register_all():
     # breads and their toaster looks; toaster dish: a later slice moves by (idx, idy)
     toast_geo = dict(idx=12, idy=-2, height=0)
     side = dict(price=0, conveyor=False)
-    food(505, "Bread", 44, 16, (22, 14), flat_slab(C["bread_crust"], C["bread"], crumbs(ak.hex_rgb("#d9c08a"))),
+    food(505, "Bread", 44, 16, (22, 14), d_toast(ak.hex_rgb("#d09a55"), ak.hex_rgb("#f8ecce"), ak.hex_rgb("#dcc48e")),
          layer=1, price=1, **toast_geo)
-    food(578, "Toast", 44, 16, (22, 14), flat_slab(ak.hex_rgb("#a86a2c"), C["toast"], crumbs(ak.hex_rgb("#b87a36"))),
+    food(578, "Toast", 44, 16, (22, 14), d_toast(ak.hex_rgb("#7a4218"), ak.hex_rgb("#f2c879"), ak.hex_rgb("#c98f45")),
          layer=1, price=2, conveyor=False, **dict(toast_geo, height=2))
     food(506, "BreadSide", 34, 40, (17, 40), upright("slice", C["bread_crust"], C["bread"],
                                                      upright_dots(ak.hex_rgb("#d9c08a"), 1)), **side)
     food(579, "ToastSide", 34, 40, (17, 40), upright("slice", ak.hex_rgb("#a86a2c"), C["toast"],
                                                      upright_dots(ak.hex_rgb("#b87a36"), 2)), **side)
-    food(507, "WaffleRaw", 46, 14, (23, 12), flat_slab(ak.hex_rgb("#e0c27e"), C["waffle_raw"],
-                                                       grid(ak.hex_rgb("#c9a462"))), price=1, **toast_geo)
-    food(580, "Waffle", 46, 14, (23, 12), flat_slab(ak.hex_rgb("#b9782c"), C["waffle"], grid(ak.hex_rgb("#9a5e22"))),
+    food(507, "WaffleRaw", 46, 14, (23, 12), d_waffle(ak.hex_rgb("#e6c98a"), C["waffle_raw"],
+                                                      ak.hex_rgb("#c4a05c")), price=1, **toast_geo)
+    food(580, "Waffle", 46, 14, (23, 12), d_waffle(ak.hex_rgb("#c17a26"), ak.hex_rgb("#eeb456"), ak.hex_rgb("#7e4516")),
          price=2, conveyor=False, subs=[dict(id="Breakfast", layer=20, height=3)], **toast_geo)
     food(508, "WaffleRawSide", 34, 40, (17, 40), upright("square", ak.hex_rgb("#e0c27e"), C["waffle_raw"],
                                                          upright_grid(ak.hex_rgb("#c9a462"))), **side)
     food(581, "WaffleSide", 34, 40, (17, 40), upright("square", ak.hex_rgb("#b9782c"), C["waffle"],
                                                       upright_grid(ak.hex_rgb("#9a5e22"))), **side)
-    food(582, "HashbrownRaw", 36, 14, (18, 12), flat_slab(ak.hex_rgb("#d8c58e"), C["hash_raw"],
-                                                          shreds_face(ak.hex_rgb("#c9b57c"), 1)), price=1, **toast_geo)
-    food(584, "Hashbrown", 36, 14, (18, 12), flat_slab(ak.hex_rgb("#b06f22"), C["hash"],
-                                                       shreds_face(ak.hex_rgb("#a05e1c"), 2)), price=2,
+    food(582, "HashbrownRaw", 36, 14, (18, 12), d_hashbrown(ak.hex_rgb("#e2cf92"), C["hash_raw"],
+                                                            (ak.hex_rgb("#c7ae6c"), ak.WHITE)), price=1, **toast_geo)
+    food(584, "Hashbrown", 36, 14, (18, 12), d_hashbrown(ak.hex_rgb("#c0621a"), ak.hex_rgb("#e6902e"),
+                                                         (ak.hex_rgb("#93440f"), ak.hex_rgb("#f7c060"))), price=2,
          conveyor=False, subs=[dict(id="Breakfast", layer=1, adjustx=14, adjusty=2)], **toast_geo)
     food(583, "HashbrownRawSide", 34, 40, (17, 40), upright("oval", C["hash_raw"], C["hash_raw"],
                                                             upright_dots(ak.hex_rgb("#c9b57c"), 3)), **side)
@@ -988,7 +1102,7 @@ def register_all():
          subs=[dict(id="Breakfast", layer=6, adjustx=3, adjusty=3)])
     food(513, "HomeFries", 36, 16, (18, 14), d_homefries, price=2,
          subs=[dict(id="Breakfast", layer=2, adjustx=8, adjusty=2)])
-    food(509, "Pancake", 46, 12, (23, 10), flat_slab(ak.hex_rgb("#b9782c"), C["pancake"], None, 3.5), price=2,
+    food(509, "Pancake", 46, 12, (23, 10), d_pancake(ak.hex_rgb("#f6dc9e"), ak.hex_rgb("#c4772a"), ak.hex_rgb("#e0b066")), price=2,
          subs=[dict(id="Breakfast", layer=21, height=4)])
     # toppings: on a waffle or pancake they are placed from the main's upper-left corner
     tops = {
