@@ -501,22 +501,46 @@ def d_syrup_pancake(ctx, it):
 DONUT = (20, 10, 17, 7.5)  # cx, cy, rx, ry of the ring's top
 
 
+SUGAR_COAT = ak.hex_rgb("#f6ecd8")
+
+
 def donut_ring(ctx, it, rgb, icing=None, jam=False, sugar=False):
+    """Plain: a golden ring with the pale fry band round its middle; sugar: the
+    ring coated white; jam: a filled ball with no hole and a red spot of jam."""
     cx, cy, rx, ry = DONUT
-    ellipse(ctx, cx, cy + 1.5, rx, ry)
-    ellipse(ctx, cx, cy - 0.5, rx * 0.32, ry * 0.3)
+    coat = SUGAR_COAT if sugar else rgb
+    if jam:
+        ellipse(ctx, cx, cy + 0.8, rx, ry + 0.8)
+    else:
+        ellipse(ctx, cx, cy + 1.5, rx, ry)
+        ellipse(ctx, cx, cy - 0.5, rx * 0.32, ry * 0.3)
     ctx.set_fill_rule(1)
-    body(ctx, rgb, (cx - rx, cy - ry, cx + rx, cy + ry + 2))
+    body(ctx, coat, (cx - rx, cy - ry, cx + rx, cy + ry + 2), dark=-0.2 if sugar else -0.28)
     ctx.set_fill_rule(0)
+    if not sugar:
+        # the pale band where the dough sat in the oil
+        ctx.save()
+        ellipse(ctx, cx, cy + 1.5, rx - 1, ry - 1)
+        ctx.clip()
+        arc_band = [(cx - rx + 1, cy + 1.8), (cx - rx * 0.5, cy + ry - 0.4), (cx + rx * 0.5, cy + ry - 0.4),
+                    (cx + rx - 1, cy + 1.8)]
+        curve(ctx, arc_band, ak.hex_rgb("#f3d49a"), 1.8)
+        ctx.restore()
     if icing:
         icing_ring(ctx, icing)
     if sugar:
-        dots(ctx, scatter(21, 34, cx - rx, cy - ry, cx + rx, cy + ry,
-                          lambda x, y: in_ellipse(cx, cy + 1.5, rx - 1.5, ry - 1.5)(x, y)
-                          and not in_ellipse(cx, cy - 0.5, rx * 0.4, ry * 0.4)(x, y)), 0.7, ak.WHITE)
+        ctx.save()
+        ellipse(ctx, cx, cy + 1.5, rx - 1, ry - 1)
+        ctx.clip()
+        dots(ctx, scatter(21, 46, cx - rx, cy - ry, cx + rx, cy + ry + 3,
+                          lambda x, y: jam or not in_ellipse(cx, cy - 0.5, rx * 0.4, ry * 0.4)(x, y)), 0.75, ak.WHITE)
+        dots(ctx, scatter(24, 12, cx - rx, cy - ry, cx + rx, cy + ry + 3), 0.6, ak.hex_rgb("#d9c7a6"))
+        ctx.restore()
     if jam:
-        ellipse(ctx, cx + 9, cy + 2.5, 3, 2)
-        body(ctx, C["jam"], (cx + 6, cy, cx + 12, cy + 5), 1.1, light=0.4)
+        smooth(ctx, [(cx - 5, cy - 0.3), (cx - 2, cy - 2.8), (cx + 3, cy - 2.6), (cx + 5.5, cy + 0.2),
+                     (cx + 3.5, cy + 2.4), (cx + 2, cy + 4.6), (cx + 0.4, cy + 2.8), (cx - 3.5, cy + 2.3)], tension=0.5)
+        body(ctx, C["jam"], (cx - 5, cy - 3, cx + 5, cy + 5), THIN, dark=-0.3, light=0.35)
+        shine(ctx, cx - 1.5, cy - 1.2, 1.6, 0.8, 0.7)
     shine(ctx, cx - rx * 0.55, cy - ry * 0.35, 3, 1.3, 0.5)
 
 
@@ -717,13 +741,14 @@ def meat_shape(ctx, kind, dy=0.0):
     cx, cy, rx, ry = MEAT_FACE
     cy += dy
     if kind == "chicken":
-        smooth(ctx, [(cx - rx, cy + 2), (cx - rx * 0.6, cy - ry), (cx + rx * 0.3, cy - ry + 0.5),
-                     (cx + rx, cy - 1), (cx + rx * 0.6, cy + ry), (cx - rx * 0.4, cy + ry - 0.5)])
+        # a breast: round and full on the left, tapering to the right
+        smooth(ctx, [(cx - rx, cy + 1), (cx - rx * 0.7, cy - ry), (cx + rx * 0.2, cy - ry + 1),
+                     (cx + rx, cy - 0.5), (cx + rx * 0.3, cy + ry - 0.5), (cx - rx * 0.6, cy + ry)])
     elif kind == "salmon":
         poly(ctx, [(cx - rx, cy - ry + 2), (cx + rx - 3, cy - ry), (cx + rx, cy + ry - 2), (cx - rx + 3, cy + ry)])
     elif kind == "rib":
-        smooth(ctx, [(cx - rx, cy), (cx - rx * 0.5, cy - ry), (cx + rx * 0.5, cy - ry + 1), (cx + rx * 0.75, cy),
-                     (cx + rx * 0.4, cy + ry), (cx - rx * 0.5, cy + ry)])
+        smooth(ctx, [(cx - rx, cy), (cx - rx * 0.6, cy - ry), (cx + rx * 0.15, cy - ry + 1), (cx + rx * 0.45, cy),
+                     (cx + rx * 0.15, cy + ry), (cx - rx * 0.6, cy + ry)])
     elif kind == "ham":
         ellipse(ctx, cx, cy, rx, ry)
     else:
@@ -731,41 +756,79 @@ def meat_shape(ctx, kind, dy=0.0):
 
 
 MEATS = {
-    "chicken": (C["raw_chicken"], C["chicken"]),
-    "ham": (C["ham"], ak.hex_rgb("#d2645e")),
-    "rib": (C["raw_meat"], C["steak"]),
+    "chicken": (C["raw_chicken"], ak.hex_rgb("#eec782")),
+    "ham": (ak.hex_rgb("#f08f98"), ak.hex_rgb("#e47f7f")),
+    "rib": (ak.hex_rgb("#cf4d45"), ak.hex_rgb("#874327")),
     "salmon": (C["salmon_raw"], C["salmon"]),
-    "steak": (ak.hex_rgb("#e07a78"), C["steak"]),
+    "steak": (ak.hex_rgb("#c23f3a"), ak.hex_rgb("#66301d")),
 }
+FAT = ak.hex_rgb("#f7ecd9")
+BONE = ak.hex_rgb("#fbf4e4")
+
+
+def rib_bone(ctx, dy=0.0):
+    """The rib steak's bone: a white shaft out to the right with a knobbed end."""
+    cx, cy, rx, ry = MEAT_FACE
+    cy += dy
+    x0, x1 = cx + rx * 0.2, 35.5
+    rrect(ctx, x0, cy - 1.8, x1 - x0, 3.6, 1.8)
+    ellipse(ctx, x1, cy - 2.0, 2.4, 2.2)
+    ellipse(ctx, x1, cy + 2.0, 2.4, 2.2)
 
 
 def meat(kind, grilled):
     def draw(ctx, it):
         rgb = MEATS[kind][1 if grilled else 0]
         cx, cy, rx, ry = MEAT_FACE
-        meat_shape(ctx, kind, 3)
-        body(ctx, ak.shade(rgb, -0.35), (cx - rx, cy - ry, cx + rx, cy + ry + 3))
         if kind == "rib":
-            rrect(ctx, cx + rx * 0.6, cy - 1.5, 10, 4, 2)
-            body(ctx, ak.hex_rgb("#f4ecd8"), (cx + rx * 0.6, cy - 2, cx + rx * 0.6 + 10, cy + 3), THIN)
+            # outline every part of the bone first, then fill them as one
+            for dy, tone in ((1.5, -0.25), (0.0, 0.0)):
+                rib_bone(ctx, dy)
+                ctx.set_source_rgb(*ak.OUTLINE)
+                ctx.set_line_width(2 * THIN)
+                ctx.stroke_preserve()
+                ak.fill_shaded(ctx, ak.shade(BONE, tone), cx, cy - 5, 39, cy + 5, dark=-0.18, light=0.2)
+                ctx.new_path()
+        meat_shape(ctx, kind, 3)
+        side = FAT if kind == "ham" else ak.shade(rgb, -0.35)
+        body(ctx, side, (cx - rx, cy - ry, cx + rx, cy + ry + 3))
+        if kind in ("steak", "rib"):
+            # marbling along the cut edge
+            ctx.save()
+            meat_shape(ctx, kind, 3)
+            ctx.clip()
+            for k, x in enumerate(range(int(cx - rx) + 2, int(cx + rx), 5)):
+                y = cy + ry * 0.6 + 1.5 + (k % 2)
+                curve(ctx, [(x, y), (x + 1.5, y + 1.2), (x + 3, y + 0.6)], FAT, 1.0, 0.9)
+            ctx.restore()
         meat_shape(ctx, kind)
-        body(ctx, rgb, (cx - rx, cy - ry, cx + rx, cy + ry), dark=-0.25, light=0.25)
+        body(ctx, FAT if kind in ("ham", "steak") else rgb, (cx - rx, cy - ry, cx + rx, cy + ry), dark=-0.25,
+             light=0.25)
         ctx.save()
         meat_shape(ctx, kind)
         ctx.clip()
+        if kind == "ham":
+            ellipse(ctx, cx - 0.5, cy - 0.3, rx - 2.6, ry - 2.0)
+            ak.fill_shaded(ctx, rgb, cx - rx, cy - ry, cx + rx, cy + ry, dark=-0.2, light=0.2)
+            ctx.new_path()
+        if kind == "steak":
+            # a white fat cap along the back edge
+            meat_shape(ctx, kind, 3.0)
+            ak.fill_shaded(ctx, rgb, cx - rx, cy - ry, cx + rx, cy + ry, dark=-0.25, light=0.2)
+            ctx.new_path()
         if grilled:
-            grill_marks(ctx, cx - rx - 6, cx + rx, cy - ry, cy + ry, step=6.5, width=1.8, slope=0.8)
+            mark = {"chicken": ak.hex_rgb("#8a4e1c"), "ham": ak.hex_rgb("#a2423e")}.get(kind)
+            grill_marks(ctx, cx - rx - 6, cx + rx, cy - ry, cy + ry, step=6.5, rgb=mark, width=1.8, slope=0.8)
         elif kind == "salmon":
             for k in range(-3, 4):
                 curve(ctx, [(cx + k * 5 - 2, cy - ry), (cx + k * 5 + 1, cy), (cx + k * 5 - 1, cy + ry)], ak.WHITE,
                       1.0, 0.7)
-        else:
-            for k in range(3):
-                curve(ctx, [(cx - 10 + k * 8, cy - 3 + k), (cx - 6 + k * 8, cy - 1 + k), (cx - 2 + k * 8, cy - 3 + k)],
-                      ak.WHITE, 1.0, 0.6)
-        if kind == "ham":
-            ellipse(ctx, cx - 3, cy, 2.5, 1.8)
-            flat(ctx, ak.hex_rgb("#f4ecd8"))
+        elif kind in ("steak", "rib"):
+            for k in range(4):
+                curve(ctx, [(cx - 12 + k * 7, cy - 2 + (k % 2) * 2), (cx - 9 + k * 7, cy + (k % 2)),
+                            (cx - 6 + k * 7, cy - 1.5 + (k % 2) * 2)], FAT, 1.0, 0.8)
+        elif kind == "chicken":
+            curve(ctx, [(cx - 10, cy - 2), (cx - 2, cy - 1), (cx + 8, cy - 1.5)], ak.WHITE, 1.0, 0.5)
         ctx.restore()
         if kind == "salmon" and grilled:
             for k in range(-2, 3):
@@ -1007,21 +1070,70 @@ def d_cheese_pizza(ctx, it):
     shine(ctx, 16, 8, 5, 1.5, 0.4)
 
 
+CHAR = ak.hex_rgb("#4a2414")
+
+
+def baked_pepperoni(ctx, x, y, r, ry):
+    """A slice that curled into a cup in the oven: dark browned rim, a deeper
+    red hollow and a shiny spot of fat."""
+    ellipse(ctx, x, y, r, ry)
+    body(ctx, ak.hex_rgb("#7a1c14"), (x - r, y - ry, x + r, y + ry), 1.2, dark=-0.35, light=0.15)
+    ellipse(ctx, x + 0.2, y + 0.5, r * 0.62, ry * 0.55)
+    flat(ctx, ak.hex_rgb("#c23a28"))
+    ellipse(ctx, x, y, r - 0.6, ry - 0.5)
+    ctx.set_source_rgba(*CHAR, 0.9)
+    ctx.set_line_width(1.0)
+    ctx.stroke()
+    shine(ctx, x - r * 0.25, y + ry * 0.1, r * 0.28, ry * 0.22, 0.85)
+
+
+def baked_pepper(ctx, x, y, k):
+    """A blistered pepper ring: darker green, charred flecks and a wet glint."""
+    pepper_ring(ctx, x, y, 3.7, 2.1, k)
+    ctx.save()
+    ctx.translate(x, y)
+    ctx.rotate(0.3 * math.sin(k * 2.3))
+    ellipse(ctx, 0, 0, 3.7, 2.1)
+    ctx.set_source_rgb(*ak.hex_rgb("#2f6e22"))
+    ctx.set_line_width(1.6)
+    ctx.stroke()
+    for a in (0.4 + k, 2.4 + k, 4.3 + k):
+        dots(ctx, [(3.7 * math.cos(a), 2.1 * math.sin(a))], 0.75, CHAR)
+    shine(ctx, -2.2, -1.6, 1.0, 0.5, 0.85)
+    ctx.restore()
+
+
 def pizza_topping(kind, cooked):
+    """Raw toppings are bright and flat; baked ones are browned, curled and
+    shiny, so the two read apart at a glance."""
     def draw(ctx, it):
         seed = {"peppers": 61, "mush": 62, "olives": 63, "pep": 64}[kind]
         n = {"peppers": 5, "mush": 5, "olives": 7, "pep": 6}[kind]
         for k, (x, y) in enumerate(pizza_spots(seed, n)):
             if kind == "peppers":
-                pepper_ring(ctx, x, y, 4, 2.3, k)
-            elif kind == "mush":
-                mushroom_slice(ctx, x, y, 3.8, 1.1, ak.hex_rgb("#c9a57c") if cooked else None)
-            elif kind == "olives":
-                olive(ctx, x, y, 2.6, 1.0, sliced=True)
-            else:
-                pepperoni(ctx, x, y, 4.6, 1.2, ak.hex_rgb("#a1261f") if cooked else None, 3.0)
                 if cooked:
-                    dots(ctx, [(x - 1.5, y - 0.8)], 0.9, ak.hex_rgb("#6a1612"))
+                    baked_pepper(ctx, x, y, k)
+                else:
+                    pepper_ring(ctx, x, y, 4, 2.3, k)
+            elif kind == "mush":
+                if cooked:
+                    mushroom_slice(ctx, x, y, 3.4, 1.1, ak.hex_rgb("#9a6238"))
+                    shine(ctx, x - 1.2, y - 1.8, 1.2, 0.6, 0.85)
+                else:
+                    mushroom_slice(ctx, x, y, 3.8, 1.1)
+            elif kind == "olives":
+                if cooked:
+                    ellipse(ctx, x, y, 2.5, 2.0)
+                    body(ctx, ak.hex_rgb("#2a2028"), (x - 2.5, y - 2, x + 2.5, y + 2), 1.0, dark=-0.2, light=0.3)
+                    ellipse(ctx, x + 0.2, y + 0.3, 1.0, 0.75)
+                    flat(ctx, ak.hex_rgb("#8a4a2a"))
+                    shine(ctx, x - 1.1, y - 1.0, 0.9, 0.5, 0.95)
+                else:
+                    olive(ctx, x, y, 2.6, 1.0, sliced=True)
+            elif cooked:
+                baked_pepperoni(ctx, x, y, 4.2, 3.0)
+            else:
+                pepperoni(ctx, x, y, 4.6, 1.2, None, 3.0)
     return draw
 
 
