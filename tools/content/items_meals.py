@@ -10,57 +10,9 @@ from items_kit import (C, LINE, THIN, blob_points, body, curve, dots, ellipse, f
                        outline, poly, rrect, scatter, shine, slab, smooth, sphere, stick)
 
 # ---------------------------------------------------------------------------
-# Flat breakfast breads. Each lies as a slab from TOP to the origin line; the
-# top face is what toppings sit on.
-
-
-def flat_slab(rgb, face, pattern=None, edge=3.5):
-    def draw(ctx, it):
-        top = 3
-        slab(ctx, 2.5, it.w - 2.5, top, it.oy, rgb, face=face, face_h=it.oy - top - edge, r=4)
-        if pattern:
-            pattern(ctx, it, top)
-        shine(ctx, it.w * 0.3, top + 2, it.w * 0.12, 1.2, 0.35)
-    return draw
-
-
-def grid(rgb):
-    def draw(ctx, it, top):
-        face_h = it.oy - top - 3.5
-        cx, cy, rx, ry = it.w / 2, top + face_h / 2 + 0.6, it.w / 2 - 4, face_h / 2 - 0.5
-        ctx.save()
-        ellipse(ctx, cx, cy, rx, ry)
-        ctx.clip()
-        for k in range(-4, 5):
-            line(ctx, [(cx + k * 5 - 3, cy + ry), (cx + k * 5 + 3, cy - ry)], rgb, 1.2)
-        for k in (-1, 0, 1):
-            line(ctx, [(cx - rx, cy + k * ry * 0.6), (cx + rx, cy + k * ry * 0.6)], rgb, 1.0)
-        ctx.restore()
-    return draw
-
-
-def crumbs(rgb, n=12, seed=3):
-    def draw(ctx, it, top):
-        face_h = it.oy - top - 3.5
-        cx, cy, rx, ry = it.w / 2, top + face_h / 2 + 0.6, it.w / 2 - 5, face_h / 2 - 1
-        dots(ctx, scatter(seed, n, cx - rx, cy - ry, cx + rx, cy + ry, in_ellipse(cx, cy, rx, ry)), 0.7, rgb)
-    return draw
-
-
-def shreds_face(rgb, seed):
-    def draw(ctx, it, top):
-        face_h = it.oy - top - 3.5
-        cx, cy, rx, ry = it.w / 2, top + face_h / 2 + 0.6, it.w / 2 - 5, face_h / 2 - 0.8
-        pts = scatter(seed, 16, cx - rx, cy - ry, cx + rx, cy + ry, in_ellipse(cx, cy, rx, ry))
-        for k, (x, y) in enumerate(pts):
-            a = 0.5 * math.sin(k * 2.1)
-            line(ctx, [(x - 2.2 * math.cos(a), y - 2.2 * math.sin(a) * 0.4),
-                       (x + 2.2 * math.cos(a), y + 2.2 * math.sin(a) * 0.4)], rgb, 0.9)
-    return draw
-
-
-# Each breakfast slab has its own silhouette and colour idea, readable at play
-# size: the pancake a soft pill with a pale puffy rim under a browned face, the
+# Flat breakfast breads. Each lies as a slab from its top (3) to the origin
+# line; the top face is what toppings sit on. Each has its own silhouette and
+# colour idea, readable at play size: the pancake a soft pill with a pale puffy rim under a browned face, the
 # waffle a square block with pockets along its edge and a deep grid, the toast a
 # square slice with a dark crust round a pale crumb, the hash brown a ragged
 # orange patty of shreds. The top face keeps the slab's face line.
@@ -194,7 +146,7 @@ def upright(kind, rgb, face, pattern=None):
             ak.fill_shaded(ctx, face, 6, 6, w - 6, h - 4, dark=-0.12, light=0.12)
             ctx.new_path()
         elif kind == "oval":
-            rrect(ctx, 4, 2.5, w - 8, h - 4, 10)
+            smooth(ctx, blob_points(w / 2, h / 2 + 0.5, w / 2 - 4, h / 2 - 2.5, 16, 0.06, 44), tension=0.3)
             body(ctx, rgb, (4, 2, w - 4, h))
         elif kind == "halves":
             for k, x in enumerate((3, 16)):
@@ -231,6 +183,22 @@ def upright_muffin(rgb):
     def draw(ctx, it):
         for x in (10.5, 23.5):
             dots(ctx, scatter(int(x), 8, x - 3, 10, x + 3, it.h - 8), 0.8, rgb)
+        for x in (4.6, 29.4):
+            dots(ctx, scatter(int(x) + 30, 7, x - 1, 8, x + 1, it.h - 4), 0.7, FLOUR)
+    return draw
+
+
+def upright_shreds(strands, seed):
+    def draw(ctx, it):
+        ctx.save()
+        smooth(ctx, blob_points(it.w / 2, it.h / 2 + 0.5, it.w / 2 - 5, it.h / 2 - 3.5, 16, 0.06, 44), tension=0.3)
+        ctx.clip()
+        for k, (x, y) in enumerate(scatter(seed, 40, 5, 4, it.w - 5, it.h - 3)):
+            a = 1.2 + 0.5 * math.sin(k * 2.9)
+            d = 2.6 + (k % 3) * 0.7
+            line(ctx, [(x - d * math.cos(a), y - d * math.sin(a)), (x + d * math.cos(a), y + d * math.sin(a))],
+                 strands[k % len(strands)], 1.0)
+        ctx.restore()
     return draw
 
 
@@ -473,7 +441,7 @@ def d_sugar_waffle(ctx, it):
 
 
 PANCAKE_TOP = 2  # top edge of a pancake in its image
-# centre lines of the top faces of a waffle and of a pancake (flat_slab: top 3, edge 3.5)
+# centre lines of the top faces of a waffle and of a pancake (the slabs: top 3, edge 3.5)
 WAFFLE_FACE = round(3 + (12 - 3 - 3.5) / 2)
 PANCAKE_FACE = round(3 + (10 - 3 - 3.5) / 2)
 SYRUP_ABS = (-1, -5)  # syrup-on-pancake canvas relative to the top pancake's top-left
@@ -1161,7 +1129,7 @@ def register_all():
          layer=1, price=2, conveyor=False, **dict(toast_geo, height=2))
     food(506, "BreadSide", 34, 40, (17, 40), upright("slice", C["bread_crust"], C["bread"],
                                                      upright_dots(ak.hex_rgb("#d9c08a"), 1)), **side)
-    food(579, "ToastSide", 34, 40, (17, 40), upright("slice", ak.hex_rgb("#a86a2c"), C["toast"],
+    food(579, "ToastSide", 34, 40, (17, 40), upright("slice", ak.hex_rgb("#7a4218"), ak.hex_rgb("#f0c47a"),
                                                      upright_dots(ak.hex_rgb("#b87a36"), 2)), **side)
     food(507, "WaffleRaw", 46, 14, (23, 12), d_waffle(ak.hex_rgb("#e6c98a"), C["waffle_raw"],
                                                       ak.hex_rgb("#c4a05c")), price=1, **toast_geo)
@@ -1172,14 +1140,15 @@ def register_all():
     food(581, "WaffleSide", 34, 40, (17, 40), upright("square", ak.hex_rgb("#b9782c"), C["waffle"],
                                                       upright_grid(ak.hex_rgb("#9a5e22"))), **side)
     food(582, "HashbrownRaw", 36, 14, (18, 12), d_hashbrown(ak.hex_rgb("#e2cf92"), C["hash_raw"],
-                                                            (ak.hex_rgb("#c7ae6c"), ak.WHITE)), price=1, **toast_geo)
+                                                            (ak.hex_rgb("#bfa462"), ak.hex_rgb("#fbf3d8"))), price=1, **toast_geo)
     food(584, "Hashbrown", 36, 14, (18, 12), d_hashbrown(ak.hex_rgb("#c0621a"), ak.hex_rgb("#e6902e"),
                                                          (ak.hex_rgb("#93440f"), ak.hex_rgb("#f7c060"))), price=2,
          conveyor=False, subs=[dict(id="Breakfast", layer=1, adjustx=14, adjusty=2)], **toast_geo)
     food(583, "HashbrownRawSide", 34, 40, (17, 40), upright("oval", C["hash_raw"], C["hash_raw"],
-                                                            upright_dots(ak.hex_rgb("#c9b57c"), 3)), **side)
-    food(585, "HashbrownSide", 34, 40, (17, 40), upright("oval", C["hash"], C["hash"],
-                                                         upright_dots(ak.hex_rgb("#a05e1c"), 4)), **side)
+                                                            upright_shreds((ak.hex_rgb("#bfa462"), ak.hex_rgb("#fbf3d8")), 3)), **side)
+    food(585, "HashbrownSide", 34, 40, (17, 40), upright("oval", ak.hex_rgb("#e08a2c"), C["hash"],
+                                                         upright_shreds((ak.hex_rgb("#93440f"), ak.hex_rgb("#f7c060")),
+                                                                        4)), **side)
     food(586, "EnglishMuffinRaw", 40, 18, (20, 16), muffin(C["muffin"], C["muffin"]), price=1, **toast_geo)
     food(588, "EnglishMuffin", 40, 18, (20, 16), muffin(C["muffin_toast"], C["muffin_toast"]), price=2, layer=1,
          conveyor=False, **dict(toast_geo, height=2))
