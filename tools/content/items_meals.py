@@ -10,20 +10,29 @@ from items_kit import (C, LINE, THIN, blob_points, body, curve, dots, ellipse, f
                        outline, poly, rrect, scatter, shine, slab, smooth, sphere, stick)
 
 # ---------------------------------------------------------------------------
-# Flat breakfast breads. Each lies as a slab from its top (3) to the origin
-# line; the top face is what toppings sit on. Each has its own silhouette and
-# colour idea, readable at play size: the pancake a soft pill with a pale puffy rim under a browned face, the
-# waffle a square block with pockets along its edge and a deep grid, the toast a
-# square slice with a dark crust round a pale crumb, the hash brown a ragged
-# orange patty of shreds. The top face keeps the slab's face line.
+# Flat breakfast breads. Each lies as a slab from its top (SLAB_TOP) to the
+# origin line; the top face is what toppings sit on. Each has its own
+# silhouette and colour idea, readable at play size: the pancake a soft pill
+# with a pale puffy rim under a browned face, the waffle a square block with
+# pockets along its edge and a deep grid, the toast a square slice with a dark
+# crust round a pale crumb, the hash brown a ragged orange patty of shreds.
+
+SLAB_TOP, SLAB_EDGE = 3, 3.5
+
+
+def slab_band(ctx, it, inset, r, rgb, dark, light):
+    """The slab's outlined band; returns its left and right edges and the
+    height of its top face."""
+    x0, x1 = inset, it.w - inset
+    rrect(ctx, x0, SLAB_TOP, x1 - x0, it.oy - SLAB_TOP, r)
+    body(ctx, rgb, (x0, SLAB_TOP, x1, it.oy), dark=dark, light=light)
+    return x0, x1, it.oy - SLAB_TOP - SLAB_EDGE
+
 
 def d_pancake(side, face, ring):
     def draw(ctx, it):
-        top, edge = 3, 3.5
-        x0, x1 = 1.5, it.w - 1.5
-        rrect(ctx, x0, top, x1 - x0, it.oy - top, (it.oy - top) / 2)
-        body(ctx, side, (x0, top, x1, it.oy), dark=-0.18, light=0.3)
-        fh = it.oy - top - edge
+        top = SLAB_TOP
+        x0, x1, fh = slab_band(ctx, it, 1.5, (it.oy - top) / 2, side, -0.18, 0.3)
         cx, cy, rx, ry = it.w / 2, top + fh / 2 + 0.6, (x1 - x0) / 2 - 2.5, fh / 2
         ellipse(ctx, cx, cy, rx, ry + 0.3)
         ak.fill_shaded(ctx, face, cx - rx, cy - ry, cx + rx, cy + ry, dark=-0.15, light=0.15)
@@ -35,11 +44,8 @@ def d_pancake(side, face, ring):
 
 def d_waffle(side, face, pocket):
     def draw(ctx, it):
-        top, edge = 3, 3.5
-        x0, x1 = 2, it.w - 2
-        rrect(ctx, x0, top, x1 - x0, it.oy - top, 2.0)
-        body(ctx, side, (x0, top, x1, it.oy), dark=-0.25, light=0.2)
-        fh = it.oy - top - edge
+        top, edge = SLAB_TOP, SLAB_EDGE
+        x0, x1, fh = slab_band(ctx, it, 2, 2.0, side, -0.25, 0.2)
         # square pockets along the front edge
         for k in range(7):
             px = x0 + 3.2 + k * (x1 - x0 - 6) / 6.5
@@ -63,11 +69,8 @@ def d_waffle(side, face, pocket):
 
 def d_toast(crust, crumb, speck):
     def draw(ctx, it):
-        top, edge = 3, 3.5
-        x0, x1 = 2, it.w - 2
-        rrect(ctx, x0, top, x1 - x0, it.oy - top, 2.5)
-        body(ctx, crust, (x0, top, x1, it.oy), dark=-0.3, light=0.15)
-        fh = it.oy - top - edge
+        top = SLAB_TOP
+        x0, x1, fh = slab_band(ctx, it, 2, 2.5, crust, -0.3, 0.15)
         rrect(ctx, x0 + 2.2, top + 1.2, x1 - x0 - 4.4, fh - 0.6, 2.2)
         ak.fill_shaded(ctx, crumb, x0, top, x1, top + fh, dark=-0.08, light=0.15)
         ctx.new_path()
