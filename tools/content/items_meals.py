@@ -10,52 +10,104 @@ from items_kit import (C, LINE, THIN, blob_points, body, curve, dots, ellipse, f
                        outline, poly, rrect, scatter, shine, slab, smooth, sphere, stick)
 
 # ---------------------------------------------------------------------------
-# Flat breakfast breads. Each lies as a slab from TOP to the origin line; the
-# top face is what toppings sit on.
+# Flat breakfast breads. Each lies as a slab from its top (SLAB_TOP) to the
+# origin line; the top face is what toppings sit on. Each has its own
+# silhouette and colour idea, readable at play size: the pancake a soft pill
+# with a pale puffy rim under a browned face, the waffle a square block with
+# pockets along its edge and a deep grid, the toast a square slice with a dark
+# crust round a pale crumb, the hash brown a ragged orange patty of shreds.
+
+SLAB_TOP, SLAB_EDGE = 3, 3.5
 
 
-def flat_slab(rgb, face, pattern=None, edge=3.5):
+def slab_band(ctx, it, inset, r, rgb, dark, light):
+    """The slab's outlined band; returns its left and right edges and the
+    height of its top face."""
+    x0, x1 = inset, it.w - inset
+    rrect(ctx, x0, SLAB_TOP, x1 - x0, it.oy - SLAB_TOP, r)
+    body(ctx, rgb, (x0, SLAB_TOP, x1, it.oy), dark=dark, light=light)
+    return x0, x1, it.oy - SLAB_TOP - SLAB_EDGE
+
+
+def d_pancake(side, face, ring):
     def draw(ctx, it):
-        top = 3
-        slab(ctx, 2.5, it.w - 2.5, top, it.oy, rgb, face=face, face_h=it.oy - top - edge, r=4)
-        if pattern:
-            pattern(ctx, it, top)
-        shine(ctx, it.w * 0.3, top + 2, it.w * 0.12, 1.2, 0.35)
+        top = SLAB_TOP
+        x0, x1, fh = slab_band(ctx, it, 1.5, (it.oy - top) / 2, side, -0.18, 0.3)
+        cx, cy, rx, ry = it.w / 2, top + fh / 2 + 0.6, (x1 - x0) / 2 - 2.5, fh / 2
+        ellipse(ctx, cx, cy, rx, ry + 0.3)
+        ak.fill_shaded(ctx, face, cx - rx, cy - ry, cx + rx, cy + ry, dark=-0.15, light=0.15)
+        ctx.new_path()
+        line(ctx, [(x0 + 3, it.oy - 1.6), (x1 - 3, it.oy - 1.6)], ring, 1.0)
+        shine(ctx, it.w * 0.3, top + 1.6, it.w * 0.1, 0.9, 0.35)
     return draw
 
 
-def grid(rgb):
-    def draw(ctx, it, top):
-        face_h = it.oy - top - 3.5
-        cx, cy, rx, ry = it.w / 2, top + face_h / 2 + 0.6, it.w / 2 - 4, face_h / 2 - 0.5
+def d_waffle(side, face, pocket):
+    def draw(ctx, it):
+        top, edge = SLAB_TOP, SLAB_EDGE
+        x0, x1, fh = slab_band(ctx, it, 2, 2.0, side, -0.25, 0.2)
+        # square pockets along the front edge
+        for k in range(7):
+            px = x0 + 3.2 + k * (x1 - x0 - 6) / 6.5
+            rrect(ctx, px, it.oy - edge - 0.4, 3.2, edge - 0.6, 0.6)
+            flat(ctx, pocket)
+        # the face: dark pockets between pale raised ridges
+        rrect(ctx, x0 + 1.6, top + 0.9, x1 - x0 - 3.2, fh, 1.5)
+        flat(ctx, pocket)
         ctx.save()
-        ellipse(ctx, cx, cy, rx, ry)
+        rrect(ctx, x0 + 1.6, top + 0.9, x1 - x0 - 3.2, fh, 1.5)
         ctx.clip()
-        for k in range(-4, 5):
-            line(ctx, [(cx + k * 5 - 3, cy + ry), (cx + k * 5 + 3, cy - ry)], rgb, 1.2)
-        for k in (-1, 0, 1):
-            line(ctx, [(cx - rx, cy + k * ry * 0.6), (cx + rx, cy + k * ry * 0.6)], rgb, 1.0)
+        for k in range(9):
+            x = x0 + 2.4 + k * (x1 - x0 - 4.8) / 8
+            line(ctx, [(x, top), (x, top + fh + 1)], face, 1.5)
+        for y in (top + 1.2, top + 1 + fh / 2, top + fh + 0.6):
+            line(ctx, [(x0, y), (x1, y)], face, 1.3)
         ctx.restore()
+        shine(ctx, it.w * 0.3, top + 1.5, it.w * 0.1, 0.8, 0.35)
     return draw
 
 
-def crumbs(rgb, n=12, seed=3):
-    def draw(ctx, it, top):
-        face_h = it.oy - top - 3.5
-        cx, cy, rx, ry = it.w / 2, top + face_h / 2 + 0.6, it.w / 2 - 5, face_h / 2 - 1
-        dots(ctx, scatter(seed, n, cx - rx, cy - ry, cx + rx, cy + ry, in_ellipse(cx, cy, rx, ry)), 0.7, rgb)
+def d_toast(crust, crumb, speck):
+    def draw(ctx, it):
+        top = SLAB_TOP
+        x0, x1, fh = slab_band(ctx, it, 2, 2.5, crust, -0.3, 0.15)
+        rrect(ctx, x0 + 2.2, top + 1.2, x1 - x0 - 4.4, fh - 0.6, 2.2)
+        ak.fill_shaded(ctx, crumb, x0, top, x1, top + fh, dark=-0.08, light=0.15)
+        ctx.new_path()
+        dots(ctx, scatter(3, 14, x0 + 5, top + 2.2, x1 - 5, top + fh - 0.6), 0.6, speck)
+        shine(ctx, it.w * 0.3, top + 1.8, it.w * 0.1, 0.8, 0.35)
     return draw
 
 
-def shreds_face(rgb, seed):
-    def draw(ctx, it, top):
-        face_h = it.oy - top - 3.5
-        cx, cy, rx, ry = it.w / 2, top + face_h / 2 + 0.6, it.w / 2 - 5, face_h / 2 - 0.8
-        pts = scatter(seed, 16, cx - rx, cy - ry, cx + rx, cy + ry, in_ellipse(cx, cy, rx, ry))
-        for k, (x, y) in enumerate(pts):
-            a = 0.5 * math.sin(k * 2.1)
-            line(ctx, [(x - 2.2 * math.cos(a), y - 2.2 * math.sin(a) * 0.4),
-                       (x + 2.2 * math.cos(a), y + 2.2 * math.sin(a) * 0.4)], rgb, 0.9)
+def hash_pts(it, top, wob, seed):
+    cx, cy = it.w / 2, (top + it.oy) / 2
+    rx, ry = it.w / 2 - 2.5, (it.oy - top) / 2
+    return blob_points(cx, cy, rx, ry, 14, wob, seed)
+
+
+def d_hashbrown(rgb, face, strands):
+    def draw(ctx, it):
+        top = 2.5
+        smooth(ctx, hash_pts(it, top, 0.1, 41), tension=0.3)
+        ak.fill_shaded(ctx, rgb, 2, top, it.w - 2, it.oy, dark=-0.3, light=0.2)
+        ctx.new_path()
+        fh = it.oy - top - 3.5
+        cx, cy, rx, ry = it.w / 2, top + fh / 2 + 0.9, it.w / 2 - 4.5, fh / 2
+        smooth(ctx, blob_points(cx, cy, rx, ry, 12, 0.1, 42), tension=0.3)
+        flat(ctx, face)
+        # shreds all over the patty, drawn inside its outline
+        ctx.save()
+        smooth(ctx, hash_pts(it, top, 0.1, 41), tension=0.3)
+        ctx.clip()
+        for k, (x, y) in enumerate(scatter(43, 30, 3, top + 0.5, it.w - 3, it.oy - 1)):
+            a = 0.35 * math.sin(k * 2.7)
+            d = 2.4 + (k % 3) * 0.6
+            line(ctx, [(x - d * math.cos(a), y - d * math.sin(a)), (x + d * math.cos(a), y + d * math.sin(a))],
+                 strands[k % len(strands)], 0.9)
+        ctx.restore()
+        smooth(ctx, hash_pts(it, top, 0.1, 41), tension=0.3)
+        outline(ctx)
+        shine(ctx, it.w * 0.32, top + 2, it.w * 0.1, 0.9, 0.3)
     return draw
 
 
@@ -97,7 +149,7 @@ def upright(kind, rgb, face, pattern=None):
             ak.fill_shaded(ctx, face, 6, 6, w - 6, h - 4, dark=-0.12, light=0.12)
             ctx.new_path()
         elif kind == "oval":
-            rrect(ctx, 4, 2.5, w - 8, h - 4, 10)
+            smooth(ctx, blob_points(w / 2, h / 2 + 0.5, w / 2 - 4, h / 2 - 2.5, 16, 0.06, 44), tension=0.3)
             body(ctx, rgb, (4, 2, w - 4, h))
         elif kind == "halves":
             for k, x in enumerate((3, 16)):
@@ -134,17 +186,48 @@ def upright_muffin(rgb):
     def draw(ctx, it):
         for x in (10.5, 23.5):
             dots(ctx, scatter(int(x), 8, x - 3, 10, x + 3, it.h - 8), 0.8, rgb)
+        for x in (4.6, 29.4):
+            dots(ctx, scatter(int(x) + 30, 7, x - 1, 8, x + 1, it.h - 4), 0.7, FLOUR)
     return draw
 
 
+def upright_shreds(strands, seed):
+    def draw(ctx, it):
+        ctx.save()
+        smooth(ctx, blob_points(it.w / 2, it.h / 2 + 0.5, it.w / 2 - 5, it.h / 2 - 3.5, 16, 0.06, 44), tension=0.3)
+        ctx.clip()
+        for k, (x, y) in enumerate(scatter(seed, 40, 5, 4, it.w - 5, it.h - 3)):
+            a = 1.2 + 0.5 * math.sin(k * 2.9)
+            d = 2.6 + (k % 3) * 0.7
+            line(ctx, [(x - d * math.cos(a), y - d * math.sin(a)), (x + d * math.cos(a), y + d * math.sin(a))],
+                 strands[k % len(strands)], 1.0)
+        ctx.restore()
+    return draw
+
+
+FLOUR = ak.hex_rgb("#fbf6ea")
+
+
 def muffin(rgb, face, whole=True, top_half=False):
+    """English muffin: a floury domed top half over a flat bottom half, the
+    craggy crumb showing where they are split."""
     def draw(ctx, it):
         w = it.w
+        crumb = ak.shade(rgb, 0.45)
         if whole:
-            top = 2.5
-            slab(ctx, 2.5, w - 2.5, top, it.oy, rgb, face=ak.shade(rgb, 0.15), face_h=6, r=6)
-            line(ctx, [(4, it.oy - 6), (w - 4, it.oy - 6)], ak.shade(rgb, -0.45), 1.2)
-            dots(ctx, scatter(5, 10, 6, top + 1, w - 6, top + 5), 0.7, ak.shade(rgb, -0.35))
+            top, mid = 2.5, it.oy - 6
+            rrect(ctx, 2.5, mid - 1.5, w - 5, it.oy - mid + 1.5, 3)
+            body(ctx, ak.shade(rgb, -0.08), (2.5, mid, w - 2.5, it.oy))
+            zig = [(4 + k * (w - 8) / 12, mid - 0.6 + (0.9 if k % 2 else -0.5)) for k in range(13)]
+            line(ctx, zig, crumb, 2.0)
+            ctx.new_sub_path()
+            ctx.move_to(2.5, mid - 1.8)
+            ctx.curve_to(2.5, top, 8, top, w / 2, top)
+            ctx.curve_to(w - 8, top, w - 2.5, top, w - 2.5, mid - 1.8)
+            ctx.close_path()
+            body(ctx, rgb, (2, top, w - 2, mid))
+            dots(ctx, scatter(5, 16, 6, top + 1, w - 6, mid - 3), 0.8, FLOUR)
+            dots(ctx, scatter(15, 6, 6, mid + 1, w - 6, it.oy - 2), 0.6, ak.shade(rgb, -0.35))
         elif top_half:
             ctx.new_sub_path()
             ctx.move_to(2.5, it.oy)
@@ -152,7 +235,7 @@ def muffin(rgb, face, whole=True, top_half=False):
             ctx.curve_to(w - 8, 2.5, w - 2.5, 3, w - 2.5, it.oy)
             ctx.close_path()
             body(ctx, rgb, (2, 2, w - 2, it.oy))
-            dots(ctx, scatter(6, 12, 6, 4, w - 6, it.oy - 2), 0.7, ak.shade(rgb, -0.35))
+            dots(ctx, scatter(6, 18, 6, 4, w - 6, it.oy - 2), 0.8, FLOUR)
             ctx.new_sub_path()
             ctx.move_to(3, it.oy - 0.5)
             ctx.line_to(w - 3, it.oy - 0.5)
@@ -160,6 +243,8 @@ def muffin(rgb, face, whole=True, top_half=False):
         else:
             top = it.oy - 6
             slab(ctx, 2.5, w - 2.5, top - 2, it.oy, rgb, face=face, face_h=4, r=3)
+            dots(ctx, scatter(7, 12, 7, top - 0.8, w - 7, top + 1.6), 0.75, ak.shade(face, -0.3))
+            dots(ctx, scatter(8, 6, 6, top + 3.2, w - 6, it.oy - 1.5), 0.7, FLOUR)
         shine(ctx, w * 0.3, 5, 5, 1.2, 0.35)
     return draw
 
@@ -359,7 +444,7 @@ def d_sugar_waffle(ctx, it):
 
 
 PANCAKE_TOP = 2  # top edge of a pancake in its image
-# centre lines of the top faces of a waffle and of a pancake (flat_slab: top 3, edge 3.5)
+# centre lines of the top faces of a waffle and of a pancake (the slabs: top 3, edge 3.5)
 WAFFLE_FACE = round(3 + (12 - 3 - 3.5) / 2)
 PANCAKE_FACE = round(3 + (10 - 3 - 3.5) / 2)
 SYRUP_ABS = (-1, -5)  # syrup-on-pancake canvas relative to the top pancake's top-left
@@ -387,22 +472,46 @@ def d_syrup_pancake(ctx, it):
 DONUT = (20, 10, 17, 7.5)  # cx, cy, rx, ry of the ring's top
 
 
+SUGAR_COAT = ak.hex_rgb("#f6ecd8")
+
+
 def donut_ring(ctx, it, rgb, icing=None, jam=False, sugar=False):
+    """Plain: a golden ring with the pale fry band round its middle; sugar: the
+    ring coated white; jam: a filled ball with no hole and a red spot of jam."""
     cx, cy, rx, ry = DONUT
-    ellipse(ctx, cx, cy + 1.5, rx, ry)
-    ellipse(ctx, cx, cy - 0.5, rx * 0.32, ry * 0.3)
+    coat = SUGAR_COAT if sugar else rgb
+    if jam:
+        ellipse(ctx, cx, cy + 0.8, rx, ry + 0.8)
+    else:
+        ellipse(ctx, cx, cy + 1.5, rx, ry)
+        ellipse(ctx, cx, cy - 0.5, rx * 0.32, ry * 0.3)
     ctx.set_fill_rule(1)
-    body(ctx, rgb, (cx - rx, cy - ry, cx + rx, cy + ry + 2))
+    body(ctx, coat, (cx - rx, cy - ry, cx + rx, cy + ry + 2), dark=-0.2 if sugar else -0.28)
     ctx.set_fill_rule(0)
+    if not sugar:
+        # the pale band where the dough sat in the oil
+        ctx.save()
+        ellipse(ctx, cx, cy + 1.5, rx - 1, ry - 1)
+        ctx.clip()
+        arc_band = [(cx - rx + 1, cy + 1.8), (cx - rx * 0.5, cy + ry - 0.4), (cx + rx * 0.5, cy + ry - 0.4),
+                    (cx + rx - 1, cy + 1.8)]
+        curve(ctx, arc_band, ak.hex_rgb("#f3d49a"), 1.8)
+        ctx.restore()
     if icing:
         icing_ring(ctx, icing)
     if sugar:
-        dots(ctx, scatter(21, 34, cx - rx, cy - ry, cx + rx, cy + ry,
-                          lambda x, y: in_ellipse(cx, cy + 1.5, rx - 1.5, ry - 1.5)(x, y)
-                          and not in_ellipse(cx, cy - 0.5, rx * 0.4, ry * 0.4)(x, y)), 0.7, ak.WHITE)
+        ctx.save()
+        ellipse(ctx, cx, cy + 1.5, rx - 1, ry - 1)
+        ctx.clip()
+        dots(ctx, scatter(21, 46, cx - rx, cy - ry, cx + rx, cy + ry + 3,
+                          lambda x, y: jam or not in_ellipse(cx, cy - 0.5, rx * 0.4, ry * 0.4)(x, y)), 0.75, ak.WHITE)
+        dots(ctx, scatter(24, 12, cx - rx, cy - ry, cx + rx, cy + ry + 3), 0.6, ak.hex_rgb("#d9c7a6"))
+        ctx.restore()
     if jam:
-        ellipse(ctx, cx + 9, cy + 2.5, 3, 2)
-        body(ctx, C["jam"], (cx + 6, cy, cx + 12, cy + 5), 1.1, light=0.4)
+        smooth(ctx, [(cx - 5, cy - 0.3), (cx - 2, cy - 2.8), (cx + 3, cy - 2.6), (cx + 5.5, cy + 0.2),
+                     (cx + 3.5, cy + 2.4), (cx + 2, cy + 4.6), (cx + 0.4, cy + 2.8), (cx - 3.5, cy + 2.3)], tension=0.5)
+        body(ctx, C["jam"], (cx - 5, cy - 3, cx + 5, cy + 5), THIN, dark=-0.3, light=0.35)
+        shine(ctx, cx - 1.5, cy - 1.2, 1.6, 0.8, 0.7)
     shine(ctx, cx - rx * 0.55, cy - ry * 0.35, 3, 1.3, 0.5)
 
 
@@ -603,13 +712,14 @@ def meat_shape(ctx, kind, dy=0.0):
     cx, cy, rx, ry = MEAT_FACE
     cy += dy
     if kind == "chicken":
-        smooth(ctx, [(cx - rx, cy + 2), (cx - rx * 0.6, cy - ry), (cx + rx * 0.3, cy - ry + 0.5),
-                     (cx + rx, cy - 1), (cx + rx * 0.6, cy + ry), (cx - rx * 0.4, cy + ry - 0.5)])
+        # a breast: round and full on the left, tapering to the right
+        smooth(ctx, [(cx - rx, cy + 1), (cx - rx * 0.7, cy - ry), (cx + rx * 0.2, cy - ry + 1),
+                     (cx + rx, cy - 0.5), (cx + rx * 0.3, cy + ry - 0.5), (cx - rx * 0.6, cy + ry)])
     elif kind == "salmon":
         poly(ctx, [(cx - rx, cy - ry + 2), (cx + rx - 3, cy - ry), (cx + rx, cy + ry - 2), (cx - rx + 3, cy + ry)])
     elif kind == "rib":
-        smooth(ctx, [(cx - rx, cy), (cx - rx * 0.5, cy - ry), (cx + rx * 0.5, cy - ry + 1), (cx + rx * 0.75, cy),
-                     (cx + rx * 0.4, cy + ry), (cx - rx * 0.5, cy + ry)])
+        smooth(ctx, [(cx - rx, cy), (cx - rx * 0.6, cy - ry), (cx + rx * 0.15, cy - ry + 1), (cx + rx * 0.45, cy),
+                     (cx + rx * 0.15, cy + ry), (cx - rx * 0.6, cy + ry)])
     elif kind == "ham":
         ellipse(ctx, cx, cy, rx, ry)
     else:
@@ -617,41 +727,79 @@ def meat_shape(ctx, kind, dy=0.0):
 
 
 MEATS = {
-    "chicken": (C["raw_chicken"], C["chicken"]),
-    "ham": (C["ham"], ak.hex_rgb("#d2645e")),
-    "rib": (C["raw_meat"], C["steak"]),
+    "chicken": (C["raw_chicken"], ak.hex_rgb("#eec782")),
+    "ham": (ak.hex_rgb("#f08f98"), ak.hex_rgb("#e47f7f")),
+    "rib": (ak.hex_rgb("#cf4d45"), ak.hex_rgb("#874327")),
     "salmon": (C["salmon_raw"], C["salmon"]),
-    "steak": (ak.hex_rgb("#e07a78"), C["steak"]),
+    "steak": (ak.hex_rgb("#c23f3a"), ak.hex_rgb("#66301d")),
 }
+FAT = ak.hex_rgb("#f7ecd9")
+BONE = ak.hex_rgb("#fbf4e4")
+
+
+def rib_bone(ctx, dy=0.0):
+    """The rib steak's bone: a white shaft out to the right with a knobbed end."""
+    cx, cy, rx, ry = MEAT_FACE
+    cy += dy
+    x0, x1 = cx + rx * 0.2, 35.5
+    rrect(ctx, x0, cy - 1.8, x1 - x0, 3.6, 1.8)
+    ellipse(ctx, x1, cy - 2.0, 2.4, 2.2)
+    ellipse(ctx, x1, cy + 2.0, 2.4, 2.2)
 
 
 def meat(kind, grilled):
     def draw(ctx, it):
         rgb = MEATS[kind][1 if grilled else 0]
         cx, cy, rx, ry = MEAT_FACE
-        meat_shape(ctx, kind, 3)
-        body(ctx, ak.shade(rgb, -0.35), (cx - rx, cy - ry, cx + rx, cy + ry + 3))
         if kind == "rib":
-            rrect(ctx, cx + rx * 0.6, cy - 1.5, 10, 4, 2)
-            body(ctx, ak.hex_rgb("#f4ecd8"), (cx + rx * 0.6, cy - 2, cx + rx * 0.6 + 10, cy + 3), THIN)
+            # outline every part of the bone first, then fill them as one
+            for dy, tone in ((1.5, -0.25), (0.0, 0.0)):
+                rib_bone(ctx, dy)
+                ctx.set_source_rgb(*ak.OUTLINE)
+                ctx.set_line_width(2 * THIN)
+                ctx.stroke_preserve()
+                ak.fill_shaded(ctx, ak.shade(BONE, tone), cx, cy - 5, 39, cy + 5, dark=-0.18, light=0.2)
+                ctx.new_path()
+        meat_shape(ctx, kind, 3)
+        side = FAT if kind == "ham" else ak.shade(rgb, -0.35)
+        body(ctx, side, (cx - rx, cy - ry, cx + rx, cy + ry + 3))
+        if kind in ("steak", "rib"):
+            # marbling along the cut edge
+            ctx.save()
+            meat_shape(ctx, kind, 3)
+            ctx.clip()
+            for k, x in enumerate(range(int(cx - rx) + 2, int(cx + rx), 5)):
+                y = cy + ry * 0.6 + 1.5 + (k % 2)
+                curve(ctx, [(x, y), (x + 1.5, y + 1.2), (x + 3, y + 0.6)], FAT, 1.0, 0.9)
+            ctx.restore()
         meat_shape(ctx, kind)
-        body(ctx, rgb, (cx - rx, cy - ry, cx + rx, cy + ry), dark=-0.25, light=0.25)
+        body(ctx, FAT if kind in ("ham", "steak") else rgb, (cx - rx, cy - ry, cx + rx, cy + ry), dark=-0.25,
+             light=0.25)
         ctx.save()
         meat_shape(ctx, kind)
         ctx.clip()
+        if kind == "ham":
+            ellipse(ctx, cx - 0.5, cy - 0.3, rx - 2.6, ry - 2.0)
+            ak.fill_shaded(ctx, rgb, cx - rx, cy - ry, cx + rx, cy + ry, dark=-0.2, light=0.2)
+            ctx.new_path()
+        if kind == "steak":
+            # a white fat cap along the back edge
+            meat_shape(ctx, kind, 3.0)
+            ak.fill_shaded(ctx, rgb, cx - rx, cy - ry, cx + rx, cy + ry, dark=-0.25, light=0.2)
+            ctx.new_path()
         if grilled:
-            grill_marks(ctx, cx - rx - 6, cx + rx, cy - ry, cy + ry, step=6.5, width=1.8, slope=0.8)
+            mark = {"chicken": ak.hex_rgb("#8a4e1c"), "ham": ak.hex_rgb("#a2423e")}.get(kind)
+            grill_marks(ctx, cx - rx - 6, cx + rx, cy - ry, cy + ry, step=6.5, rgb=mark, width=1.8, slope=0.8)
         elif kind == "salmon":
             for k in range(-3, 4):
                 curve(ctx, [(cx + k * 5 - 2, cy - ry), (cx + k * 5 + 1, cy), (cx + k * 5 - 1, cy + ry)], ak.WHITE,
                       1.0, 0.7)
-        else:
-            for k in range(3):
-                curve(ctx, [(cx - 10 + k * 8, cy - 3 + k), (cx - 6 + k * 8, cy - 1 + k), (cx - 2 + k * 8, cy - 3 + k)],
-                      ak.WHITE, 1.0, 0.6)
-        if kind == "ham":
-            ellipse(ctx, cx - 3, cy, 2.5, 1.8)
-            flat(ctx, ak.hex_rgb("#f4ecd8"))
+        elif kind in ("steak", "rib"):
+            for k in range(4):
+                curve(ctx, [(cx - 12 + k * 7, cy - 2 + (k % 2) * 2), (cx - 9 + k * 7, cy + (k % 2)),
+                            (cx - 6 + k * 7, cy - 1.5 + (k % 2) * 2)], FAT, 1.0, 0.8)
+        elif kind == "chicken":
+            curve(ctx, [(cx - 10, cy - 2), (cx - 2, cy - 1), (cx + 8, cy - 1.5)], ak.WHITE, 1.0, 0.5)
         ctx.restore()
         if kind == "salmon" and grilled:
             for k in range(-2, 3):
@@ -893,21 +1041,70 @@ def d_cheese_pizza(ctx, it):
     shine(ctx, 16, 8, 5, 1.5, 0.4)
 
 
+CHAR = ak.hex_rgb("#4a2414")
+
+
+def baked_pepperoni(ctx, x, y, r, ry):
+    """A slice that curled into a cup in the oven: dark browned rim, a deeper
+    red hollow and a shiny spot of fat."""
+    ellipse(ctx, x, y, r, ry)
+    body(ctx, ak.hex_rgb("#7a1c14"), (x - r, y - ry, x + r, y + ry), 1.2, dark=-0.35, light=0.15)
+    ellipse(ctx, x + 0.2, y + 0.5, r * 0.62, ry * 0.55)
+    flat(ctx, ak.hex_rgb("#c23a28"))
+    ellipse(ctx, x, y, r - 0.6, ry - 0.5)
+    ctx.set_source_rgba(*CHAR, 0.9)
+    ctx.set_line_width(1.0)
+    ctx.stroke()
+    shine(ctx, x - r * 0.25, y + ry * 0.1, r * 0.28, ry * 0.22, 0.85)
+
+
+def baked_pepper(ctx, x, y, k):
+    """A blistered pepper ring: darker green, charred flecks and a wet glint."""
+    pepper_ring(ctx, x, y, 3.7, 2.1, k)
+    ctx.save()
+    ctx.translate(x, y)
+    ctx.rotate(0.3 * math.sin(k * 2.3))
+    ellipse(ctx, 0, 0, 3.7, 2.1)
+    ctx.set_source_rgb(*ak.hex_rgb("#2f6e22"))
+    ctx.set_line_width(1.6)
+    ctx.stroke()
+    for a in (0.4 + k, 2.4 + k, 4.3 + k):
+        dots(ctx, [(3.7 * math.cos(a), 2.1 * math.sin(a))], 0.75, CHAR)
+    shine(ctx, -2.2, -1.6, 1.0, 0.5, 0.85)
+    ctx.restore()
+
+
 def pizza_topping(kind, cooked):
+    """Raw toppings are bright and flat; baked ones are browned, curled and
+    shiny, so the two read apart at a glance."""
     def draw(ctx, it):
         seed = {"peppers": 61, "mush": 62, "olives": 63, "pep": 64}[kind]
         n = {"peppers": 5, "mush": 5, "olives": 7, "pep": 6}[kind]
         for k, (x, y) in enumerate(pizza_spots(seed, n)):
             if kind == "peppers":
-                pepper_ring(ctx, x, y, 4, 2.3, k)
-            elif kind == "mush":
-                mushroom_slice(ctx, x, y, 3.8, 1.1, ak.hex_rgb("#c9a57c") if cooked else None)
-            elif kind == "olives":
-                olive(ctx, x, y, 2.6, 1.0, sliced=True)
-            else:
-                pepperoni(ctx, x, y, 4.6, 1.2, ak.hex_rgb("#a1261f") if cooked else None, 3.0)
                 if cooked:
-                    dots(ctx, [(x - 1.5, y - 0.8)], 0.9, ak.hex_rgb("#6a1612"))
+                    baked_pepper(ctx, x, y, k)
+                else:
+                    pepper_ring(ctx, x, y, 4, 2.3, k)
+            elif kind == "mush":
+                if cooked:
+                    mushroom_slice(ctx, x, y, 3.4, 1.1, ak.hex_rgb("#9a6238"))
+                    shine(ctx, x - 1.2, y - 1.8, 1.2, 0.6, 0.85)
+                else:
+                    mushroom_slice(ctx, x, y, 3.8, 1.1)
+            elif kind == "olives":
+                if cooked:
+                    ellipse(ctx, x, y, 2.5, 2.0)
+                    body(ctx, ak.hex_rgb("#2a2028"), (x - 2.5, y - 2, x + 2.5, y + 2), 1.0, dark=-0.2, light=0.3)
+                    ellipse(ctx, x + 0.2, y + 0.3, 1.0, 0.75)
+                    flat(ctx, ak.hex_rgb("#8a4a2a"))
+                    shine(ctx, x - 1.1, y - 1.0, 0.9, 0.5, 0.95)
+                else:
+                    olive(ctx, x, y, 2.6, 1.0, sliced=True)
+            elif cooked:
+                baked_pepperoni(ctx, x, y, 4.2, 3.0)
+            else:
+                pepperoni(ctx, x, y, 4.6, 1.2, None, 3.0)
     return draw
 
 
@@ -929,31 +1126,32 @@ def register_all():
     # breads and their toaster looks; toaster dish: a later slice moves by (idx, idy)
     toast_geo = dict(idx=12, idy=-2, height=0)
     side = dict(price=0, conveyor=False)
-    food(505, "Bread", 44, 16, (22, 14), flat_slab(C["bread_crust"], C["bread"], crumbs(ak.hex_rgb("#d9c08a"))),
+    food(505, "Bread", 44, 16, (22, 14), d_toast(ak.hex_rgb("#d09a55"), ak.hex_rgb("#f8ecce"), ak.hex_rgb("#dcc48e")),
          layer=1, price=1, **toast_geo)
-    food(578, "Toast", 44, 16, (22, 14), flat_slab(ak.hex_rgb("#a86a2c"), C["toast"], crumbs(ak.hex_rgb("#b87a36"))),
+    food(578, "Toast", 44, 16, (22, 14), d_toast(ak.hex_rgb("#7a4218"), ak.hex_rgb("#f2c879"), ak.hex_rgb("#c98f45")),
          layer=1, price=2, conveyor=False, **dict(toast_geo, height=2))
     food(506, "BreadSide", 34, 40, (17, 40), upright("slice", C["bread_crust"], C["bread"],
                                                      upright_dots(ak.hex_rgb("#d9c08a"), 1)), **side)
-    food(579, "ToastSide", 34, 40, (17, 40), upright("slice", ak.hex_rgb("#a86a2c"), C["toast"],
+    food(579, "ToastSide", 34, 40, (17, 40), upright("slice", ak.hex_rgb("#7a4218"), ak.hex_rgb("#f0c47a"),
                                                      upright_dots(ak.hex_rgb("#b87a36"), 2)), **side)
-    food(507, "WaffleRaw", 46, 14, (23, 12), flat_slab(ak.hex_rgb("#e0c27e"), C["waffle_raw"],
-                                                       grid(ak.hex_rgb("#c9a462"))), price=1, **toast_geo)
-    food(580, "Waffle", 46, 14, (23, 12), flat_slab(ak.hex_rgb("#b9782c"), C["waffle"], grid(ak.hex_rgb("#9a5e22"))),
+    food(507, "WaffleRaw", 46, 14, (23, 12), d_waffle(ak.hex_rgb("#e6c98a"), C["waffle_raw"],
+                                                      ak.hex_rgb("#c4a05c")), price=1, **toast_geo)
+    food(580, "Waffle", 46, 14, (23, 12), d_waffle(ak.hex_rgb("#c17a26"), ak.hex_rgb("#eeb456"), ak.hex_rgb("#7e4516")),
          price=2, conveyor=False, subs=[dict(id="Breakfast", layer=20, height=3)], **toast_geo)
     food(508, "WaffleRawSide", 34, 40, (17, 40), upright("square", ak.hex_rgb("#e0c27e"), C["waffle_raw"],
                                                          upright_grid(ak.hex_rgb("#c9a462"))), **side)
     food(581, "WaffleSide", 34, 40, (17, 40), upright("square", ak.hex_rgb("#b9782c"), C["waffle"],
                                                       upright_grid(ak.hex_rgb("#9a5e22"))), **side)
-    food(582, "HashbrownRaw", 36, 14, (18, 12), flat_slab(ak.hex_rgb("#d8c58e"), C["hash_raw"],
-                                                          shreds_face(ak.hex_rgb("#c9b57c"), 1)), price=1, **toast_geo)
-    food(584, "Hashbrown", 36, 14, (18, 12), flat_slab(ak.hex_rgb("#b06f22"), C["hash"],
-                                                       shreds_face(ak.hex_rgb("#a05e1c"), 2)), price=2,
+    food(582, "HashbrownRaw", 36, 14, (18, 12), d_hashbrown(ak.hex_rgb("#e2cf92"), C["hash_raw"],
+                                                            (ak.hex_rgb("#bfa462"), ak.hex_rgb("#fbf3d8"))), price=1, **toast_geo)
+    food(584, "Hashbrown", 36, 14, (18, 12), d_hashbrown(ak.hex_rgb("#c0621a"), ak.hex_rgb("#e6902e"),
+                                                         (ak.hex_rgb("#93440f"), ak.hex_rgb("#f7c060"))), price=2,
          conveyor=False, subs=[dict(id="Breakfast", layer=1, adjustx=14, adjusty=2)], **toast_geo)
     food(583, "HashbrownRawSide", 34, 40, (17, 40), upright("oval", C["hash_raw"], C["hash_raw"],
-                                                            upright_dots(ak.hex_rgb("#c9b57c"), 3)), **side)
-    food(585, "HashbrownSide", 34, 40, (17, 40), upright("oval", C["hash"], C["hash"],
-                                                         upright_dots(ak.hex_rgb("#a05e1c"), 4)), **side)
+                                                            upright_shreds((ak.hex_rgb("#bfa462"), ak.hex_rgb("#fbf3d8")), 3)), **side)
+    food(585, "HashbrownSide", 34, 40, (17, 40), upright("oval", ak.hex_rgb("#e08a2c"), C["hash"],
+                                                         upright_shreds((ak.hex_rgb("#93440f"), ak.hex_rgb("#f7c060")),
+                                                                        4)), **side)
     food(586, "EnglishMuffinRaw", 40, 18, (20, 16), muffin(C["muffin"], C["muffin"]), price=1, **toast_geo)
     food(588, "EnglishMuffin", 40, 18, (20, 16), muffin(C["muffin_toast"], C["muffin_toast"]), price=2, layer=1,
          conveyor=False, **dict(toast_geo, height=2))
@@ -988,7 +1186,7 @@ def register_all():
          subs=[dict(id="Breakfast", layer=6, adjustx=3, adjusty=3)])
     food(513, "HomeFries", 36, 16, (18, 14), d_homefries, price=2,
          subs=[dict(id="Breakfast", layer=2, adjustx=8, adjusty=2)])
-    food(509, "Pancake", 46, 12, (23, 10), flat_slab(ak.hex_rgb("#b9782c"), C["pancake"], None, 3.5), price=2,
+    food(509, "Pancake", 46, 12, (23, 10), d_pancake(ak.hex_rgb("#f6dc9e"), ak.hex_rgb("#c4772a"), ak.hex_rgb("#e0b066")), price=2,
          subs=[dict(id="Breakfast", layer=21, height=4)])
     # toppings: on a waffle or pancake they are placed from the main's upper-left corner
     tops = {
