@@ -141,6 +141,11 @@ FlipwickProfile* MyApp::GetCurProfile()
     return dynamic_cast<FlipwickProfile*>(mProfileMgr->GetCurProfile());
 }
 
+ProfileMgr* MyApp::GetProfileMgr()
+{
+    return mProfileMgr.get();
+}
+
 LevelParser* MyApp::GetLevelParser()
 {
     FlipwickProfile* profile = GetCurProfile();

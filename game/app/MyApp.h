@@ -169,7 +169,7 @@ public:
     void KillWidgets();
     void KillTransitionScreen() override;
     void SyncScreenFlagsForTransition() override;
-    void KillDialogInTransition(int dialogId);
+    void KillDialogInTransition(int dialogId) override;
     // The game mode of the running board; -1 without one.
     int GetBoardGameMode() const;
 
@@ -209,6 +209,12 @@ public:
     bool WantsLoadingMusic() const override { return mLoadingMusic; }
     PlixAppBase* GetAppBase() override { return this; }
     bool LoadingFailed() const override { return mLoadingFailed; }
+    bool StringsReloaded() const override { return gStringsReloaded; }
+    ProfileMgr* GetProfileMgr() override;
+    bool IsLocalized() const override { return gLocalize; }
+    bool IsTransitionRunning() const override { return mTransitionScreen != nullptr; }
+    TrophyMgr* GetTrophyMgr() override { return mTrophyMgr.get(); }
+    HighScoreMgr* GetHighScoreMgr() override { return mHighScoreMgr.get(); }
 };
 
 } // namespace Plix
