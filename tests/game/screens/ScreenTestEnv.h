@@ -42,7 +42,7 @@ protected:
 
     void TearDown() override
     {
-        mApp->mWidgetManager->RemoveAllWidgets(true, false);
+        // The application deletes its dialogs; the tests remove their screens.
         mApp->ProcessSafeDeleteList();
         mApp.reset();
         Plix::ChangeDir(mOldCwd);
