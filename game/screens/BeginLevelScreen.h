@@ -5,6 +5,8 @@
 
 namespace Plix {
 
+class BeginLevelCharWidget;
+
 class BeginLevelScreen : public GameScreen {
 public:
     // The colour behind the screen.
@@ -15,6 +17,8 @@ public:
     explicit BeginLevelScreen(ScreenServices* app);
 
     void ButtonDepress(int id) override;
+    // A portrait was clicked (the portraits come with the level's board).
+    void NotifyMouseDownChar(BeginLevelCharWidget*) {}
 };
 
 } // namespace Plix
