@@ -477,8 +477,9 @@ void FameScreen::AddStatsLine(const std::string& label, const std::string& value
 {
     if (!mStatsLists[0] || !mStatsLists[1])
         return;
+    // The lists are linked: a line added to the first is added to both.
     int index = mStatsLists[0]->AddLine(label, false);
-    mStatsLists[1]->AddLine(value, false);
+    mStatsLists[1]->SetLine(index, value);
     int back = (index % 2) ? static_cast<int>(0xFFDDDDDD) : static_cast<int>(0xFFFFFFFF);
     for (ListWidget* list : mStatsLists) {
         if (static_cast<int>(list->mLineBackColors.size()) <= index)
