@@ -490,33 +490,71 @@ void FameScreen::AddStatsLine(const std::string& label, const std::string& value
     }
 }
 
-void FameScreen::FlushStats(StatsGroup* group)
+namespace {
+
+void AddLine(std::vector<StatsLine>& out, const std::string& label, const std::string& value, bool force = false)
+{
+    out.push_back({label, value, force});
+}
+
+void FlushGroup(std::vector<StatsLine>& out, StatsGroup* group)
 {
     if (!group || group->mStats.empty())
         return;
     std::stable_sort(group->mStats.begin(), group->mStats.end(),
                      [](const StatsGroup::StatPair& a, const StatsGroup::StatPair& b) { return a.mCount > b.mCount; });
-    AddStatsLine(group->mName, "");
+    AddLine(out, group->mName, "");
     for (const auto& stat : group->mStats)
-        AddStatsLine(stat.mName, CommaSeperate(stat.mCount));
-    AddStatsLine("", "");
+        AddLine(out, stat.mName, CommaSeperate(stat.mCount));
+    AddLine(out, "", "");
 }
 
-void FameScreen::AddCustomerStat(int customer)
+void AddCustomerLines(std::vector<StatsLine>& out, FlipwickProfile* profile, int customer)
 {
     int counts[6] = {0, 0, 0, 0, 0, 0};
     int total = 0;
     for (int s = 0; s < 6; ++s) {
-        counts[s] = mProfile ? mProfile->GetCustomerService(customer, s, true, false) : 0;
+        counts[s] = profile ? profile->GetCustomerService(customer, s, true, false) : 0;
         total += counts[s];
     }
-    AddStatsLine(customer == FlipwickProfile::ALL_CUSTOMER_KINDS ? StrLookup(1596) : StrLookup(48 + 3 * customer), "");
+    AddLine(out, customer == FlipwickProfile::ALL_CUSTOMER_KINDS ? StrLookup(1596) : StrLookup(48 + 3 * customer), "");
     for (int s = 5; s >= 0; --s) {
         int percent = total > 0 ? static_cast<int>(counts[s] * 100.0 / total + 0.5) : 0;
-        AddStatsLine(StrLookup(1598 + s), StrSub(1597, CommaSeperate(counts[s]), IntToString(percent)));
+        AddLine(out, StrLookup(1598 + s), StrSub(1597, CommaSeperate(counts[s]), IntToString(percent)));
     }
-    AddStatsLine(StrLookup(1604), CommaSeperate(total));
-    AddStatsLine("", "");
+    AddLine(out, StrLookup(1604), CommaSeperate(total));
+    AddLine(out, "", "");
+}
+
+} // namespace
+
+std::vector<StatsLine> CollectStatsLines(FlipwickProfile* profile)
+{
+    std::vector<StatsLine> out;
+    AddLine(out, StrLookup(1426), "");
+    AddLine(out, "", "");
+    std::vector<SmartPtr<StatsGroup>> groups;
+    for (int id = 1427; id <= 1592; ++id) {
+        std::string type = StrGetParamByName(id, "type");
+        if (type.empty()) {
+            groups.push_back(SmartPtr<StatsGroup>(new StatsGroup(StrLookup(id))));
+            continue;
+        }
+        // A statistic before any group has nowhere to go.
+        if (groups.empty())
+            continue;
+        groups.back()->AddStat(StrLookup(id), GetStatsCount(profile, id, type));
+    }
+    std::stable_sort(groups.begin(), groups.end(), StatsGroup::StatsGroupPred());
+    for (auto& group : groups)
+        FlushGroup(out, group.get());
+    AddLine(out, "", "");
+    AddLine(out, StrLookup(1594), StrLookup(1595), true);
+    AddLine(out, "", "");
+    for (int i = 0; i < gCustomerTableSize; ++i)
+        AddCustomerLines(out, profile, gCustomerTable[i] - FlipwickProfile::FIRST_CUSTOMER_ID);
+    AddCustomerLines(out, profile, FlipwickProfile::ALL_CUSTOMER_KINDS);
+    return out;
 }
 
 void FameScreen::InitStats()
@@ -542,28 +580,8 @@ void FameScreen::InitStats()
     mStatsLists[0]->mNextList = mStatsLists[1];
     mStatsLists[1]->mPrevList = mStatsLists[0];
 
-    AddStatsLine(StrLookup(1426), "");
-    AddStatsLine("", "");
-    std::vector<SmartPtr<StatsGroup>> groups;
-    for (int id = 1427; id <= 1592; ++id) {
-        std::string type = StrGetParamByName(id, "type");
-        if (type.empty()) {
-            groups.push_back(SmartPtr<StatsGroup>(new StatsGroup(StrLookup(id))));
-            continue;
-        }
-        if (groups.empty())
-            continue;
-        groups.back()->AddStat(StrLookup(id), GetStatsCount(mProfile, id, type));
-    }
-    std::stable_sort(groups.begin(), groups.end(), StatsGroup::StatsGroupPred());
-    for (auto& group : groups)
-        FlushStats(group.get());
-    AddStatsLine("", "");
-    AddStatsLine(StrLookup(1594), StrLookup(1595), true);
-    AddStatsLine("", "");
-    for (int i = 0; i < gCustomerTableSize; ++i)
-        AddCustomerStat(gCustomerTable[i] - FlipwickProfile::FIRST_CUSTOMER_ID);
-    AddCustomerStat(FlipwickProfile::ALL_CUSTOMER_KINDS);
+    for (const StatsLine& line : CollectStatsLines(mProfile))
+        AddStatsLine(line.mLabel, line.mValue, line.mForce);
 
     AddPageWidget(mStatsLists[0]);
     AddPageWidget(mStatsLists[1]);

@@ -58,6 +58,18 @@ int GetItemsServed(FlipwickProfile* profile, int strId, const std::string& param
 // less its "minus" items and plus its "plus" items.
 int GetStatsCount(FlipwickProfile* profile, int strId, const std::string& type);
 
+// One line of the statistics page: label, value and whether it is written
+// in black like a header.
+struct StatsLine {
+    std::string mLabel;
+    std::string mValue;
+    bool mForce;
+};
+// Every line of the statistics page for the profile: the title, the groups
+// of item counts sorted by name (each sorted by count), the forced line, and
+// the service shares of every customer and of all together.
+std::vector<StatsLine> CollectStatsLines(FlipwickProfile* profile);
+
 class FameScreen : public Widget, public ButtonListener, public ListListener {
 public:
     enum { PAGE_TROPHIES = 0, PAGE_STORY = 1, PAGE_CHALLENGE = 2, PAGE_RELAX = 3, PAGE_STATS = 4 };
@@ -127,8 +139,6 @@ public:
     void InitRelax();
     void InitStats();
     void AddStatsLine(const std::string& label, const std::string& value, bool force = false);
-    void FlushStats(StatsGroup* group);
-    void AddCustomerStat(int customer);
     static TPoint<int> GetTabPos(int page);
     void DrawColumns(Graphics* g);
     void DrawTrophy(Graphics* g);

@@ -86,4 +86,64 @@ TEST_F(FameScreenTest, StatisticCountsFromTheStringTable)
     }
 }
 
+// The index of the line with that label, from `from` on; -1 when none.
+int FindLine(const std::vector<StatsLine>& lines, const std::string& label, int from = 0)
+{
+    for (int i = from; i < static_cast<int>(lines.size()); ++i)
+        if (lines[i].mLabel == label)
+            return i;
+    return -1;
+}
+
+TEST_F(FameScreenTest, StatisticsLinesFromAProfileWithKnownCounts)
+{
+    Serve("SmallCola", 7);
+    // Customer 3: two five-star services and one lost customer.
+    mProfile->IncCustomerService(3, 5);
+    mProfile->IncCustomerService(3, 5);
+    mProfile->IncCustomerService(3, 0);
+    std::vector<StatsLine> lines = CollectStatsLines(mProfile);
+    ASSERT_GT(lines.size(), 30u);
+    EXPECT_EQ(StrLookup(1426), lines[0].mLabel);
+    EXPECT_EQ("", lines[0].mValue);
+    // Groups are sorted by name; within a group larger counts come first.
+    std::vector<std::string> groupNames;
+    for (size_t i = 2; i + 1 < lines.size(); ++i) {
+        if (lines[i].mLabel == StrLookup(1594))
+            break;
+        if (!lines[i].mLabel.empty() && lines[i].mValue.empty())
+            groupNames.push_back(lines[i].mLabel);
+        else if (!lines[i].mValue.empty() && i + 1 < lines.size() && !lines[i + 1].mValue.empty() &&
+                 !lines[i + 1].mLabel.empty())
+            EXPECT_GE(atoi(lines[i].mValue.c_str()), atoi(lines[i + 1].mValue.c_str())) << lines[i].mLabel;
+    }
+    ASSERT_GT(groupNames.size(), 2u);
+    for (size_t i = 1; i < groupNames.size(); ++i)
+        EXPECT_FALSE(StatsGroup::StatsGroupPred()(SmartPtr<StatsGroup>(new StatsGroup(groupNames[i])),
+                                                  SmartPtr<StatsGroup>(new StatsGroup(groupNames[i - 1]))))
+            << groupNames[i];
+    // The forced line is black like a header.
+    int forced = FindLine(lines, StrLookup(1594));
+    ASSERT_GE(forced, 0);
+    EXPECT_TRUE(lines[forced].mForce);
+    EXPECT_EQ(StrLookup(1595), lines[forced].mValue);
+    // Customer 3: 2 of 3 at five stars (67 %), 1 of 3 lost (33 %), 3 in all.
+    int at = FindLine(lines, StrLookup(48 + 3 * 3), forced);
+    ASSERT_GE(at, 0);
+    EXPECT_EQ(StrLookup(1603), lines[at + 1].mLabel);
+    EXPECT_EQ(StrSub(1597, "2", "67"), lines[at + 1].mValue);
+    EXPECT_EQ(StrSub(1597, "1", "33"), lines[at + 6].mValue);
+    EXPECT_EQ("3", lines[at + 7].mValue);
+    // A customer never served shows every share as 0.
+    int never = FindLine(lines, StrLookup(48 + 3 * 8), forced);
+    ASSERT_GE(never, 0);
+    for (int s = 1; s <= 6; ++s)
+        EXPECT_EQ(StrSub(1597, "0", "0"), lines[never + s].mValue) << s;
+    // All customers together last.
+    int all = FindLine(lines, StrLookup(1596), forced);
+    ASSERT_GE(all, 0);
+    EXPECT_EQ("3", lines[all + 7].mValue);
+    EXPECT_EQ(static_cast<int>(lines.size()) - 1, all + 8);
+}
+
 } // namespace
