@@ -130,6 +130,16 @@ void CustomerIntroDialog::KeyChar(char key)
     SimpleDialog::KeyChar(key);
 }
 
+int CustomerIntroDialog::DrawNameAndDesc(Graphics* g, int x, int nameY, int descY, int width, int nameColor)
+{
+    g->SetFont(FONT_LABEL);
+    g->SetColor(Color(nameColor));
+    if (FONT_LABEL)
+        g->DrawString(mName, x + (width - TextWidth(FONT_LABEL, mName)) / 2, nameY);
+    g->SetColor(Color(0x494744));
+    return descY + Wrapped(g, FONT_SMALL, mDesc, x, descY, width, 14);
+}
+
 void CustomerIntroDialog::Draw(Graphics* g)
 {
     mContentBottom = 0;
@@ -138,12 +148,7 @@ void CustomerIntroDialog::Draw(Graphics* g)
     int H = mCelRect.mHeight;
     int x0 = W + 72;
     int tw = mWidth - x0 - 42;
-    g->SetFont(FONT_LABEL);
-    g->SetColor(Color(0xAB4D0F));
-    if (FONT_LABEL)
-        g->DrawString(mName, x0 + (tw - TextWidth(FONT_LABEL, mName)) / 2, 130);
-    g->SetColor(Color(0x494744));
-    int y1 = 140 + Wrapped(g, FONT_SMALL, mDesc, x0, 140, tw, 14);
+    int y1 = DrawNameAndDesc(g, x0, 130, 140, tw, 0xAB4D0F);
     std::string likes = StrLookup(41);
     g->SetFont(FONT_MEDIUM);
     g->SetColor(Color(0x800000));
@@ -205,12 +210,7 @@ int CustomerIntroDialog::DrawBeginLevel(Graphics* g, int x, int y, int width, in
         g->DrawImageBox(TRect<int>(26, 21, 206, 175), IMAGE_DIALOG_INNER_WINDOW);
     int tx = 235;
     int tw = width - 255;
-    g->SetFont(FONT_LABEL);
-    g->SetColor(Color(0x800000));
-    if (FONT_LABEL)
-        g->DrawString(mName, tx + (tw - TextWidth(FONT_LABEL, mName)) / 2, 40);
-    g->SetColor(Color(0x494744));
-    int ty = 50 + Wrapped(g, FONT_SMALL, mDesc, tx, 50, tw, 14);
+    int ty = DrawNameAndDesc(g, tx, 40, 50, tw, 0x800000);
     std::string likes = StrLookup(41);
     g->SetFont(FONT_MEDIUM);
     g->SetColor(Color(0x800000));

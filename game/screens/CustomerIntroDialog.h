@@ -47,6 +47,9 @@ public:
 private:
     void Recentre();
     bool IsMarkedNew() const;
+    // The name centred over the column and the description below it; returns
+    // the y under the description.
+    int DrawNameAndDesc(Graphics* g, int x, int nameY, int descY, int width, int nameColor);
 };
 
 } // namespace Plix
