@@ -393,11 +393,11 @@ void FameScreen::FillScoreRows(HighScoreList* list, int page)
             mCells[r][2] = entry->mLevelReached < 120 ? StrFormat("%d", entry->mLevelReached + 1) : StrLookup(119);
             mCells[r][3] = StrSub(120, StrFormat("%1.2f", entry->mService));
         } else if (page == PAGE_CHALLENGE) {
-            mCells[r][2] = CommaSeperate(entry->mLevel + 1);
+            mCells[r][2] = CommaSeperate(entry->mLevelReached + 1);
             mCells[r][3] = CommaSeperate(entry->mCustomers);
         } else {
             mCells[r][2] = CommaSeperate(entry->mCustomers);
-            mCells[r][3] = GetTimeString(entry->mTime * 100);
+            mCells[r][3] = GetTimeString(entry->mTime);
         }
     }
 }
@@ -432,7 +432,7 @@ void FameScreen::InitChallenge(bool create)
     }
     if (!create)
         ClearCells();
-    HighScoreList* list = mHighScoreMgr ? mHighScoreMgr->GetChallengeList(mChallengePage) : nullptr;
+    HighScoreList* list = mHighScoreMgr ? mHighScoreMgr->GetChallengeList(mChallengePage + 1) : nullptr;
     FillScoreRows(list, PAGE_CHALLENGE);
     LevelParser* parser = mApp ? mApp->GetLevelParser() : nullptr;
     int first = parser ? parser->GetLevelNumForStage(12) : -1;
