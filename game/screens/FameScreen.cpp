@@ -1,6 +1,7 @@
 #include "game/screens/FameScreen.h"
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 
 #include "framework/app/PlixAppBase.h"
@@ -402,17 +403,21 @@ void FameScreen::FillScoreRows(HighScoreList* list, int page)
     }
 }
 
-void FameScreen::InitStory()
+void FameScreen::SetScoreColumns(const std::array<int, 3>& headers, const std::array<int, 3>& rights)
 {
-    const int headers[3] = {113, 114, 115};
     const int centres[3] = {380, 520, 665};
     for (int c = 1; c < 4; ++c) {
         mColHeaders[c] = StrLookup(headers[c - 1]);
         mColCentre[c] = centres[c - 1];
+        mColRight[c] = rights[c - 1];
+        mColJustify[c] = 1;
     }
-    mColJustify[1] = mColJustify[2] = 1;
-    mColRight[1] = 415;
-    mColRight[2] = 545;
+}
+
+void FameScreen::InitStory()
+{
+    // The service column is centred.
+    SetScoreColumns({113, 114, 115}, {415, 545, 0});
     mColJustify[3] = 0;
     FillScoreRows(mHighScoreMgr ? &mHighScoreMgr->mStoryList : nullptr, PAGE_STORY);
 }
@@ -421,15 +426,7 @@ void FameScreen::InitChallenge(bool create)
 {
     mRowStep = 19;
     mTitle = StrSub(584, StrLookup(529 + mChallengePage));
-    const int headers[3] = {113, 118, 116};
-    const int centres[3] = {380, 520, 665};
-    const int rights[3] = {415, 545, 685};
-    for (int c = 1; c < 4; ++c) {
-        mColHeaders[c] = StrLookup(headers[c - 1]);
-        mColCentre[c] = centres[c - 1];
-        mColRight[c] = rights[c - 1];
-        mColJustify[c] = 1;
-    }
+    SetScoreColumns({113, 118, 116}, {415, 545, 685});
     if (!create)
         ClearCells();
     HighScoreList* list = mHighScoreMgr ? mHighScoreMgr->GetChallengeList(mChallengePage + 1) : nullptr;
@@ -459,15 +456,7 @@ void FameScreen::InitChallenge(bool create)
 
 void FameScreen::InitRelax()
 {
-    const int headers[3] = {113, 116, 117};
-    const int centres[3] = {380, 520, 665};
-    const int rights[3] = {420, 555, 695};
-    for (int c = 1; c < 4; ++c) {
-        mColHeaders[c] = StrLookup(headers[c - 1]);
-        mColCentre[c] = centres[c - 1];
-        mColRight[c] = rights[c - 1];
-        mColJustify[c] = 1;
-    }
+    SetScoreColumns({113, 116, 117}, {420, 555, 695});
     FillScoreRows(mHighScoreMgr ? &mHighScoreMgr->mRelaxList : nullptr, PAGE_RELAX);
 }
 

@@ -4,6 +4,7 @@
 // to the main menu.
 #pragma once
 
+#include <array>
 #include <memory>
 #include <string>
 #include <vector>
@@ -149,6 +150,9 @@ private:
     void ClearPageWidgets();
     void AddPageWidget(Widget* widget);
     void ClearCells();
+    // Columns 1-3 of a score table: headers by string id, centred at 380,
+    // 520, 665, values right-aligned to the given x.
+    void SetScoreColumns(const std::array<int, 3>& headers, const std::array<int, 3>& rights);
     void FillScoreRows(HighScoreList* list, int page);
 };
 
