@@ -168,7 +168,7 @@ TEST(ScreenSwitchTest, LevelEndBannersSoundsAndMusic)
         RunTransition(app);
         EXPECT_EQ(nullptr, app.mBoard);
         ASSERT_NE(nullptr, app.mEndLevelScreen);
-        EXPECT_EQ(board, app.mEndLevelScreen->mBoard.get()) << "the end screen takes the board over";
+        EXPECT_EQ(board, app.mEndLevelScreen->mBoard) << "the end screen takes the board over";
         EXPECT_EQ(1, app.mMusic->mResumes) << "the end screen resumes the music";
         EXPECT_FALSE(app.mMusicPaused);
     }
