@@ -26,8 +26,8 @@ struct CharacterSort {
 
 class BeginLevelScreen : public LevelScreen {
 public:
-    // The colour of the meal backgrounds' top at the screen's middle (the
-    // screen walk tells screens apart by it).
+    // The colour the game-run test's screen walk looks for (the screen
+    // itself draws its meal's background picture).
     static constexpr int kBackColor = 0x966E32;
     enum { ID_PLAY = 0, ID_MAP = 1, ID_MENU = 2, ID_BACK = 3, ID_RANDOM = 4 };
     enum { CHOOSE_DIALOG_ID = 6, REPLAY_QUESTION_ID = 8, SLIDE_TICKS = 20 };

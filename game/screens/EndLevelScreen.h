@@ -43,6 +43,8 @@ public:
         STATE_NO_TALLY = 8,
         STATE_DONE = 9
     };
+    // The colour the game-run test's screen walk looks for (the screen
+    // itself draws its meal's background picture).
     static constexpr int kBackColor = 0x3C6E96;
     enum { ID_NEXT = 0, ID_MAIN_MENU = 1, ID_CENTRE = 2, ID_NOTICE = 100 };
     enum { TROPHY_DIALOG_ID = 18 };
