@@ -5,10 +5,13 @@
 #include "game/app/MyApp.h"
 #include "game/app/MyDialogSkinInst.h"
 #include "framework/foundation/Localizer.h"
+#include "game/players/FlipwickProfile.h"
 #include "game/resources/Resources.h"
+#include "game/screens/TutorialDialog.h"
 #include "framework/widgets/DialogButton.h"
 #include "framework/widgets/SimpleCheckbox.h"
 #include "framework/widgets/Slider.h"
+#include "framework/widgets/WidgetManager.h"
 
 namespace Plix {
 
@@ -18,6 +21,7 @@ constexpr int kModeAdventure = 0;
 constexpr int kModeChallenge = 1;
 constexpr int kModeRelax = 2;
 constexpr int kModeTest = 3;
+constexpr int kRecipesButtonId = 7;
 
 // A string-table text, or the fallback while the table lacks it.
 std::string Text(unsigned id, const char* fallback)
@@ -71,6 +75,24 @@ void MySimpleOptionsDialog::CheckboxChecked(int id, bool checked)
     } else {
         SyncFullscreen2Check();
     }
+}
+
+void MySimpleOptionsDialog::ButtonDepress(int id)
+{
+    if (id != kRecipesButtonId) {
+        SimpleOptionsDialog::ButtonDepress(id);
+        return;
+    }
+    MyApp* app = dynamic_cast<MyApp*>(gPlixAppBase);
+    FlipwickProfile* profile = app ? app->GetCurProfile() : nullptr;
+    if (!profile)
+        return;
+    auto* book = new TutorialDialog(false);
+    book->SetShowRecipes(profile);
+    book->Resize((app->mWidth - book->mWidth) / 2, 20, book->mWidth, book->mHeight);
+    app->AddDialog(TutorialDialog::DIALOG_ID, book);
+    app->mWidgetManager->SetFocus(book);
+    book->ScrollOn();
 }
 
 void MySimpleOptionsDialog::SyncFullscreen2Check()

@@ -22,6 +22,8 @@ public:
     using SimpleOptionsDialog::Resize;
 
     void CheckboxChecked(int id, bool checked) override;
+    // The recipes button (7) opens the recipe book of the current player.
+    void ButtonDepress(int id) override;
     void Resize(int x, int y, int width, int height) override;
     void Draw(Graphics* g) override;
     // The black-bars box shows the stored setting, and shows only while

@@ -174,6 +174,7 @@ void HighScoreMgr::MakeDefaultStoryScores()
         HighScoreInfo* entry = mStoryList.SubmitScore(50000 - 5000 * i, -1, -1, false);
         if (entry == nullptr)
             break;
+        entry->mIsNew = false; // a default, not a score of this run
         entry->mName = mDefaultNames[i];
         entry->mLevelReached = kLevels[i];
         entry->mService = kService[i];
@@ -189,6 +190,7 @@ void HighScoreMgr::MakeDefaultRelaxScores()
         HighScoreInfo* entry = mRelaxList.SubmitScore(score, -1, -1, false);
         if (entry == nullptr)
             break;
+        entry->mIsNew = false; // a default, not a score of this run
         entry->mName = mDefaultNames[i];
         entry->mCustomers = score / 15 + std::rand() % 100;
         entry->mTime = (entry->mCustomers * 15 + std::rand() % 1000) * 100;
@@ -202,6 +204,7 @@ void HighScoreMgr::MakeDefaultChallengeScores(HighScoreList& list)
         HighScoreInfo* entry = list.SubmitScore(score, -1, -1, false);
         if (entry == nullptr)
             break;
+        entry->mIsNew = false; // a default, not a score of this run
         entry->mName = mDefaultNames[std::rand() % NUM_DEFAULT_NAMES];
         entry->mCustomers = score / 13 + std::rand() % 10;
         entry->mLevelReached = std::min(score / 200 + std::rand() % 3, 11);

@@ -14,6 +14,12 @@ PlixAppBase* ScreenServices::GetAppBase()
     return gPlixAppBase;
 }
 
+void ScreenServices::KillDialogInTransition(int dialogId)
+{
+    if (PlixAppBase* app = GetAppBase())
+        app->KillDialog(dialogId);
+}
+
 ScreenServices* SetScreenServices(ScreenServices* services)
 {
     return gScreenServices.Set(services);

@@ -7,8 +7,11 @@
 
 namespace Plix {
 
-class BoardScreen;
+class Board;
 class FlipwickProfile;
+class HighScoreMgr;
+class ProfileMgr;
+class TrophyMgr;
 class LevelParser;
 class PlixAppBase;
 
@@ -24,7 +27,7 @@ public:
     virtual bool ShowStoryScreen(int /*story*/, bool /*arg*/) { return false; }
     virtual void ShowModeScreen(bool /*arg*/) {}
     // Plays the board given (null: the application builds one and resets it).
-    virtual void ShowBoard(BoardScreen* /*board*/) {}
+    virtual void ShowBoard(Board* /*board*/) {}
     virtual void ShowBeginLevelScreen() {}
     virtual void ShowMapScreen(bool /*checkStory*/, int /*level*/) {}
     virtual void ShowEndLevelScreen(bool /*success*/, int /*award*/) {}
@@ -61,6 +64,21 @@ public:
     virtual LevelParser* GetLevelParser() { return nullptr; }
     // A group of the loading thread failed to load.
     virtual bool LoadingFailed() const { return false; }
+    // The string table was reloaded in this update (a debug key).
+    virtual bool StringsReloaded() const { return false; }
+    // The trophies, or null.
+    virtual TrophyMgr* GetTrophyMgr() { return nullptr; }
+    // The high-score tables, or null.
+    virtual HighScoreMgr* GetHighScoreMgr() { return nullptr; }
+    // Kills the dialog, or hands it to the running transition to kill when
+    // the window is covered.
+    virtual void KillDialogInTransition(int dialogId);
+    // The players' profiles, or null.
+    virtual ProfileMgr* GetProfileMgr() { return nullptr; }
+    // The "Localize" property: a localised build.
+    virtual bool IsLocalized() const { return false; }
+    // A screen transition is up.
+    virtual bool IsTransitionRunning() const { return false; }
 };
 
 // Installs `services` (not owned; null puts the defaults back) and returns the

@@ -106,6 +106,10 @@ TEST_F(HighScoreFileTest, DefaultTablesFillShortLists)
     }
     EXPECT_EQ(mgr.GetChallengeList(0), nullptr);
     EXPECT_EQ(mgr.GetChallengeList(9), nullptr);
+    // Defaults are not this run's scores: the tables mark none of them.
+    for (auto* list : {&mgr.mStoryList, &mgr.mRelaxList, mgr.GetChallengeList(1)})
+        for (auto& e : list->mEntries)
+            EXPECT_FALSE(e->mIsNew);
 }
 
 TEST_F(HighScoreFileTest, WritesTheLayoutAndReadsItBack)

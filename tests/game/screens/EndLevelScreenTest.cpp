@@ -1,0 +1,181 @@
+// The end of a level: a table of results (adventure won and lost, expert and
+// perfect badges, challenge medals, relax badge) against money and service
+// tallies, what is stored in the profile and the high scores, the tally's
+// states, and the screen each result leads to.
+#include "ScreenTestEnv.h"
+
+#include "game/board/Board.h"
+#include "game/board/Customer.h"
+#include "game/players/HighScoreMgr.h"
+#include "game/rules/LevelSettings.h"
+#include "game/rules/TrophyMgr.h"
+#include "game/screens/EndLevelScreen.h"
+#include "game/screens/TransitionScreen.h"
+
+using namespace Plix;
+using namespace PlixTest;
+
+namespace {
+
+class EndLevelScreenTest : public ScreenTest {
+protected:
+    // A finished board: customers with these service points, money parts.
+    Board* MakeBoard(int mode, std::initializer_list<int> points, int food, int tips, int goal, bool won,
+                     int stage = 2)
+    {
+        auto* board = new Board();
+        board->mLevelSettings->mMode = static_cast<GameMode>(mode);
+        board->mLevelSettings->mStage = stage;
+        board->mFoodMoney = food;
+        board->mTipMoney = tips;
+        board->mScore = food + tips;
+        board->mEarningGoal = goal;
+        board->mLevelWon = won;
+        int total = 0;
+        for (int p : points) {
+            SmartPtr<Customer> c(new Customer());
+            c->mTipPoints = p;
+            board->mCustomersDone.push_back(c);
+            total += p;
+        }
+        board->mPointsTotal = total;
+        board->mCustomersInLevel = static_cast<int>(points.size());
+        return board;
+    }
+};
+
+TEST_F(EndLevelScreenTest, AdventureResultsTable)
+{
+    struct Case {
+        const char* name;
+        std::vector<int> points;
+        int money;
+        int goal;
+        bool won;
+        bool goalMet;
+        bool expert;
+        bool perfect;
+        int bonus; // stage 2
+        int state; // after construction
+    };
+    const Case cases[] = {
+        {"lost", {0, 1, 2}, 50, 100, false, false, false, false, 0, EndLevelScreen::STATE_NO_TALLY},
+        {"won plain", {3, 3, 4}, 150, 100, true, true, false, false, 0, EndLevelScreen::STATE_OPENING},
+        {"expert", {4, 4, 5, 4}, 150, 100, true, true, true, false, 100, EndLevelScreen::STATE_OPENING},
+        {"expert but one lost", {5, 5, 5, 5, 0}, 150, 100, true, true, false, false, 0,
+         EndLevelScreen::STATE_OPENING},
+        {"perfect", {5, 5, 5}, 150, 100, true, true, true, true, 200, EndLevelScreen::STATE_OPENING},
+    };
+    for (const Case& c : cases) {
+        SetLevel(4, 4);
+        std::vector<int> pts = c.points;
+        Board* board = MakeBoard(0, {}, c.money, 0, c.goal, c.won);
+        for (int p : pts) {
+            SmartPtr<Customer> cu(new Customer());
+            cu->mTipPoints = p;
+            board->mCustomersDone.push_back(cu);
+            board->mPointsTotal += p;
+        }
+        board->mCustomersInLevel = static_cast<int>(pts.size());
+        int scoreBefore = board->mScore;
+        EndLevelScreen screen(mApp.get(), board);
+        EXPECT_EQ(c.goalMet, screen.mGoalMet) << c.name;
+        EXPECT_EQ(c.expert, screen.mExpert) << c.name;
+        EXPECT_EQ(c.perfect, screen.mPerfect) << c.name;
+        EXPECT_EQ(c.bonus, screen.mBonus) << c.name;
+        EXPECT_EQ(scoreBefore + c.bonus, board->mScore) << c.name;
+        EXPECT_EQ(c.state, screen.mState) << c.name;
+        // Stored in the profile only on success.
+        if (c.won) {
+            EXPECT_EQ(5, mProfile->mPlayLevel) << c.name;
+            EXPECT_EQ(board->mScore, mProfile->GetLevelMoney(4)) << c.name;
+            EXPECT_EQ(c.expert, mProfile->GotExpert(4)) << c.name;
+        } else {
+            EXPECT_EQ(4, mProfile->mPlayLevel) << c.name;
+        }
+        mProfile->CurStory().ResetProgressToLevel(0);
+    }
+}
+
+TEST_F(EndLevelScreenTest, ChallengeAndRelaxResults)
+{
+    // Relax: everybody at five stars doubles the round's money.
+    SetLevel(0, 0);
+    Board* relax = MakeBoard(2, {5, 5, 5, 5}, 80, 20, 0, true);
+    EndLevelScreen perfect(mApp.get(), relax);
+    EXPECT_TRUE(perfect.mPerfect);
+    EXPECT_EQ(100, perfect.mBonus);
+    EXPECT_EQ(200, relax->mScore);
+    Board* relax2 = MakeBoard(2, {5, 4}, 80, 20, 0, true);
+    EndLevelScreen plain(mApp.get(), relax2);
+    EXPECT_FALSE(plain.mPerfect);
+    EXPECT_EQ(0, plain.mBonus);
+    // Challenge: no badges; the medal comes from the level's thresholds.
+    struct MedalCase {
+        int score;
+        int medal;
+    };
+    for (const MedalCase& m : {MedalCase{100, -1}, MedalCase{250, 0}, MedalCase{600, 1}, MedalCase{900, 2}}) {
+        Board* ch = MakeBoard(1, {5, 5}, m.score, 0, 0, true);
+        ch->mLevelSettings->mMedal[0] = 200;
+        ch->mLevelSettings->mMedal[1] = 500;
+        ch->mLevelSettings->mMedal[2] = 800;
+        EndLevelScreen screen(mApp.get(), ch);
+        EXPECT_FALSE(screen.mExpert || screen.mPerfect) << m.score;
+        EXPECT_EQ(m.medal, ch->mLevelSettings->GetMedalForScore(ch->mScore)) << m.score;
+    }
+}
+
+TEST_F(EndLevelScreenTest, TallyRunsThroughItsStatesAndAClickEndsIt)
+{
+    SetLevel(4, 4);
+    Board* board = MakeBoard(0, {5, 5, 4}, 150, 30, 100, true);
+    board->mPowerupMoney = 0;
+    EndLevelScreen screen(mApp.get(), board);
+    ASSERT_EQ(EndLevelScreen::STATE_OPENING, screen.mState);
+    // The tally runs only while the application is active.
+    mApp->mActive = false;
+    screen.DoUpdate();
+    EXPECT_EQ(EndLevelScreen::STATE_OPENING, screen.mState);
+    EXPECT_EQ(0, screen.mStateCount);
+    mApp->mActive = true;
+    std::vector<int> states;
+    for (int i = 0; i < 2000 && screen.mState != EndLevelScreen::STATE_DONE; ++i) {
+        screen.DoUpdate();
+        if (states.empty() || states.back() != screen.mState)
+            states.push_back(screen.mState);
+    }
+    EXPECT_EQ((std::vector<int>{0, 1, 3, 4, 5, 9}), states);
+    // A click during a new tally jumps to the end.
+    Board* board2 = MakeBoard(0, {5, 5, 4}, 150, 30, 100, true);
+    EndLevelScreen again(mApp.get(), board2);
+    again.MouseDown(10, 10, 1, 1);
+    EXPECT_EQ(EndLevelScreen::STATE_DONE, again.mState);
+}
+
+TEST_F(EndLevelScreenTest, NextLevelLeadsOn)
+{
+    struct Case {
+        int level;
+        bool won;
+        bool map; // else the begin-level screen
+    };
+    for (const Case& c : {Case{1, true, false}, Case{2, true, true}, Case{2, false, false}}) {
+        SetLevel(c.level, c.level);
+        Board* board = MakeBoard(0, {4, 4}, 150, 0, 100, c.won);
+        auto* screen = new EndLevelScreen(mApp.get(), board);
+        screen->ButtonDepress(EndLevelScreen::ID_NEXT);
+        ASSERT_NE(nullptr, mApp->mTransitionScreen) << c.level;
+        for (int i = 0; i < 400 && mApp->mTransitionScreen; ++i)
+            Step();
+        if (c.map)
+            EXPECT_NE(nullptr, mApp->mMapScreen) << c.level;
+        else
+            EXPECT_NE(nullptr, mApp->mBeginLevelScreen) << c.level;
+        delete screen;
+        mApp->KillWidgets();
+        mApp->ProcessSafeDeleteList();
+    }
+}
+
+} // namespace

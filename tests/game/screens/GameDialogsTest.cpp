@@ -1,0 +1,109 @@
+// The customer introduction and the trophy dialog: customer indexes are
+// clamped, a long description pushes the picture down; the trophy dialog's
+// size follows what it shows and it draws at most four trophies.
+#include "ScreenTestEnv.h"
+
+#include "framework/graphics/Graphics.h"
+#include "framework/graphics/MemoryImage.h"
+#include "framework/foundation/Localizer.h"
+#include "game/rules/TrophyMgr.h"
+#include "game/screens/BeginLevelCharWidget.h"
+#include "game/screens/CustomerIntroDialog.h"
+#include "game/screens/TrophyDialog.h"
+
+using namespace Plix;
+using namespace PlixTest;
+
+namespace {
+
+class GameDialogsTest : public ScreenTest {};
+
+TEST_F(GameDialogsTest, CustomerIndexIsClamped)
+{
+    struct Case {
+        int given;
+        int shown;
+    };
+    const Case cases[] = {{-5, 0}, {0, 0}, {7, 7}, {20, 20}, {21, 20}, {400, 20}};
+    for (const Case& c : cases) {
+        CustomerIntroDialog dialog(c.given);
+        EXPECT_EQ(c.shown, dialog.mCustomer) << c.given;
+        EXPECT_EQ(StrLookup(48 + 3 * c.shown), dialog.mName) << c.given;
+        EXPECT_EQ(StrLookup(50 + 3 * c.shown), dialog.mLikes) << c.given;
+    }
+    // The dog-bag customer carries its dog and sits further right when new.
+    CustomerIntroDialog dog(20);
+    EXPECT_EQ(23, dog.mNewOffsetX);
+    EXPECT_EQ(StrLookup(111), dog.mTypeText);
+    CustomerIntroDialog ninja(19);
+    EXPECT_EQ(0, ninja.mNewOffsetX);
+}
+
+TEST_F(GameDialogsTest, DialogIsAsLargeAsItsContent)
+{
+    CustomerIntroDialog dialog(3);
+    EXPECT_EQ(dialog.mContentBottom + 100, dialog.mHeight);
+    EXPECT_EQ(dialog.mCelRect.mWidth + 480, dialog.mWidth);
+    // The picture never stands above y 120: the content reaches below it.
+    EXPECT_GE(dialog.mContentBottom, 120 - 9 + dialog.mCelRect.mHeight + 21);
+}
+
+TEST_F(GameDialogsTest, BeginLevelPanelNeedsAPortrait)
+{
+    CustomerIntroDialog info(0);
+    Graphics measure;
+    EXPECT_EQ(225, info.DrawBeginLevel(&measure, 0, 0, 595, 225));
+    BeginLevelCharWidget portrait(nullptr, 5, true);
+    info.SetCharWidget(&portrait);
+    EXPECT_EQ(5, info.mCustomer);
+    EXPECT_EQ(&portrait, info.mCharWidget);
+}
+
+TEST_F(GameDialogsTest, TrophyDialogSizeFollowsWhatItShows)
+{
+    TrophyMgr* mgr = mApp->mTrophyMgr.get();
+    ASSERT_NE(nullptr, mgr);
+    ASSERT_GE(mgr->GetNumTrophies(), 5);
+    struct Case {
+        int trophies;
+        int score;
+        int width;
+        int height;
+    };
+    const Case cases[] = {{0, 0, 600, 300}, {0, 500, 600, 300}, {1, 0, 720, 490}, {2, 500, 720, 570}};
+    for (const Case& c : cases) {
+        mgr->newTrophies.clear();
+        for (int i = 0; i < c.trophies; ++i)
+            mgr->newTrophies.push_back(mgr->trophies[i]);
+        TrophyDialog dialog(0, c.score, mgr);
+        EXPECT_EQ(c.width, dialog.mWidth) << c.trophies << " " << c.score;
+        EXPECT_EQ(c.height, dialog.mHeight) << c.trophies << " " << c.score;
+        EXPECT_EQ(c.score > 0, dialog.mShowRank);
+    }
+    mgr->newTrophies.clear();
+}
+
+TEST_F(GameDialogsTest, AtMostFourNewTrophiesAreDrawn)
+{
+    TrophyMgr* mgr = mApp->mTrophyMgr.get();
+    mgr->newTrophies.clear();
+    for (int i = 0; i < 5; ++i) {
+        mgr->trophies[i]->image.reset();
+        mgr->newTrophies.push_back(mgr->trophies[i]);
+    }
+    TrophyDialog dialog(0, 0, mgr);
+    MemoryImage target(mApp.get());
+    target.Create(dialog.mWidth, dialog.mHeight);
+    Graphics g(&target);
+    dialog.mZoomDir = 0;
+    dialog.Draw(&g);
+    // The fifth trophy's picture was never made.
+    for (int i = 0; i < 4; ++i)
+        EXPECT_NE(nullptr, mgr->trophies[i]->image.get()) << i;
+    EXPECT_EQ(nullptr, mgr->trophies[4]->image.get());
+    // The line under the trophies: header line 110, rows, 230 later.
+    EXPECT_GT(dialog.mDrawY, 110 + 230);
+    mgr->newTrophies.clear();
+}
+
+} // namespace

@@ -1,0 +1,224 @@
+// The menu choice before a level: the choices offered for the player's
+// level, the pick stored only once its recipe dialog (and the first time the
+// hint after it) is closed, the random pick's run, and paging.
+#include "ScreenTestEnv.h"
+
+#include <utility>
+#include <vector>
+
+#include "framework/widgets/DialogListener.h"
+#include "game/rules/ItemChooser.h"
+#include "game/screens/ItemChooseButton.h"
+#include "game/screens/ItemChooseDialog.h"
+#include "game/screens/TutorialDialog.h"
+
+using namespace Plix;
+using namespace PlixTest;
+
+namespace {
+
+struct RecordingListener : public DialogListener {
+    std::vector<std::pair<int, int>> mPresses;
+    void DialogButtonDepress(int dialogId, int buttonId) override { mPresses.emplace_back(dialogId, buttonId); }
+};
+
+class ItemChooseDialogTest : public ScreenTest {
+protected:
+    RecordingListener mListener;
+
+    // A dialog added to the application, listing the given records.
+    ItemChooseDialog* MakeDialog(const std::vector<const ItemChooseInfo*>& infos)
+    {
+        auto* dialog = new ItemChooseDialog(mApp.get());
+        dialog->mChoices.clear();
+        for (const ItemChooseInfo* info : infos)
+            dialog->mChoices.push_back(*info);
+        dialog->InitButtons();
+        dialog->mDialogListener = &mListener;
+        mApp->AddDialog(ItemChooseDialog::DIALOG_ID, dialog);
+        return dialog;
+    }
+
+    const ItemChooseInfo* FirstInfo(bool withRecipe, int skip = 0)
+    {
+        for (const ItemChooseInfo& info : gItemChooser.mInfos)
+            if (info.mId > 0 && info.mHasRecipe == withRecipe && skip-- == 0)
+                return &info;
+        return nullptr;
+    }
+
+    int StoredChoice(int level) const
+    {
+        return level < static_cast<int>(mProfile->mItemChoices.size()) ? mProfile->mItemChoices[level] : -1;
+    }
+};
+
+TEST_F(ItemChooseDialogTest, ChoicesAreTheLevelRulesOffersForThePlayersLevel)
+{
+    for (int level : {0, 1, 2, 5, 9}) {
+        SetLevel(level, level);
+        std::vector<ItemChooseInfo> expected;
+        gItemChooser.GetChoices(mProfile, expected, level + 1);
+        ItemChooseDialog dialog(mApp.get());
+        ASSERT_EQ(expected.size(), dialog.mChoices.size()) << level;
+        for (size_t i = 0; i < expected.size(); ++i)
+            EXPECT_EQ(expected[i].mId, dialog.mChoices[i].mId) << level;
+        EXPECT_EQ(!expected.empty(), dialog.HasButtons()) << level;
+        for (int b = 0; b < 3; ++b)
+            EXPECT_EQ(b < static_cast<int>(expected.size()), dialog.mChoiceButtons[b]->mVisible) << level << " " << b;
+    }
+    // The first level offers nothing: the begin-level screen shows no dialog.
+    SetLevel(0, 0);
+    ItemChooseDialog first(mApp.get());
+    EXPECT_FALSE(first.HasButtons());
+}
+
+TEST_F(ItemChooseDialogTest, BelowLevelFourThePickIsStoredAtOnce)
+{
+    SetLevel(3, 3);
+    ItemChooseDialog* dialog = MakeDialog({FirstInfo(true)});
+    dialog->ButtonDepress(0);
+    EXPECT_EQ(nullptr, mApp->GetDialog(TutorialDialog::DIALOG_ID));
+    EXPECT_EQ(dialog->mChoices[0].mId, StoredChoice(3));
+    ASSERT_EQ(1u, mListener.mPresses.size());
+    EXPECT_EQ(std::make_pair(6, 0), mListener.mPresses[0]);
+}
+
+TEST_F(ItemChooseDialogTest, PickWithARecipeWaitsForItsDialogAndTheFirstHint)
+{
+    SetLevel(6, 6);
+    const ItemChooseInfo* recipe = FirstInfo(true);
+    const ItemChooseInfo* plain = FirstInfo(false, 3);
+    ASSERT_NE(nullptr, recipe);
+    ASSERT_NE(nullptr, plain);
+    ItemChooseDialog* dialog = MakeDialog({plain, recipe});
+    dialog->ButtonDepress(1);
+    ASSERT_NE(nullptr, mApp->GetDialog(TutorialDialog::DIALOG_ID));
+    EXPECT_EQ(-1, StoredChoice(6));
+    EXPECT_TRUE(mListener.mPresses.empty());
+    // Closing the recipe the first time brings the hint; still nothing stored.
+    dialog->DialogButtonDepress(TutorialDialog::DIALOG_ID, Dialog::ID_OK);
+    EXPECT_EQ(nullptr, mApp->GetDialog(TutorialDialog::DIALOG_ID));
+    ASSERT_NE(nullptr, mApp->GetDialog(ItemChooseDialog::HINT_DIALOG_ID));
+    EXPECT_EQ(-1, StoredChoice(6));
+    EXPECT_TRUE(mListener.mPresses.empty());
+    dialog->DialogButtonDepress(ItemChooseDialog::HINT_DIALOG_ID, Dialog::ID_OK);
+    EXPECT_EQ(recipe->mId, StoredChoice(6));
+    ASSERT_EQ(1u, mListener.mPresses.size());
+    EXPECT_EQ(std::make_pair(6, 1), mListener.mPresses[0]);
+    EXPECT_TRUE(mProfile->HasDoneTutorial(ItemChooseDialog::TUTORIAL_FLAG_HINT));
+
+    // Next time the recipe's OK stores the pick without a hint.
+    mListener.mPresses.clear();
+    SetLevel(7, 7);
+    dialog->ButtonDepress(1);
+    ASSERT_NE(nullptr, mApp->GetDialog(TutorialDialog::DIALOG_ID));
+    dialog->DialogButtonDepress(TutorialDialog::DIALOG_ID, Dialog::ID_OK);
+    EXPECT_EQ(nullptr, mApp->GetDialog(ItemChooseDialog::HINT_DIALOG_ID));
+    EXPECT_EQ(recipe->mId, StoredChoice(7));
+    EXPECT_EQ(1u, mListener.mPresses.size());
+}
+
+TEST_F(ItemChooseDialogTest, BackFromTheRecipeStoresNothing)
+{
+    SetLevel(6, 6);
+    ItemChooseDialog* dialog = MakeDialog({FirstInfo(true)});
+    dialog->ButtonDepress(0);
+    ASSERT_NE(nullptr, mApp->GetDialog(TutorialDialog::DIALOG_ID));
+    dialog->DialogButtonDepress(TutorialDialog::DIALOG_ID, Dialog::ID_CANCEL);
+    EXPECT_EQ(-1, StoredChoice(6));
+    EXPECT_TRUE(mListener.mPresses.empty());
+    // The choices fade back in.
+    EXPECT_TRUE(dialog->mChoiceButtons[0]->mVisible);
+    EXPECT_TRUE(dialog->mChoiceButtons[0]->mFadingIn);
+    // The recipe dialog zooms away and is gone.
+    Step(60);
+    mApp->ProcessSafeDeleteList();
+    EXPECT_EQ(nullptr, mApp->GetDialog(TutorialDialog::DIALOG_ID));
+    EXPECT_EQ(1, mApp->GetDialogCount());
+}
+
+TEST_F(ItemChooseDialogTest, RandomPickRunsThenPressesItsTarget)
+{
+    struct Case {
+        int choices;
+        int updatesToPress;
+    };
+    // Count 1 at the start; cycles at 15..90 (one choice: at 15, then 104);
+    // 105 ends the cycling, 130 jumps to 2130, 2280 presses.
+    const Case cases[] = {{1, 14 + 1 + 25 + 150}, {3, 129 + 150}};
+    for (const Case& c : cases) {
+        mListener.mPresses.clear();
+        SetLevel(2, 2);
+        mProfile->mItemChoices.clear();
+        std::vector<const ItemChooseInfo*> infos;
+        for (int i = 0; i < c.choices; ++i)
+            infos.push_back(FirstInfo(false, i + 2));
+        ItemChooseDialog* dialog = MakeDialog(infos);
+        dialog->DoRandomPick();
+        EXPECT_EQ(1, dialog->mRandomCount);
+        for (int i = 0; i < 13; ++i)
+            dialog->Update();
+        for (ItemChooseButton* b : dialog->mChoiceButtons)
+            EXPECT_EQ(0, b->mHighlight);
+        dialog->Update();
+        int lit = 0;
+        for (int i = 0; i < c.choices; ++i)
+            lit += dialog->mChoiceButtons[i]->mHighlight == 1;
+        EXPECT_EQ(1, lit) << c.choices;
+        // Choice buttons do nothing while the pick runs.
+        dialog->ButtonDepress(0);
+        EXPECT_TRUE(mListener.mPresses.empty());
+        for (int i = 14; i + 1 < c.updatesToPress; ++i)
+            dialog->Update();
+        EXPECT_TRUE(mListener.mPresses.empty()) << c.choices;
+        EXPECT_EQ(-1, StoredChoice(2));
+        dialog->Update();
+        ASSERT_EQ(1u, mListener.mPresses.size()) << c.choices;
+        int target = dialog->mRandomTarget;
+        EXPECT_EQ(std::make_pair(6, target), mListener.mPresses[0]);
+        EXPECT_EQ(infos[target]->mId, StoredChoice(2));
+        EXPECT_EQ(0, dialog->mRandomCount);
+        // A second start is ignored.
+        dialog->DoRandomPick();
+        EXPECT_EQ(0, dialog->mRandomCount);
+        mApp->KillDialog(ItemChooseDialog::DIALOG_ID);
+    }
+}
+
+TEST_F(ItemChooseDialogTest, PagesWrapBothWays)
+{
+    std::vector<const ItemChooseInfo*> infos;
+    for (int i = 0; i < 7; ++i)
+        infos.push_back(FirstInfo(false, i));
+    ItemChooseDialog* dialog = MakeDialog(infos);
+    const int next = ItemChooseDialog::ID_NEXT_PAGE;
+    const int prev = ItemChooseDialog::ID_PREV_PAGE;
+    std::vector<int> pages;
+    for (int id : {next, next, next, prev, prev}) {
+        dialog->ButtonDepress(id);
+        pages.push_back(dialog->mPage);
+    }
+    EXPECT_EQ((std::vector<int>{1, 2, 0, 2, 1}), pages);
+    dialog->ButtonDepress(next);
+    EXPECT_EQ(infos[6]->mId, dialog->mChoiceButtons[0]->mInfo->mId);
+    EXPECT_FALSE(dialog->mChoiceButtons[1]->mVisible);
+    // The footer is reported unchanged.
+    dialog->ButtonDepress(Dialog::ID_OK);
+    ASSERT_EQ(1u, mListener.mPresses.size());
+    EXPECT_EQ(std::make_pair(6, 1000), mListener.mPresses[0]);
+}
+
+TEST_F(ItemChooseDialogTest, PreferredHeightByChoiceCount)
+{
+    ItemChooseDialog* dialog = MakeDialog({});
+    int k = dialog->GetPreferredHeight(0) - 120;
+    EXPECT_EQ(0, k);
+    dialog->mChoices.resize(2);
+    int two = dialog->GetPreferredHeight(0);
+    dialog->mChoices.resize(5);
+    int five = dialog->GetPreferredHeight(0);
+    EXPECT_EQ(five - 155, (two - 120) / 2 * 3);
+}
+
+} // namespace
