@@ -5,12 +5,18 @@
 // defaults answer: each does nothing, or answers "none".
 #pragma once
 
+#include <set>
+#include <vector>
+
 namespace Plix {
 
 class BoardScreen;
+class CreditsScreen;
 class FlipwickProfile;
 class LevelParser;
 class PlixAppBase;
+class ProfileMgr;
+class TrophyMgr;
 
 class ScreenServices {
 public:
@@ -32,6 +38,10 @@ public:
     virtual void DoShowCreditsScreen() {}
     // The loading screen is done: the main menu at once.
     virtual void FinishLoadingScreen() {}
+    // The board at once, without a transition (debug keys).
+    virtual void DoShowBoard() {}
+    // The credits screen up now, or null.
+    virtual CreditsScreen* GetCreditsScreen() { return nullptr; }
 
     // ---- Transitions ----
     // The screens' update and input flags while a transition is up.
@@ -47,10 +57,24 @@ public:
     virtual void ResumeMusic() {}
     // The "LoadingMusic" property.
     virtual bool WantsLoadingMusic() const { return false; }
+    // The jukebox: its songs (empty: the general song order is offered), the
+    // general song order, the songs in the mix, the song playing (-1 none).
+    virtual std::vector<int> GetJukeboxSongs() { return std::vector<int>(); }
+    virtual std::vector<int> GetGeneralSongs() { return std::vector<int>(); }
+    virtual std::set<int> GetMusicMix() { return std::set<int>(); }
+    virtual void SetMusicMix(const std::set<int>& /*mix*/) {}
+    virtual int GetCurSong() const { return -1; }
+    virtual bool GetShuffleSongs() const { return false; }
+    virtual void SetShuffleSongs(bool /*shuffle*/) {}
+    virtual void ShuffleMusic() {}
+    virtual void PlayMusic(int /*song*/, bool /*advance*/) {}
+    virtual void SyncMixWithProfile() {}
+    virtual void DebugJumpMusicToEnd() {}
 
     // ---- Dialogs ----
     virtual void DoOptionsDialog() {}
     virtual void DoHelpDialog() {}
+    virtual void DoJukeboxDialog() {}
 
     // ---- State ----
     // The application base (default: the one running, if any).
@@ -59,9 +83,17 @@ public:
     virtual FlipwickProfile* GetCurProfile() { return nullptr; }
     // The level list of the current player's career, or null.
     virtual LevelParser* GetLevelParser() { return nullptr; }
+    // The player list and its dialogs, or null.
+    virtual ProfileMgr* GetProfileMgr() { return nullptr; }
+    // The trophies, or null.
+    virtual TrophyMgr* GetTrophyMgr() { return nullptr; }
     // A group of the loading thread failed to load.
     virtual bool LoadingFailed() const { return false; }
 };
+
+// The string table was read again in this update (the string debug key):
+// screens rebuild their texts.
+extern bool gStringsReloaded;
 
 // Installs `services` (not owned; null puts the defaults back) and returns the
 // services installed before (null for the defaults).
