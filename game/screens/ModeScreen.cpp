@@ -102,24 +102,31 @@ ModeScreen::~ModeScreen()
     ClearWidgets();
 }
 
+namespace {
+
+// Removes the child and deletes it; the pointer is cleared.
+template <class T> void DropChild(Widget* parent, T*& widget)
+{
+    if (!widget)
+        return;
+    parent->RemoveWidget(widget);
+    delete widget;
+    widget = nullptr;
+}
+
+} // namespace
+
 void ModeScreen::ClearWidgets()
 {
-    auto drop = [this](Widget*& widget) {
-        if (!widget)
-            return;
-        RemoveWidget(widget);
-        delete widget;
-        widget = nullptr;
-    };
     for (ButtonWidget*& button : mChallengeButtons)
-        drop(reinterpret_cast<Widget*&>(button));
+        DropChild(this, button);
     for (SimpleCheckbox*& radio : mLevelRadios)
-        drop(reinterpret_cast<Widget*&>(radio));
+        DropChild(this, radio);
     for (SimpleCheckbox*& radio : mTimeRadios)
-        drop(reinterpret_cast<Widget*&>(radio));
-    drop(reinterpret_cast<Widget*&>(mBackButton));
-    drop(reinterpret_cast<Widget*&>(mPlayButton));
-    drop(reinterpret_cast<Widget*&>(mOptionCheckbox));
+        DropChild(this, radio);
+    DropChild(this, mBackButton);
+    DropChild(this, mPlayButton);
+    DropChild(this, mOptionCheckbox);
 }
 
 void ModeScreen::InitButtons()

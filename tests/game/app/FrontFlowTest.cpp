@@ -63,17 +63,6 @@ public:
     std::unique_ptr<PlatEnv> mXdg;
 };
 
-int RunTransition(TestGameApp& app, int limit = 400)
-{
-    int updates = 0;
-    while (app.mTransitionScreen && updates < limit) {
-        app.mWidgetManager->UpdateFrame();
-        ++updates;
-    }
-    app.ProcessSafeDeleteList();
-    return updates;
-}
-
 // A player of the given progress as the current profile.
 SmartPtr<FlipwickProfile> UsePlayer(TestGameApp& app, int maxLevel, bool storyDone)
 {

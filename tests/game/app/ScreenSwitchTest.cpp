@@ -26,18 +26,6 @@ namespace {
 
 constexpr int kFrozen = 1 | 16;
 
-// Runs updates of the widgets until the transition is gone (at most limit).
-int RunTransition(TestGameApp& app, int limit = 400)
-{
-    int updates = 0;
-    while (app.mTransitionScreen && updates < limit) {
-        app.mWidgetManager->UpdateFrame();
-        ++updates;
-    }
-    app.ProcessSafeDeleteList();
-    return updates;
-}
-
 TEST(ScreenSwitchTest, LiveScreensAreFrozenWhileTheTransitionRuns)
 {
     TestGameApp app;
