@@ -1,8 +1,13 @@
 // Start-up time of the game: from starting flipwick2 to the first drawn frame
 // of its main menu (the game reports that frame under "-timeload"), on an X
 // server of its own with software drawing and a warm file cache, over several
-// runs. Beside it, the time bare libpng takes to decode the pictures that the
-// game loads before its main menu shows.
+// runs. The game also reports when its loading screen showed and when its
+// loading thread started and finished: the run is told apart into the
+// start-up work before the loading screen, the loading screen's designed
+// pauses (the maker's logo and the bar's slide-in before the thread, the
+// fade after it) and the loading thread's work. Beside them, the time bare
+// libpng takes to decode the same pictures: those of the groups loaded
+// before the loading screen, and those the loading thread loads.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <png.h>
@@ -108,10 +113,28 @@ struct Session {
     }
 };
 
-// One start of the game until its main menu is drawn; the milliseconds, or
-// a negative number when it did not get there.
-double TimeToMainMenu(Session& session)
+// The moments of one start, in ms after the start as the game reports them.
+struct StartTimes {
+    double total = -1;        // the bench's own clock to the main menu's first frame
+    double screenShown = -1;  // the loading screen is up (start-up work done)
+    double threadStarted = -1;
+    double threadFinished = -1;
+    double menuDrawn = -1;
+};
+
+double ReportedMs(const std::string& text, const std::string& what)
 {
+    const size_t at = text.find(what + " ");
+    if (at == std::string::npos)
+        return -1;
+    return std::atof(text.c_str() + at + what.size() + 1);
+}
+
+// One start of the game until its main menu is drawn; total below 0 when it
+// did not get there.
+StartTimes TimeToMainMenu(Session& session)
+{
+    StartTimes times;
     const std::string out = session.folder + "/run.txt";
     const auto start = std::chrono::steady_clock::now();
     // No message-box program on the path: the timing report never waits.
@@ -119,27 +142,30 @@ double TimeToMainMenu(Session& session)
     const pid_t game = Spawn({FLIPWICK_EXECUTABLE, "-timeload"}, out);
     setenv("PATH", "/usr/local/bin:/usr/bin:/bin", 1);
     if (game < 0)
-        return -1;
-    double ms = -1;
-    for (int i = 0; i < 3000 && ms < 0; ++i) {
+        return times;
+    for (int i = 0; i < 6000 && times.total < 0; ++i) {
         if (ReadText(out).find("main menu drawn") != std::string::npos)
-            ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+            times.total = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
         else
             std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
     kill(game, SIGTERM);
     waitpid(game, nullptr, 0);
-    return ms;
+    const std::string text = ReadText(out);
+    times.screenShown = ReportedMs(text, "loading screen shown");
+    times.threadStarted = ReportedMs(text, "loading thread started");
+    times.threadFinished = ReportedMs(text, "loading thread finished");
+    times.menuDrawn = ReportedMs(text, "main menu drawn");
+    return times;
 }
 
-// The pictures of the manifest's groups loaded before the main menu shows.
-std::vector<std::string> StartupPictures()
+// The pictures of the manifest's groups given.
+std::vector<std::string> GroupPictures(const std::vector<std::string>& groups)
 {
     const std::string manifest = ReadText(kResources + "/properties/resources.xml");
-    const char* const groups[] = {"Init", "LoadingScreen", "LoadingThread", "Map"};
     std::vector<std::string> files;
-    for (const char* group : groups) {
-        const size_t begin = manifest.find("<Resources id=\"" + std::string(group) + "\"");
+    for (const std::string& group : groups) {
+        const size_t begin = manifest.find("<Resources id=\"" + group + "\"");
         const size_t end = manifest.find("</Resources>", begin);
         if (begin == std::string::npos || end == std::string::npos)
             continue;
@@ -179,20 +205,41 @@ void BM_StartToMainMenu(benchmark::State& state)
         return;
     }
     TimeToMainMenu(session); // warms the file cache
+    double work = 0;
+    double pauseBefore = 0;
+    double thread = 0;
+    double after = 0;
+    int runs = 0;
     for (auto _ : state) {
-        const double ms = TimeToMainMenu(session);
-        if (ms < 0) {
-            state.SkipWithError("the main menu did not show");
+        const StartTimes times = TimeToMainMenu(session);
+        if (times.total < 0 || times.screenShown < 0 || times.threadStarted < 0 || times.threadFinished < 0 ||
+            times.menuDrawn < 0) {
+            state.SkipWithError("the main menu did not show, or a moment was not reported");
             return;
         }
-        state.SetIterationTime(ms / 1000.0);
+        state.SetIterationTime(times.total / 1000.0);
+        work += times.screenShown;
+        pauseBefore += times.threadStarted - times.screenShown;
+        thread += times.threadFinished - times.threadStarted;
+        after += times.menuDrawn - times.threadFinished;
+        ++runs;
     }
+    if (runs == 0)
+        return;
+    // Means over the runs, in ms: the work before the loading screen, the
+    // designed pause before the thread (logo, bar slide-in), the thread's
+    // work, and the fade with the main menu's building after it.
+    state.counters["startup_work_ms"] = work / runs;
+    state.counters["pause_before_thread_ms"] = pauseBefore / runs;
+    state.counters["thread_work_ms"] = thread / runs;
+    state.counters["fade_and_menu_ms"] = after / runs;
 }
 BENCHMARK(BM_StartToMainMenu)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
 
-void BM_DecodeStartupPicturesWithLibpng(benchmark::State& state)
+// Bare libpng on the pictures of the groups given.
+void DecodeGroups(benchmark::State& state, const std::vector<std::string>& groups)
 {
-    const std::vector<std::string> files = StartupPictures();
+    const std::vector<std::string> files = GroupPictures(groups);
     if (files.empty()) {
         state.SkipWithError("no pictures");
         return;
@@ -206,6 +253,26 @@ void BM_DecodeStartupPicturesWithLibpng(benchmark::State& state)
         benchmark::DoNotOptimize(decoded);
     }
     state.counters["pictures"] = static_cast<double>(files.size());
+}
+
+// The pictures loaded before the loading screen shows (beside startup_work_ms).
+void BM_DecodeStartupWorkPicturesWithLibpng(benchmark::State& state)
+{
+    DecodeGroups(state, {"Init", "LoadingScreen"});
+}
+BENCHMARK(BM_DecodeStartupWorkPicturesWithLibpng)->Iterations(5)->Unit(benchmark::kMillisecond);
+
+// The pictures the loading thread loads (beside thread_work_ms).
+void BM_DecodeLoadingThreadPicturesWithLibpng(benchmark::State& state)
+{
+    DecodeGroups(state, {"LoadingThread", "Map"});
+}
+BENCHMARK(BM_DecodeLoadingThreadPicturesWithLibpng)->Iterations(5)->Unit(benchmark::kMillisecond);
+
+// All of them, as before the split.
+void BM_DecodeStartupPicturesWithLibpng(benchmark::State& state)
+{
+    DecodeGroups(state, {"Init", "LoadingScreen", "LoadingThread", "Map"});
 }
 BENCHMARK(BM_DecodeStartupPicturesWithLibpng)->Iterations(5)->Unit(benchmark::kMillisecond);
 

@@ -36,7 +36,6 @@ namespace Plix {
 
 bool gMacBuild = false;
 bool gLocalize = false;
-bool gStringsReloaded = false;
 
 namespace {
 
@@ -168,6 +167,11 @@ void MyApp::ParseWithRetry(const std::function<bool(std::string* error)>& parse,
     }
 }
 
+ProfileMgr* MyApp::GetProfileMgr()
+{
+    return mProfileMgr.get();
+}
+
 FlipwickProfile* MyApp::GetCurProfile()
 {
     return dynamic_cast<FlipwickProfile*>(mProfileMgr->GetCurProfile());
@@ -203,6 +207,7 @@ void MyApp::InitPropertiesHook()
     CommonInit();
     if (!LoadProperties("properties/params.xml", true, false, true))
         DoExit(1);
+    mPartner = GetString("Partner", "");
     ReadSongOrder();
     DoInitAppDataFolder();
     LoadStrings();
@@ -285,6 +290,15 @@ void MyApp::InitHook()
     ShuffleMusic();
     mHighScoreMgr->Load();
     ShowLoadingScreen();
+    ReportLoadTime("loading screen shown");
+}
+
+void MyApp::ReportLoadTime(const char* what)
+{
+    if (!mTimeLoad)
+        return;
+    std::printf("%s %u ms after start\n", what, mTimeSource->GetTicks() - mStartTime);
+    std::fflush(stdout);
 }
 
 void MyApp::PreDisplayHook()
@@ -303,6 +317,7 @@ std::vector<std::string> MyApp::GetLoadingGroups() const
 
 void MyApp::LoadingThreadProc()
 {
+    ReportLoadTime("loading thread started");
     const std::vector<std::string> groups = GetLoadingGroups();
     int total = 0;
     for (const std::string& group : groups)
@@ -323,6 +338,7 @@ void MyApp::LoadingThreadProc()
     }
 
     DialogSkin::mDefSkin = new MyDialogSkin();
+    ReportLoadTime("loading thread finished");
 }
 
 void MyApp::FinishLoadingScreen()
@@ -348,9 +364,7 @@ bool MyApp::DrawDirtyStuff()
     if (drawn && mMainMenu && !mMainMenuDrawn) {
         mMainMenuDrawn = true;
         // The start-up time: process start to the first frame of the main menu.
-        if (mTimeLoad)
-            std::printf("main menu drawn %u ms after start\n", mTimeSource->GetTicks() - mStartTime);
-        std::fflush(stdout);
+        ReportLoadTime("main menu drawn");
     }
     return drawn;
 }

@@ -49,7 +49,6 @@ class Widget;
 extern bool gMacBuild;        // the platform look: hides the black-bars box
 extern bool gLocalize;        // the "Localize" property: loads the "Localization" group
 extern bool gCheatAllowed;    // the "Cheat" property (with the game helpers)
-extern bool gStringsReloaded; // the string debug key ran in this update
 
 class MyApp : public PlixAppBase, public ScreenServices, public BoardServices {
 public:
@@ -91,6 +90,7 @@ public:
 
     // ---- Start-up ----
     bool mTimeLoad;                   // "-timeload" was given
+    std::string mPartner;             // the "Partner" property
     std::atomic<bool> mLoadingFailed; // a loading-thread group failed
     // The load-time counters: the process clock at the first frame of the main menu.
     bool mMainMenuDrawn;
@@ -134,6 +134,8 @@ public:
     // The expert career's level list for a player in the expert story, else
     // the normal one.
     LevelParser* GetLevelParser() override;
+    // Under "-timeload": prints what happened and when, in ms after the start.
+    void ReportLoadTime(const char* what);
     // The groups of the loading thread, in loading order.
     std::vector<std::string> GetLoadingGroups() const;
 
@@ -163,7 +165,7 @@ public:
     void DoShowModeScreen();
     void DoShowMapScreen();
     void DoShowBeginLevelScreen();
-    void DoShowBoard();
+    void DoShowBoard() override;
     void DoShowEndLevelScreen();
 
     void DoTransition(ScreenMember member, bool flag);
@@ -176,15 +178,25 @@ public:
 
     // ---- Music (MyAppMusic.cpp) ----
     void ReadSongOrder();
-    void ShuffleMusic();
-    void SetShuffleSongs(bool shuffle);
+    void ShuffleMusic() override;
+    void SetShuffleSongs(bool shuffle) override;
+    bool GetShuffleSongs() const override { return mShuffleSongs; }
     // The play order becomes the loaded songs less the excluded ones, with
     // the player's shuffle choice; an excluded song that plays is replaced.
     void ApplyMix(bool shuffle, const std::set<int>& exclude);
     // The current player's shuffle choice and exclusions; nothing without a player.
-    void SyncMixWithProfile();
+    void SyncMixWithProfile() override;
     void PlayMainMusic() override;
-    void PlayMusic(int song, bool advance);
+    void PlayMusic(int song, bool advance) override;
+    int GetCurSong() const override { return mCurSong; }
+    // The jukebox offers the songs of "SongOrder"; the general order is every song that loaded.
+    std::vector<int> GetJukeboxSongs() override { return mSongOrder; }
+    std::vector<int> GetGeneralSongs() override { return mSongList; }
+    // The mix: the songs of the play order.
+    std::set<int> GetMusicMix() override;
+    void SetMusicMix(const std::set<int>& mix) override;
+    // Moves the song playing near its end (jukebox debug key).
+    void DebugJumpMusicToEnd() override;
     void PlayLoadingMusic() override;
     void StopAllMusic() override;
     bool IsPlayingMainMusic() const override { return mCurSong > 9; }
@@ -210,8 +222,11 @@ public:
     void GotFocus() override;
     void LostFocus() override;
     bool CheatEnabled() const { return mDebugKeysEnabled && gCheatAllowed; }
+    // Alt+R: the board's, else the credits', else the story's values read again.
+    void ReparseModValues();
     void DoOptionsDialog() override;
     void DoHelpDialog() override;
+    void DoJukeboxDialog() override;
     void SetCursorToArrow(bool) { SetCursor(0); }
 
     // ---- The rest of what the screens ask of the application ----
@@ -224,6 +239,7 @@ public:
     bool IsTransitionRunning() const override { return mTransitionScreen != nullptr; }
     TrophyMgr* GetTrophyMgr() override { return mTrophyMgr.get(); }
     HighScoreMgr* GetHighScoreMgr() override { return mHighScoreMgr.get(); }
+    CreditsScreen* GetCreditsScreen() override { return mCreditsScreen; }
 };
 
 } // namespace Plix

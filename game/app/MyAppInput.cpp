@@ -9,11 +9,13 @@
 #include "framework/foundation/Common.h"
 #include "framework/foundation/PerfTimer.h"
 #include "game/board/Board.h"
+#include "game/screens/CreditsScreen.h"
+#include "game/screens/HelpDialog.h"
+#include "game/screens/JukeboxDialog.h"
 #include "game/screens/MainMenu.h"
 #include "framework/widgets/FileDialog.h"
 #include "framework/widgets/KeyCode.h"
 #include "framework/widgets/SimpleDialog.h"
-#include "framework/widgets/SimpleHelpDialog.h"
 #include "framework/widgets/WidgetManager.h"
 
 namespace Plix {
@@ -21,11 +23,12 @@ namespace Plix {
 namespace {
 
 constexpr int kOptionsDialogId = 5;
-constexpr int kHelpDialogId = 10;
 // The dialog after whose closing the main menu takes the focus back.
 constexpr int kMainMenuFocusDialogId = 18;
 constexpr int kKeyF1 = 112;
 constexpr int kKeyF2 = 113;
+constexpr int kKeyR = 82;
+constexpr int kJukeboxDialogId = 19;
 constexpr int kModeChallenge = 1;
 
 } // namespace
@@ -63,6 +66,7 @@ bool MyApp::DebugKeyDown(int key)
             else
                 gMacBuild = !gMacBuild;
         }
+        LoadStrings();
         gStringsReloaded = true;
         return true;
     }
@@ -70,7 +74,17 @@ bool MyApp::DebugKeyDown(int key)
         ReloadResources();
         return true;
     }
-    return PlixAppBase::DebugKeyDown(key);
+    const bool result = PlixAppBase::DebugKeyDown(key);
+    if (key == kKeyR && mWidgetManager->mKeyDown[KEYCODE_MENU] && CheatEnabled())
+        ReparseModValues();
+    return result;
+}
+
+void MyApp::ReparseModValues()
+{
+    // The play field and the story keep no such values yet: the credits do.
+    if (mCreditsScreen)
+        mCreditsScreen->ReparseModVal();
 }
 
 Dialog* MyApp::NewDialog(int id, bool isModal, const std::string& header, const std::string& lines,
@@ -135,14 +149,19 @@ void MyApp::DoOptionsDialog()
 
 void MyApp::DoHelpDialog()
 {
-    SimpleHelpDialog* dialog = new SimpleHelpDialog(kHelpDialogId, "How to Play");
-    dialog->AddString("Serve every customer what they ordered.");
-    dialog->AddString("Drag items onto each other to build dishes.");
-    dialog->AddString("Fast service earns bigger tips.");
-    dialog->CalcDimensions();
+    HelpDialog* dialog = new HelpDialog();
     dialog->Resize(400 - dialog->mWidth / 2, 20, dialog->mWidth, dialog->mHeight);
     dialog->ScrollOn();
-    AddDialog(kHelpDialogId, dialog);
+    AddDialog(dialog->mId, dialog);
+}
+
+void MyApp::DoJukeboxDialog()
+{
+    JukeboxDialog* dialog = new JukeboxDialog(this);
+    dialog->Resize(400 - dialog->mWidth / 2, 20, dialog->mWidth, dialog->mHeight);
+    dialog->ScrollOn();
+    AddDialog(kJukeboxDialogId, dialog);
+    mWidgetManager->SetFocus(dialog);
 }
 
 } // namespace Plix

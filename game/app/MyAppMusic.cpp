@@ -9,6 +9,7 @@
 
 #include "game/players/FlipwickProfile.h"
 #include "framework/app/MusicInterface.h"
+#include "framework/app/SDLMusicInterface.h"
 #include "game/app/SongOrder.h"
 #include "framework/foundation/Common.h"
 
@@ -178,6 +179,28 @@ bool MyApp::SetCurMusicFlourish(int n)
     const bool has = mMusicInterface && mMusicInterface->HasSong(id);
     mCurFlourish = has ? id : -1;
     return has;
+}
+
+std::set<int> MyApp::GetMusicMix()
+{
+    return std::set<int>(mSongPlayOrder.begin(), mSongPlayOrder.end());
+}
+
+void MyApp::SetMusicMix(const std::set<int>& mix)
+{
+    // The mix keeps the order of the songs that loaded; ShuffleMusic orders it.
+    mSongPlayOrder.clear();
+    for (int song : mSongList)
+        if (mix.count(song))
+            mSongPlayOrder.push_back(song);
+    if (mSongPos > static_cast<int>(mSongPlayOrder.size()))
+        mSongPos = 0;
+}
+
+void MyApp::DebugJumpMusicToEnd()
+{
+    if (SDLMusicInterface* music = dynamic_cast<SDLMusicInterface*>(mMusicInterface.get()))
+        music->SetSongPos(mCurSong, 118.0);
 }
 
 void MyApp::SyncMusicFadeVolume(int song)

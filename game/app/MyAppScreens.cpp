@@ -240,7 +240,7 @@ void MyApp::DoShowFameScreen()
 void MyApp::DoShowCreditsScreen()
 {
     KillWidgets();
-    ShowScreen(this, mCreditsScreen, new CreditsScreen(this), true);
+    ShowScreen(this, mCreditsScreen, new CreditsScreen(this, mScreenArg), true);
     if (!mScreenArg)
         PlayMusic(10, false);
 }

@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include "game/app/MyApp.h"
+#include "game/screens/ScreenServices.h"
 #include "game/app/MyDialogSkinInst.h"
+#include "game/effects/UiFunctions.h"
 #include "framework/foundation/Localizer.h"
 #include "game/players/FlipwickProfile.h"
 #include "game/resources/Resources.h"
@@ -33,7 +35,8 @@ std::string Text(unsigned id, const char* fallback)
 } // namespace
 
 MySimpleOptionsDialog::MySimpleOptionsDialog(int id, int mode)
-    : SimpleOptionsDialog(id, mode >= 0), mMode(mode), mRestartButton(nullptr), mModeButton(nullptr),
+    : SimpleOptionsDialog(id, mode >= 0), mMode(mode), mRecipesButton(nullptr), mJukeboxButton(nullptr),
+      mRestartButton(nullptr), mModeButton(nullptr),
       mBlackBarsCheckbox(nullptr)
 {
     const bool inPlay = mode >= 0;
@@ -45,6 +48,10 @@ MySimpleOptionsDialog::MySimpleOptionsDialog(int id, int mode)
     mSfxTestSoundId = SOUND_POWERUP;
     mHelpButton->SetVisible(true);
 
+    mRecipesButton = mSkin->CreateDialogButton(ID_RECIPES, this, Text(631, "Recipes").c_str(), nullptr);
+    AddWidget(mRecipesButton);
+    mJukeboxButton = mSkin->CreateDialogButton(ID_JUKEBOX, this, Text(632, "Jukebox").c_str(), nullptr);
+    AddWidget(mJukeboxButton);
     mBlackBarsCheckbox = mSkin->CreateCheckbox(Text(635, "Black Bars"), ID_BLACK_BARS, this);
     AddWidget(mBlackBarsCheckbox);
     if (inPlay && (mode == kModeAdventure || mode == kModeTest)) {
@@ -59,12 +66,26 @@ MySimpleOptionsDialog::MySimpleOptionsDialog(int id, int mode)
 
     int width = std::max(mWidth, 365);
     const int sides = mContentInsets.mLeft + mContentInsets.mRight;
-    width = std::max(width, std::max(mYesButton ? mYesButton->mWidth : 0, mMenuButton->mWidth) + 50);
+    const int okWidth = std::max(mYesButton ? mYesButton->mWidth : 0, mMenuButton->mWidth);
+    const int rowButton = GetMaxButtonWidth(mHelpButton, mRecipesButton, mJukeboxButton) + 30;
+    width = std::max(width, std::max(okWidth + 50, 3 * rowButton + 10 + sides));
     width = std::max(width, mBlackBarsCheckbox->mWidth + sides);
     Resize(mX, mY, width, height);
 }
 
 MySimpleOptionsDialog::~MySimpleOptionsDialog() {}
+
+void MySimpleOptionsDialog::ButtonDepress(int id)
+{
+    if (id == ID_JUKEBOX) {
+        GetScreenServices().DoJukeboxDialog();
+        return;
+    }
+    // The recipe book comes with the recipe screens; until then the button does nothing.
+    if (id == ID_RECIPES)
+        return;
+    SimpleOptionsDialog::ButtonDepress(id);
+}
 
 void MySimpleOptionsDialog::CheckboxChecked(int id, bool checked)
 {
@@ -138,11 +159,24 @@ void MySimpleOptionsDialog::Resize(int x, int y, int width, int height)
     const int buttonWidth = std::max(mYesButton->mWidth, mMenuButton->mWidth);
     int buttonY = height - 80 - mYesButton->mHeight;
     mYesButton->Resize(x + (width - mYesButton->mWidth) / 2, y + buttonY, mYesButton->mWidth, mYesButton->mHeight);
-    for (DialogButton* button : {mMenuButton, mHelpButton, mRestartButton, mModeButton}) {
+    for (DialogButton* button : {mMenuButton, mRestartButton, mModeButton}) {
         if (!button || !button->mVisible)
             continue;
         buttonY -= button->mHeight + 5;
         button->Resize((width - buttonWidth) / 2, buttonY, buttonWidth, button->mHeight);
+    }
+    // Help, the recipes and the jukebox side by side in one row above.
+    if (mRecipesButton && mJukeboxButton) {
+        const int gap = 5;
+        const int rowWidth = std::max(buttonWidth, width - 2 * left);
+        const int each = (rowWidth - 2 * gap) / 3;
+        const int rowX = (width - (3 * each + 2 * gap)) / 2;
+        buttonY -= mHelpButton->mHeight + 5;
+        int x = rowX;
+        for (DialogButton* button : {mHelpButton, mRecipesButton, mJukeboxButton}) {
+            button->Resize(x, buttonY, each, button->mHeight);
+            x += each + gap;
+        }
     }
 
     MyDialogSkinInst* inst = dynamic_cast<MyDialogSkinInst*>(mSkinInst.get());

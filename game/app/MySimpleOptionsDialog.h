@@ -1,6 +1,7 @@
-// The game's options dialog: the framework's options with help, a black-bars
-// check box, and during play a button to restart the level (adventure and
-// test mode) or to change the mode (challenge and relax mode).
+// The game's options dialog: the framework's options with help, the recipe
+// book and the jukebox, a black-bars check box, and during play a button to
+// restart the level (adventure and test mode) or to change the mode
+// (challenge and relax mode).
 #pragma once
 
 #include "framework/widgets/SimpleOptionsDialog.h"
@@ -9,9 +10,11 @@ namespace Plix {
 
 class MySimpleOptionsDialog : public SimpleOptionsDialog {
 public:
-    enum { ID_RESTART = 9, ID_MODE = 10, ID_BLACK_BARS = 11 };
+    enum { ID_RECIPES = 7, ID_JUKEBOX = 8, ID_RESTART = 9, ID_MODE = 10, ID_BLACK_BARS = 11 };
 
     int mMode;                    // the running board's game mode; -1 outside play
+    DialogButton* mRecipesButton;
+    DialogButton* mJukeboxButton;
     DialogButton* mRestartButton; // null outside play in adventure and test mode
     DialogButton* mModeButton;    // null outside play in challenge and relax mode
     SimpleCheckbox* mBlackBarsCheckbox;
@@ -21,6 +24,7 @@ public:
 
     using SimpleOptionsDialog::Resize;
 
+    void ButtonDepress(int id) override;
     void CheckboxChecked(int id, bool checked) override;
     // The recipes button (7) opens the recipe book of the current player.
     void ButtonDepress(int id) override;

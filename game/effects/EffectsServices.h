@@ -11,6 +11,8 @@ public:
 
     // True while a level is shown and paused. Default: false.
     virtual bool IsPlayPaused();
+    // True while the level on the play field is being played. Default: false.
+    virtual bool IsLevelPlaying() { return false; }
 };
 
 // Installs `services` (not owned; null puts the defaults back) and returns the

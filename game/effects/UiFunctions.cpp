@@ -10,7 +10,12 @@
 #include "framework/graphics/Graphics.h"
 #include "framework/graphics/Image.h"
 #include "framework/graphics/MemoryImage.h"
+#include "framework/graphics/Font.h"
 #include "framework/widgets/ButtonWidget.h"
+#include "framework/widgets/DialogButton.h"
+#include "framework/widgets/DialogSkin.h"
+#include "framework/widgets/Insets.h"
+#include "framework/widgets/SimpleLabelButton.h"
 #include "game/resources/Resources.h"
 
 #include <algorithm>
@@ -256,6 +261,117 @@ AnimInfo* GetAnimInfoFromString(const char* text, int frameOffset, int extraOffs
 bool BoardIsPaused()
 {
     return GetEffectsServices().IsPlayPaused();
+}
+
+bool BoardIsPausedAndPlaying()
+{
+    EffectsServices& services = GetEffectsServices();
+    return services.IsPlayPaused() && services.IsLevelPlaying();
+}
+
+namespace {
+
+// A dialog button of the default skin (a plain one before the skin exists),
+// cut from the image when one is given.
+DialogButton* MakeSkinButton(int id, ButtonListener* listener, Image* image, const std::string& label, Font* font)
+{
+    DialogSkin* skin = DialogSkin::mDefSkin.get();
+    DialogButton* button = nullptr;
+    if (skin && image)
+        button = skin->CreateDialogButton(id, listener, image, label.c_str(), font);
+    else if (skin)
+        button = skin->CreateDialogButton(id, listener, label.c_str(), font);
+    else
+        button = new DialogButton(image, id, listener);
+    button->mLabel = label;
+    if (font && !skin)
+        button->SetFont(font);
+    return button;
+}
+
+void SetOffsets(DialogButton* button, int labelX, int labelY, int pressX, int pressY)
+{
+    button->mTextOffsetX = labelX;
+    button->mTextOffsetY = labelY;
+    button->mPressOffsetX = pressX;
+    button->mPressOffsetY = pressY;
+}
+
+} // namespace
+
+DialogButton* CreateTinyMenuButton(int id, ButtonListener* listener)
+{
+    DialogButton* button = MakeSkinButton(id, listener, IMAGE_DIALOG_BUTTON_TINY, StrLookup(25), FONT_NANO);
+    SetOffsets(button, 0, -1, 1, 1);
+    Image* image = IMAGE_DIALOG_BUTTON_TINY;
+    const int width = image ? image->GetWidth() : button->mWidth;
+    const int height = image ? image->GetHeight() / 3 : button->mHeight;
+    button->Resize(737, 1, width, height);
+    return button;
+}
+
+DialogButton* CreateSmallMenuButton(int id, ButtonListener* listener)
+{
+    DialogButton* button = MakeSkinButton(id, listener, IMAGE_DIALOG_BUTTON_SMALL, StrLookup(13), FONT_SMALL);
+    SetOffsets(button, 0, 0, 1, 1);
+    Image* image = IMAGE_DIALOG_BUTTON_SMALL;
+    const int width = image ? image->GetWidth() : button->mWidth;
+    const int height = image ? image->GetHeight() / 3 : button->mHeight;
+    button->Resize(708, 559, width, height);
+    return button;
+}
+
+DialogButton* CreateOvalButton(int id, ButtonListener* listener, const char* text)
+{
+    return MakeSkinButton(id, listener, nullptr, text ? text : "", nullptr);
+}
+
+DialogButton* CreateArrowButton(int id, ButtonListener* listener, bool right)
+{
+    DialogButton* button = MakeSkinButton(id, listener, nullptr, StrLookup(right ? 11 : 12), FONT_LABEL);
+    SetOffsets(button, right ? 5 : -5, -2, 1, 1);
+    const int width = std::max(button->mWidth, button->GetLabelWidth() + 50);
+    button->Resize(button->mX, button->mY, width, button->mHeight);
+    return button;
+}
+
+SimpleLabelButton* CreateLabelButton(Font* font, int id, ButtonListener* listener, const std::string& label,
+                                     int extraWidth)
+{
+    SimpleLabelButton* button = new SimpleLabelButton(font, label, id, listener);
+    button->Resize(button->mX, button->mY, button->mWidth + extraWidth, button->mHeight);
+    button->mTextColors[0] = Color(255, 255, 255);
+    button->mTextColors[1] = Color(255, 255, 255);
+    button->mTextColors[2] = Color(0xC0C0C0);
+    button->mLayerColors[0] = Color(0x383838);
+    button->mLayerColors[1] = Color(0xB83838);
+    button->mLayerColors[2] = Color(0xB83838);
+    button->mLayerName = "Outline";
+    button->mOverFadeInStep = 0.15;
+    button->mOverFadeOutStep = 0.2;
+    if (DialogSkin* skin = DialogSkin::mDefSkin.get())
+        button->mClickSoundId = skin->mClickSound;
+    return button;
+}
+
+SimpleLabelButton* CreateSmallLabelButton(Font* font, int id, ButtonListener* listener, const std::string& label,
+                                          int extraWidth, int shadowAlpha)
+{
+    SimpleLabelButton* button = CreateLabelButton(font, id, listener, label, extraWidth);
+    button->mLayerMultName = "Shadow";
+    for (int i = 0; i < 3; ++i)
+        button->mLayerMultColors[i] = Color(255, 255, 255, shadowAlpha);
+    return button;
+}
+
+void CalcImageExtent(Image* image, const TPoint<int>& at, Insets& extent)
+{
+    if (!image)
+        return;
+    extent.mLeft = std::min(extent.mLeft, at.mX);
+    extent.mTop = std::min(extent.mTop, at.mY);
+    extent.mRight = std::max(extent.mRight, at.mX + image->GetWidth());
+    extent.mBottom = std::max(extent.mBottom, at.mY + image->GetHeight());
 }
 
 void PlaySoundPitch(int soundId, double pitch)

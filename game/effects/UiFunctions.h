@@ -2,6 +2,7 @@
 // outline maker for highlights and the framed, word-wrapped info text box.
 #pragma once
 
+#include "framework/foundation/Point.h"
 #include "framework/foundation/Rect.h"
 
 #include <string>
@@ -9,7 +10,12 @@
 namespace Plix {
 
 class AnimInfo;
+class ButtonListener;
 class ButtonWidget;
+class DialogButton;
+class Font;
+class SimpleLabelButton;
+struct Insets;
 class Graphics;
 class Image;
 class MemoryImage;
@@ -55,8 +61,29 @@ int GetMaxButtonWidth(ButtonWidget* first, ButtonWidget* second, ButtonWidget* t
 // frame is offset by frameOffset, and by extraOffset too when not 0.
 AnimInfo* GetAnimInfoFromString(const char* text, int frameOffset, int extraOffset, Image* image);
 
+// ---- Button factories (the default dialog skin's look; the caller owns the button) ----
+// "Menu" in the top right corner, at (737, 1).
+DialogButton* CreateTinyMenuButton(int id, ButtonListener* listener);
+// "Menu" in the bottom right corner, at (708, 559).
+DialogButton* CreateSmallMenuButton(int id, ButtonListener* listener);
+DialogButton* CreateOvalButton(int id, ButtonListener* listener, const char* text);
+// "Next" (right) or "Back" (left) with its arrow offset, at least 50 wider than its label.
+DialogButton* CreateArrowButton(int id, ButtonListener* listener, bool right);
+// A label that lights up under the mouse, outlined; extraWidth is added to its width.
+SimpleLabelButton* CreateLabelButton(Font* font, int id, ButtonListener* listener, const std::string& label,
+                                     int extraWidth);
+// A label button whose font's shadow layer is white with the alpha given.
+SimpleLabelButton* CreateSmallLabelButton(Font* font, int id, ButtonListener* listener, const std::string& label,
+                                          int extraWidth, int shadowAlpha);
+
+// Grows the extent (left, top, right, bottom) to take in the image drawn at
+// the point; no image: nothing.
+void CalcImageExtent(Image* image, const TPoint<int>& at, Insets& extent);
+
 // ---- Board and sound ----
 bool BoardIsPaused();
+// A level is on the play field, being played, and paused.
+bool BoardIsPausedAndPlaying();
 // Plays the sound once at the pitch (semitones), releasing itself.
 void PlaySoundPitch(int soundId, double pitch);
 

@@ -8,9 +8,11 @@
 #include "framework/graphics/Graphics.h"
 #include "framework/graphics/ImageUtil.h"
 #include "framework/graphics/MemoryImage.h"
+#include "framework/graphics/NativeImage.h"
 #include "game/resources/Resources.h"
 #include "framework/widgets/Widget.h"
 
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
@@ -294,6 +296,36 @@ void DeleteBWImages()
         delete img;
         img = nullptr;
     }
+}
+
+bool gTryOldDinerImages = false;
+bool gForceLoadDinerImage = false;
+
+void GetDinerImage(Image*& image, const std::string& name)
+{
+    const std::string path = (gTryOldDinerImages ? "images/diners/old/" : "images/diners/") + name;
+    if (image && !gForceLoadDinerImage && stricmp(image->mFilePath.c_str(), path.c_str()) == 0)
+        return;
+    delete image;
+    image = nullptr;
+    if (!name.empty() && gPlixAppBase)
+        image = gPlixAppBase->GetImage(path, true);
+}
+
+void DrawShadow(Graphics* g, Image* image, int x, int y, int alphaDelta)
+{
+    if (!gEnableShadows || !image)
+        return;
+    Color color = gShadowColor;
+    if (alphaDelta != 0)
+        color.mAlpha = std::max(0, std::min(255, color.mAlpha + alphaDelta));
+    const Color oldColor = g->GetColor();
+    const bool oldColorize = g->GetColorizeImages();
+    g->SetColorizeImages(true);
+    g->SetColor(color);
+    g->DrawImage(image, x, y);
+    g->SetColor(oldColor);
+    g->SetColorizeImages(oldColorize);
 }
 
 void DeleteDinerImages()

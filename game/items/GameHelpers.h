@@ -63,6 +63,15 @@ void DrawStringRight(Graphics* g, const std::string& s, int x, int y);
 Image* GetBWImageById(int id, bool bw);
 void DeleteBWImages();
 void DeleteDinerImages();
+// Look in "images/diners/old/" for the diner pictures; reload a picture held already.
+extern bool gTryOldDinerImages;
+extern bool gForceLoadDinerImage;
+// Holds the diner picture of the name ("images/diners/" + name): a picture of
+// the same file stays, another is freed first; an empty name only frees it.
+void GetDinerImage(Image*& image, const std::string& name);
+// Draws the image as a shadow in gShadowColor (alpha raised by alphaDelta),
+// only while shadows are on.
+void DrawShadow(Graphics* g, Image* image, int x, int y, int alphaDelta);
 Image* GetBackMaskImage(ItemType type);
 Image* GetFrontMaskImage(ItemType type);
 TPoint<int> GetOvenAnchorPoint();

@@ -1,20 +1,377 @@
 #include "game/screens/CreditsScreen.h"
 
+#include <algorithm>
+#include <cctype>
+
+#include "framework/app/PlixAppBase.h"
+#include "framework/app/ResourceManager.h"
+#include "framework/foundation/Localizer.h"
+#include "framework/graphics/Font.h"
+#include "framework/graphics/Graphics.h"
+#include "framework/graphics/Image.h"
+#include "framework/graphics/MemoryImage.h"
+#include "framework/widgets/DialogButton.h"
+#include "framework/widgets/DialogSkin.h"
+#include "game/items/GameHelpers.h"
+#include "game/players/FlipwickProfile.h"
+#include "game/players/GameStrings.h"
+#include "game/resources/Resources.h"
 #include "game/screens/ScreenServices.h"
 
 namespace Plix {
 
-CreditsScreen::CreditsScreen(ScreenServices* app) : GameScreen(app, "Credits", Color(kBackColor))
+namespace {
+
+constexpr int kRed = 0xC00000;
+
+struct CastEntry {
+    Image** image;
+    int stringId;
+};
+
+} // namespace
+
+CreditsScreen::CreditsScreen(ScreenServices* app, bool fromStory)
+    : mApp(app), mFromStory(fromStory), mScrollY(kStartScroll), mNextY(0), mMinScroll(0), mMaxScroll(0), mPeopleY(0),
+      mExpertEnding(false), mPaused(false), mButton(nullptr)
 {
-    AddButton(ID_MAIN_MENU, "Main Menu");
+    const std::string label = StrLookup(1065);
+    DialogSkin* skin = DialogSkin::mDefSkin.get();
+    mButton = skin ? skin->CreateDialogButton(0, this, label.c_str(), nullptr) : new DialogButton(nullptr, 0, this);
+    mButton->mLabel = label;
+    const int width = mButton->GetLabelWidth() + 50;
+    mButton->Resize(780 - width, 550, width, mButton->mHeight > 0 ? mButton->mHeight : 40);
+    AddWidget(mButton);
+    PlixAppBase* base = mApp->GetAppBase();
+    if (base && base->mResourceManager) {
+        LoadImageById(base->mResourceManager.get(), GetIdByStringId("IMAGE_STORYEND_CREDIT_ALIENS"));
+        LoadImageById(base->mResourceManager.get(), GetIdByStringId("IMAGE_STORYEND_CREDIT_ALIENS_2"));
+    }
+    Reset(true, true);
+}
+
+CreditsScreen::~CreditsScreen()
+{
+    if (mButton) {
+        RemoveWidget(mButton);
+        delete mButton;
+    }
+}
+
+CreditsScreen::CreditInfo& CreditsScreen::AddCredit()
+{
+    mCredits.emplace_back();
+    return mCredits.back();
+}
+
+void CreditsScreen::AddBigText(const std::string& text, bool underline)
+{
+    CreditInfo& info = AddCredit();
+    info.mFont = FONT_TITLE;
+    info.mX = 0;
+    info.mWidth = 800;
+    info.mY = mNextY;
+    info.mHeight = info.mFont ? info.mFont->GetHeight() : 0;
+    info.mText = text;
+    info.mUnderline = underline;
+    mNextY = info.mY + info.mHeight + 20;
+}
+
+void CreditsScreen::AddText(const std::string& text, int justify, int gap, int color, Font* font)
+{
+    CreditInfo& info = AddCredit();
+    info.mFont = font ? font : FONT_LABEL;
+    info.mColor = Color(color == -1 ? kRed : color);
+    info.mX = 40;
+    info.mWidth = 720;
+    info.mY = mNextY;
+    info.mJustify = justify;
+    info.mText = text;
+    info.mHeight = CalcWordWrapHeight(info);
+    mNextY = info.mY + info.mHeight + gap;
+}
+
+void CreditsScreen::AddCreditHeader(const std::string& text)
+{
+    AddText(text, 0, 0, -1, FONT_LABEL);
+}
+
+void CreditsScreen::AddCreditName(const std::string& text, bool last)
+{
+    AddText(text, 0, last ? 20 : 5, 0, FONT_MEDIUM);
+}
+
+void CreditsScreen::AddSingleCredit(const std::string& header, const std::string& name)
+{
+    AddText(header, 0, 0, -1, FONT_LABEL);
+    AddText(name, 0, 20, 0, FONT_MEDIUM);
+}
+
+int CreditsScreen::CalcWordWrapHeight(const CreditInfo& info)
+{
+    if (!info.mFont)
+        return 0;
+    Graphics g;
+    g.SetFont(info.mFont);
+    return g.GetWordWrappedHeight(info.mWidth, info.mText, info.mLineSpacing);
+}
+
+void CreditsScreen::AddCustomer(Image* image, int stringId)
+{
+    const std::string name = StrLookup(stringId);
+    const std::string text = StrLookup(stringId + 1);
+    const std::string expert = StrLookup(stringId + 2);
+    TRect<int> src;
+    if (!image) {
+        const std::string file = StrGetParamByName(stringId, "image");
+        if (!file.empty()) {
+            auto found = mImages.find(file);
+            if (found == mImages.end() && gPlixAppBase) {
+                // Only plain file names: the name is data and must not leave the folder.
+                const bool plain = file.find('/') == std::string::npos && file.find('\\') == std::string::npos &&
+                                   file.find("..") == std::string::npos;
+                SharedImageRef ref;
+                if (plain)
+                    ref = gPlixAppBase->GetSharedImage("images/story/" + file);
+                found = mImages.emplace(file, ref).first;
+            }
+            image = found->second;
+        }
+        if (image) {
+            const int w = image->GetWidth();
+            const int h = image->GetHeight();
+            int x = std::max(0, std::min(StrGetIntByName(stringId, "x", 0), w));
+            int y = std::max(0, std::min(StrGetIntByName(stringId, "y", 0), h));
+            int width = StrGetIntByName(stringId, "width", 0);
+            int height = StrGetIntByName(stringId, "height", 0);
+            width = width < 1 ? w - x : std::min(width, w - x);
+            height = height < 1 ? h - y : std::min(height, h - y);
+            src = TRect<int>(x, y, width, height);
+        }
+    }
+    AddCustomer(image, name, text, expert, src);
+}
+
+void CreditsScreen::AddCustomer(Image* image, const std::string& name, const std::string& text,
+                                const std::string& expertText, const TRect<int>& srcRect)
+{
+    const int pictureTop = mNextY + 20;
+    int pictureWidth = 0;
+    int pictureHeight = 0;
+    if (image) {
+        pictureWidth = srcRect.mWidth > 0 ? srcRect.mWidth : image->GetCelWidth();
+        pictureHeight = srcRect.mWidth > 0 ? srcRect.mHeight : image->GetCelHeight();
+    }
+    CreditInfo& title = AddCredit();
+    title.mImage = image;
+    title.mImageX = 20;
+    title.mImageY = pictureTop;
+    title.mSrcRect = srcRect;
+    title.mCel = 0;
+    if (image == IMAGE_CUSTOMER_DOGBAG && image)
+        title.mAnim = IMAGE_CUSTOMER_DOGBAG_DOG;
+    title.mFont = FONT_TITLE;
+    title.mColor = Color(255, 255, 255);
+    if (pictureWidth + 40 <= 200) {
+        title.mX = 200;
+        title.mWidth = 580;
+    } else {
+        title.mX = pictureWidth + 40;
+        title.mWidth = 780 - title.mX;
+    }
+    title.mY = mNextY;
+    title.mHeight = title.mFont ? title.mFont->GetHeight() : 0;
+    title.mJustify = -1;
+    title.mText = name;
+    const int textX = title.mX;
+    const int textWidth = title.mWidth - 20;
+    const int textY = title.mY + title.mHeight + 10;
+
+    CreditInfo& body = AddCredit();
+    body.mFont = FONT_LABEL;
+    body.mColor = Color(kRed);
+    body.mX = textX;
+    body.mY = textY;
+    body.mWidth = textWidth;
+    body.mJustify = -1;
+    body.mText = mExpertEnding && !expertText.empty() ? expertText : text;
+    body.mHeight = CalcWordWrapHeight(body);
+    mNextY = std::max(body.mY + body.mHeight, pictureTop + pictureHeight) + 50;
+}
+
+void CreditsScreen::Reset(bool resetScroll, bool fromProfile)
+{
+    mCredits.clear();
+    mNextY = 0;
+    if (resetScroll)
+        mScrollY = kStartScroll;
+    AddBigText(StrLookup(1066), false);
+    if (fromProfile) {
+        FlipwickProfile* profile = mApp->GetCurProfile();
+        mExpertEnding = profile && profile->mStoryIndex == 1;
+    }
+    if (mExpertEnding) {
+        AddText(StrLookup(1073), -1, 20, -1, nullptr);
+    } else {
+        AddText(StrLookup(1067), -1, 20, -1, nullptr);
+        for (int id = 1068; id <= 1071; ++id)
+            AddText(StrLookup(id), -1, 20, 0, nullptr);
+        AddText(StrLookup(1072), -1, 20, 0, nullptr);
+    }
+    mNextY += 50;
+    AddBigText(StrLookup(1110), true);
+    mNextY += 30;
+
+    const CastEntry cast[] = {
+        {&IMAGE_CUSTOMER_RED, 1111},         {&IMAGE_CUSTOMER_BIZCHICK, 1114},  {&IMAGE_CUSTOMER_OLDCHAP, 1156},
+        {&IMAGE_CUSTOMER_MIMIC, 1159},       {&IMAGE_CUSTOMER_DOGBAG, 1162},    {&IMAGE_CUSTOMER_SKATER, 1165},
+        {&IMAGE_CUSTOMER_COWBOY, 1117},      {&IMAGE_CUSTOMER_COWGIRL, 1120},   {&IMAGE_CUSTOMER_BIZDUDE, 1123},
+        {&IMAGE_CUSTOMER_PUNK, 1126},        {&IMAGE_CUSTOMER_CLOWN, 1129},     {&IMAGE_CUSTOMER_SCHOOLGIRLS, 1132},
+        {&IMAGE_CUSTOMER_MOMANDKID, 1135},   {&IMAGE_CUSTOMER_SPORTSFAN, 1138}, {&IMAGE_CUSTOMER_SPORTSCHICK, 1141},
+        {&IMAGE_CUSTOMER_ANNOYING, 1168},    {&IMAGE_CUSTOMER_HIPPY, 1144},     {&IMAGE_CUSTOMER_SURFER, 1147},
+        {&IMAGE_CUSTOMER_SUMO, 1150},        {&IMAGE_CUSTOMER_NINJA, 1171},     {&IMAGE_STORYEND_CREDIT_ALIENS, 1153},
+    };
+    for (const CastEntry& entry : cast)
+        AddCustomer(*entry.image, entry.stringId);
+    if (!mExpertEnding)
+        for (int id = 1174; id <= 1184; id += 2)
+            AddCustomer(nullptr, id);
+
+    mPeopleY = mNextY + 10;
+    mNextY += 30;
+    AddText(StrLookup(1074), -1, 10, -1, nullptr);
+    mNextY += 20;
+    AddSingleCredit(StrLookup(1076), StrLookup(1077));
+    AddSingleCredit(StrLookup(1078), StrLookup(1079));
+    AddCreditHeader(StrLookup(1080));
+    for (int id = 1081; id <= 1093; ++id)
+        AddCreditName(StrLookup(id), id == 1093);
+    AddCreditHeader(StrLookup(1094));
+    AddCreditName(StrLookup(1095), false);
+    AddCreditName(StrLookup(1096), true);
+    mNextY += 20;
+    AddCreditHeader(StrLookup(1097));
+    for (int id = 1098; id <= 1109; ++id)
+        AddCreditName(StrLookup(id), false);
+    mNextY += 200;
+    AddBigText(StrLookup(1075), false);
+
+    mMaxScroll = mNextY - 320;
+    if (resetScroll)
+        mMinScroll = static_cast<int>(mScrollY);
+    if (PlixAppBase* base = mApp->GetAppBase())
+        base->ClearUpdateBacklog(false);
+}
+
+void CreditsScreen::JumpToPeople()
+{
+    mScrollY = static_cast<float>(mPeopleY - 500);
+    mCredits.erase(std::remove_if(mCredits.begin(), mCredits.end(),
+                                  [this](const CreditInfo& info) {
+                                      const int top = info.mImage ? std::min(info.mY, info.mImageY) : info.mY;
+                                      return top < mPeopleY;
+                                  }),
+                   mCredits.end());
+    if (PlixAppBase* base = mApp->GetAppBase())
+        base->ClearUpdateBacklog(false);
+    MarkDirty();
+}
+
+void CreditsScreen::RemovedFromManager(WidgetManager* manager)
+{
+    Widget::RemovedFromManager(manager);
+    PlixAppBase* base = mApp->GetAppBase();
+    if (base && base->mResourceManager)
+        base->mResourceManager->DeleteResources("story");
+}
+
+void CreditsScreen::Update()
+{
+    Widget::Update();
+    if (gStringsReloaded) {
+        Reset(false, false);
+        MarkDirty();
+    }
+    PlixAppBase* base = mApp->GetAppBase();
+    if (!base || !base->mHasFocus || mPaused)
+        return;
+    if (mScrollY < mMaxScroll)
+        mScrollY = std::min(mScrollY + kScrollStep, static_cast<float>(mMaxScroll));
+    MarkDirty();
+}
+
+void CreditsScreen::Draw(Graphics* g)
+{
+    g->SetColor(Color(0xEEEEEE));
+    g->FillRect(0, 0, mWidth, mHeight);
+    const int scroll = static_cast<int>(mScrollY);
+    g->PushState();
+    g->Translate(0, -scroll);
+    const int bandTop = scroll;
+    const int bandBottom = scroll + 600;
+    for (const CreditInfo& info : mCredits) {
+        if (info.mFont && info.mY + info.mHeight >= bandTop && info.mY <= bandBottom) {
+            g->SetFont(info.mFont);
+            g->SetColor(info.mColor);
+            int widest = 0;
+            g->WriteWordWrapped(TRect<int>(info.mX, info.mY, info.mWidth, info.mHeight),
+                                info.mText, info.mLineSpacing, info.mJustify, &widest);
+            if (info.mUnderline) {
+                g->SetColor(Color(kRed));
+                g->FillRect(info.mX + (info.mWidth - widest) / 2, info.mY + info.mHeight - 5 - 4, widest, 4);
+            }
+        }
+        if (!info.mImage)
+            continue;
+        const bool whole = info.mSrcRect.mWidth < 1;
+        const int w = whole ? info.mImage->GetCelWidth() : info.mSrcRect.mWidth;
+        const int h = whole ? info.mImage->GetCelHeight() : info.mSrcRect.mHeight;
+        if (info.mImageY + h < bandTop || info.mImageY > bandBottom)
+            continue;
+        g->SetColor(Color(255, 255, 255));
+        g->FillRect(info.mImageX, info.mImageY, w, h);
+        if (whole)
+            g->DrawImageCel(info.mImage, info.mImageX, info.mImageY, std::max(info.mCel, 0));
+        else
+            g->DrawImage(info.mImage, info.mImageX, info.mImageY, info.mSrcRect);
+        if (info.mAnim)
+            g->DrawImageCel(info.mAnim, info.mImageX, info.mImageY, 0);
+        if (IMAGE_DIALOG_INNER_WINDOW)
+            g->DrawImageBox(TRect<int>(info.mImageX - 9, info.mImageY - 9, w + 21, h + 21), IMAGE_DIALOG_INNER_WINDOW);
+    }
+    g->PopState();
+    g->SetColor(Color(0, 0, 0));
+    g->FillRect(0, 0, mWidth, 60);
+    g->FillRect(0, mHeight - 60, mWidth, 60);
+}
+
+void CreditsScreen::KeyChar(char ch)
+{
+    if (!CheatEnabled())
+        return;
+    switch (std::tolower(static_cast<unsigned char>(ch))) {
+    case 'e':
+        mExpertEnding = !mExpertEnding;
+        Reset(false, false);
+        break;
+    case 'm': mScrollY = std::max(mScrollY - 200, static_cast<float>(mMinScroll)); break;
+    case 'n': mScrollY = std::min(mScrollY + 200, static_cast<float>(mMaxScroll)); break;
+    case 'p': mPaused = !mPaused; break;
+    case 'q': mApp->ShowMainMenu(); break;
+    case 'r': Reset(true, true); break;
+    default: break;
+    }
+    MarkDirty();
 }
 
 void CreditsScreen::ButtonDepress(int id)
 {
-    switch (id) {
-    case ID_MAIN_MENU: mApp->ShowMainMenu(); break;
-    default: break;
-    }
+    if (id != 0)
+        return;
+    if (mFromStory)
+        mApp->ShowMapScreen(false, -1);
+    else
+        mApp->ShowMainMenu();
 }
 
 } // namespace Plix

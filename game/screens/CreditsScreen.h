@@ -1,19 +1,81 @@
-// The credits.
+// The credits: a long page that scrolls up, built from the string table: a
+// title, the ending text, the cast of customers with their pictures, the
+// people who made the game and a closing title. The button leaves to the map
+// (after the story's end) or to the main menu.
 #pragma once
 
-#include "game/screens/GameScreen.h"
+#include <map>
+#include <string>
+#include <vector>
+
+#include "framework/app/SharedImage.h"
+#include "framework/foundation/Rect.h"
+#include "framework/graphics/Color.h"
+#include "framework/widgets/ButtonListener.h"
+#include "framework/widgets/Widget.h"
 
 namespace Plix {
 
-class CreditsScreen : public GameScreen {
+class ButtonWidget;
+class Font;
+class Image;
+class ScreenServices;
+
+class CreditsScreen : public Widget, public ButtonListener {
 public:
-    // The colour behind the screen.
-    static constexpr int kBackColor = 0x1E1E3C;
-    enum { ID_MAIN_MENU = 1 };
+    // The start offset of the page and the scroll step per tick.
+    static constexpr float kStartScroll = -540.0f;
+    static constexpr float kScrollStep = 0.2f;
 
+    struct CreditInfo {
+        int mX = 0, mY = 0, mWidth = 0, mHeight = 0;
+        int mLineSpacing = -1;
+        int mJustify = 0;
+        int mCel = -1;
+        Color mColor = Color(255, 255, 255);
+        Font* mFont = nullptr;
+        Image* mImage = nullptr;
+        Image* mAnim = nullptr; // drawn over the picture
+        int mImageX = 0, mImageY = 0;
+        TRect<int> mSrcRect;
+        std::string mText;
+        bool mUnderline = false;
+    };
 
-    explicit CreditsScreen(ScreenServices* app);
+    ScreenServices* mApp; // not owned
+    bool mFromStory;      // opened after the story's end: the button leads to the map
+    float mScrollY;
+    int mNextY;
+    int mMinScroll;
+    int mMaxScroll;
+    int mPeopleY;
+    bool mExpertEnding;
+    bool mPaused;
+    std::map<std::string, SharedImageRef> mImages;
+    std::vector<CreditInfo> mCredits;
+    ButtonWidget* mButton; // owned
 
+    CreditsScreen(ScreenServices* app, bool fromStory = false);
+    ~CreditsScreen() override;
+
+    void Reset(bool resetScroll, bool fromProfile);
+    CreditInfo& AddCredit();
+    void AddBigText(const std::string& text, bool underline);
+    void AddText(const std::string& text, int justify, int gap, int color, Font* font);
+    void AddCreditHeader(const std::string& text);
+    void AddCreditName(const std::string& text, bool last);
+    void AddSingleCredit(const std::string& header, const std::string& name);
+    int CalcWordWrapHeight(const CreditInfo& info);
+    void AddCustomer(Image* image, int stringId);
+    void AddCustomer(Image* image, const std::string& name, const std::string& text, const std::string& expertText,
+                     const TRect<int>& srcRect);
+    void JumpToPeople();
+    void ReparseModVal() { Reset(false, true); }
+
+    void RemovedFromManager(WidgetManager* manager) override;
+    void Update() override;
+    void Draw(Graphics* g) override;
+    void KeyChar(char ch) override;
     void ButtonDepress(int id) override;
 };
 

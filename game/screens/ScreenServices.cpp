@@ -5,6 +5,8 @@
 
 namespace Plix {
 
+bool gStringsReloaded = false;
+
 namespace {
 ServiceSlot<ScreenServices> gScreenServices;
 }

@@ -5,15 +5,19 @@
 // defaults answer: each does nothing, or answers "none".
 #pragma once
 
+#include <set>
+#include <vector>
+
 namespace Plix {
 
 class Board;
+class CreditsScreen;
 class FlipwickProfile;
 class HighScoreMgr;
-class ProfileMgr;
-class TrophyMgr;
 class LevelParser;
 class PlixAppBase;
+class ProfileMgr;
+class TrophyMgr;
 
 class ScreenServices {
 public:
@@ -35,6 +39,10 @@ public:
     virtual void DoShowCreditsScreen() {}
     // The loading screen is done: the main menu at once.
     virtual void FinishLoadingScreen() {}
+    // The board at once, without a transition (debug keys).
+    virtual void DoShowBoard() {}
+    // The credits screen up now, or null.
+    virtual CreditsScreen* GetCreditsScreen() { return nullptr; }
 
     // ---- Transitions ----
     // The screens' update and input flags while a transition is up.
@@ -50,10 +58,24 @@ public:
     virtual void ResumeMusic() {}
     // The "LoadingMusic" property.
     virtual bool WantsLoadingMusic() const { return false; }
+    // The jukebox: its songs (empty: the general song order is offered), the
+    // general song order, the songs in the mix, the song playing (-1 none).
+    virtual std::vector<int> GetJukeboxSongs() { return std::vector<int>(); }
+    virtual std::vector<int> GetGeneralSongs() { return std::vector<int>(); }
+    virtual std::set<int> GetMusicMix() { return std::set<int>(); }
+    virtual void SetMusicMix(const std::set<int>& /*mix*/) {}
+    virtual int GetCurSong() const { return -1; }
+    virtual bool GetShuffleSongs() const { return false; }
+    virtual void SetShuffleSongs(bool /*shuffle*/) {}
+    virtual void ShuffleMusic() {}
+    virtual void PlayMusic(int /*song*/, bool /*advance*/) {}
+    virtual void SyncMixWithProfile() {}
+    virtual void DebugJumpMusicToEnd() {}
 
     // ---- Dialogs ----
     virtual void DoOptionsDialog() {}
     virtual void DoHelpDialog() {}
+    virtual void DoJukeboxDialog() {}
 
     // ---- State ----
     // The application base (default: the one running, if any).
@@ -62,6 +84,10 @@ public:
     virtual FlipwickProfile* GetCurProfile() { return nullptr; }
     // The level list of the current player's career, or null.
     virtual LevelParser* GetLevelParser() { return nullptr; }
+    // The player list and its dialogs, or null.
+    virtual ProfileMgr* GetProfileMgr() { return nullptr; }
+    // The trophies, or null.
+    virtual TrophyMgr* GetTrophyMgr() { return nullptr; }
     // A group of the loading thread failed to load.
     virtual bool LoadingFailed() const { return false; }
     // The string table was reloaded in this update (a debug key).
@@ -80,6 +106,10 @@ public:
     // A screen transition is up.
     virtual bool IsTransitionRunning() const { return false; }
 };
+
+// The string table was read again in this update (the string debug key):
+// screens rebuild their texts.
+extern bool gStringsReloaded;
 
 // Installs `services` (not owned; null puts the defaults back) and returns the
 // services installed before (null for the defaults).

@@ -1,105 +1,143 @@
 #include "game/screens/TransitionScreen.h"
 
-#include "framework/app/PlixAppBase.h"
+#include <algorithm>
 
-#include "framework/graphics/Font.h"
+#include "framework/app/PlixAppBase.h"
+#include "framework/foundation/Transform.h"
 #include "framework/graphics/Graphics.h"
-#include "game/resources/Resources.h"
+#include "framework/graphics/Image.h"
 #include "framework/widgets/Dialog.h"
-#include "framework/widgets/WidgetManager.h"
+#include "framework/widgets/WidgetHelpers.h"
+#include "game/resources/Resources.h"
+#include "game/screens/ScreenServices.h"
 
 namespace Plix {
 
-TransitionScreen::TransitionScreen(ScreenServices* app, std::function<void()> swap, bool flag)
-    : mApp(app), mSwap(std::move(swap)), mFlag(flag), mTick(0), mBannerType(0), mCovered(false)
+TransitionScreen::TransitionScreen(ScreenServices* app, std::function<void()> callback, bool playStartSound)
+    : mApp(app), mCallback(std::move(callback)), mTotalTicks(50), mCloseTicks(19), mSwapTick(31),
+      mPlayStartSound(playStartSound), mBannerType(0), mBannerCounter(0), mBannerTicks(80)
 {
+    mHasAlpha = true;
     mHasTransparencies = true;
+    mPriority = 100;
+    mZOrder = 1000;
+}
+
+TransitionScreen::~TransitionScreen() {}
+
+void TransitionScreen::SetBannerType(int type)
+{
+    mBannerType = type;
+    if (type < 1)
+        return;
+    mBannerCounter = 1;
+    mBannerTicks = type == 3 ? 150 : 100;
 }
 
 void TransitionScreen::AddKillDialog(Dialog* dialog)
 {
-    if (dialog)
-        mKillDialogIds.push_back(dialog->mId);
+    if (!dialog)
+        return;
+    if (mUpdateCnt < mSwapTick)
+        mKillDialogs.push_back(dialog);
+    else
+        mApp->GetAppBase()->KillDialog(dialog);
 }
 
-int TransitionScreen::GetEndTick() const
+void TransitionScreen::KillDialogs()
 {
-    return kCloseTicks + (mBannerType > 0 ? kBannerHoldTicks : kHoldTicks) + kOpenTicks;
+    std::vector<Dialog*> dialogs;
+    dialogs.swap(mKillDialogs);
+    PlixAppBase* app = mApp->GetAppBase();
+    for (Dialog* dialog : dialogs)
+        if (app)
+            app->KillDialog(dialog);
 }
 
-double TransitionScreen::GetCover() const
+void TransitionScreen::RemovedFromManager(WidgetManager* manager)
 {
-    if (mTick <= kCloseTicks)
-        return static_cast<double>(mTick) / kCloseTicks;
-    const int openFrom = GetEndTick() - kOpenTicks;
-    if (mTick <= openFrom)
-        return 1.0;
-    const int left = GetEndTick() - mTick;
-    return left <= 0 ? 0.0 : static_cast<double>(left) / kOpenTicks;
+    Widget::RemovedFromManager(manager);
+    KillDialogs();
 }
 
 void TransitionScreen::Update()
 {
-    Widget::Update();
-    ++mTick;
-    MarkDirty();
-    if (!mCovered && mTick >= GetMidTick()) {
-        mCovered = true;
-        mApp->SyncScreenFlagsForTransition();
-        mSwap();
-        // The new screen went on top: the transition covers it again and
-        // opens over it, and it stays still until the transition has opened.
-        if (mWidgetManager)
-            mWidgetManager->BringToFront(this);
-        mApp->SyncScreenFlagsForTransition();
+    if (mBannerCounter > 0 && mBannerCounter < mBannerTicks) {
+        ++mBannerCounter;
+        MarkDirty();
+        return;
     }
-    if (mTick >= GetEndTick())
-        End();
+    Widget::Update();
+    MarkDirty();
+    PlixAppBase* app = mApp->GetAppBase();
+    if (mUpdateCnt == 1) {
+        if (mPlayStartSound && app)
+            app->PlaySample(SOUND_TRANSITION_START);
+    } else if (mUpdateCnt == mSwapTick) {
+        mBannerCounter = 0;
+        KillDialogs();
+        if (mCallback) {
+            if (app)
+                app->DrawDirtyStuff();
+            mCallback();
+            if (app) {
+                app->DrawDirtyStuff();
+                app->ClearUpdateBacklog(false);
+            }
+            mApp->SyncScreenFlagsForTransition();
+        }
+    }
+    if (mUpdateCnt >= mTotalTicks)
+        mApp->KillTransitionScreen();
 }
 
-void TransitionScreen::End()
+void TransitionScreen_Buns::GetBunTops(int tick, int swapTick, int totalTicks, int closeTicks, int h, int topHeight,
+                                       int bottomHeight, int* topY, int* bottomY)
 {
-    std::vector<int> ids;
-    ids.swap(mKillDialogIds);
-    for (int id : ids)
-        mApp->GetAppBase()->KillDialog(id, true, true);
-    // Removes this widget and hands it to the deferred deletion.
-    mApp->KillTransitionScreen();
+    if (tick <= swapTick) {
+        *topY = LinearCombine(tick, -topHeight, 0, closeTicks);
+        *bottomY = LinearCombine(tick, h, h - bottomHeight, closeTicks);
+        return;
+    }
+    const int t = tick - swapTick;
+    const int openTicks = totalTicks - swapTick;
+    *topY = LinearCombine(t, 0, -topHeight, openTicks);
+    *bottomY = LinearCombine(t, h - bottomHeight, h, openTicks);
 }
 
 void TransitionScreen_Buns::Draw(Graphics* g)
 {
-    const double cover = GetCover();
-    const int half = mHeight / 2;
-    const int reach = static_cast<int>(half * cover + 0.5);
-    if (reach <= 0)
+    if (mBannerCounter > 0 && DrawBanner(g))
         return;
-    // The top bun comes down, the bottom bun comes up; sesame seeds on top.
-    g->SetColor(Color(214, 150, 66));
-    g->FillRect(0, 0, mWidth, reach);
-    g->FillRect(0, mHeight - reach, mWidth, reach);
-    g->SetColor(Color(166, 104, 40));
-    g->FillRect(0, reach - 6, mWidth, 6);
-    g->FillRect(0, mHeight - reach, mWidth, 6);
-    g->SetColor(Color(248, 236, 200));
-    for (int i = 0; i < 12; ++i) {
-        const int x = 30 + i * 67;
-        const int y = reach - 60 + (i % 3) * 14;
-        if (y > 0)
-            g->FillRect(x, y, 10, 5);
-    }
+    Image* top = IMAGE_SW_GIANTBUN_TOP;
+    Image* bottom = IMAGE_SW_GIANTBUN_BOTTOM;
+    if (!top || !bottom)
+        return;
+    int topY = 0;
+    int bottomY = 0;
+    GetBunTops(mUpdateCnt, mSwapTick, mTotalTicks, mCloseTicks, mHeight, top->GetHeight(), bottom->GetHeight(), &topY,
+               &bottomY);
+    g->DrawImage(top, 0, topY);
+    g->DrawImage(bottom, 0, bottomY);
+}
 
-    static const char* const kBanners[] = {"", "Level Complete!", "Expert!", "Perfect!", "Well Done!"};
-    if (mBannerType > 0 && mBannerType <= 4 && cover >= 1.0) {
-        g->SetColor(Color(180, 30, 30));
-        g->FillRect(0, half - 40, mWidth, 80);
-        if (Font* font = FONT_TITLE) {
-            g->SetFont(font);
-            g->SetColor(Color(255, 255, 255));
-            const std::string text = kBanners[mBannerType];
-            g->DrawString(text, (mWidth - font->StringWidth(text)) / 2, half + font->GetAscent() / 2 - 4);
-        }
+bool TransitionScreen_Buns::DrawBanner(Graphics* g)
+{
+    const int counter = mBannerCounter;
+    const int shade = counter < 0 ? 0 : 128 * std::min(counter, 20) / 20;
+    g->SetColor(Color(0, 0, 0, shade));
+    g->FillRect(0, 0, mWidth, mHeight);
+    const float scale = counter < 20 ? static_cast<float>(counter) / 20.0f : 1.0f;
+    if (scale <= 0)
+        return true;
+    Image* image = mBannerType == 2 ? IMAGE_EXPERT : mBannerType == 3 ? IMAGE_PERFECT : IMAGE_LEVELUP;
+    if (image) {
+        Transform transform;
+        if (scale < 1.0f)
+            transform.Scale(scale, scale);
+        g->DrawImageTransform(image, transform, 400.0f, 250.0f);
     }
+    return mBannerCounter < mBannerTicks;
 }
 
 } // namespace Plix

@@ -127,7 +127,7 @@ int XWindowDriver::Pixel(int x, int y)
     return pixel;
 }
 
-void XWindowDriver::Click(int x, int y)
+void XWindowDriver::Move(int x, int y)
 {
     if (!mDisplay || !mWindow)
         return;
@@ -147,6 +147,16 @@ void XWindowDriver::Click(int x, int y)
         XSendEvent(display, target, True, PointerMotionMask, &event);
         XFlush(display);
     }
+}
+
+void XWindowDriver::Click(int x, int y)
+{
+    if (!mDisplay || !mWindow)
+        return;
+    Move(x, y);
+    Display* display = Dpy(mDisplay);
+    const Window target = Target(display, mWindow);
+    XEvent event;
     for (int type : {ButtonPress, ButtonRelease}) {
         std::memset(&event, 0, sizeof(event));
         event.xbutton.type = type;

@@ -25,6 +25,8 @@ public:
     std::vector<uint32_t> Capture(int* width, int* height);
     // One pixel of the window as 0xRRGGBB; -1 when it cannot be read.
     int Pixel(int x, int y);
+    // The pointer moves to the point of the window (from just beside it).
+    void Move(int x, int y);
     // A left click at the point of the window: motion, press, release.
     void Click(int x, int y);
     // A key press and release of the X key symbol (e.g. XK_Return).

@@ -130,4 +130,17 @@ public:
     }
 };
 
+// Runs updates of the widgets until the transition is gone (at most limit);
+// the number of updates.
+inline int RunTransition(TestGameApp& app, int limit = 400)
+{
+    int updates = 0;
+    while (app.mTransitionScreen && updates < limit) {
+        app.mWidgetManager->UpdateFrame();
+        ++updates;
+    }
+    app.ProcessSafeDeleteList();
+    return updates;
+}
+
 } // namespace PlixTest

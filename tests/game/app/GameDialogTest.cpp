@@ -7,11 +7,14 @@
 #include <string>
 
 #include "GameAppKit.h"
+#include "framework/foundation/Common.h"
+#include "support/PlatformTestKit.h"
 #include "game/app/MyDialogSkin.h"
 #include "game/app/MyDialogSkinInst.h"
 #include "game/effects/TypingCheck.h"
 #include "framework/foundation/Common.h"
 #include "game/items/GameHelpers.h"
+#include "game/items/ItemCatalogue.h"
 #include "framework/widgets/KeyCode.h"
 #include "framework/widgets/SimpleCheckbox.h"
 #include "framework/widgets/SimpleDialog.h"
@@ -146,6 +149,18 @@ TEST(DebugKeyTest, StringKeyNeedsCheatsAndTogglesWithModifiers)
         {true, true, false, false, true, true},
         {true, true, true, true, false, true},
     };
+    // The key reads the string table again: the test runs beside a copy.
+    PlatTempDir dir;
+    dir.MakeDir("properties");
+    for (const char* file : {"strings.xml", "story.xml"}) {
+        std::vector<uint8_t> bytes;
+        ASSERT_TRUE(ReadWholeFile(std::string(FLIPWICK_RESOURCE_DIR) + "/properties/" + file, &bytes));
+        dir.WriteFile(std::string("properties/") + file, std::string(bytes.begin(), bytes.end()));
+    }
+    const std::string oldCwd = GetCurDir();
+    ChangeDir(dir.Path());
+    // The trophies of the string table name item types: the catalogue first.
+    CommonInit();
     for (const Case& c : cases) {
         TestGameApp app;
         gLocalize = false;
@@ -162,6 +177,7 @@ TEST(DebugKeyTest, StringKeyNeedsCheatsAndTogglesWithModifiers)
         app.UpdateFrames();
         EXPECT_FALSE(gStringsReloaded) << "cleared at the end of the update";
     }
+    ChangeDir(oldCwd);
     gLocalize = false;
     gMacBuild = false;
     gCheatAllowed = true;

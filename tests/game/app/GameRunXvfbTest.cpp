@@ -1,9 +1,11 @@
 // The game itself on an X server of the test's own: flipwick2 starts with the
-// built resource folder and a fresh settings folder, shows the loading
-// screen, reaches the main menu, opens and closes the options dialog, walks
-// through the screens (mode, map, level start, play field, level end, main
-// menu) and quits with status 0, recording its input as a demo. A second run
-// plays the demo back and must pass the same screens and end the same way.
+// built resource folder (its settings with the debug keys on) and a fresh
+// settings folder, shows the maker's logo and the loading screen, reaches the
+// main menu (a button lights up under the mouse), opens the options dialog
+// and the help pages, walks through the career's screens, opens the mode
+// screen and the scrolling credits and quits through the quit question with
+// status 0, recording its input as a demo. A second run plays the demo back
+// and must pass the same screens and end the same way.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <spawn.h>
@@ -12,7 +14,10 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <filesystem>
+#include <fstream>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -22,10 +27,7 @@
 #include "game/board/Board.h"
 #include "game/screens/EndLevelScreen.h"
 #include "game/screens/GameScreen.h"
-#include "game/screens/LoadingScreen.h"
-#include "game/screens/MainMenu.h"
 #include "game/screens/MapScreen.h"
-#include "game/screens/ModeScreen.h"
 #include "game/screens/StoryScreen.h"
 #include "support/XInputKit.h"
 #include "support/XvfbAppKit.h"
@@ -49,6 +51,23 @@ const char* const kExecutable = "";
 constexpr int kProbeX = 5;
 constexpr int kProbeY = 300;
 constexpr int kTopProbeY = 5;
+
+// Buttons of the options dialog, the help dialog and the quit question, by
+// their layouts: the help button, the next-page arrow, the help's close
+// button and the quit question's yes button.
+constexpr int kHelpX = 310;
+constexpr int kHelpY = 400;
+constexpr int kNextX = 520;
+constexpr int kNextY = 440;
+constexpr int kHelpCloseX = 400;
+constexpr int kHelpCloseY = 482;
+constexpr int kQuitYesX = 297;
+constexpr int kQuitYesY = 245;
+// The unlock notice's button after the modes open, and the credits' button.
+constexpr int kNoticeX = 400;
+constexpr int kNoticeY = 244;
+constexpr int kCreditsDoneX = 732;
+constexpr int kCreditsDoneY = 568;
 
 // The display may round colours a little on their way to the screen.
 bool CloseColor(int a, int b)
@@ -142,7 +161,7 @@ protected:
         std::string why;
         if (!mSession.Start(why))
             GTEST_SKIP() << "no X server: " << why;
-        mResources.reset(new PlatEnv("FLIPWICK_RESOURCES", FLIPWICK_RESOURCE_DIR));
+        mResources.reset(new PlatEnv("FLIPWICK_RESOURCES", MakeCheatResources().c_str()));
         mSoundOff.reset(new PlatEnv("SDL_AUDIODRIVER", "dummy"));
         // Message boxes go to the log only: nothing may wait for a click.
         mNoBoxes.reset(new PlatEnv("PATH", "/nonexistent"));
@@ -159,6 +178,11 @@ protected:
         ASSERT_TRUE(menu) << "the main menu's background";
         mMenuColor = static_cast<int>(menu->mBits[kProbeY * menu->mWidth + kProbeX] & 0xFFFFFFu);
         const int menuTop = static_cast<int>(menu->mBits[kTopProbeY * menu->mWidth + kProbeX] & 0xFFFFFFu);
+        std::unique_ptr<ImageLib::Image> mode(
+            ImageLib::GetPNGImage(std::string(FLIPWICK_RESOURCE_DIR) + "/images/mode_background.png"));
+        ASSERT_TRUE(mode) << "the mode screen's background";
+        const int modeColor = static_cast<int>(mode->mBits[kProbeY * mode->mWidth + kProbeX] & 0xFFFFFFu);
+        const int modeTop = static_cast<int>(mode->mBits[kTopProbeY * mode->mWidth + kProbeX] & 0xFFFFFFu);
         std::unique_ptr<ImageLib::Image> button(
             ImageLib::GetPNGImage(std::string(FLIPWICK_RESOURCE_DIR) + "/images/dialog_button.png"));
         ASSERT_TRUE(button);
@@ -171,14 +195,65 @@ protected:
         ASSERT_TRUE(room && bar);
         mBoardColor = static_cast<int>(room->mBits[kProbeY * room->mWidth + kProbeX] & 0xFFFFFFu);
         mBoardTop = static_cast<int>(bar->mBits[kTopProbeY * bar->mWidth + kProbeX] & 0xFFFFFFu);
-        mLooks = {{"loading", LoadingScreen::kBackColor, LoadingScreen::kBackColor},
+        // The loading bar lies over the menu's background darkened by half.
+        mLooks = {{"loading", Darken(mMenuColor), Darken(menuTop)},
                   {"main menu", mMenuColor, menuTop},
-                  {"mode", ModeScreen::kBackColor, ModeScreen::kBackColor},
+                  {"mode", modeColor, modeTop},
+                  {"credits", 0xEEEEEE, 0x000000},
                   {"map", MapScreen::kBackColor, MapScreen::kBackColor},
                   {"story", StoryScreen::kBackColor, StoryScreen::kBackColor},
                   {"begin level", BeginLevelScreen::kBackColor, BeginLevelScreen::kBackColor},
                   {"board", mBoardColor, mBoardTop},
                   {"end level", EndLevelScreen::kBackColor, EndLevelScreen::kBackColor}};
+    }
+
+    static int Darken(int color)
+    {
+        int result = 0;
+        for (int shift = 0; shift <= 16; shift += 8)
+            result |= (((color >> shift) & 0xFF) * 127 / 255) << shift;
+        return result;
+    }
+
+    // The built resource folder with the debug keys on: links to everything
+    // but the settings file.
+    std::string MakeCheatResources()
+    {
+        namespace fs = std::filesystem;
+        const fs::path from = FLIPWICK_RESOURCE_DIR;
+        const fs::path to = mSession.mDir.Path() + "res";
+        fs::create_directories(to / "properties");
+        for (const fs::directory_entry& entry : fs::directory_iterator(from))
+            if (entry.path().filename() != "properties")
+                fs::create_directory_symlink(entry.path(), to / entry.path().filename());
+        for (const fs::directory_entry& entry : fs::directory_iterator(from / "properties"))
+            if (entry.path().filename() != "params.xml")
+                fs::create_symlink(entry.path(), to / "properties" / entry.path().filename());
+        std::ifstream in((from / "properties" / "params.xml").string());
+        std::stringstream text;
+        text << in.rdbuf();
+        std::string params = text.str();
+        for (const char* key : {"Cheat", "DebugOn"}) {
+            const std::string off = std::string("<Boolean id=\"") + key + "\">false</Boolean>";
+            const size_t at = params.find(off);
+            if (at != std::string::npos)
+                params.replace(at, off.size(), std::string("<Boolean id=\"") + key + "\">true</Boolean>");
+        }
+        std::ofstream((to / "properties" / "params.xml").string()) << params;
+        return to.string();
+    }
+
+    // Pixels that differ between two frames inside the rectangle.
+    static int CountChanged(const std::vector<uint32_t>& a, const std::vector<uint32_t>& b, int width, int x0, int y0,
+                            int x1, int y1)
+    {
+        if (a.size() != b.size() || a.empty())
+            return -1;
+        int changed = 0;
+        for (int y = y0; y < y1; ++y)
+            for (int x = x0; x < x1; ++x)
+                changed += a[static_cast<size_t>(y * width + x)] != b[static_cast<size_t>(y * width + x)];
+        return changed;
     }
 
     // The screen shown now over the whole window, or "" when none of the
@@ -239,6 +314,20 @@ protected:
     }
 
     void ClickRow(int row) { mDriver.Click(400, GameScreen::ButtonTop(row, mButtonHeight) + mButtonHeight / 2); }
+    // The main menu's buttons: id 0 at y 270, 40 apart, centred on x 405.
+    void ClickMenu(int id) { mDriver.Click(405, 270 + 40 * id + 16); }
+
+    // Clicks at the point and waits for the screen it leads to.
+    void GoAt(int x, int y, const std::string& to)
+    {
+        Sleep(400);
+        mDriver.Click(x, y);
+        const bool arrived = WaitForScreen(to, 10000);
+        if (!arrived)
+            SaveShot("game-stuck-before-" + to);
+        EXPECT_TRUE(arrived) << "after the click at " << x << "," << y << " the screen is '" << CurrentScreen()
+                             << "', not " << to << "; " << ReadLog(mLogPath);
+    }
 
     // Clicks the row's button and waits for the screen it leads to. Each
     // screen stays a while before the click, as for a player, so that the
@@ -288,23 +377,50 @@ TEST_F(GameRunXvfbTest, WalkThroughTheScreensRecordedAndPlayedBack)
         GameProcess game;
         ASSERT_TRUE(game.Start({"-record", "-demofile=" + demo}, log));
         ASSERT_TRUE(WaitForWindow(game, 30000)) << ReadLog(log);
+        Sleep(1500);
+        SaveShot("game-logo");
         ASSERT_TRUE(WaitForScreen("loading", 30000))
             << "no loading screen (probe colour " << std::hex << mDriver.Pixel(kProbeX, kProbeY) << std::dec << "); "
             << ReadLog(log);
         SaveShot("game-loading");
         const bool menu = WaitForScreen("main menu", 60000);
+        Sleep(1500); // the intro
         SaveShot("game-main-menu");
         ASSERT_TRUE(menu) << "no main menu (probe colour " << std::hex << mDriver.Pixel(kProbeX, kProbeY) << std::dec
                           << ", expected " << std::hex << mMenuColor << std::dec << "); " << ReadLog(log);
-        Sleep(300);
+        walked.push_back("loading");
+        walked.push_back("main menu");
 
-        // The options dialog: it covers the middle of the menu, and its OK
-        // button (centred 80 above the dialog's bottom) closes it.
+        // A menu button lights up under the mouse.
+        int width = 0;
+        int height = 0;
+        mDriver.Move(100, 560);
+        Sleep(600);
+        const std::vector<uint32_t> still = mDriver.Capture(&width, &height);
+        mDriver.Move(405, 286);
+        Sleep(600);
+        const std::vector<uint32_t> hover = mDriver.Capture(&width, &height);
+        SaveShot("game-main-menu-hover");
+        EXPECT_GT(CountChanged(still, hover, width, 300, 270, 510, 302), 50) << "the button under the mouse lit up";
+
+        // The options dialog with its recipes and jukebox buttons; its help
+        // button opens the help pages, whose arrows turn them.
         const int before = mDriver.Pixel(400, 300);
-        ClickRow(MainMenu::ID_OPTIONS - 1);
+        ClickMenu(5);
         Sleep(1500);
         SaveShot("game-options");
         EXPECT_FALSE(CloseColor(before, mDriver.Pixel(400, 300))) << "the options dialog did not open";
+        mDriver.Click(kHelpX, kHelpY);
+        Sleep(1500);
+        const std::vector<uint32_t> page1 = mDriver.Capture(&width, &height);
+        SaveShot("game-help");
+        mDriver.Click(kNextX, kNextY);
+        Sleep(400);
+        const std::vector<uint32_t> page2 = mDriver.Capture(&width, &height);
+        SaveShot("game-help-page2");
+        EXPECT_GT(CountChanged(page1, page2, width, 100, 100, 700, 420), 1000) << "the next page shows";
+        mDriver.Click(kHelpCloseX, kHelpCloseY);
+        Sleep(1000);
         const int dialogTop = (600 - 500) / 2;
         mDriver.Click(400, dialogTop + 500 - 80 - mButtonHeight / 2);
         Sleep(800);
@@ -312,19 +428,51 @@ TEST_F(GameRunXvfbTest, WalkThroughTheScreensRecordedAndPlayedBack)
         EXPECT_EQ("main menu", CurrentScreen());
 
         // A new player's career opens with the first story and goes
-        // straight into the first level; after it the map leads on.
-        Go(MainMenu::ID_PLAY - 1, "mode");
-        Go(ModeScreen::ID_ADVENTURE - 1, "story");
+        // straight into the first level; the board's menu leads back to the
+        // main menu.
+        GoAt(405, 286, "story");
         Go(StoryScreen::ID_CONTINUE - 1, "board");
         SaveShot("game-board");
         LeaveBoard();
-        Go(MainMenu::ID_PLAY - 1, "mode");
-        // The first level was left unfinished: the career starts it again.
-        Go(ModeScreen::ID_ADVENTURE - 1, "story");
-        Go(StoryScreen::ID_CONTINUE - 1, "board");
-        LeaveBoard();
+        walked.insert(walked.end(), {"story", "board", "main menu"});
+
+        // The debug key '2' makes the player's level the first of the
+        // second restaurant: challenge and relax open.
         Sleep(400);
-        ClickRow(MainMenu::ID_QUIT - 1);
+        mDriver.Key('2');
+        Sleep(300);
+        GoAt(405, 326, "mode");
+        Sleep(1000);
+        SaveShot("game-mode");
+        GoAt(750, 577, "main menu");
+        walked.push_back("mode");
+        walked.push_back("main menu");
+        // Back at the menu the notice of the opened modes shows once.
+        Sleep(1000);
+        SaveShot("game-modes-unlocked");
+        mDriver.Click(kNoticeX, kNoticeY);
+        Sleep(800);
+
+        // The credits (debug key 'c') scroll up by themselves.
+        Sleep(400);
+        mDriver.Key('c');
+        ASSERT_TRUE(WaitForScreen("credits", 10000)) << ReadLog(log);
+        Sleep(1500);
+        const std::vector<uint32_t> first = mDriver.Capture(&width, &height);
+        SaveShot("game-credits");
+        Sleep(1500);
+        const std::vector<uint32_t> later = mDriver.Capture(&width, &height);
+        EXPECT_GT(CountChanged(first, later, width, 0, 60, 800, 540), 1000) << "the credits scroll";
+        GoAt(kCreditsDoneX, kCreditsDoneY, "main menu");
+        walked.push_back("credits");
+        walked.push_back("main menu");
+
+        // Quit asks first; its yes button ends the game.
+        Sleep(400);
+        ClickMenu(6);
+        Sleep(1200);
+        SaveShot("game-quit");
+        mDriver.Click(kQuitYesX, kQuitYesY);
         EXPECT_EQ(0, game.WaitExit(30000)) << ReadLog(log);
     }
     EXPECT_TRUE(PathExists(mSettings + "registry.bin")) << "the settings were not written";
@@ -349,9 +497,7 @@ TEST_F(GameRunXvfbTest, WalkThroughTheScreensRecordedAndPlayedBack)
         Sleep(10);
     }
     EXPECT_EQ(0, status) << ReadLog(playLog);
-    const std::vector<std::string> expected = {"loading", "main menu", "mode",  "story", "board",
-                                               "main menu", "mode",    "story", "board", "main menu"};
-    EXPECT_EQ(expected, seen);
+    EXPECT_EQ(walked, seen);
 }
 
 } // namespace

@@ -27,18 +27,6 @@ namespace {
 
 constexpr int kFrozen = 1 | 16;
 
-// Runs updates of the widgets until the transition is gone (at most limit).
-int RunTransition(TestGameApp& app, int limit = 400)
-{
-    int updates = 0;
-    while (app.mTransitionScreen && updates < limit) {
-        app.mWidgetManager->UpdateFrame();
-        ++updates;
-    }
-    app.ProcessSafeDeleteList();
-    return updates;
-}
-
 TEST(ScreenSwitchTest, LiveScreensAreFrozenWhileTheTransitionRuns)
 {
     TestGameApp app;
@@ -51,7 +39,7 @@ TEST(ScreenSwitchTest, LiveScreensAreFrozenWhileTheTransitionRuns)
     EXPECT_EQ(kFrozen, app.mMainMenu->mWidgetFlagsMod.mRemoveFlags);
 
     // Until the window is covered the old screen stays.
-    for (int i = 0; i + 1 < app.mTransitionScreen->GetMidTick(); ++i)
+    for (int i = 0; i + 1 < app.mTransitionScreen->mSwapTick; ++i)
         app.mWidgetManager->UpdateFrame();
     EXPECT_NE(nullptr, app.mMainMenu);
     EXPECT_EQ(nullptr, app.mModeScreen);
@@ -77,7 +65,7 @@ TEST(ScreenSwitchTest, ASecondSwitchReplacesTheRunningTransition)
     RunTransition(app);
     EXPECT_EQ(nullptr, app.mFameScreen);
     ASSERT_NE(nullptr, app.mModeScreen);
-    EXPECT_TRUE(app.mModeScreen->mChallengeFirst);
+    EXPECT_TRUE(app.mModeScreen->mIsChallenge);
 }
 
 TEST(ScreenSwitchTest, StoryNumbersAboveEightAreRefused)
@@ -161,7 +149,7 @@ TEST(ScreenSwitchTest, LevelEndBannersSoundsAndMusic)
         app.ShowEndLevelScreen(c.success, c.award);
         ASSERT_NE(nullptr, app.mTransitionScreen);
         EXPECT_EQ(c.banner, app.mTransitionScreen->mBannerType) << c.mode << " " << c.award;
-        EXPECT_FALSE(app.mTransitionScreen->mFlag);
+        EXPECT_FALSE(app.mTransitionScreen->mPlayStartSound);
         EXPECT_EQ(1, app.mSounds->mPlays[static_cast<unsigned>(*c.sound)]) << c.mode << " " << c.award;
         EXPECT_EQ(1, app.mMusic->mPauses);
         EXPECT_TRUE(app.mMusicPaused);
@@ -246,7 +234,7 @@ TEST(ScreenSwitchTest, OptionsDialogButtonsLeadOn)
         app.DialogButtonDepress(5, MySimpleOptionsDialog::ID_MODE);
         RunTransition(app);
         ASSERT_NE(nullptr, app.mModeScreen);
-        EXPECT_EQ(mode == 1, app.mModeScreen->mChallengeFirst);
+        EXPECT_EQ(mode == 1, app.mModeScreen->mIsChallenge);
         EXPECT_EQ(nullptr, app.GetDialog(5));
     }
     // Restart: the level starts again and the dialog stays.

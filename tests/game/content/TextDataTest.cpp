@@ -657,7 +657,7 @@ struct PropertyCase {
 const PropertyCase kProperties[] = {
     {"SongOrder", Kind::String}, {"FullScreen", Kind::Boolean},   {"FullScreenBlackBars", Kind::Boolean},
     {"Localize", Kind::Boolean}, {"LoadingMusic", Kind::Boolean}, {"Cheat", Kind::Boolean},
-    {"DebugOn", Kind::Boolean},
+    {"DebugOn", Kind::Boolean},  {"PartnerImage1", Kind::String},
 };
 
 TEST(GameSettingsTest, ParamsHoldEveryKeyWithItsType)

@@ -3,12 +3,17 @@
 // out or the scores stop rising.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "game/effects/UiFunctions.h"
 #include "framework/foundation/Common.h"
 #include "framework/foundation/Localizer.h"
+#include "framework/graphics/MemoryImage.h"
+#include "framework/widgets/DialogButton.h"
+#include "framework/widgets/Insets.h"
+#include "framework/widgets/SimpleLabelButton.h"
 
 using namespace Plix;
 
@@ -112,6 +117,55 @@ TEST_F(StringTableTest, RankLadderEndsWithTheTable)
     Put(661, "Third");
     EXPECT_EQ("Third", GetRezeriRankEx(false, 5, &next, nullptr, nullptr, nullptr));
     EXPECT_EQ(-1, next);
+}
+
+// The button factories: labels from the string table, the corner places of
+// the menu buttons, the arrows' label offsets and widths, the label buttons'
+// colours and the shadow alpha.
+TEST_F(StringTableTest, ButtonFactories)
+{
+    Put(11, "Next");
+    Put(12, "Back");
+    Put(13, "Menu");
+    Put(25, "Tiny");
+    std::unique_ptr<DialogButton> tiny(CreateTinyMenuButton(3, nullptr));
+    EXPECT_EQ("Tiny", tiny->mLabel);
+    EXPECT_EQ(737, tiny->mX);
+    EXPECT_EQ(1, tiny->mY);
+    EXPECT_EQ(-1, tiny->mTextOffsetY);
+    std::unique_ptr<DialogButton> small(CreateSmallMenuButton(4, nullptr));
+    EXPECT_EQ("Menu", small->mLabel);
+    EXPECT_EQ(708, small->mX);
+    EXPECT_EQ(559, small->mY);
+    EXPECT_EQ(1, small->mPressOffsetX);
+    for (bool right : {true, false}) {
+        std::unique_ptr<DialogButton> arrow(CreateArrowButton(1, nullptr, right));
+        EXPECT_EQ(right ? "Next" : "Back", arrow->mLabel);
+        EXPECT_EQ(right ? 5 : -5, arrow->mTextOffsetX);
+        EXPECT_EQ(-2, arrow->mTextOffsetY);
+        EXPECT_GE(arrow->mWidth, arrow->GetLabelWidth() + 50);
+    }
+    std::unique_ptr<SimpleLabelButton> label(CreateSmallLabelButton(nullptr, 7, nullptr, "Go", 20, 80));
+    EXPECT_EQ(20, label->mWidth) << "no font: only the extra width";
+    EXPECT_EQ("Outline", label->mLayerName);
+    EXPECT_EQ("Shadow", label->mLayerMultName);
+    EXPECT_EQ(80, label->mLayerMultColors[2].mAlpha);
+    EXPECT_EQ(0xC0, label->mTextColors[2].mRed);
+    EXPECT_EQ(0xB8, label->mLayerColors[1].mRed);
+}
+
+TEST(ImageExtentTest, GrowsToTakeInTheImage)
+{
+    Insets extent(0, 0, 10, 10);
+    CalcImageExtent(nullptr, TPoint<int>(-50, -50), extent);
+    EXPECT_EQ(0, extent.mLeft) << "no image: nothing";
+    MemoryImage image;
+    image.Create(20, 5);
+    CalcImageExtent(&image, TPoint<int>(-4, 8), extent);
+    EXPECT_EQ(-4, extent.mLeft);
+    EXPECT_EQ(0, extent.mTop);
+    EXPECT_EQ(16, extent.mRight);
+    EXPECT_EQ(13, extent.mBottom);
 }
 
 } // namespace
