@@ -128,10 +128,12 @@ TEST_F(BoardDrawTest, FrameOfARunningLevel)
     ASSERT_NE(IMAGE_INTERFACE_NORMAL_LEFT, nullptr);
     const uint32_t barPixel = GetPixelFromImage(IMAGE_INTERFACE_NORMAL_LEFT, 20, 10);
     const uint32_t drawn = GetPixelFromImage(&frame, 20, 10);
-    if ((barPixel >> 24) == 255)
-        for (int shift : {0, 8, 16})
+    if ((barPixel >> 24) == 255) {
+        for (int shift : {0, 8, 16}) {
             EXPECT_NEAR(static_cast<int>((barPixel >> shift) & 0xFF), static_cast<int>((drawn >> shift) & 0xFF), 6)
                 << "top bar channel " << shift;
+        }
+    }
     // Each customer's bubble is drawn at its slot: the frame differs from
     // the bare background there.
     for (const CustomerSlot& slot : mBoard->mCustomerSlots) {
