@@ -123,6 +123,8 @@ void Board::InitButtons()
     }
     mMenuButton = new ButtonWidget(kMenuButtonId, this);
     mMenuButton->mLabel = "Menu";
+    if (FONT_SMALL != nullptr)
+        mMenuButton->SetFont(FONT_SMALL);
     mMenuButton->Resize(800 - 90, 600 - 34, 80, 26);
     AddWidget(mMenuButton);
 }

@@ -450,10 +450,12 @@ void Customer::DrawStarBar(Graphics* g)
 
 // ---- Bubble layout ----
 
-TRect<int> Customer::ItemInfo::ElementGetBounds() const
+namespace {
+
+// A line's bounds grow by its earlier copies, 8 left and 4 up each.
+TRect<int> GrowByCopies(TRect<int> r, int count)
 {
-    TRect<int> r = mItem->ElementGetBounds();
-    const int extra = mCount - 1;
+    const int extra = count - 1;
     r.mX -= 8 * extra;
     r.mY -= 4 * extra;
     r.mWidth += 8 * extra;
@@ -461,15 +463,16 @@ TRect<int> Customer::ItemInfo::ElementGetBounds() const
     return r;
 }
 
+} // namespace
+
+TRect<int> Customer::ItemInfo::ElementGetBounds() const
+{
+    return GrowByCopies(mItem->ElementGetBounds(), mCount);
+}
+
 TRect<int> Customer::ItemInfo::ElementGetBoundsMinusFlair() const
 {
-    TRect<int> r = mItem->ElementGetBoundsMinusFlair();
-    const int extra = mCount - 1;
-    r.mX -= 8 * extra;
-    r.mY -= 4 * extra;
-    r.mWidth += 8 * extra;
-    r.mHeight += 4 * extra;
-    return r;
+    return GrowByCopies(mItem->ElementGetBoundsMinusFlair(), mCount);
 }
 
 PlixVector2 Customer::ItemInfo::ElementGetPosDelta() const
