@@ -191,7 +191,7 @@ std::wstring XMLEncodeString(const std::wstring& text)
 XMLParser::XMLParser()
     : mLineNum(0), mFile(nullptr), mHasFailed(false), mAllowComments(false), mGetCharFunc(&XMLParser::GetCharUTF8),
       mForcedEncodingType(false), mFirstChar(true), mByteSwap(false), mPreserveSpaces(false), mReadPos(0), mReadEnd(0),
-      mFromMemory(false)
+      mFromMemory(false), mBytesAsChars(false)
 {}
 
 XMLParser::~XMLParser()
@@ -230,6 +230,7 @@ bool XMLParser::OpenFile(const std::string& name)
     }
     mFileName = name;
     Init();
+    UpdateBytesAsChars();
     return true;
 }
 
@@ -250,6 +251,7 @@ void XMLParser::SetStringSource(const std::string& text)
     mReadPos = 0;
     mReadEnd = mReadBuf.size();
     mFromMemory = true;
+    UpdateBytesAsChars();
 }
 
 void XMLParser::SetEncodingType(int type)
@@ -263,6 +265,7 @@ void XMLParser::SetEncodingType(int type)
     default: return;
     }
     mForcedEncodingType = true;
+    UpdateBytesAsChars();
 }
 
 void XMLParser::Init()
@@ -273,6 +276,7 @@ void XMLParser::Init()
     mHasFailed = false;
     mFirstChar = true;
     mByteSwap = false;
+    UpdateBytesAsChars();
 }
 
 void XMLParser::CloseFile()
@@ -283,6 +287,7 @@ void XMLParser::CloseFile()
     }
     mFromMemory = false;
     mReadPos = mReadEnd = 0;
+    UpdateBytesAsChars();
 }
 
 void XMLParser::Fail(const std::string& text)
@@ -318,17 +323,19 @@ static const struct PlainBytes {
 // Only when the next characters come straight from the bytes (a single-byte
 // or UTF-8 file, a narrow string): such bytes are then exactly the characters.
 // In text a single space between plain bytes is kept as it is read; in a
-// quoted value spaces and the marks are plain too.
-void XMLParser::AppendPlainRun(std::string& s, RunKind kind)
+// quoted value spaces and the marks are plain too. Tells whether an "&" was
+// taken (only a quoted value takes one).
+bool XMLParser::AppendPlainRun(std::string& s, RunKind kind)
 {
     if (!mBufferedText.empty() || !HasSource() || !ReadsBytesAsChars())
-        return;
+        return false;
     const uint8_t* start = mReadBuf.data() + mReadPos;
     const uint8_t* end = mReadBuf.data() + mReadEnd;
     const uint8_t* p = start;
+    bool amp = false;
     if (kind == RunKind::Quoted) {
-        while (p < end && kPlain.quoted[*p])
-            ++p;
+        for (; p < end && kPlain.quoted[*p]; ++p)
+            amp |= *p == '&';
     } else {
         for (;;) {
             while (p < end && kPlain.is[*p])
@@ -340,6 +347,7 @@ void XMLParser::AppendPlainRun(std::string& s, RunKind kind)
     }
     s.append(reinterpret_cast<const char*>(start), (size_t)(p - start));
     mReadPos += (size_t)(p - start);
+    return amp;
 }
 
 // Skips the white space that follows in the read buffer (counting its lines)
@@ -496,6 +504,7 @@ int XMLParser::GetCharUTF8(uint32_t* ch)
         mReadPos += (size_t)used;
         bool first = mFirstChar;
         mFirstChar = false;
+        UpdateBytesAsChars();
         if (first && c == 0xFEFF)
             continue;
         *ch = c;
@@ -540,6 +549,7 @@ int XMLParser::GetCharUTF16(uint32_t* ch)
         if (mFirstChar) {
             // The first unit, read little-endian, decides the byte order.
             mFirstChar = false;
+            UpdateBytesAsChars();
             if (unit == 0xFEFF) {
                 mByteSwap = false;
                 continue;
@@ -595,10 +605,14 @@ bool XMLParser::NextElement(XMLElement* element)
     bool lastAttrIsSlash = false;
     XMLParamMapIterator lastAttr;
     bool valueHasAmp = false; // the value is entity-decoded only when an "&" was read
+    bool attrHasAmp = false;  // likewise the attribute being read (its name and value)
 
     auto completeAttribute = [&]() {
-        DecodeInPlace(attrName);
-        DecodeInPlace(attrValue);
+        if (attrHasAmp) {
+            DecodeInPlace(attrName);
+            DecodeInPlace(attrValue);
+            attrHasAmp = false;
+        }
         lastAttrIsSlash = attrName.size() == 1 && attrName[0] == '/';
         lastAttr = AddAttributeReusing(&e, attrName, attrValue);
         haveLastAttr = true;
@@ -608,10 +622,15 @@ bool XMLParser::NextElement(XMLElement* element)
     };
     auto startAttribute = [&](uint32_t c, bool quoted) {
         attrStarted = true;
-        if (!quoted && c == '=')
+        if (!quoted && c == '=') {
             inValue = true;
-        else
+        } else {
+            // Set again here: completing the attribute before cleared it.
+            if (c == '&')
+                attrHasAmp = true;
             AppendChar(attrName, c);
+            AppendPlainRun(attrName, RunKind::Name);
+        }
     };
 
     for (;;) {
@@ -767,8 +786,11 @@ bool XMLParser::NextElement(XMLElement* element)
         }
         if (type == XMLElement::TYPE_NONE)
             type = XMLElement::TYPE_ELEMENT;
-        if (c == '&' && !(type == XMLElement::TYPE_START && (afterName || pendingSpace)))
-            valueHasAmp = true;
+        if (c == '&') {
+            attrHasAmp = true;
+            if (!(type == XMLElement::TYPE_START && (afterName || pendingSpace)))
+                valueHasAmp = true;
+        }
 
         if (type != XMLElement::TYPE_START) {
             if (pendingSpace) {
@@ -820,7 +842,8 @@ bool XMLParser::NextElement(XMLElement* element)
             }
         } else if (inValue) {
             AppendChar(attrValue, c);
-            AppendPlainRun(attrValue, quoted ? RunKind::Quoted : RunKind::Name);
+            if (AppendPlainRun(attrValue, quoted ? RunKind::Quoted : RunKind::Name))
+                attrHasAmp = true;
         } else if (!quoted && c == '=') {
             attrStarted = true;
             inValue = true;

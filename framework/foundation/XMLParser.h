@@ -89,11 +89,14 @@ private:
     int DecodeUTF16Unit(uint32_t unit, bool swap, uint32_t* ch);
     bool ReadUTF16Unit(bool swap, uint32_t* unit);
     bool FillReadBuffer(size_t wanted);
-    // Bytes come straight from the read buffer as single-byte or UTF-8 characters.
-    bool ReadsBytesAsChars() const
+    // Bytes come straight from the read buffer as single-byte or UTF-8
+    // characters: kept in mBytesAsChars by UpdateBytesAsChars whenever the
+    // decoder, the first-character state or the source changes.
+    bool ReadsBytesAsChars() const { return mBytesAsChars; }
+    void UpdateBytesAsChars()
     {
-        return mFromMemory || mGetCharFunc == &XMLParser::GetCharASCII ||
-               (mGetCharFunc == &XMLParser::GetCharUTF8 && !mFirstChar);
+        mBytesAsChars = mFromMemory || mGetCharFunc == &XMLParser::GetCharASCII ||
+                        (mGetCharFunc == &XMLParser::GetCharUTF8 && !mFirstChar);
     }
     bool HasSource() const { return mFile != nullptr || mFromMemory; }
     int ReadByte()
@@ -104,7 +107,7 @@ private:
     }
     void PushText(const std::string& text);
     enum class RunKind { Name, Text, Quoted };
-    void AppendPlainRun(std::string& s, RunKind kind);
+    bool AppendPlainRun(std::string& s, RunKind kind);
     static XMLParamMapIterator AddAttributeMoved(XMLElement* element, std::string& name, std::string& value);
     XMLParamMapIterator AddAttributeReusing(XMLElement* element, std::string& name, std::string& value);
     void RecycleAttributes(XMLElement* element);
@@ -116,6 +119,7 @@ private:
     size_t mReadPos;
     size_t mReadEnd;
     bool mFromMemory;
+    bool mBytesAsChars;
     // Attribute nodes and order entries of earlier elements, reused so that
     // reading an element allocates nothing for them once warmed up.
     std::vector<XMLParamMap::node_type> mSpareAttributes;

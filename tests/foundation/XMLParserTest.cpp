@@ -492,6 +492,7 @@ TEST(XMLParser, ByteRunsReadAsCharacterByCharacter)
         "<?xml version=\"1.0\"?>\n<!-- note -->\n<s>x</s>",
         "<a>\n\n  <b>\n  </c>",
         "<a b=\"line\none\">x y\nz</a>\n\n<",
+        "<e&amp;f x=\"a&amp;b\" y=c&amp;d &amp;z=\"1\" w=\"&lt;\" &gt;v>t&amp;u</e&amp;f>",
     };
     for (const char* text : cases) {
         std::string narrow = ReadString(text);
