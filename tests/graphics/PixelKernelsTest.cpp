@@ -7,6 +7,7 @@
 #include <SDL.h>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <random>
 #include <string>
@@ -145,61 +146,43 @@ TEST(PixelKernels, TheBestFormIsInUseAndLowerOnesCanBeChosen)
 
 TEST(PixelKernels, EveryVectorKernelGivesThePlainBytes)
 {
+    typedef std::function<void(const PK::Table*, uint32_t*, const uint32_t*, int)> Kernel32;
+    typedef std::function<void(const PK::Table*, uint16_t*, const uint32_t*, int)> Kernel16;
     std::mt19937 rng(20261213);
     for (const auto& form : VectorForms()) {
-        const PK::Table* v = form.second;
-        const std::string name = LevelName(form.first);
         for (int which = 0; which < 4; ++which) {
             const PK::SoftTint st = RandomSoftTint(rng, which);
             const PK::NativeTint nt = RandomNativeTint(rng, which % 2);
-            const std::string tint = " tint " + std::to_string(which);
+            const uint32_t q = Next(rng), a = Next(rng) % 255;
+            const std::pair<const char*, Kernel32> kernels32[] = {
+                {"Over", [&](const PK::Table* t, uint32_t* d, const uint32_t* s, int n) { t->mOver(d, s, n, st); }},
+                {"Add", [&](const PK::Table* t, uint32_t* d, const uint32_t* s, int n) { t->mAdd(d, s, n, st); }},
+                {"OverOpaqueDest",
+                 [&](const PK::Table* t, uint32_t* d, const uint32_t* s, int n) { t->mOverOpaqueDest(d, s, n); }},
+                {"FillOver", [&](const PK::Table* t, uint32_t* d, const uint32_t*, int n) { t->mFillOver(d, n, q, a); }},
+                {"Blend8888",
+                 [&](const PK::Table* t, uint32_t* d, const uint32_t* s, int n) { t->mBlend8888(d, s, n); }},
+                {"Tint8888",
+                 [&](const PK::Table* t, uint32_t* d, const uint32_t* s, int n) { t->mTint8888(d, s, n, nt); }},
+                {"AddSat8888",
+                 [&](const PK::Table* t, uint32_t* d, const uint32_t* s, int n) { t->mAddSat8888(d, s, n); }},
+            };
+            const std::pair<const char*, Kernel16> kernels16[] = {
+                {"Blend565", [&](const PK::Table* t, uint16_t* d, const uint32_t* s, int n) { t->mBlend565(d, s, n); }},
+                {"Tint565",
+                 [&](const PK::Table* t, uint16_t* d, const uint32_t* s, int n) { t->mTint565(d, s, n, nt); }},
+                {"AddSat565",
+                 [&](const PK::Table* t, uint16_t* d, const uint32_t* s, int n) { t->mAddSat565(d, s, n); }},
+                {"AddSatTint565",
+                 [&](const PK::Table* t, uint16_t* d, const uint32_t* s, int n) { t->mAddSatTint565(d, s, n, nt); }},
+            };
             for (bool translucent : {false, true}) {
-                const std::string dest = translucent ? " translucent" : " opaque";
-                CompareSpans<uint32_t>(
-                    v, rng, translucent,
-                    [&](const PK::Table* t, uint32_t* d, const uint32_t* s, int n) { t->mOver(d, s, n, st); },
-                    name + " Over" + tint + dest);
-                CompareSpans<uint32_t>(
-                    v, rng, translucent,
-                    [&](const PK::Table* t, uint32_t* d, const uint32_t* s, int n) { t->mAdd(d, s, n, st); },
-                    name + " Add" + tint + dest);
-                CompareSpans<uint32_t>(
-                    v, rng, translucent,
-                    [&](const PK::Table* t, uint32_t* d, const uint32_t* s, int n) { t->mOverOpaqueDest(d, s, n); },
-                    name + " OverOpaqueDest" + dest);
-                const uint32_t q = Next(rng), a = Next(rng) % 255;
-                CompareSpans<uint32_t>(
-                    v, rng, translucent,
-                    [&](const PK::Table* t, uint32_t* d, const uint32_t*, int n) { t->mFillOver(d, n, q, a); },
-                    name + " FillOver alpha " + std::to_string(a) + dest);
-                CompareSpans<uint32_t>(
-                    v, rng, translucent,
-                    [&](const PK::Table* t, uint32_t* d, const uint32_t* s, int n) { t->mBlend8888(d, s, n); },
-                    name + " Blend8888" + dest);
-                CompareSpans<uint32_t>(
-                    v, rng, translucent,
-                    [&](const PK::Table* t, uint32_t* d, const uint32_t* s, int n) { t->mTint8888(d, s, n, nt); },
-                    name + " Tint8888" + tint + dest);
-                CompareSpans<uint32_t>(
-                    v, rng, translucent,
-                    [&](const PK::Table* t, uint32_t* d, const uint32_t* s, int n) { t->mAddSat8888(d, s, n); },
-                    name + " AddSat8888" + dest);
-                CompareSpans<uint16_t>(
-                    v, rng, translucent,
-                    [&](const PK::Table* t, uint16_t* d, const uint32_t* s, int n) { t->mBlend565(d, s, n); },
-                    name + " Blend565" + dest);
-                CompareSpans<uint16_t>(
-                    v, rng, translucent,
-                    [&](const PK::Table* t, uint16_t* d, const uint32_t* s, int n) { t->mTint565(d, s, n, nt); },
-                    name + " Tint565" + tint + dest);
-                CompareSpans<uint16_t>(
-                    v, rng, translucent,
-                    [&](const PK::Table* t, uint16_t* d, const uint32_t* s, int n) { t->mAddSat565(d, s, n); },
-                    name + " AddSat565" + dest);
-                CompareSpans<uint16_t>(
-                    v, rng, translucent,
-                    [&](const PK::Table* t, uint16_t* d, const uint32_t* s, int n) { t->mAddSatTint565(d, s, n, nt); },
-                    name + " AddSatTint565" + tint + dest);
+                const std::string what = std::string(LevelName(form.first)) + " tint " + std::to_string(which) +
+                                         (translucent ? " translucent " : " opaque ");
+                for (const auto& k : kernels32)
+                    CompareSpans<uint32_t>(form.second, rng, translucent, k.second, what + k.first);
+                for (const auto& k : kernels16)
+                    CompareSpans<uint16_t>(form.second, rng, translucent, k.second, what + k.first);
             }
         }
     }

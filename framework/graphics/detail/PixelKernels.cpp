@@ -46,23 +46,15 @@ void PlainOverOpaqueDest(uint32_t* d, const uint32_t* s, int count)
     }
 }
 
-void PlainOver(uint32_t* d, const uint32_t* s, int count, const SoftTint& softTint)
+// BlendOver or BlendAdd of each tinted source pixel.
+template <uint32_t (*Mix)(uint32_t, uint32_t, uint32_t)>
+void PlainTinted(uint32_t* d, const uint32_t* s, int count, const SoftTint& softTint)
 {
     const Tint tint = TintOf(softTint);
     for (int i = 0; i < count; ++i) {
         uint32_t ea;
         uint32_t p = tint.Apply(s[i], ea);
-        d[i] = BlendOver(d[i], p, ea);
-    }
-}
-
-void PlainAdd(uint32_t* d, const uint32_t* s, int count, const SoftTint& softTint)
-{
-    const Tint tint = TintOf(softTint);
-    for (int i = 0; i < count; ++i) {
-        uint32_t ea;
-        uint32_t p = tint.Apply(s[i], ea);
-        d[i] = BlendAdd(d[i], p, ea);
+        d[i] = Mix(d[i], p, ea);
     }
 }
 
@@ -134,7 +126,7 @@ void PlainFillOver(uint32_t* d, int count, uint32_t q, uint32_t a)
         d[i] = FillOverPixel(d[i], q, a);
 }
 
-const Table kPlainTable = {PlainOverOpaqueDest, PlainOver,    PlainAdd,       PlainBlend8888,
+const Table kPlainTable = {PlainOverOpaqueDest, PlainTinted<BlendOver>, PlainTinted<BlendAdd>, PlainBlend8888,
                            PlainTint8888,       PlainAddSat8888, PlainBlend565, PlainTint565,
                            PlainAddSat565,      PlainAddSatTint565, PlainFillOver};
 
