@@ -1,5 +1,8 @@
 // Shared main of the side-by-side benchmarks: runs every registered
 // benchmark, then prints the ratio of each named pair (ours / reference).
+// With --benchmark_repetitions=N the medians of the repetitions are compared;
+// the ratio of CPU times is printed beside that of wall times (on a busy
+// machine the wall times also count the time the program waited its turn).
 #pragma once
 
 #include <benchmark/benchmark.h>
@@ -16,12 +19,33 @@ class RecordingReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override
     {
-        for (const Run& r : runs)
+        for (const Run& r : runs) {
+            const Times times{r.GetAdjustedRealTime(), r.GetAdjustedCPUTime()};
             if (r.run_type == Run::RT_Iteration)
-                mNsPerIter[r.benchmark_name()] = r.GetAdjustedRealTime();
+                mNsPerIter[r.benchmark_name()] = times;
+            else if (r.run_type == Run::RT_Aggregate && r.aggregate_name == "median")
+                mMedian[r.run_name.str()] = times;
+        }
         ConsoleReporter::ReportRuns(runs);
     }
-    std::map<std::string, double> mNsPerIter;
+    struct Times {
+        double mWall = 0;
+        double mCPU = 0;
+    };
+    // The times of one pass of the named benchmark (the medians when it was
+    // repeated); 0 when it did not run.
+    Times TimesOf(const std::string& name) const
+    {
+        auto median = mMedian.find(name);
+        if (median != mMedian.end())
+            return median->second;
+        auto it = mNsPerIter.find(name);
+        return it != mNsPerIter.end() ? it->second : Times();
+    }
+    double Time(const std::string& name) const { return TimesOf(name).mWall; }
+    double CPUTime(const std::string& name) const { return TimesOf(name).mCPU; }
+    std::map<std::string, Times> mNsPerIter;
+    std::map<std::string, Times> mMedian;
 };
 
 // pairs: (ours, reference) benchmark names as printed by the library.
@@ -31,11 +55,11 @@ inline int RunWithRatios(int argc, char** argv, const std::vector<std::pair<std:
     RecordingReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     for (const auto& p : pairs) {
-        auto a = reporter.mNsPerIter.find(p.first);
-        auto b = reporter.mNsPerIter.find(p.second);
-        if (a == reporter.mNsPerIter.end() || b == reporter.mNsPerIter.end() || b->second <= 0)
+        RecordingReporter::Times a = reporter.TimesOf(p.first), b = reporter.TimesOf(p.second);
+        if (a.mWall <= 0 || b.mWall <= 0 || b.mCPU <= 0)
             continue;
-        std::printf("ratio %s / %s = %.3f\n", p.first.c_str(), p.second.c_str(), a->second / b->second);
+        std::printf("ratio %s / %s = %.3f (CPU time %.3f)\n", p.first.c_str(), p.second.c_str(), a.mWall / b.mWall,
+                    a.mCPU / b.mCPU);
     }
     benchmark::Shutdown();
     return 0;

@@ -64,7 +64,7 @@ public:
             return Plix::SharedImageHandle();
         mFiles.insert(fileName);
         Plix::MemoryImage* image = new Plix::MemoryImage();
-        image->SetBits(read->mBits, read->mWidth, read->mHeight, true);
+        image->TakeBits(read.get(), true);
         return Plix::SharedImageHandle(image);
     }
     std::set<std::string> mFiles;

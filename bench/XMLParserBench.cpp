@@ -160,21 +160,20 @@ int main(int argc, char** argv)
     PlixBench::RecordingReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
 
-    // Throughput in MB/s (10^6 bytes) from the time per pass over the data.
+    // Throughput in MB/s (10^6 bytes) from the time per pass over the data,
+    // by wall time and by CPU time.
     double megabytes = (double)TestData().size() / 1e6;
-    auto rate = [&](const char* name) {
-        auto it = reporter.mNsPerIter.find(name);
-        return it != reporter.mNsPerIter.end() && it->second > 0 ? megabytes / (it->second / 1e9) : 0.0;
-    };
-    double fromFile = rate("BM_XMLParserFile");
-    double fromString = rate("BM_XMLParserString");
-    double expat = rate("BM_Expat");
+    auto rate = [&](double ns) { return ns > 0 ? megabytes / (ns / 1e9) : 0.0; };
+    auto wall = [&](const char* name) { return rate(reporter.Time(name)); };
+    auto cpu = [&](const char* name) { return rate(reporter.CPUTime(name)); };
     printf("XML data: %zu bytes\n", TestData().size());
-    printf("ours (file):   %8.1f MB/s\n", fromFile);
-    printf("ours (string): %8.1f MB/s\n", fromString);
-    if (expat > 0) {
-        printf("expat:         %8.1f MB/s\n", expat);
-        printf("ratio ours/expat: file %.3f, string %.3f\n", fromFile / expat, fromString / expat);
+    printf("ours (file):   %8.1f MB/s (CPU time %8.1f MB/s)\n", wall("BM_XMLParserFile"), cpu("BM_XMLParserFile"));
+    printf("ours (string): %8.1f MB/s (CPU time %8.1f MB/s)\n", wall("BM_XMLParserString"), cpu("BM_XMLParserString"));
+    if (wall("BM_Expat") > 0) {
+        printf("expat:         %8.1f MB/s (CPU time %8.1f MB/s)\n", wall("BM_Expat"), cpu("BM_Expat"));
+        printf("ratio ours/expat: file %.3f, string %.3f (CPU time: file %.3f, string %.3f)\n",
+               wall("BM_XMLParserFile") / wall("BM_Expat"), wall("BM_XMLParserString") / wall("BM_Expat"),
+               cpu("BM_XMLParserFile") / cpu("BM_Expat"), cpu("BM_XMLParserString") / cpu("BM_Expat"));
     } else {
         printf("expat: not available\n");
     }

@@ -22,7 +22,7 @@ NativeImage* ResourceAppServices::GetImage(const std::string& fileName, bool com
     NativeImage* image = CreateNativeImage();
     if (image) {
         image->mFilePath = fileName;
-        image->SetBits(read->GetBits(), read->GetWidth(), read->GetHeight(), commitBits);
+        image->TakeBits(read, commitBits);
         image->mFilePath = fileName;
     }
     delete read;

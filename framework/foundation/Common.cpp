@@ -343,11 +343,17 @@ std::string Evaluate(const std::string& text, const std::map<std::string, std::s
 // ---------------------------------------------------------------------------
 // Comparison
 
+// The program runs in the "C" locale: only A-Z have lower-case forms.
+static inline int FoldAscii(unsigned char c)
+{
+    return (unsigned)(c - 'A') < 26u ? c + ('a' - 'A') : c;
+}
+
 int stricmp(const char* a, const char* b)
 {
     for (;; ++a, ++b) {
-        int ca = tolower((unsigned char)*a);
-        int cb = tolower((unsigned char)*b);
+        int ca = FoldAscii((unsigned char)*a);
+        int cb = FoldAscii((unsigned char)*b);
         if (ca != cb || ca == 0)
             return ca - cb;
     }

@@ -190,7 +190,8 @@ std::wstring XMLEncodeString(const std::wstring& text)
 
 XMLParser::XMLParser()
     : mLineNum(0), mFile(nullptr), mHasFailed(false), mAllowComments(false), mGetCharFunc(&XMLParser::GetCharUTF8),
-      mForcedEncodingType(false), mFirstChar(true), mByteSwap(false), mPreserveSpaces(false), mReadPos(0), mReadEnd(0)
+      mForcedEncodingType(false), mFirstChar(true), mByteSwap(false), mPreserveSpaces(false), mReadPos(0), mReadEnd(0),
+      mFromMemory(false), mBytesAsChars(false)
 {}
 
 XMLParser::~XMLParser()
@@ -229,6 +230,7 @@ bool XMLParser::OpenFile(const std::string& name)
     }
     mFileName = name;
     Init();
+    UpdateBytesAsChars();
     return true;
 }
 
@@ -244,7 +246,12 @@ void XMLParser::SetStringSource(const std::string& text)
     CloseFile();
     Init();
     mBufferedText.clear();
-    PushText(text);
+    // Read in place as single-byte text, as buffered text would be.
+    mReadBuf.assign(text.begin(), text.end());
+    mReadPos = 0;
+    mReadEnd = mReadBuf.size();
+    mFromMemory = true;
+    UpdateBytesAsChars();
 }
 
 void XMLParser::SetEncodingType(int type)
@@ -258,6 +265,7 @@ void XMLParser::SetEncodingType(int type)
     default: return;
     }
     mForcedEncodingType = true;
+    UpdateBytesAsChars();
 }
 
 void XMLParser::Init()
@@ -268,6 +276,7 @@ void XMLParser::Init()
     mHasFailed = false;
     mFirstChar = true;
     mByteSwap = false;
+    UpdateBytesAsChars();
 }
 
 void XMLParser::CloseFile()
@@ -276,7 +285,9 @@ void XMLParser::CloseFile()
         fclose(mFile);
         mFile = nullptr;
     }
+    mFromMemory = false;
     mReadPos = mReadEnd = 0;
+    UpdateBytesAsChars();
 }
 
 void XMLParser::Fail(const std::string& text)
@@ -294,30 +305,63 @@ void XMLParser::AddBufferedText(const std::string& text)
 
 // Bytes that never change the reader's state where a name, value or text is
 // being extended: printable ASCII other than < > " & = / ?
+// Inside a quoted attribute value every printable ASCII byte but the quote
+// (and the space) is kept as it is.
 static const struct PlainBytes {
     bool is[256];
-    PlainBytes() : is()
+    bool quoted[256];
+    PlainBytes() : is(), quoted()
     {
         for (int c = 33; c < 127; ++c)
             is[c] = strchr("<>\"&=/?", c) == nullptr;
+        for (int c = 32; c < 127; ++c)
+            quoted[c] = c != '"';
     }
 } kPlain;
 
 // Appends the run of plain bytes that follows in the read buffer, in one go.
-// Only when the next characters come straight from a single-byte or UTF-8
-// file: such bytes are then exactly the characters.
-void XMLParser::AppendPlainRun(std::string& s)
+// Only when the next characters come straight from the bytes (a single-byte
+// or UTF-8 file, a narrow string): such bytes are then exactly the characters.
+// In text a single space between plain bytes is kept as it is read; in a
+// quoted value spaces and the marks are plain too. Tells whether an "&" was
+// taken (only a quoted value takes one).
+bool XMLParser::AppendPlainRun(std::string& s, RunKind kind)
 {
-    if (!mBufferedText.empty() || mFile == nullptr ||
-        !(mGetCharFunc == &XMLParser::GetCharASCII || (mGetCharFunc == &XMLParser::GetCharUTF8 && !mFirstChar)))
-        return;
+    if (!mBufferedText.empty() || !HasSource() || !ReadsBytesAsChars())
+        return false;
     const uint8_t* start = mReadBuf.data() + mReadPos;
     const uint8_t* end = mReadBuf.data() + mReadEnd;
     const uint8_t* p = start;
-    while (p < end && kPlain.is[*p])
-        ++p;
+    bool amp = false;
+    if (kind == RunKind::Quoted) {
+        for (; p < end && kPlain.quoted[*p]; ++p)
+            amp |= *p == '&';
+    } else {
+        for (;;) {
+            while (p < end && kPlain.is[*p])
+                ++p;
+            if (kind != RunKind::Text || end - p < 2 || p[0] != ' ' || !kPlain.is[p[1]])
+                break;
+            p += 2;
+        }
+    }
     s.append(reinterpret_cast<const char*>(start), (size_t)(p - start));
     mReadPos += (size_t)(p - start);
+    return amp;
+}
+
+// Skips the white space that follows in the read buffer (counting its lines)
+// where it would be skipped character by character.
+void XMLParser::SkipWhiteRun()
+{
+    if (!mBufferedText.empty() || !HasSource() || !ReadsBytesAsChars())
+        return;
+    const uint8_t* p = mReadBuf.data() + mReadPos;
+    const uint8_t* end = mReadBuf.data() + mReadEnd;
+    for (; p < end && IsWhite(*p); ++p)
+        if (*p == '\n')
+            ++mLineNum;
+    mReadPos = (size_t)(p - mReadBuf.data());
 }
 
 // Puts a narrow text on top of the pending input, so that it is read next.
@@ -352,12 +396,48 @@ XMLParamMapIterator XMLParser::AddAttributeMoved(XMLElement* element, std::strin
     return it;
 }
 
+// AddAttributeMoved on the nodes kept from earlier elements.
+XMLParamMapIterator XMLParser::AddAttributeReusing(XMLElement* element, std::string& name, std::string& value)
+{
+    XMLParamMap& map = element->mAttributes;
+    if (mSpareAttributes.empty() || mSpareOrder.empty())
+        return AddAttributeMoved(element, name, value);
+    XMLParamMapIterator it = map.lower_bound(name);
+    if (it != map.end() && !map.key_comp()(name, it->first)) {
+        it->second.swap(value);
+        return it;
+    }
+    bool listed = name != "/";
+    XMLParamMap::node_type node = std::move(mSpareAttributes.back());
+    mSpareAttributes.pop_back();
+    node.key().swap(name);
+    node.mapped().swap(value);
+    it = map.insert(it, std::move(node));
+    if (listed) {
+        XMLParamMapIteratorList& order = element->mAttributeIteratorList;
+        order.splice(order.end(), mSpareOrder, mSpareOrder.begin());
+        order.back() = it;
+    }
+    return it;
+}
+
+// Empties the element's attributes into the spare nodes.
+void XMLParser::RecycleAttributes(XMLElement* element)
+{
+    XMLParamMap& map = element->mAttributes;
+    while (!map.empty())
+        mSpareAttributes.push_back(map.extract(map.begin()));
+    mSpareOrder.splice(mSpareOrder.end(), element->mAttributeIteratorList);
+}
+
 // ---------------------------------------------------------------------------
 // Decoders
 
 // Makes at least `wanted` unread bytes available when the file still has them.
 bool XMLParser::FillReadBuffer(size_t wanted)
 {
+    if (mFromMemory)
+        return mReadEnd - mReadPos >= wanted;
     if (mFile == nullptr)
         return false;
     if (mReadPos > 0) {
@@ -381,18 +461,19 @@ inline int XMLParser::GetChar(uint32_t* ch)
         mBufferedText.pop_back();
         return GETCHAR_OK;
     }
-    if (mFile == nullptr)
+    if (!HasSource())
         return GETCHAR_END;
     // Plain ASCII from the read buffer needs no decoder call.
     if (mReadPos < mReadEnd) {
         uint8_t b = mReadBuf[mReadPos];
-        if (b < 0x80 &&
-            (mGetCharFunc == &XMLParser::GetCharASCII || (mGetCharFunc == &XMLParser::GetCharUTF8 && !mFirstChar))) {
+        if (b < 0x80 && ReadsBytesAsChars()) {
             ++mReadPos;
             *ch = b;
             return GETCHAR_OK;
         }
     }
+    if (mFromMemory)
+        return GetCharASCII(ch);
     return (this->*mGetCharFunc)(ch);
 }
 
@@ -423,6 +504,7 @@ int XMLParser::GetCharUTF8(uint32_t* ch)
         mReadPos += (size_t)used;
         bool first = mFirstChar;
         mFirstChar = false;
+        UpdateBytesAsChars();
         if (first && c == 0xFEFF)
             continue;
         *ch = c;
@@ -467,6 +549,7 @@ int XMLParser::GetCharUTF16(uint32_t* ch)
         if (mFirstChar) {
             // The first unit, read little-endian, decides the byte order.
             mFirstChar = false;
+            UpdateBytesAsChars();
             if (unit == 0xFEFF) {
                 mByteSwap = false;
                 continue;
@@ -506,8 +589,7 @@ bool XMLParser::NextElement(XMLElement* element)
     e.mSection = mSection;
     e.mValue.clear();
     e.mInstruction.clear();
-    e.mAttributes.clear();
-    e.mAttributeIteratorList.clear();
+    RecycleAttributes(&e);
     std::string& value = e.mValue;
 
     int type = XMLElement::TYPE_NONE;
@@ -523,12 +605,16 @@ bool XMLParser::NextElement(XMLElement* element)
     bool lastAttrIsSlash = false;
     XMLParamMapIterator lastAttr;
     bool valueHasAmp = false; // the value is entity-decoded only when an "&" was read
+    bool attrHasAmp = false;  // likewise the attribute being read (its name and value)
 
     auto completeAttribute = [&]() {
-        DecodeInPlace(attrName);
-        DecodeInPlace(attrValue);
+        if (attrHasAmp) {
+            DecodeInPlace(attrName);
+            DecodeInPlace(attrValue);
+            attrHasAmp = false;
+        }
         lastAttrIsSlash = attrName.size() == 1 && attrName[0] == '/';
-        lastAttr = AddAttributeMoved(&e, attrName, attrValue);
+        lastAttr = AddAttributeReusing(&e, attrName, attrValue);
         haveLastAttr = true;
         attrName.clear();
         attrValue.clear();
@@ -536,10 +622,15 @@ bool XMLParser::NextElement(XMLElement* element)
     };
     auto startAttribute = [&](uint32_t c, bool quoted) {
         attrStarted = true;
-        if (!quoted && c == '=')
+        if (!quoted && c == '=') {
             inValue = true;
-        else
+        } else {
+            // Set again here: completing the attribute before cleared it.
+            if (c == '&')
+                attrHasAmp = true;
             AppendChar(attrName, c);
+            AppendPlainRun(attrName, RunKind::Name);
+        }
     };
 
     for (;;) {
@@ -674,8 +765,10 @@ bool XMLParser::NextElement(XMLElement* element)
                 type = XMLElement::TYPE_COMMENT;
                 continue;
             }
-            if (value.empty())
+            if (value.empty()) {
+                SkipWhiteRun();
                 continue;
+            }
             pendingSpace = true;
             if (mPreserveSpaces) {
                 if (c == ' ')
@@ -693,8 +786,11 @@ bool XMLParser::NextElement(XMLElement* element)
         }
         if (type == XMLElement::TYPE_NONE)
             type = XMLElement::TYPE_ELEMENT;
-        if (c == '&' && !(type == XMLElement::TYPE_START && (afterName || pendingSpace)))
-            valueHasAmp = true;
+        if (c == '&') {
+            attrHasAmp = true;
+            if (!(type == XMLElement::TYPE_START && (afterName || pendingSpace)))
+                valueHasAmp = true;
+        }
 
         if (type != XMLElement::TYPE_START) {
             if (pendingSpace) {
@@ -706,7 +802,7 @@ bool XMLParser::NextElement(XMLElement* element)
                 spaceCount = 0;
             }
             AppendChar(value, c);
-            AppendPlainRun(value);
+            AppendPlainRun(value, type == XMLElement::TYPE_ELEMENT ? RunKind::Text : RunKind::Name);
             continue;
         }
 
@@ -714,7 +810,7 @@ bool XMLParser::NextElement(XMLElement* element)
         if (!afterName) {
             if (!pendingSpace) {
                 AppendChar(value, c);
-                AppendPlainRun(value);
+                AppendPlainRun(value, RunKind::Name);
                 continue;
             }
             afterName = true;
@@ -746,14 +842,15 @@ bool XMLParser::NextElement(XMLElement* element)
             }
         } else if (inValue) {
             AppendChar(attrValue, c);
-            AppendPlainRun(attrValue);
+            if (AppendPlainRun(attrValue, quoted ? RunKind::Quoted : RunKind::Name))
+                attrHasAmp = true;
         } else if (!quoted && c == '=') {
             attrStarted = true;
             inValue = true;
         } else {
             attrStarted = true;
             AppendChar(attrName, c);
-            AppendPlainRun(attrName);
+            AppendPlainRun(attrName, RunKind::Name);
         }
     }
 

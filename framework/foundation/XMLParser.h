@@ -89,6 +89,16 @@ private:
     int DecodeUTF16Unit(uint32_t unit, bool swap, uint32_t* ch);
     bool ReadUTF16Unit(bool swap, uint32_t* unit);
     bool FillReadBuffer(size_t wanted);
+    // Bytes come straight from the read buffer as single-byte or UTF-8
+    // characters: kept in mBytesAsChars by UpdateBytesAsChars whenever the
+    // decoder, the first-character state or the source changes.
+    bool ReadsBytesAsChars() const { return mBytesAsChars; }
+    void UpdateBytesAsChars()
+    {
+        mBytesAsChars = mFromMemory || mGetCharFunc == &XMLParser::GetCharASCII ||
+                        (mGetCharFunc == &XMLParser::GetCharUTF8 && !mFirstChar);
+    }
+    bool HasSource() const { return mFile != nullptr || mFromMemory; }
     int ReadByte()
     {
         if (mReadPos < mReadEnd || FillReadBuffer(1))
@@ -96,13 +106,24 @@ private:
         return -1;
     }
     void PushText(const std::string& text);
-    void AppendPlainRun(std::string& s);
+    enum class RunKind { Name, Text, Quoted };
+    bool AppendPlainRun(std::string& s, RunKind kind);
     static XMLParamMapIterator AddAttributeMoved(XMLElement* element, std::string& name, std::string& value);
+    XMLParamMapIterator AddAttributeReusing(XMLElement* element, std::string& name, std::string& value);
+    void RecycleAttributes(XMLElement* element);
+    void SkipWhiteRun();
 
-    // Bytes read from the file ahead of the decoder.
+    // Bytes read from the file ahead of the decoder; for a narrow string
+    // source, the whole text (read as single-byte characters).
     std::vector<uint8_t> mReadBuf;
     size_t mReadPos;
     size_t mReadEnd;
+    bool mFromMemory;
+    bool mBytesAsChars;
+    // Attribute nodes and order entries of earlier elements, reused so that
+    // reading an element allocates nothing for them once warmed up.
+    std::vector<XMLParamMap::node_type> mSpareAttributes;
+    XMLParamMapIteratorList mSpareOrder;
 };
 
 std::string XMLDecodeString(const std::string& text);

@@ -3,6 +3,11 @@
 // and the size checks made before any pixel array is allocated.
 #include "framework/graphics/ImageLib.h"
 
+#include <errno.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include "framework/foundation/Common.h"
 
 #include <new>
@@ -98,6 +103,14 @@ void SetLastError(const std::string& name, const std::string& text)
 
 int64_t BytesLeft(FILE* fp)
 {
+    // A plain file tells its size without seeking (which would drop what stdio has read ahead).
+    struct stat info;
+    if (fstat(fileno(fp), &info) == 0 && S_ISREG(info.st_mode)) {
+        long pos = ftell(fp);
+        if (pos < 0)
+            return -1;
+        return info.st_size > pos ? int64_t(info.st_size) - int64_t(pos) : 0;
+    }
     long pos = ftell(fp);
     if (pos < 0 || fseek(fp, 0, SEEK_END) != 0)
         return -1;
@@ -130,7 +143,8 @@ bool CheckImageSize(const std::string& name, int64_t width, int64_t height, int6
 
 Image* AllocImage(int width, int height, bool clear)
 {
-    size_t count = size_t(width) * size_t(height);
+    // One word more than the pixels: the spare word a software image keeps after them.
+    size_t count = size_t(width) * size_t(height) + 1;
     uint32_t* bits = clear ? new (std::nothrow) uint32_t[count]() : new (std::nothrow) uint32_t[count];
     if (bits == nullptr)
         return nullptr;
@@ -142,6 +156,7 @@ Image* AllocImage(int width, int height, bool clear)
     image->mWidth = width;
     image->mHeight = height;
     image->mBits = bits;
+    image->mSpareWord = true;
     return image;
 }
 
@@ -168,8 +183,44 @@ const FormatEntry kFormats[] = {
     {".gif", &gGIFDecoder}, {".j2k", &gJPEG2000Decoder}, {".jp2", &gJPEG2000Decoder},
 };
 
+// Tells whether files of one folder exist by their own names in the folder
+// opened once, rather than by walking the whole path for each: the search
+// asks about a dozen names per image, most of them absent.
+class FolderProbe {
+public:
+    explicit FolderProbe(const std::string& fileName)
+    {
+        size_t sep = fileName.find_last_of("\\/");
+        // A backslash is part of a name here: no folder to ask.
+        if (sep != std::string::npos && fileName[sep] != '/')
+            return;
+        mFolder = sep == std::string::npos ? std::string() : fileName.substr(0, sep + 1);
+        mFd = open(mFolder.empty() ? "." : mFolder.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+    }
+    ~FolderProbe()
+    {
+        if (mFd >= 0)
+            close(mFd);
+    }
+    FolderProbe(const FolderProbe&) = delete;
+    FolderProbe& operator=(const FolderProbe&) = delete;
+
+    // False only when the folder says the file is not there.
+    bool MayExist(const std::string& path) const
+    {
+        if (mFd < 0 || path.size() <= mFolder.size() || path.compare(0, mFolder.size(), mFolder) != 0 ||
+            path.find('/', mFolder.size()) != std::string::npos)
+            return true;
+        return faccessat(mFd, path.c_str() + mFolder.size(), F_OK, 0) == 0 || errno != ENOENT;
+    }
+
+private:
+    std::string mFolder; // with its trailing "/", or empty for the working folder
+    int mFd = -1;
+};
+
 // GetImage without clearing the error text (it calls itself for alpha images).
-Image* FindImage(const std::string& fileName, bool lookForAlphaImage)
+Image* FindImage(const std::string& fileName, bool lookForAlphaImage, const FolderProbe& probe)
 {
     bool lookForAlpha = gAutoLoadAlpha && lookForAlphaImage;
 
@@ -189,7 +240,10 @@ Image* FindImage(const std::string& fileName, bool lookForAlphaImage)
         DecoderFunc decoder = *format.decoder;
         if (decoder == nullptr || !(ext.empty() || stricmp(ext.c_str(), format.extension) == 0))
             continue;
-        image = decoder(base + format.extension);
+        const std::string candidate = base + format.extension;
+        if (!probe.MayExist(candidate))
+            continue;
+        image = decoder(candidate);
         if (image != nullptr)
             break;
     }
@@ -198,9 +252,9 @@ Image* FindImage(const std::string& fileName, bool lookForAlphaImage)
         return image;
 
     size_t nameStart = sep == std::string::npos ? 0 : sep + 1;
-    Image* alpha = FindImage(fileName.substr(0, nameStart) + "_" + fileName.substr(nameStart), false);
+    Image* alpha = FindImage(fileName.substr(0, nameStart) + "_" + fileName.substr(nameStart), false, probe);
     if (alpha == nullptr)
-        alpha = FindImage(base + "_", false);
+        alpha = FindImage(base + "_", false, probe);
     if (alpha == nullptr)
         return image;
 
@@ -227,7 +281,8 @@ Image* FindImage(const std::string& fileName, bool lookForAlphaImage)
 Image* GetImage(const std::string& fileName, bool lookForAlphaImage)
 {
     ClearLastError();
-    return FindImage(fileName, lookForAlphaImage);
+    FolderProbe probe(fileName);
+    return FindImage(fileName, lookForAlphaImage, probe);
 }
 
 } // namespace ImageLib

@@ -11,12 +11,15 @@ namespace Plix {
 namespace ImageLib {
 
 // A decoded image: mWidth x mHeight pixels 0xAARRGGBB (straight alpha, host
-// order), rows from the top. The pixel array is owned and freed with the image.
+// order), rows from the top. The pixel array is owned and freed with the image
+// (delete[]). With mSpareWord it holds one word beyond the pixels, so that a
+// software image can take the array over as it is (see ReleaseBits).
 class Image {
 public:
     int mWidth = 0;
     int mHeight = 0;
     uint32_t* mBits = nullptr;
+    bool mSpareWord = false;
 
     Image() = default;
     virtual ~Image();
@@ -26,6 +29,13 @@ public:
     int GetWidth() const { return mWidth; }
     int GetHeight() const { return mHeight; }
     uint32_t* GetBits() const { return mBits; }
+    // Gives up the pixel array to the caller (who frees it with delete[]).
+    uint32_t* ReleaseBits()
+    {
+        uint32_t* bits = mBits;
+        mBits = nullptr;
+        return bits;
+    }
 };
 
 // ---- Settings ----

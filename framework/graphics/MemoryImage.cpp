@@ -2,6 +2,7 @@
 // MemoryImageFill.cpp, blits in MemoryImageBlit.cpp and
 // MemoryImageTransform.cpp.
 #include "framework/graphics/MemoryImage.h"
+#include "framework/graphics/ImageLib.h"
 
 #include <cstring>
 
@@ -394,6 +395,24 @@ void MemoryImage::SetBits(const uint32_t* bits, int width, int height, bool comm
     else
         std::memset(mBits, 0, count * sizeof(uint32_t));
     mBits[count] = MEMORYIMAGE_GUARD;
+    BitsChanged();
+    if (commitBits)
+        CommitBits();
+}
+
+void MemoryImage::TakeBits(ImageLib::Image* decoded, bool commitBits)
+{
+    if (!decoded->mSpareWord || !decoded->mBits || decoded->mWidth <= 0 || decoded->mHeight <= 0) {
+        SetBits(decoded->mBits, decoded->mWidth, decoded->mHeight, commitBits);
+        return;
+    }
+    FreeArray(mColorIndices);
+    FreeArray(mColorTable);
+    FreeArray(mBits);
+    mWidth = decoded->mWidth;
+    mHeight = decoded->mHeight;
+    mBits = decoded->ReleaseBits();
+    mBits[PixelCount()] = MEMORYIMAGE_GUARD;
     BitsChanged();
     if (commitBits)
         CommitBits();

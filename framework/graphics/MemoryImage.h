@@ -16,6 +16,9 @@ namespace Plix {
 
 class PlixAppBase;
 class NativeDisplay;
+namespace ImageLib {
+class Image;
+}
 class TextureData;
 
 // The word stored after the last pixel of every pixel array.
@@ -78,6 +81,10 @@ public:
     virtual void Clear();
     // Replaces the pixels with width x height words copied from bits.
     virtual void SetBits(const uint32_t* bits, int width, int height, bool commitBits = true);
+    // SetBits that keeps the decoded image's pixel array instead of copying
+    // it, when the array has room for the guard word (else copies); the
+    // decoded image is left without pixels in the first case.
+    void TakeBits(ImageLib::Image* decoded, bool commitBits = true);
     virtual void Create(int width, int height);
     virtual uint32_t* GetBits();
     virtual void SetImageMode(bool hasTrans, bool hasAlpha);

@@ -4,6 +4,7 @@
 
 #include "framework/graphics/detail/BlendOps.h"
 #include "framework/graphics/MemoryImage.h"
+#include "framework/graphics/detail/PixelKernels.h"
 #include "framework/graphics/detail/SourceView.h"
 
 namespace Plix {
@@ -12,16 +13,7 @@ using namespace BlendOps;
 
 namespace {
 
-// Row accessors: the inner loops are compiled once per source form.
-struct BitsRow {
-    const uint32_t* mPixels;
-    inline uint32_t operator[](int i) const { return mPixels[i]; }
-    inline void CopyTo(uint32_t* dest, int start, int n) const
-    {
-        std::memmove(dest, mPixels + start, static_cast<size_t>(n) * sizeof(uint32_t));
-    }
-};
-
+// Palette-form rows: read through the table, pixel by pixel.
 struct PaletteRow {
     const unsigned char* mIndices;
     const uint32_t* mTable;
@@ -147,6 +139,57 @@ void BlitRows(uint32_t* dest, int destWidth, int x, int y, const TRect<int>& src
     }
 }
 
+// The run length at i, kept within the row.
+inline int RunAt(const unsigned char* runs, int i, int width)
+{
+    int n = runs[i];
+    if (n > width - i)
+        n = width - i;
+    return n < 1 ? 1 : n;
+}
+
+// One row of directly read pixels through the span kernels: each stretch of
+// runs that are not transparent is one span. The kernels treat every pixel
+// by its own alpha as the runs class it (a pixel of alpha 0 is left as it
+// was), so spans may cross runs freely. Long opaque runs onto an opaque
+// destination are copied whole.
+template <RowKind Kind>
+inline void KernelRow(uint32_t* d, const uint32_t* s, const unsigned char* runs, int width,
+                      const PixelKernels::Table& kernels, const PixelKernels::SoftTint& tint)
+{
+    const int kCopyRun = 64;
+    int i = 0;
+    while (i < width) {
+        int n = RunAt(runs, i, width);
+        uint32_t a = s[i] >> 24;
+        if (a == 0) {
+            i += n;
+            continue;
+        }
+        if (Kind == RowKind::OpaqueDest && a == 255 && n >= kCopyRun) {
+            std::memmove(d + i, s + i, static_cast<size_t>(n) * sizeof(uint32_t));
+            i += n;
+            continue;
+        }
+        int start = i;
+        i += n;
+        while (i < width && (s[i] >> 24) != 0) {
+            int next = RunAt(runs, i, width);
+            if (Kind == RowKind::OpaqueDest && next >= kCopyRun && (s[i] >> 24) == 255)
+                break;
+            i += next;
+        }
+        if (Kind == RowKind::OpaqueDest)
+            kernels.mOverOpaqueDest(d + start, s + start, i - start);
+        else if (Kind == RowKind::Blend)
+            kernels.mOver(d + start, s + start, i - start, tint);
+        else
+            kernels.mAdd(d + start, s + start, i - start, tint);
+    }
+}
+
+const int kPrefetchRows = 4;
+
 template <RowKind Kind>
 void BlitAnyForm(MemoryImage* destImage, MemoryImage* srcImage, int x, int y, const TRect<int>& src,
                  const BlitTint& tint)
@@ -158,9 +201,25 @@ void BlitAnyForm(MemoryImage* destImage, MemoryImage* srcImage, int x, int y, co
         BlitRows<Kind>(dest, destImage->mWidth, x, y, src, view.mWidth, runs, tint, [&](size_t start) {
             return PaletteRow{view.mIndices + start, view.mTable};
         });
-    } else {
-        BlitRows<Kind>(dest, destImage->mWidth, x, y, src, view.mWidth, runs, tint,
-                       [&](size_t start) { return BitsRow{view.mBits + start}; });
+        return;
+    }
+    // An image drawn onto itself is read as it is written: one pixel at a time.
+    const PixelKernels::Table& kernels =
+        srcImage == destImage ? *PixelKernels::PlainTable() : PixelKernels::Active();
+    const Tint& t = tint.mTint;
+    const PixelKernels::SoftTint softTint{t.mWhite, t.mRed, t.mGreen, t.mBlue, t.mAlpha};
+    const size_t destWidth = static_cast<size_t>(destImage->mWidth);
+    for (int row = 0; row < src.mHeight; ++row) {
+        size_t srcStart = static_cast<size_t>(src.mY + row) * static_cast<size_t>(view.mWidth) + src.mX;
+        uint32_t* d = dest + static_cast<size_t>(y + row) * destWidth + x;
+        // Rows lie a whole image width apart, which the processor does not
+        // foresee: the destination row a few rows on is asked for now.
+        if (row + kPrefetchRows < src.mHeight && Kind != RowKind::OpaqueDest) {
+            const char* ahead = reinterpret_cast<const char*>(d + kPrefetchRows * destWidth);
+            for (size_t at = 0; at < static_cast<size_t>(src.mWidth) * sizeof(uint32_t); at += 64)
+                __builtin_prefetch(ahead + at, 1);
+        }
+        KernelRow<Kind>(d, view.mBits + srcStart, runs + srcStart, src.mWidth, kernels, softTint);
     }
 }
 

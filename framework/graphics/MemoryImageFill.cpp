@@ -7,6 +7,7 @@
 
 #include "framework/graphics/detail/BlendOps.h"
 #include "framework/graphics/MemoryImage.h"
+#include "framework/graphics/detail/PixelKernels.h"
 
 namespace Plix {
 
@@ -17,31 +18,14 @@ namespace {
 // Fills n pixels with colour q of alpha a by the fill's "over" rule: outA,
 // w = 255 a / outA, and the channel sums shifted after adding. A pixel whose
 // outA would be 0 (alpha-0 colour over an alpha-0 pixel) stays unchanged.
-inline void FillPixels(uint32_t* p, int n, uint32_t q, uint32_t a)
+inline void FillPixels(uint32_t* p, int n, uint32_t q, uint32_t a, const PixelKernels::Table& kernels)
 {
     if (a == 255) {
         for (int i = 0; i < n; ++i)
             p[i] = q;
         return;
     }
-    // The last computed destination is remembered: runs of equal pixels need one computation.
-    uint32_t lastD = 0, lastOut = 0;
-    bool haveLast = false;
-    for (int i = 0; i < n; ++i) {
-        uint32_t d = p[i];
-        if (haveLast && d == lastD) {
-            p[i] = lastOut;
-            continue;
-        }
-        uint32_t outA, w;
-        uint32_t out = d;
-        if (OverWeights(d >> 24, a, outA, w))
-            out = (outA << 24) | MixShiftSum(d, q, w);
-        lastD = d;
-        lastOut = out;
-        haveLast = true;
-        p[i] = out;
-    }
+    kernels.mFillOver(p, n, q, a);
 }
 
 // The same rule for a single pixel with a coverage-scaled alpha.
@@ -76,8 +60,9 @@ void MemoryImage::FillRect(const TRect<int>& rect, const Color& color, int /*dra
     uint32_t* bits = GetBits();
     uint32_t q = color.ToInt();
     uint32_t a = static_cast<uint32_t>(ClampByte(color.mAlpha));
+    const PixelKernels::Table& kernels = PixelKernels::Active();
     for (int y = r.mY; y < r.mY + r.mHeight; ++y)
-        FillPixels(bits + static_cast<size_t>(y) * static_cast<size_t>(mWidth) + r.mX, r.mWidth, q, a);
+        FillPixels(bits + static_cast<size_t>(y) * static_cast<size_t>(mWidth) + r.mX, r.mWidth, q, a, kernels);
     BitsChanged();
 }
 

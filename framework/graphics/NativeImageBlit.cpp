@@ -11,6 +11,7 @@
 #include "framework/graphics/NativeDisplay.h"
 #include "framework/graphics/detail/NativeImageOps.h"
 #include "framework/graphics/detail/NativeImageSpans.h"
+#include "framework/graphics/detail/PixelKernels.h"
 #include "framework/graphics/X3DInterface.h"
 
 namespace Plix {
@@ -89,18 +90,6 @@ struct Target {
 // and mOpaqueRuns telling whether runs of alpha 255 may be handled as opaque
 // (those of 32-bit surfaces with byte channels are in NativeImageSpans.h).
 
-// No tint, 16-bit, the display's masks.
-struct NoTint16 {
-    bool mOpaqueRuns = true;
-    uint32_t mRm, mGm, mBm;
-    uint32_t Opaque(uint32_t n) const { return n; }
-    uint32_t Blend(uint32_t d, uint32_t n) const
-    {
-        uint32_t ia = 256 - (n >> 24);
-        return ((((d & mRm) * ia) >> 8) & mRm) + ((((d & mGm) * ia) >> 8) & mGm) + ((((d & mBm) * ia) >> 8) & mBm) + n;
-    }
-};
-
 // No tint, 16-bit 565 or 555, the spread form (gOptimizeSoftwareDrawing).
 struct NoTint16Spread {
     bool mOpaqueRuns = true;
@@ -144,33 +133,86 @@ struct GreyTint32 {
     }
 };
 
-// Any tint, either depth, the display's masks.
-struct TintGeneric {
-    bool mOpaqueRuns;
-    uint32_t mRm, mGm, mBm;
-    uint32_t mCr, mCg, mCb, mCa;
-    uint32_t Opaque(uint32_t n) const
-    {
-        return ((((n & mRm) * mCr) >> 8) & mRm) + ((((n & mGm) * mCg) >> 8) & mGm) + ((((n & mBm) * mCb) >> 8) & mBm);
-    }
-    uint32_t Blend(uint32_t d, uint32_t n) const
-    {
-        uint32_t iat = 256 - (n >> 24) * mCa / 255;
-        return (((((d & mRm) * iat) + (n & mRm) * mCr) >> 8) & mRm) +
-               (((((d & mGm) * iat) + (n & mGm) * mCg) >> 8) & mGm) +
-               (((((d & mBm) * iat) + (n & mBm) * mCb) >> 8) & mBm);
-    }
+// ---- Ops whose spans go to the span kernels ----
+// Whole stretches of directly read values are handed to the active kernel
+// table when rows run left to right (kSpans); the one-pixel forms serve the
+// rest. Without a tint the blend of a value of alpha 255 is the value
+// itself, as its opaque form: one kernel serves both.
+
+struct NoTint32Spans : NoTint32 {
+    static constexpr bool kSpans = true;
+    const PixelKernels::Table* mKernels;
+    explicit NoTint32Spans(const PixelKernels::Table* kernels) : mKernels(kernels) {}
+    void Span(uint32_t* d, const uint32_t* n, int count) const { mKernels->mBlend8888(d, n, count); }
 };
 
-// Ops with four-pixel forms (kSpans) take whole runs of directly read
-// values at once when rows run left to right.
+struct Tint32Spans : Tint32 {
+    static constexpr bool kSpans = true;
+    const PixelKernels::Table* mKernels;
+    PixelKernels::NativeTint mTint;
+    Tint32Spans(const PixelKernels::Table* kernels, const TintFactors& t)
+        : Tint32(t.mCa == 255, t.mCr, t.mCg, t.mCb, t.mCa), mKernels(kernels), mTint{t.mCr, t.mCg, t.mCb, t.mCa}
+    {}
+    void Span(uint32_t* d, const uint32_t* n, int count) const { mKernels->mTint8888(d, n, count, mTint); }
+};
+
+struct AddSat32Spans : AddSat32 {
+    static constexpr bool kSpans = true;
+    const PixelKernels::Table* mKernels;
+    explicit AddSat32Spans(const PixelKernels::Table* kernels) : mKernels(kernels) {}
+    void AddSpan(uint32_t* d, const uint32_t* n, int count) const { mKernels->mAddSat8888(d, n, count); }
+};
+
+const uint32_t kR565 = 0xF800, kG565 = 0x7E0, kB565 = 0x1F;
+
+struct NoTint565Spans : NoTint16 {
+    static constexpr bool kSpans = true;
+    const PixelKernels::Table* mKernels;
+    explicit NoTint565Spans(const PixelKernels::Table* kernels) : NoTint16{true, kR565, kG565, kB565}, mKernels(kernels)
+    {}
+    void Span(uint16_t* d, const uint32_t* n, int count) const { mKernels->mBlend565(d, n, count); }
+};
+
+struct Tint565Spans : TintGeneric {
+    static constexpr bool kSpans = true;
+    const PixelKernels::Table* mKernels;
+    PixelKernels::NativeTint mTint;
+    Tint565Spans(const PixelKernels::Table* kernels, const TintFactors& t)
+        : TintGeneric{t.mCa == 255, kR565, kG565, kB565, t.mCr, t.mCg, t.mCb, t.mCa}, mKernels(kernels),
+          mTint{t.mCr, t.mCg, t.mCb, t.mCa}
+    {}
+    void Span(uint16_t* d, const uint32_t* n, int count) const { mKernels->mTint565(d, n, count, mTint); }
+};
+
+const AddClamp16 kAdd565{kR565, kG565, kB565, 11, 5, 0};
+
+struct AddClamp565Spans {
+    static constexpr bool kSpans = true;
+    const PixelKernels::Table* mKernels;
+    uint32_t Add(uint32_t d, uint32_t n) const { return kAdd565.Add(d, n); }
+    void AddSpan(uint16_t* d, const uint32_t* n, int count) const { mKernels->mAddSat565(d, n, count); }
+};
+
+struct AddClampTint565Spans {
+    static constexpr bool kSpans = true;
+    const PixelKernels::Table* mKernels;
+    PixelKernels::NativeTint mTint;
+    uint32_t Add(uint32_t d, uint32_t n) const { return kAdd565.AddTint(d, n, mTint.mCr, mTint.mCg, mTint.mCb); }
+    void AddSpan(uint16_t* d, const uint32_t* n, int count) const { mKernels->mAddSatTint565(d, n, count, mTint); }
+};
+
+// The length of the run that starts with the given byte, within what is left of the row.
+inline int RunLength(unsigned char run, int left)
+{
+    return run == 0 ? 1 : (run > left ? left : run);
+}
+
 template <class Op, class = void> struct HasSpans : std::false_type {};
 template <class Op> struct HasSpans<Op, std::void_t<decltype(Op::kSpans)>> : std::true_type {};
 
-template <class P, class Values, class Op> constexpr bool UseSpans(int step)
+template <class Values, class Op> constexpr bool UseSpans(int step)
 {
-    return step == 1 && std::is_same<P, uint32_t>::value && std::is_same<Values, DirectValues>::value &&
-           HasSpans<Op>::value;
+    return step == 1 && std::is_same<Values, DirectValues>::value && HasSpans<Op>::value;
 }
 
 // Step is +1, or -1 for mirrored rows; a constant, so that plain runs become
@@ -184,26 +226,23 @@ void BlendRowsByRuns(const Target& t, const unsigned char* runs, const Values& v
         size_t i = t.SrcIndex(row);
         int left = t.mRect.mWidth;
         while (left > 0) {
-            int run = runs[i];
-            if (run == 0)
-                run = 1;
-            if (run > left)
-                run = left;
+            int run = RunLength(runs[i], left);
             uint32_t a = values[i] >> 24;
-            if (a == 255 && op.mOpaqueRuns) {
-                if constexpr (UseSpans<P, Values, Op>(Step)) {
-                    OpaqueSpan(op, d, values.mValues + i, run);
-                } else {
-                    for (int k = 0; k < run; ++k)
-                        d[k * Step] = static_cast<P>(op.Opaque(values[i + static_cast<size_t>(k)]));
+            if constexpr (UseSpans<Values, Op>(Step)) {
+                // Each stretch of runs that are not transparent is one span:
+                // the kernels give a pixel of alpha 255 the opaque formula
+                // wherever its run would.
+                if (a != 0) {
+                    while (run < left && (values[i + static_cast<size_t>(run)] >> 24) != 0)
+                        run += RunLength(runs[i + static_cast<size_t>(run)], left - run);
+                    op.Span(d, values.mValues + i, run);
                 }
+            } else if (a == 255 && op.mOpaqueRuns) {
+                for (int k = 0; k < run; ++k)
+                    d[k * Step] = static_cast<P>(op.Opaque(values[i + static_cast<size_t>(k)]));
             } else if (a != 0) {
-                if constexpr (UseSpans<P, Values, Op>(Step)) {
-                    BlendSpan(op, d, values.mValues + i, run);
-                } else {
-                    for (int k = 0; k < run; ++k)
-                        d[k * Step] = static_cast<P>(op.Blend(d[k * Step], values[i + static_cast<size_t>(k)]));
-                }
+                for (int k = 0; k < run; ++k)
+                    d[k * Step] = static_cast<P>(op.Blend(d[k * Step], values[i + static_cast<size_t>(k)]));
             }
             d += Step * run;
             i += static_cast<size_t>(run);
@@ -251,24 +290,29 @@ bool IsByteLayout32(const Layout& l)
            l.mBs == 0;
 }
 
-// The layout's saturation tables clamp each channel's sum at 255 (compared
-// whole with such a table: the tables are the display's to make).
-bool TablesClamp(const Layout& l)
+// The 16-bit layout with red at bits 11-15, green at 5-10, blue at 0-4.
+bool IsLayout565(const Layout& l)
 {
-    struct ClampTable {
-        int mValue[511];
-        ClampTable()
-        {
-            for (int i = 0; i < 511; ++i)
-                mValue[i] = i < 255 ? i : 255;
-        }
-    };
-    static const ClampTable clamp;
+    return l.mDepth == 16 && l.mRm == kR565 && l.mGm == kG565 && l.mBm == kB565 && l.mRs == 11 && l.mGs == 5 &&
+           l.mBs == 0;
+}
+
+// The layout's saturation tables clamp each channel's sum at the channel's
+// maximum (compared whole with such a table: the tables are the display's
+// to make), for channels of the given widths.
+bool TablesClamp(const Layout& l, int redBits, int greenBits, int blueBits)
+{
     const int* tables[3] = {l.mSatR, l.mSatG, l.mSatB};
     const int bits[3] = {l.mRBits, l.mGBits, l.mBBits};
-    for (int c = 0; c < 3; ++c)
-        if (!tables[c] || bits[c] != 8 || std::memcmp(tables[c], clamp.mValue, sizeof(clamp.mValue)) != 0)
+    const int wanted[3] = {redBits, greenBits, blueBits};
+    for (int c = 0; c < 3; ++c) {
+        if (!tables[c] || bits[c] != wanted[c])
             return false;
+        const int max = (1 << bits[c]) - 1;
+        for (int i = 0; i <= 2 * max; ++i)
+            if (tables[c][i] != (i < max ? i : max))
+                return false;
+    }
     return true;
 }
 
@@ -293,8 +337,8 @@ void AddRowsByRuns(const Target& t, const unsigned char* runs, const Values& val
             if (run > left)
                 run = left;
             if ((values[i] & 0xFFFFFF) != 0) {
-                if constexpr (UseSpans<P, Values, Op>(Step)) {
-                    AddSpan(op, d, values.mValues + i, run);
+                if constexpr (UseSpans<Values, Op>(Step)) {
+                    op.AddSpan(d, values.mValues + i, run);
                 } else {
                     for (int k = 0; k < run; ++k)
                         d[k * Step] = static_cast<P>(op.Add(d[k * Step], values[i + static_cast<size_t>(k)]));
@@ -478,6 +522,7 @@ void NativeImage::NormalBltBody(Image* src, int x, int y, const TRect<int>& srcR
     NativeImage* nativeSource = dynamic_cast<NativeImage*>(src);
     const bool sourceHasSurface = nativeSource && nativeSource->HasSurface();
     const TintFactors tint(color);
+    const PixelKernels::Table* kernels = &PixelKernels::Active();
 
     // A volatile source is blended straight from its pixels: no derived data
     // is built for an image that changes all the time.
@@ -551,17 +596,21 @@ void NativeImage::NormalBltBody(Image* src, int x, int y, const TRect<int>& srcR
         // the source's pixels could not be read
     } else if (tint.mWhite) {
         if (layout.mDepth == 32)
-            RunsAnyForm<uint32_t>(t, runs, sv, NoTint32());
+            RunsAnyForm<uint32_t>(t, runs, sv, NoTint32Spans(kernels));
         else if (gOptimizeSoftwareDrawing && layout.mSpread)
             RunsAnyForm<uint16_t>(t, runs, sv, NoTint16Spread{true, layout.mSpread});
+        else if (IsLayout565(layout))
+            RunsAnyForm<uint16_t>(t, runs, sv, NoTint565Spans(kernels));
         else
             RunsAnyForm<uint16_t>(t, runs, sv, NoTint16{true, layout.mRm, layout.mGm, layout.mBm});
     } else if (tint.mGrey && layout.mDepth == 32) {
         RunsAnyForm<uint32_t>(t, runs, sv, GreyTint32{tint.mCa == 255, tint.mCr, tint.mCa});
     } else if (IsByteLayout32(layout)) {
-        RunsAnyForm<uint32_t>(t, runs, sv, Tint32(tint.mCa == 255, tint.mCr, tint.mCg, tint.mCb, tint.mCa));
+        RunsAnyForm<uint32_t>(t, runs, sv, Tint32Spans(kernels, tint));
     } else if (tint.mGrey && tint.mCa == 255 && layout.mSpread) {
         RunsAnyForm<uint16_t>(t, runs, sv, GreyTint16Spread{true, layout.mSpread, tint.mCr >> 3});
+    } else if (IsLayout565(layout)) {
+        RunsAnyForm<uint16_t>(t, runs, sv, Tint565Spans(kernels, tint));
     } else {
         TintGeneric op{tint.mCa == 255, layout.mRm, layout.mGm, layout.mBm, tint.mCr, tint.mCg, tint.mCb, tint.mCa};
         if (layout.mDepth == 32)
@@ -607,10 +656,16 @@ void NativeImage::AdditiveBltBody(Image* src, int x, int y, const TRect<int>& sr
     t.mPitch = mLockedPitch;
 
     const TintFactors tint(color);
+    const PixelKernels::Table* kernels = &PixelKernels::Active();
     if (!sv.mValues || !runs) {
         // the source's pixels could not be read
-    } else if (tint.mWhite && IsByteLayout32(layout) && TablesClamp(layout)) {
-        AddAnyForm<uint32_t>(t, runs, sv, AddSat32());
+    } else if (tint.mWhite && IsByteLayout32(layout) && TablesClamp(layout, 8, 8, 8)) {
+        AddAnyForm<uint32_t>(t, runs, sv, AddSat32Spans(kernels));
+    } else if (IsLayout565(layout) && TablesClamp(layout, 5, 6, 5)) {
+        if (tint.mWhite)
+            AddAnyForm<uint16_t>(t, runs, sv, AddClamp565Spans{kernels});
+        else
+            AddAnyForm<uint16_t>(t, runs, sv, AddClampTint565Spans{kernels, {tint.mCr, tint.mCg, tint.mCb, tint.mCa}});
     } else if (tint.mWhite) {
         AddPlain op{&layout};
         if (layout.mDepth == 32)

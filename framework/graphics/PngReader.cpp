@@ -6,6 +6,9 @@
 
 #include <csetjmp>
 #include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <new>
 
 namespace Plix {
 namespace ImageLib {
@@ -35,6 +38,11 @@ png_alloc_size_t ChunkLimit(int64_t bytesLeft)
 // the functions that call setjmp, so that it keeps its values after a jump.
 struct PngReadState {
     FILE* file = nullptr;
+    // The file's bytes read at once ahead of the decoder (memoryPos of
+    // memorySize used); the file itself is read only after them.
+    const unsigned char* memory = nullptr;
+    size_t memorySize = 0;
+    size_t memoryPos = 0;
     png_structp png = nullptr;
     png_infop info = nullptr;
     png_uint_32 width = 0;
@@ -72,9 +80,21 @@ void PngFree(png_structp, png_voidp p)
 void PngReadData(png_structp png, png_bytep data, size_t length)
 {
     PngReadState* state = static_cast<PngReadState*>(png_get_io_ptr(png));
-    if (fread(data, 1, length, state->file) != length)
+    // The bytes read ahead first, then the file from where that read stopped.
+    size_t ahead = state->memorySize - state->memoryPos;
+    if (ahead > length)
+        ahead = length;
+    if (ahead > 0) {
+        std::memcpy(data, state->memory + state->memoryPos, ahead);
+        state->memoryPos += ahead;
+    }
+    if (ahead < length && fread(data + ahead, 1, length - ahead, state->file) != length - ahead)
         png_error(png, "Read Error");
 }
+
+// Files up to this size are read in one go: one read of the system instead
+// of one per chunk.
+constexpr int64_t kWholeFileLimit = 16 << 20;
 
 // Reads the header and sets up the conversion to 8-bit BGRA with alpha 255
 // where the file has none. libpng leaves through a long jump on an error, so
@@ -143,6 +163,15 @@ Image* ReadPNGImage(FILE* fp, const std::string& name)
     PngReadState state;
     state.file = fp;
     int64_t bytesLeft = BytesLeft(fp);
+    std::unique_ptr<unsigned char[]> whole;
+    if (bytesLeft > 0 && bytesLeft <= kWholeFileLimit) {
+        whole.reset(new (std::nothrow) unsigned char[size_t(bytesLeft)]);
+        // After a short read (a file that changed) the rest comes from the file.
+        if (whole) {
+            state.memory = whole.get();
+            state.memorySize = fread(whole.get(), 1, size_t(bytesLeft), fp);
+        }
+    }
     state.chunkLimit = ChunkLimit(bytesLeft);
     state.png =
         png_create_read_struct_2(PNG_LIBPNG_VER_STRING, &state.error, PngError, PngWarning, &state, PngMalloc, PngFree);

@@ -495,6 +495,42 @@ TEST(QuantizeTest, TwoHundredFiftySeventhColourFails)
     EXPECT_EQ(indexes[255], 255);
 }
 
+// Runs of colours, colours that come back after others, and colours that
+// differ in one bit (neighbours in any lookup by value): the indexes and the
+// palette are those of a plain first-appearance numbering.
+TEST(QuantizeTest, RunsAndReturningColoursMatchFirstAppearanceNumbering)
+{
+    for (int distinct : {1, 2, 17, 200, 256}) {
+        std::vector<uint32_t> colors;
+        for (int i = 0; i < distinct; i++)
+            colors.push_back(i % 2 ? 0xFF000000u | static_cast<uint32_t>(i / 2) : static_cast<uint32_t>(i) << 24);
+        std::vector<uint32_t> bits;
+        uint32_t seed = 99;
+        while (bits.size() < 4096) {
+            seed = seed * 1103515245u + 12345u;
+            uint32_t c = colors[(seed >> 8) % static_cast<uint32_t>(distinct)];
+            bits.insert(bits.end(), 1 + (seed >> 20) % 9, c);
+        }
+        bits.resize(4096);
+        std::vector<uint32_t> order;
+        std::vector<unsigned char> expected;
+        for (uint32_t c : bits) {
+            size_t at = 0;
+            while (at < order.size() && order[at] != c)
+                ++at;
+            if (at == order.size())
+                order.push_back(c);
+            expected.push_back(static_cast<unsigned char>(at));
+        }
+        std::vector<unsigned char> indexes(bits.size(), 0xEE);
+        std::vector<uint32_t> palette(256, 0x11111111);
+        ASSERT_TRUE(Quantize8Bit(bits.data(), 64, 64, indexes.data(), palette.data())) << distinct;
+        EXPECT_EQ(indexes, expected) << distinct << " colours";
+        for (size_t i = 0; i < 256; i++)
+            EXPECT_EQ(palette[i], i < order.size() ? order[i] : 0x11111111u) << "palette " << i;
+    }
+}
+
 TEST(QuantizeTest, RepeatedColoursShareIndexAndUnusedEntriesStay)
 {
     const uint32_t bits[] = {0xFF000000, 0x00FFFFFF, 0xFF000000, 0x7FFFFFFF, 0x80000000, 0x00FFFFFF};

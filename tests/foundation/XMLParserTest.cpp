@@ -477,3 +477,32 @@ TEST(XMLParser, LargeFileCrossesReadChunks)
     EXPECT_TRUE(allRight);
     EXPECT_EQ(parser.GetCurrentLineNum(), 40001);
 }
+
+// The narrow string and file sources read plain runs straight from their
+// bytes; a wide source of the same ASCII text goes character by character.
+// All three must agree, errors and their lines included.
+TEST(XMLParser, ByteRunsReadAsCharacterByCharacter)
+{
+    const char* cases[] = {
+        "<a x=\"one two\" y = \"a<b>c/d?e=f&amp;g\">Some text, with  two spaces\tand a tab</a>",
+        "<r>\n   \n\t<i n=\"1\"/>\n  <i n=\"2\" m=\"x y z\"/>\n</r>",
+        "<p>a b c d e f &lt;g&gt; h \"quoted text\" i</p>",
+        "<p k=\"  lead\" j=trail/>",
+        "<q a=\"1\" b=\"2\" c=\"3\"/><q c=\"4\"/><q d=\"5\" a=\"6\"/>",
+        "<?xml version=\"1.0\"?>\n<!-- note -->\n<s>x</s>",
+        "<a>\n\n  <b>\n  </c>",
+        "<a b=\"line\none\">x y\nz</a>\n\n<",
+        "<e&amp;f x=\"a&amp;b\" y=c&amp;d &amp;z=\"1\" w=\"&lt;\" &gt;v>t&amp;u</e&amp;f>",
+    };
+    for (const char* text : cases) {
+        std::string narrow = ReadString(text);
+        XMLParser wide;
+        std::string s(text);
+        wide.SetStringSource(std::wstring(s.begin(), s.end()));
+        EXPECT_EQ(ReadAll(wide), narrow) << text;
+        XMLParser spaces;
+        spaces.mPreserveSpaces = true;
+        spaces.SetStringSource(std::wstring(s.begin(), s.end()));
+        EXPECT_EQ(ReadAll(spaces), ReadString(text, true)) << text;
+    }
+}

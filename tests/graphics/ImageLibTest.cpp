@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <unistd.h>
+
 using namespace Plix;
 using PlixTest::ImagePtr;
 using PlixTest::MakeImage;
@@ -170,6 +173,28 @@ TEST_F(GetImageTest, AlphaImageNamedAfterTheBase)
     EXPECT_EQ(Read("x", true), Merged(kColor, other));
 }
 
+// The alpha search asks the folder about each name; names without a folder
+// are looked for in the working folder, and a backslash is part of a name.
+TEST_F(GetImageTest, AlphaImageFoundWithoutFolderAndWithBackslashInTheName)
+{
+    ASSERT_TRUE(ImageLib::WritePNGImage(mDir.File("y.png"), MakeImage(3, 2, kColor).get()));
+    ASSERT_TRUE(ImageLib::WritePNGImage(mDir.File("y_.png"), MakeImage(3, 2, kAlpha).get()));
+    char* before = getcwd(nullptr, 0);
+    ASSERT_NE(before, nullptr);
+    ASSERT_EQ(chdir(mDir.Path().c_str()), 0);
+    ImagePtr plain(ImageLib::GetImage("y", true));
+    EXPECT_EQ(chdir(before), 0);
+    free(before);
+    ASSERT_NE(plain, nullptr);
+    EXPECT_EQ(Pixels(*plain), Merged(kColor, kAlpha));
+
+    ASSERT_TRUE(ImageLib::WritePNGImage(mDir.File("a\\z.png"), MakeImage(3, 2, kColor).get()));
+    ASSERT_TRUE(ImageLib::WritePNGImage(mDir.File("a\\_z.png"), MakeImage(3, 2, kAlpha).get()));
+    EXPECT_EQ(Read("a\\z", true), Merged(kColor, kAlpha));
+    // A name in a folder that is not there finds nothing.
+    EXPECT_EQ(Read("missing/y", true), std::vector<uint32_t>());
+}
+
 TEST_F(GetImageTest, AlphaImageOfAnotherSizeIsIgnored)
 {
     ASSERT_TRUE(ImageLib::WritePNGImage(mDir.File("x.png"), MakeImage(3, 2, kColor).get()));
@@ -235,6 +260,38 @@ TEST_F(GetImageTest, NothingFoundLeavesNoError)
         EXPECT_EQ(ImagePtr(ImageLib::GetImage(mDir.File("nothing"), lookForAlpha)), nullptr);
         EXPECT_EQ(ImageLib::GetLastError(), "");
     }
+}
+
+// The loader hands a read image over to a software image without copying its
+// pixels: the software image keeps the array (and its guard word after the
+// pixels); an array made elsewhere, without room for the guard, is copied.
+TEST_F(GetImageTest, ReadImageIsTakenOverWithoutACopy)
+{
+    ImagePtr read(ImageLib::GetImage(PlixTest::GraphicsDataPath("rgba8.png"), true));
+    ASSERT_NE(read, nullptr);
+    const std::vector<uint32_t> pixels = Pixels(*read);
+    const uint32_t* array = read->GetBits();
+    MemoryImage image;
+    image.TakeBits(read.get(), true);
+    EXPECT_EQ(read->GetBits(), nullptr);
+    ASSERT_EQ(image.mBits, array);
+    EXPECT_EQ(std::vector<uint32_t>(image.mBits, image.mBits + pixels.size()), pixels);
+    EXPECT_EQ(image.mBits[pixels.size()], MEMORYIMAGE_GUARD);
+    EXPECT_TRUE(image.mHasTrans);
+    EXPECT_TRUE(image.mHasAlpha);
+
+    ImageLib::Image made;
+    made.mWidth = 2;
+    made.mHeight = 1;
+    made.mBits = new uint32_t[2]{0xFF010203, 0xFF040506};
+    MemoryImage copy;
+    copy.TakeBits(&made, true);
+    ASSERT_NE(made.GetBits(), nullptr);
+    ASSERT_NE(copy.mBits, made.GetBits());
+    EXPECT_EQ(copy.mBits[0], 0xFF010203u);
+    EXPECT_EQ(copy.mBits[1], 0xFF040506u);
+    EXPECT_EQ(copy.mBits[2], MEMORYIMAGE_GUARD);
+    EXPECT_FALSE(copy.mHasAlpha);
 }
 
 // The application hands a read image to a software image with SetBits: the

@@ -500,3 +500,49 @@ TEST_F(NativeImageTest, SurfaceBltFromAnImageWithoutSurfaceGeneratesIt)
     EXPECT_EQ(SurfacePixel(dest, 1, 0), 0xFFFFu);
     EXPECT_EQ(SurfacePixel(dest, 0, 0), 0u);
 }
+
+// Surface-to-surface copies of system-memory surfaces are made row by row:
+// every pixel as SDL's own blitter puts it, for rectangles inside, at the
+// edges of and reaching past both surfaces.
+TEST_F(NativeImageTest, SurfaceBltCopiesAsSDLDoes)
+{
+    for (Format format : {Format::RGB565, Format::RGB888}) {
+        UseDisplay(format);
+        std::vector<uint32_t> from, to;
+        uint32_t seed = 5;
+        for (int i = 0; i < 13 * 9; ++i) {
+            seed = seed * 1103515245u + 12345u;
+            from.push_back(seed | 0xFF000000);
+            to.push_back((seed >> 7) | 0xFF000000);
+        }
+        const TRect<int> cases[][2] = {
+            {TRect<int>(0, 0, 13, 9), TRect<int>(0, 0, 13, 9)}, {TRect<int>(2, 3, 5, 4), TRect<int>(7, 1, 5, 4)},
+            {TRect<int>(0, 0, 1, 1), TRect<int>(12, 8, 1, 1)},  {TRect<int>(4, 4, 9, 5), TRect<int>(9, 6, 9, 5)},
+            {TRect<int>(-2, 0, 6, 3), TRect<int>(0, 0, 6, 3)},  {TRect<int>(0, 0, 5, 5), TRect<int>(-3, -2, 5, 5)},
+        };
+        for (const auto& c : cases) {
+            SDLImage* src = MakeImage(13, 9, from);
+            SDLImage* ours = MakeImage(13, 9, to);
+            SDLImage* theirs = MakeImage(13, 9, to);
+            ASSERT_TRUE(src->GenerateDDSurface() && ours->GenerateDDSurface() && theirs->GenerateDDSurface());
+            ours->SurfaceBlt(src, c[0], c[1]);
+            SDL_Rect f = {static_cast<Sint16>(c[0].mX), static_cast<Sint16>(c[0].mY), static_cast<Uint16>(c[0].mWidth),
+                          static_cast<Uint16>(c[0].mHeight)};
+            SDL_Rect t = {static_cast<Sint16>(c[1].mX), static_cast<Sint16>(c[1].mY), static_cast<Uint16>(c[1].mWidth),
+                          static_cast<Uint16>(c[1].mHeight)};
+            SDL_UpperBlit(src->mSurface, &f, theirs->mSurface, &t);
+            SDLImage* untouched = MakeImage(13, 9, to);
+            ASSERT_TRUE(untouched->GenerateDDSurface());
+            int differences = 0, changed = 0;
+            for (int y = 0; y < 9; ++y) {
+                for (int x = 0; x < 13; ++x) {
+                    differences += SurfacePixel(ours, x, y) != SurfacePixel(theirs, x, y);
+                    changed += SurfacePixel(ours, x, y) != SurfacePixel(untouched, x, y);
+                }
+            }
+            EXPECT_EQ(differences, 0) << FormatName(format) << " from " << c[0].mX << "," << c[0].mY << " to "
+                                      << c[1].mX << "," << c[1].mY;
+            EXPECT_GT(changed, 0) << "the blit lands somewhere";
+        }
+    }
+}

@@ -1,0 +1,200 @@
+// The plain span kernels, written with the blend formulas one pixel at a
+// time, and the choice of the active table.
+#include "framework/graphics/detail/PixelKernels.h"
+
+#include <atomic>
+
+#include "framework/graphics/detail/BlendOps.h"
+#include "framework/graphics/detail/NativeImageSpans.h"
+
+namespace Plix {
+namespace PixelKernels {
+
+using namespace BlendOps;
+using namespace NativeOps;
+
+uint32_t BlendOverPixel(uint32_t d, uint32_t s, uint32_t ea)
+{
+    return BlendOver(d, s, ea);
+}
+
+uint32_t FillOverPixel(uint32_t d, uint32_t q, uint32_t a)
+{
+    uint32_t outA, w;
+    if (!OverWeights(d >> 24, a, outA, w))
+        return d;
+    return (outA << 24) | MixShiftSum(d, q, w);
+}
+
+namespace {
+
+Tint TintOf(const SoftTint& t)
+{
+    Tint tint((t.mAlpha << 24) | (t.mRed << 16) | (t.mGreen << 8) | t.mBlue);
+    tint.mWhite = t.mWhite;
+    return tint;
+}
+
+void PlainOverOpaqueDest(uint32_t* d, const uint32_t* s, int count)
+{
+    for (int i = 0; i < count; ++i) {
+        uint32_t a = s[i] >> 24;
+        if (a == 255)
+            d[i] = s[i];
+        else if (a != 0)
+            d[i] = 0xFF000000 | MixShiftEach(d[i], s[i], a);
+    }
+}
+
+// BlendOver or BlendAdd of each tinted source pixel.
+template <uint32_t (*Mix)(uint32_t, uint32_t, uint32_t)>
+void PlainTinted(uint32_t* d, const uint32_t* s, int count, const SoftTint& softTint)
+{
+    const Tint tint = TintOf(softTint);
+    for (int i = 0; i < count; ++i) {
+        uint32_t ea;
+        uint32_t p = tint.Apply(s[i], ea);
+        d[i] = Mix(d[i], p, ea);
+    }
+}
+
+void PlainBlend8888(uint32_t* d, const uint32_t* n, int count)
+{
+    const NoTint32 op;
+    for (int i = 0; i < count; ++i)
+        d[i] = op.Blend(d[i], n[i]);
+}
+
+Tint32 Tint32Of(const NativeTint& t)
+{
+    return Tint32(t.mCa == 255, t.mCr, t.mCg, t.mCb, t.mCa);
+}
+
+void PlainTint8888(uint32_t* d, const uint32_t* n, int count, const NativeTint& tint)
+{
+    const Tint32 op = Tint32Of(tint);
+    for (int i = 0; i < count; ++i)
+        d[i] = (op.mOpaqueRuns && (n[i] >> 24) == 255) ? op.Opaque(n[i]) : op.Blend(d[i], n[i]);
+}
+
+void PlainAddSat8888(uint32_t* d, const uint32_t* n, int count)
+{
+    const AddSat32 op;
+    for (int i = 0; i < count; ++i)
+        d[i] = op.Add(d[i], n[i]);
+}
+
+const uint32_t kR565 = 0xF800, kG565 = 0x7E0, kB565 = 0x1F;
+
+void PlainBlend565(uint16_t* d, const uint32_t* n, int count)
+{
+    const NoTint16 op{true, kR565, kG565, kB565};
+    for (int i = 0; i < count; ++i)
+        d[i] = static_cast<uint16_t>(op.Blend(d[i], n[i]));
+}
+
+TintGeneric TintGeneric565Of(const NativeTint& t)
+{
+    return TintGeneric{t.mCa == 255, kR565, kG565, kB565, t.mCr, t.mCg, t.mCb, t.mCa};
+}
+
+void PlainTint565(uint16_t* d, const uint32_t* n, int count, const NativeTint& tint)
+{
+    const TintGeneric op = TintGeneric565Of(tint);
+    for (int i = 0; i < count; ++i)
+        d[i] = static_cast<uint16_t>((op.mOpaqueRuns && (n[i] >> 24) == 255) ? op.Opaque(n[i])
+                                                                                : op.Blend(d[i], n[i]));
+}
+
+const AddClamp16 kAdd565{kR565, kG565, kB565, 11, 5, 0};
+
+void PlainAddSat565(uint16_t* d, const uint32_t* n, int count)
+{
+    for (int i = 0; i < count; ++i)
+        d[i] = static_cast<uint16_t>(kAdd565.Add(d[i], n[i]));
+}
+
+void PlainAddSatTint565(uint16_t* d, const uint32_t* n, int count, const NativeTint& tint)
+{
+    for (int i = 0; i < count; ++i)
+        d[i] = static_cast<uint16_t>(kAdd565.AddTint(d[i], n[i], tint.mCr, tint.mCg, tint.mCb));
+}
+
+void PlainFillOver(uint32_t* d, int count, uint32_t q, uint32_t a)
+{
+    for (int i = 0; i < count; ++i)
+        d[i] = FillOverPixel(d[i], q, a);
+}
+
+const Table kPlainTable = {PlainOverOpaqueDest, PlainTinted<BlendOver>, PlainTinted<BlendAdd>, PlainBlend8888,
+                           PlainTint8888,       PlainAddSat8888, PlainBlend565, PlainTint565,
+                           PlainAddSat565,      PlainAddSatTint565, PlainFillOver};
+
+Level DetectLevel()
+{
+#if defined(__x86_64__) || defined(__i386__)
+    if (AVX2Table() && __builtin_cpu_supports("avx2"))
+        return kAVX2;
+    if (SSE2Table() && __builtin_cpu_supports("sse2"))
+        return kSSE2;
+#endif
+    return kPlain;
+}
+
+const Table* TableOf(Level level)
+{
+    switch (level) {
+    case kAVX2: return AVX2Table();
+    case kSSE2: return SSE2Table();
+    case kPlain: break;
+    }
+    return &kPlainTable;
+}
+
+struct ActiveState {
+    Level mBest;
+    std::atomic<const Table*> mTable;
+    std::atomic<int> mLevel;
+    ActiveState() : mBest(DetectLevel()), mTable(TableOf(mBest)), mLevel(mBest) {}
+};
+
+ActiveState& State()
+{
+    static ActiveState state;
+    return state;
+}
+
+} // namespace
+
+const Table* PlainTable()
+{
+    return &kPlainTable;
+}
+
+Level BestLevel()
+{
+    return State().mBest;
+}
+
+Level ActiveLevel()
+{
+    return static_cast<Level>(State().mLevel.load(std::memory_order_relaxed));
+}
+
+Level UseLevel(Level level)
+{
+    ActiveState& state = State();
+    if (level > state.mBest || level < kPlain)
+        level = state.mBest;
+    state.mTable.store(TableOf(level), std::memory_order_relaxed);
+    state.mLevel.store(level, std::memory_order_relaxed);
+    return level;
+}
+
+const Table& Active()
+{
+    return *State().mTable.load(std::memory_order_relaxed);
+}
+
+} // namespace PixelKernels
+} // namespace Plix

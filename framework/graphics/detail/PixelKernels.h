@@ -1,0 +1,88 @@
+// The inner loops of the software blitters over spans of directly read
+// pixels (used only inside framework/graphics), in a plain form and in
+// vector forms chosen once at run time from what the processor has: SSE2
+// (always there on x86-64) and AVX2 where present. Every form gives exactly
+// the values of the plain one, which is written with the blend formulas
+// themselves; the callers walk the rows and runs and hand each span to the
+// active table.
+//
+// This header declares data and functions only (nothing inline): it is also
+// read by the file compiled for AVX2.
+#pragma once
+
+#include <cstdint>
+
+namespace Plix {
+namespace PixelKernels {
+
+// A colour applied to software-image pixels (see BlendOps::Tint): white
+// leaves them alone; any other colour multiplies each channel by its
+// component >> 8 and the alpha by the colour's alpha / 255. Components 0..255.
+struct SoftTint {
+    bool mWhite;
+    uint32_t mRed, mGreen, mBlue, mAlpha;
+};
+
+// The tint of a display-format blit: colour alpha and channel multipliers
+// (see NativeOps::TintFactors).
+struct NativeTint {
+    uint32_t mCr, mCg, mCb, mCa;
+};
+
+struct Table {
+    // ---- Software image (0xAARRGGBB) from a 32-bit source span ----
+    // Untinted onto a destination known to be opaque: an opaque pixel is
+    // copied, a transparent one leaves the destination, any other gives
+    // 0xFF000000 | MixShiftEach(d, s, alpha of s).
+    void (*mOverOpaqueDest)(uint32_t* d, const uint32_t* s, int count);
+    // BlendOver(d, tinted s, effective alpha), any destination.
+    void (*mOver)(uint32_t* d, const uint32_t* s, int count, const SoftTint& tint);
+    // BlendAdd(d, tinted s, effective alpha).
+    void (*mAdd)(uint32_t* d, const uint32_t* s, int count, const SoftTint& tint);
+
+    // ---- 32-bit display with byte channels at bits 16, 8, 0, from premultiplied native values ----
+    // Each value by its own alpha (none of them 0): untinted, the blend
+    // (which gives the value itself at alpha 255); tinted, the opaque formula
+    // at alpha 255 when the colour's alpha is 255, else the blend.
+    void (*mBlend8888)(uint32_t* d, const uint32_t* n, int count);
+    void (*mTint8888)(uint32_t* d, const uint32_t* n, int count, const NativeTint& tint);
+    // Saturating add of the colour bytes (top byte 0).
+    void (*mAddSat8888)(uint32_t* d, const uint32_t* n, int count);
+
+    // ---- 16-bit 565 display, the same rules.
+    void (*mBlend565)(uint16_t* d, const uint32_t* n, int count);
+    void (*mTint565)(uint16_t* d, const uint32_t* n, int count, const NativeTint& tint);
+    // Additive mixing whose saturation clamps each channel at its maximum.
+    void (*mAddSat565)(uint16_t* d, const uint32_t* n, int count);
+    void (*mAddSatTint565)(uint16_t* d, const uint32_t* n, int count, const NativeTint& tint);
+
+    // ---- Fills of the software image ----
+    // The fill's "over" rule with colour q (0xAARRGGBB) of alpha a below
+    // 255, any destination (see FillOverPixel).
+    void (*mFillOver)(uint32_t* d, int count, uint32_t q, uint32_t a);
+};
+
+enum Level { kPlain = 0, kSSE2 = 1, kAVX2 = 2 };
+
+// The best level this processor (and build) runs.
+Level BestLevel();
+// The level in use: the best one unless a lower one was asked for.
+Level ActiveLevel();
+// Uses the given level, or the best one when that is higher than the best;
+// returns the level now in use. For tests and benchmarks.
+Level UseLevel(Level level);
+// The table of the active level.
+const Table& Active();
+
+// The tables of each form; null where this build has no such form.
+const Table* PlainTable();
+const Table* SSE2Table();
+const Table* AVX2Table();
+
+// One pixel of BlendOver and of the fill's rule, for the vector forms' lanes
+// over a translucent destination.
+uint32_t BlendOverPixel(uint32_t d, uint32_t s, uint32_t ea);
+uint32_t FillOverPixel(uint32_t d, uint32_t q, uint32_t a);
+
+} // namespace PixelKernels
+} // namespace Plix

@@ -1,0 +1,372 @@
+// The vector span kernels, written once over a vector type V (read only by
+// the files that make each vector form, inside their own unnamed namespace:
+// everything here stays private to the form's file, so that code compiled
+// for a wider instruction set is never shared with the rest of the program).
+//
+// V gives W 32-bit lanes and, on 16-bit lanes, the operations below; wide
+// forms work on 128-bit halves side by side, which every operation here
+// keeps apart, except Narrow32To16, which puts its results in order.
+//
+// Every kernel gives exactly the values of the plain one. The channel
+// products fit in 16 bits: a byte times a weight of at most 256 is at most
+// 65280, and the sums that may pass 65535 are those the formulas keep to
+// their low 16 bits anyway.
+
+template <class V> struct VectorKernels {
+    typedef typename V::T T;
+    static const int W = V::kWidth;
+
+    // ---- Pieces ----
+
+    // Each 32-bit lane's value (below 65536) in all four 16-bit channel lanes
+    // of its pixel, for the pixels that Lo8 (LanesLo) or Hi8 (LanesHi) widen.
+    static inline T LanesLo(T v)
+    {
+        T pairs = V::Or(v, V::template Slli32<16>(v));
+        return V::Unpacklo32(pairs, pairs);
+    }
+    static inline T LanesHi(T v)
+    {
+        T pairs = V::Or(v, V::template Slli32<16>(v));
+        return V::Unpackhi32(pairs, pairs);
+    }
+
+    // (channel x weight) >> 8 for every byte, one weight per pixel (at most 256).
+    static inline T Scale(T x, T w)
+    {
+        T lo = V::template Srli16<8>(V::Mullo16(V::Lo8(x), LanesLo(w)));
+        T hi = V::template Srli16<8>(V::Mullo16(V::Hi8(x), LanesHi(w)));
+        return V::Pack16(lo, hi);
+    }
+
+    // (channel x multiplier) >> 8 for every byte, the same multipliers for every pixel.
+    static inline T ScaleBy(T x, T mult)
+    {
+        T lo = V::template Srli16<8>(V::Mullo16(V::Lo8(x), mult));
+        T hi = V::template Srli16<8>(V::Mullo16(V::Hi8(x), mult));
+        return V::Pack16(lo, hi);
+    }
+
+    // x / 255 for 16-bit lanes x below 65536 (in a 32-bit lane: the low half,
+    // the high half 0): (x x 0x8081) >> 23.
+    static inline T Div255(T x, T magic) { return V::template Srli16<7>(V::MulhiU16(x, magic)); }
+
+    static inline T Select(T mask, T yes, T no) { return V::Or(V::And(mask, yes), V::AndNot(mask, no)); }
+
+    // MixShiftEach with weight w per pixel; the top byte is left for the
+    // caller. Red and blue share one word there, and so do the products of
+    // green: blue is ((d x (256 - w)) >> 8) + ((s x w) >> 8), red and green
+    // are (d x (256 - w) + s x w) >> 8 (the low bits of their products add up
+    // before the shift). No sum passes 65280.
+    static inline T MixEach(T d, T s, T w)
+    {
+        const T iw = V::Sub32(V::Set32(256), w);
+        const T iwLo = LanesLo(iw), iwHi = LanesHi(iw), wLo = LanesLo(w), wHi = LanesHi(w);
+        const T blue = V::SetChannels16(-1, 0, 0, 0);
+        T dLo = V::Mullo16(V::Lo8(d), iwLo), sLo = V::Mullo16(V::Lo8(s), wLo);
+        T dHi = V::Mullo16(V::Hi8(d), iwHi), sHi = V::Mullo16(V::Hi8(s), wHi);
+        T eachLo = V::Add16(V::template Srli16<8>(dLo), V::template Srli16<8>(sLo));
+        T eachHi = V::Add16(V::template Srli16<8>(dHi), V::template Srli16<8>(sHi));
+        T sumLo = V::template Srli16<8>(V::Add16(dLo, sLo));
+        T sumHi = V::template Srli16<8>(V::Add16(dHi, sHi));
+        return V::Pack16(Select(blue, eachLo, sumLo), Select(blue, eachHi, sumHi));
+    }
+
+    // The tinted colour (top byte left as is when white: the callers ignore
+    // it) and the effective alpha in each 32-bit lane.
+    struct SoftTintVec {
+        bool mWhite;
+        T mMult;  // tint's blue, green, red multipliers, 0 for alpha
+        T mAlpha; // tint's alpha
+        T mMagic;
+
+        explicit SoftTintVec(const SoftTint& t)
+            : mWhite(t.mWhite),
+              mMult(V::SetChannels16(static_cast<short>(t.mBlue), static_cast<short>(t.mGreen),
+                                     static_cast<short>(t.mRed), 0)),
+              mAlpha(V::Set32(t.mAlpha)), mMagic(V::Set32(0x8081))
+        {}
+        inline T Apply(T s, T& ea) const
+        {
+            T sa = V::template Srli32<24>(s);
+            if (mWhite) {
+                ea = sa;
+                return s;
+            }
+            ea = Div255(V::Mullo16(sa, mAlpha), mMagic);
+            return ScaleBy(s, mMult);
+        }
+    };
+
+    // ---- Loops ----
+    // Whole vectors; a span of at least one vector ends with the vector of
+    // its last W pixels, worked out from their values before the loop and
+    // stored after it (its pixels already written are written again with
+    // the same values: destination and source never overlap); a shorter span
+    // goes through a vector of scratch lanes.
+
+    template <class E> static inline void CopyIn(E* to, const E* from, int count)
+    {
+        for (int k = 0; k < count; ++k)
+            to[k] = from[k];
+    }
+
+    template <class F> static inline void Span32(uint32_t* d, const uint32_t* s, int count, const F& f)
+    {
+        if (count < W) {
+            uint32_t td[W] = {}, ts[W] = {};
+            CopyIn(td, d, count);
+            CopyIn(ts, s, count);
+            V::Store(td, f(V::Load(td), V::Load(ts)));
+            CopyIn(d, td, count);
+            return;
+        }
+        const int last = count - W;
+        const T tail = f(V::Load(d + last), V::Load(s + last));
+        for (int i = 0; i < last; i += W)
+            V::Store(d + i, f(V::Load(d + i), V::Load(s + i)));
+        V::Store(d + last, tail);
+    }
+
+    template <class F> static inline void Fill32(uint32_t* d, int count, const F& f)
+    {
+        if (count < W) {
+            uint32_t td[W] = {};
+            CopyIn(td, d, count);
+            V::Store(td, f(V::Load(td)));
+            CopyIn(d, td, count);
+            return;
+        }
+        const int last = count - W;
+        const T tail = f(V::Load(d + last));
+        for (int i = 0; i < last; i += W)
+            V::Store(d + i, f(V::Load(d + i)));
+        V::Store(d + last, tail);
+    }
+
+    // 16-bit pixels from 32-bit native values: 2W pixels a step. f gets the
+    // destination pixels, the values' low 16 bits and their alphas (16-bit lanes).
+    template <class F> static inline T Step16(const uint16_t* d, const uint32_t* n, const F& f)
+    {
+        T n0 = V::Load(n), n1 = V::Load(n + W);
+        T low = V::Narrow32To16(n0, n1);
+        T alpha = V::Narrow32To16(V::template Srli32<24>(n0), V::template Srli32<24>(n1));
+        return f(V::Load(d), low, alpha);
+    }
+
+    template <class F> static inline void Span16(uint16_t* d, const uint32_t* n, int count, const F& f)
+    {
+        if (count < 2 * W) {
+            uint16_t td[2 * W] = {};
+            uint32_t tn[2 * W] = {};
+            CopyIn(td, d, count);
+            CopyIn(tn, n, count);
+            V::Store(td, Step16(td, tn, f));
+            CopyIn(d, td, count);
+            return;
+        }
+        const int last = count - 2 * W;
+        const T tail = Step16(d + last, n + last, f);
+        for (int i = 0; i < last; i += 2 * W)
+            V::Store(d + i, Step16(d + i, n + i, f));
+        V::Store(d + last, tail);
+    }
+
+    // ---- Software image ----
+
+    static void OverOpaqueDest(uint32_t* d, const uint32_t* s, int count)
+    {
+        const T colour = V::Set32(0x00FFFFFF), opaque = V::Set32(0xFF000000), full = V::Set32(255);
+        Span32(d, s, count, [&](T dv, T sv) {
+            T sa = V::template Srli32<24>(sv);
+            T mixed = V::Or(V::And(MixEach(dv, sv, sa), colour), opaque);
+            return Select(V::CmpEq32(sa, full), sv, Select(V::CmpEq32(sa, V::Zero()), dv, mixed));
+        });
+    }
+
+    static void Over(uint32_t* d, const uint32_t* s, int count, const SoftTint& tint)
+    {
+        const SoftTintVec t(tint);
+        const T colour = V::Set32(0x00FFFFFF), opaque = V::Set32(0xFF000000), full = V::Set32(255);
+        Span32(d, s, count, [&](T dv, T sv) {
+            T ea;
+            T p = t.Apply(sv, ea);
+            T keep = V::CmpEq32(ea, V::Zero());
+            T out = Select(keep, dv, V::Or(V::And(MixEach(dv, p, ea), colour), opaque));
+            // Lanes over a translucent destination need the division: one by one.
+            T simple = V::Or(keep, V::CmpEq32(V::template Srli32<24>(dv), full));
+            if (!V::AllSet(simple)) {
+                uint32_t outs[W], ds[W], ps[W], eas[W], simples[W];
+                V::Store(outs, out);
+                V::Store(ds, dv);
+                V::Store(ps, p);
+                V::Store(eas, ea);
+                V::Store(simples, simple);
+                for (int k = 0; k < W; ++k)
+                    if (!simples[k])
+                        outs[k] = BlendOverPixel(ds[k], ps[k], eas[k]);
+                out = V::Load(outs);
+            }
+            return out;
+        });
+    }
+
+    static void Add(uint32_t* d, const uint32_t* s, int count, const SoftTint& tint)
+    {
+        const SoftTintVec t(tint);
+        const T colour = V::Set32(0x00FFFFFF), one = V::Set32(1);
+        Span32(d, s, count, [&](T dv, T sv) {
+            T ea;
+            T p = t.Apply(sv, ea);
+            T gain = V::Or(V::And(Scale(p, V::Add32(ea, one)), colour), V::template Slli32<24>(ea));
+            return V::AddsU8(dv, gain);
+        });
+    }
+
+    static void FillOver(uint32_t* d, int count, uint32_t q, uint32_t a)
+    {
+        const T qv = V::Set32(q), w = V::Set32(a), iw = V::Set32(256 - a);
+        const T qlo = V::Mullo16(V::Lo8(qv), LanesLo(w)), qhi = V::Mullo16(V::Hi8(qv), LanesHi(w));
+        const T iwLo = LanesLo(iw), iwHi = LanesHi(iw);
+        const T colour = V::Set32(0x00FFFFFF), opaque = V::Set32(0xFF000000), full = V::Set32(255);
+        Fill32(d, count, [&](T dv) {
+            // MixShiftSum: the products are added before the shift.
+            T lo = V::template Srli16<8>(V::Add16(V::Mullo16(V::Lo8(dv), iwLo), qlo));
+            T hi = V::template Srli16<8>(V::Add16(V::Mullo16(V::Hi8(dv), iwHi), qhi));
+            T out = V::Or(V::And(V::Pack16(lo, hi), colour), opaque);
+            T simple = V::CmpEq32(V::template Srli32<24>(dv), full);
+            if (!V::AllSet(simple)) {
+                uint32_t outs[W], ds[W], simples[W];
+                V::Store(outs, out);
+                V::Store(ds, dv);
+                V::Store(simples, simple);
+                for (int k = 0; k < W; ++k)
+                    if (!simples[k])
+                        outs[k] = FillOverPixel(ds[k], q, a);
+                out = V::Load(outs);
+            }
+            return out;
+        });
+    }
+
+    // ---- 32-bit display, byte channels ----
+
+    static T Multipliers(const NativeTint& t)
+    {
+        return V::SetChannels16(static_cast<short>(t.mCb), static_cast<short>(t.mCg), static_cast<short>(t.mCr), 0);
+    }
+
+    static void Blend8888(uint32_t* d, const uint32_t* n, int count)
+    {
+        const T colour = V::Set32(0x00FFFFFF), base = V::Set32(256);
+        Span32(d, n, count, [&](T dv, T nv) {
+            T ia = V::Sub32(base, V::template Srli32<24>(nv));
+            return V::Add32(nv, V::And(Scale(dv, ia), colour));
+        });
+    }
+
+    static void Tint8888(uint32_t* d, const uint32_t* n, int count, const NativeTint& tint)
+    {
+        const T mult = Multipliers(tint), ca = V::Set32(tint.mCa), magic = V::Set32(0x8081);
+        const T colour = V::Set32(0x00FFFFFF), base = V::Set32(256), full = V::Set32(255);
+        const bool opaqueForm = tint.mCa == 255;
+        Span32(d, n, count, [&](T dv, T nv) {
+            T na = V::template Srli32<24>(nv);
+            T iat = V::Sub32(base, Div255(V::Mullo16(na, ca), magic));
+            T lo = V::Add16(V::Mullo16(V::Lo8(dv), LanesLo(iat)), V::Mullo16(V::Lo8(nv), mult));
+            T hi = V::Add16(V::Mullo16(V::Hi8(dv), LanesHi(iat)), V::Mullo16(V::Hi8(nv), mult));
+            T blend = V::And(V::Pack16(V::template Srli16<8>(lo), V::template Srli16<8>(hi)), colour);
+            return opaqueForm ? Select(V::CmpEq32(na, full), ScaleBy(nv, mult), blend) : blend;
+        });
+    }
+
+    static void AddSat8888(uint32_t* d, const uint32_t* n, int count)
+    {
+        const T colour = V::Set32(0x00FFFFFF);
+        Span32(d, n, count, [&](T dv, T nv) { return V::AddsU8(V::And(dv, colour), V::And(nv, colour)); });
+    }
+
+    // ---- 16-bit 565 display ----
+
+    struct Channels565 {
+        T r, g, b;
+        Channels565(T x, T six, T five)
+            : r(V::template Srli16<11>(x)), g(V::And(V::template Srli16<5>(x), six)), b(V::And(x, five))
+        {}
+    };
+
+    static inline T Join565(T r, T g, T b)
+    {
+        return V::Or(V::template Slli16<11>(r), V::Or(V::template Slli16<5>(g), b));
+    }
+
+    static void Blend565(uint16_t* d, const uint32_t* n, int count)
+    {
+        const T six = V::Set16(63), five = V::Set16(31), base = V::Set16(256);
+        Span16(d, n, count, [&](T dv, T low, T alpha) {
+            T ia = V::Sub16(base, alpha);
+            Channels565 c(dv, six, five);
+            T r = V::template Srli16<8>(V::Mullo16(c.r, ia));
+            T g = V::template Srli16<8>(V::Mullo16(c.g, ia));
+            T b = V::template Srli16<8>(V::Mullo16(c.b, ia));
+            return V::Add16(low, Join565(r, g, b));
+        });
+    }
+
+    static void Tint565(uint16_t* d, const uint32_t* n, int count, const NativeTint& tint)
+    {
+        const T six = V::Set16(63), five = V::Set16(31), base = V::Set16(256), magic = V::Set16(0x8081);
+        const T ca = V::Set16(static_cast<uint16_t>(tint.mCa)), full = V::Set16(255);
+        const T cr = V::Set16(static_cast<uint16_t>(tint.mCr)), cg = V::Set16(static_cast<uint16_t>(tint.mCg)),
+                cb = V::Set16(static_cast<uint16_t>(tint.mCb));
+        const bool opaqueForm = tint.mCa == 255;
+        Span16(d, n, count, [&](T dv, T low, T alpha) {
+            T iat = V::Sub16(base, Div255(V::Mullo16(alpha, ca), magic));
+            Channels565 cd(dv, six, five), cn(low, six, five);
+            T r = V::Add16(V::Mullo16(cd.r, iat), V::Mullo16(cn.r, cr));
+            T g = V::Add16(V::Mullo16(cd.g, iat), V::Mullo16(cn.g, cg));
+            T b = V::Add16(V::Mullo16(cd.b, iat), V::Mullo16(cn.b, cb));
+            T blend = Join565(V::And(V::template Srli16<8>(r), five), V::And(V::template Srli16<8>(g), six),
+                              V::And(V::template Srli16<8>(b), five));
+            if (!opaqueForm)
+                return blend;
+            // The opaque formula: the value's channels scaled alone.
+            T opaque = Join565(V::And(V::template Srli16<8>(V::Mullo16(cn.r, cr)), five),
+                               V::And(V::template Srli16<8>(V::Mullo16(cn.g, cg)), six),
+                               V::And(V::template Srli16<8>(V::Mullo16(cn.b, cb)), five));
+            return Select(V::CmpEq16(alpha, full), opaque, blend);
+        });
+    }
+
+    static void AddSat565(uint16_t* d, const uint32_t* n, int count)
+    {
+        const T six = V::Set16(63), five = V::Set16(31);
+        Span16(d, n, count, [&](T dv, T low, T) {
+            Channels565 cd(dv, six, five), cn(low, six, five);
+            return Join565(V::Min16(V::Add16(cd.r, cn.r), five), V::Min16(V::Add16(cd.g, cn.g), six),
+                           V::Min16(V::Add16(cd.b, cn.b), five));
+        });
+    }
+
+    static void AddSatTint565(uint16_t* d, const uint32_t* n, int count, const NativeTint& tint)
+    {
+        const T six = V::Set16(63), five = V::Set16(31);
+        const T cr = V::Set16(static_cast<uint16_t>(tint.mCr)), cg = V::Set16(static_cast<uint16_t>(tint.mCg)),
+                cb = V::Set16(static_cast<uint16_t>(tint.mCb));
+        Span16(d, n, count, [&](T dv, T low, T) {
+            Channels565 cd(dv, six, five), cn(low, six, five);
+            T r = V::template Srli16<8>(V::Mullo16(cn.r, cr));
+            T g = V::template Srli16<8>(V::Mullo16(cn.g, cg));
+            T b = V::template Srli16<8>(V::Mullo16(cn.b, cb));
+            return Join565(V::Min16(V::Add16(cd.r, r), five), V::Min16(V::Add16(cd.g, g), six),
+                           V::Min16(V::Add16(cd.b, b), five));
+        });
+    }
+
+    static Table MakeTable()
+    {
+        return Table{OverOpaqueDest, Over,     Add,       Blend8888,     Tint8888,
+                     AddSat8888,     Blend565, Tint565,   AddSat565,     AddSatTint565,
+                     FillOver};
+    }
+};

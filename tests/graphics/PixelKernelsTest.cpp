@@ -1,0 +1,359 @@
+// The vector span kernels against the plain ones: each kernel over random
+// pixels of every length up to a few vectors, at odd starting offsets, and
+// whole scenes drawn through the public drawing calls once per kernel form
+// (software images and 32- and 16-bit display-format images; random images,
+// clip rectangles reaching past the edges, odd widths, every draw mode,
+// tints and fills). Every byte must be the plain form's.
+#include <SDL.h>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <random>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "framework/graphics/MemoryImage.h"
+#include "framework/graphics/SDLImage.h"
+#include "framework/graphics/detail/PixelKernels.h"
+#include "support/NativeDisplayTestSupport.h"
+
+using namespace Plix;
+using namespace PlixTest;
+namespace PK = Plix::PixelKernels;
+
+namespace {
+
+uint32_t Next(std::mt19937& rng)
+{
+    return static_cast<uint32_t>(rng());
+}
+
+// The vector forms this processor runs, with their names.
+std::vector<std::pair<PK::Level, const PK::Table*>> VectorForms()
+{
+    std::vector<std::pair<PK::Level, const PK::Table*>> forms;
+    if (PK::BestLevel() >= PK::kSSE2 && PK::SSE2Table())
+        forms.push_back({PK::kSSE2, PK::SSE2Table()});
+    if (PK::BestLevel() >= PK::kAVX2 && PK::AVX2Table())
+        forms.push_back({PK::kAVX2, PK::AVX2Table()});
+    return forms;
+}
+
+const char* LevelName(PK::Level level)
+{
+    return level == PK::kAVX2 ? "AVX2" : (level == PK::kSSE2 ? "SSE2" : "plain");
+}
+
+// A pixel whose alpha is often one of the classes the blitters treat apart.
+uint32_t RandomPixel(std::mt19937& rng)
+{
+    uint32_t p = Next(rng);
+    switch (Next(rng) % 5) {
+    case 0: return p & 0x00FFFFFF;
+    case 1: return p | 0xFF000000;
+    case 2: return (p & 0x00FFFFFF) | ((1 + Next(rng) % 2) << 24) | (Next(rng) % 2 ? 0xFE000000 : 0);
+    default: return p;
+    }
+}
+
+// Runs of equal alpha class, as pictures have them, with random colours.
+std::vector<uint32_t> RandomImage(std::mt19937& rng, size_t count)
+{
+    std::vector<uint32_t> pixels(count);
+    size_t i = 0;
+    while (i < count) {
+        size_t run = 1 + Next(rng) % 12;
+        uint32_t kind = Next(rng) % 4;
+        for (size_t k = 0; k < run && i < count; ++k, ++i) {
+            uint32_t colour = Next(rng) & 0x00FFFFFF;
+            uint32_t alpha = kind == 0 ? 0 : (kind == 1 ? 255 : 1 + Next(rng) % 254);
+            pixels[i] = (alpha << 24) | colour;
+        }
+    }
+    return pixels;
+}
+
+PK::SoftTint RandomSoftTint(std::mt19937& rng, int which)
+{
+    switch (which) {
+    case 0: return {true, 255, 255, 255, 255};
+    case 1: return {false, 255, 255, 255, 255}; // white in value, not in name: still tinted
+    case 2: return {false, Next(rng) % 256, Next(rng) % 256, Next(rng) % 256, 255};
+    default: return {false, Next(rng) % 256, Next(rng) % 256, Next(rng) % 256, Next(rng) % 256};
+    }
+}
+
+PK::NativeTint RandomNativeTint(std::mt19937& rng, int which)
+{
+    uint32_t ca = which == 0 ? 255 : Next(rng) % 256;
+    return {ca * (Next(rng) % 256) / 255, ca * (Next(rng) % 256) / 255, ca * (Next(rng) % 256) / 255, ca};
+}
+
+const int kGuard = 9;     // untouched pixels around every span
+const int kMaxLength = 41; // above five eight-pixel vectors
+
+// Runs kernel(table, destination, source, count) on copies of the same
+// random data with the plain table and with `vector`, for every length and
+// starting offset, and compares the whole buffers (guards included).
+template <class D, class Kernel>
+void CompareSpans(const PK::Table* vector, std::mt19937& rng, bool translucentDest, Kernel kernel,
+                  const std::string& what)
+{
+    for (int length = 0; length <= kMaxLength; ++length) {
+        for (int offset = 0; offset < 3; ++offset) {
+            const size_t size = static_cast<size_t>(length + 2 * kGuard);
+            std::vector<D> dest(size);
+            std::vector<uint32_t> source(size);
+            for (size_t i = 0; i < size; ++i) {
+                uint32_t d = translucentDest ? RandomPixel(rng) : (Next(rng) | 0xFF000000);
+                dest[i] = static_cast<D>(d);
+                source[i] = RandomPixel(rng);
+            }
+            std::vector<D> plain = dest, vec = dest;
+            const size_t at = static_cast<size_t>(kGuard - offset);
+            kernel(PK::PlainTable(), plain.data() + at, source.data() + at, length);
+            kernel(vector, vec.data() + at, source.data() + at, length);
+            for (size_t i = 0; i < size; ++i) {
+                if (plain[i] != vec[i]) {
+                    ADD_FAILURE() << what << " length " << length << " offset " << offset << " pixel " << i
+                                  << ": plain 0x" << std::hex << plain[i] << ", vector 0x" << vec[i] << " (dest 0x"
+                                  << dest[i] << ", source 0x" << source[i] << ")";
+                    return;
+                }
+            }
+        }
+    }
+}
+
+} // namespace
+
+TEST(PixelKernels, TheBestFormIsInUseAndLowerOnesCanBeChosen)
+{
+    const PK::Level best = PK::BestLevel();
+    EXPECT_EQ(PK::ActiveLevel(), best);
+#if defined(__x86_64__)
+    EXPECT_GE(best, PK::kSSE2) << "SSE2 is part of every x86-64 processor";
+#endif
+    EXPECT_EQ(PK::UseLevel(PK::kPlain), PK::kPlain);
+    EXPECT_EQ(&PK::Active(), PK::PlainTable());
+    // A form above the best one is not used: the best one is.
+    EXPECT_EQ(PK::UseLevel(PK::kAVX2), best);
+    EXPECT_EQ(PK::ActiveLevel(), best);
+}
+
+TEST(PixelKernels, EveryVectorKernelGivesThePlainBytes)
+{
+    typedef std::function<void(const PK::Table*, uint32_t*, const uint32_t*, int)> Kernel32;
+    typedef std::function<void(const PK::Table*, uint16_t*, const uint32_t*, int)> Kernel16;
+    std::mt19937 rng(20261213);
+    for (const auto& form : VectorForms()) {
+        for (int which = 0; which < 4; ++which) {
+            const PK::SoftTint st = RandomSoftTint(rng, which);
+            const PK::NativeTint nt = RandomNativeTint(rng, which % 2);
+            const uint32_t q = Next(rng), a = Next(rng) % 255;
+            const std::pair<const char*, Kernel32> kernels32[] = {
+                {"Over", [&](const PK::Table* t, uint32_t* d, const uint32_t* s, int n) { t->mOver(d, s, n, st); }},
+                {"Add", [&](const PK::Table* t, uint32_t* d, const uint32_t* s, int n) { t->mAdd(d, s, n, st); }},
+                {"OverOpaqueDest",
+                 [&](const PK::Table* t, uint32_t* d, const uint32_t* s, int n) { t->mOverOpaqueDest(d, s, n); }},
+                {"FillOver", [&](const PK::Table* t, uint32_t* d, const uint32_t*, int n) { t->mFillOver(d, n, q, a); }},
+                {"Blend8888",
+                 [&](const PK::Table* t, uint32_t* d, const uint32_t* s, int n) { t->mBlend8888(d, s, n); }},
+                {"Tint8888",
+                 [&](const PK::Table* t, uint32_t* d, const uint32_t* s, int n) { t->mTint8888(d, s, n, nt); }},
+                {"AddSat8888",
+                 [&](const PK::Table* t, uint32_t* d, const uint32_t* s, int n) { t->mAddSat8888(d, s, n); }},
+            };
+            const std::pair<const char*, Kernel16> kernels16[] = {
+                {"Blend565", [&](const PK::Table* t, uint16_t* d, const uint32_t* s, int n) { t->mBlend565(d, s, n); }},
+                {"Tint565",
+                 [&](const PK::Table* t, uint16_t* d, const uint32_t* s, int n) { t->mTint565(d, s, n, nt); }},
+                {"AddSat565",
+                 [&](const PK::Table* t, uint16_t* d, const uint32_t* s, int n) { t->mAddSat565(d, s, n); }},
+                {"AddSatTint565",
+                 [&](const PK::Table* t, uint16_t* d, const uint32_t* s, int n) { t->mAddSatTint565(d, s, n, nt); }},
+            };
+            for (bool translucent : {false, true}) {
+                const std::string what = std::string(LevelName(form.first)) + " tint " + std::to_string(which) +
+                                         (translucent ? " translucent " : " opaque ");
+                for (const auto& k : kernels32)
+                    CompareSpans<uint32_t>(form.second, rng, translucent, k.second, what + k.first);
+                for (const auto& k : kernels16)
+                    CompareSpans<uint16_t>(form.second, rng, translucent, k.second, what + k.first);
+            }
+        }
+    }
+}
+
+namespace {
+
+// One drawing call of a scene.
+struct Draw {
+    int source; // index of the source image
+    int x, y;
+    TRect<int> rect;
+    Color color;
+    int mode;
+    bool fill; // a FillRect of `rect` in `color` instead of a blit
+};
+
+const Color kColours[] = {Color::White, Color(255, 160, 64, 200), Color(90, 200, 255, 255), Color(128, 128, 128, 255),
+                          Color(255, 255, 254, 255), Color(30, 40, 50, 17)};
+
+std::vector<Draw> RandomScene(std::mt19937& rng, int sources, int destW, int destH)
+{
+    std::vector<Draw> draws;
+    for (int i = 0; i < 40; ++i) {
+        Draw d;
+        d.source = static_cast<int>(Next(rng) % static_cast<uint32_t>(sources));
+        d.x = static_cast<int>(Next(rng) % static_cast<uint32_t>(destW + 20)) - 10;
+        d.y = static_cast<int>(Next(rng) % static_cast<uint32_t>(destH + 20)) - 10;
+        // Source rectangles may reach past the source's edges: the blit cuts them.
+        d.rect = TRect<int>(static_cast<int>(Next(rng) % 9) - 3, static_cast<int>(Next(rng) % 9) - 3,
+                            1 + static_cast<int>(Next(rng) % 40), 1 + static_cast<int>(Next(rng) % 30));
+        d.color = kColours[Next(rng) % (sizeof(kColours) / sizeof(kColours[0]))];
+        d.mode = static_cast<int>(Next(rng) % 2);
+        d.fill = Next(rng) % 8 == 0;
+        draws.push_back(d);
+    }
+    return draws;
+}
+
+struct SceneSources {
+    std::vector<std::vector<uint32_t>> pixels;
+    std::vector<std::pair<int, int>> sizes;
+};
+
+SceneSources RandomSources(std::mt19937& rng)
+{
+    SceneSources s;
+    for (int i = 0; i < 4; ++i) {
+        int w = 1 + static_cast<int>(Next(rng) % 37), h = 1 + static_cast<int>(Next(rng) % 23);
+        s.sizes.push_back({w, h});
+        s.pixels.push_back(RandomImage(rng, static_cast<size_t>(w * h)));
+    }
+    // An opaque one too: drawn by copying.
+    s.sizes.push_back({33, 17});
+    std::vector<uint32_t> opaque(33 * 17);
+    for (uint32_t& p : opaque)
+        p = Next(rng) | 0xFF000000;
+    s.pixels.push_back(opaque);
+    return s;
+}
+
+template <class Image> void Play(Image* dest, const std::vector<std::unique_ptr<Image>>& sources,
+                                 const std::vector<Draw>& draws)
+{
+    for (const Draw& d : draws) {
+        if (d.fill)
+            dest->FillRect(TRect<int>(d.x, d.y, d.rect.mWidth, d.rect.mHeight), d.color, 0);
+        else
+            dest->Blt(sources[static_cast<size_t>(d.source)].get(), d.x, d.y, d.rect, d.color, d.mode);
+    }
+}
+
+class PixelKernelsSceneTest : public DisplayFixture {
+protected:
+    void TearDown() override
+    {
+        PK::UseLevel(PK::BestLevel());
+        DisplayFixture::TearDown();
+    }
+
+    // The software image's pixels after the scene, drawn with the given form.
+    std::vector<uint32_t> SoftwareScene(PK::Level level, const SceneSources& s, const std::vector<uint32_t>& start,
+                                        int w, int h, const std::vector<Draw>& draws)
+    {
+        PK::UseLevel(level);
+        std::vector<std::unique_ptr<MemoryImage>> sources;
+        for (size_t i = 0; i < s.pixels.size(); ++i) {
+            sources.emplace_back(new MemoryImage(nullptr));
+            sources.back()->SetBits(s.pixels[i].data(), s.sizes[i].first, s.sizes[i].second, true);
+        }
+        MemoryImage dest(nullptr);
+        dest.SetBits(start.data(), w, h, true);
+        Play(&dest, sources, draws);
+        const uint32_t* bits = dest.GetBits();
+        return std::vector<uint32_t>(bits, bits + static_cast<size_t>(w * h));
+    }
+
+    // The surface values of a display-format image after the scene.
+    std::vector<uint32_t> DisplayScene(PK::Level level, const SceneSources& s, const std::vector<uint32_t>& start,
+                                       int w, int h, const std::vector<Draw>& draws)
+    {
+        PK::UseLevel(level);
+        std::vector<std::unique_ptr<SDLImage>> sources;
+        for (size_t i = 0; i < s.pixels.size(); ++i) {
+            sources.emplace_back(new SDLImage(mDisplay.get()));
+            sources.back()->SetBits(s.pixels[i].data(), s.sizes[i].first, s.sizes[i].second, true);
+        }
+        SDLImage* dest = MakeImage(w, h, start);
+        EXPECT_TRUE(dest->GenerateDDSurface());
+        std::vector<Draw> blits;
+        for (const Draw& d : draws)
+            if (!d.fill)
+                blits.push_back(d);
+        Play(dest, sources, blits);
+        std::vector<uint32_t> out;
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x)
+                out.push_back(SurfacePixel(dest, x, y));
+        return out;
+    }
+};
+
+int CountDifferences(const std::vector<uint32_t>& a, const std::vector<uint32_t>& b, const std::string& what)
+{
+    int differences = 0;
+    for (size_t i = 0; i < a.size() && i < b.size(); ++i)
+        if (a[i] != b[i] && ++differences <= 3)
+            ADD_FAILURE() << what << ": pixel " << i << " plain 0x" << std::hex << a[i] << ", vector 0x" << b[i];
+    return differences + static_cast<int>(a.size() != b.size());
+}
+
+} // namespace
+
+TEST_F(PixelKernelsSceneTest, SoftwareImageScenesMatchThePlainForm)
+{
+    std::mt19937 rng(7);
+    for (int scene = 0; scene < 12; ++scene) {
+        const int w = 20 + static_cast<int>(Next(rng) % 61), h = 10 + static_cast<int>(Next(rng) % 31);
+        const SceneSources sources = RandomSources(rng);
+        // Opaque destinations take the copying path, translucent ones the general one.
+        std::vector<uint32_t> start(static_cast<size_t>(w * h));
+        for (uint32_t& p : start)
+            p = scene % 2 == 0 ? (Next(rng) | 0xFF000000) : RandomPixel(rng);
+        const std::vector<Draw> draws = RandomScene(rng, static_cast<int>(sources.pixels.size()), w, h);
+        const std::vector<uint32_t> plain = SoftwareScene(PK::kPlain, sources, start, w, h, draws);
+        EXPECT_NE(plain, start) << "the scene draws something";
+        for (const auto& form : VectorForms())
+            EXPECT_EQ(CountDifferences(plain, SoftwareScene(form.first, sources, start, w, h, draws),
+                                       std::string(LevelName(form.first)) + " scene " + std::to_string(scene)),
+                      0);
+    }
+}
+
+TEST_F(PixelKernelsSceneTest, DisplayScenesMatchThePlainForm)
+{
+    std::mt19937 rng(11);
+    for (Format format : {Format::RGB888, Format::RGB565, Format::BGR888, Format::RGB555}) {
+        UseDisplay(format);
+        for (int scene = 0; scene < 6; ++scene) {
+            const int w = 20 + static_cast<int>(Next(rng) % 61), h = 10 + static_cast<int>(Next(rng) % 31);
+            const SceneSources sources = RandomSources(rng);
+            std::vector<uint32_t> start(static_cast<size_t>(w * h));
+            for (uint32_t& p : start)
+                p = Next(rng) | 0xFF000000;
+            const std::vector<Draw> draws = RandomScene(rng, static_cast<int>(sources.pixels.size()), w, h);
+            const std::vector<uint32_t> plain = DisplayScene(PK::kPlain, sources, start, w, h, draws);
+            for (const auto& form : VectorForms())
+                EXPECT_EQ(CountDifferences(plain, DisplayScene(form.first, sources, start, w, h, draws),
+                                           std::string(FormatName(format)) + " " + LevelName(form.first) + " scene " +
+                                               std::to_string(scene)),
+                          0);
+        }
+    }
+}
