@@ -329,10 +329,13 @@ void FillingStation::DrawShake(Graphics* g)
     const int oy = OriginY(item, item->mDisplayType);
     const int t = mFillCount;
     const int T = std::max(mFillTime, 1);
+    // The mixer runs in the pour; its resting picture is not drawn over it.
+    mFrontDrawnByRenderer = true;
     item->DrawBackMask(g);
+    // The shake body is drawn like the cup itself, at the item's origin.
     Image* body = bodies[k];
-    const int bx = ox + (small ? 11 : 3);
-    const int by = oy + (small ? 18 : 14);
+    const int bx = ox;
+    const int by = oy;
     if (body != nullptr)
         g->DrawImage(body, bx, by);
     DrawPour(g, t, T);
