@@ -82,8 +82,9 @@ TEST_P(FillTableTest, TakesMakesAndHandsBack)
     ASSERT_TRUE(station->DropItem(item.get(), false, &out));
     EXPECT_EQ(out.get(), nullptr) << "the hand is empty after a drop on an empty station";
     ASSERT_NE(station->GetItem(), nullptr);
-    if (c.ticks > 0)
+    if (c.ticks > 0) {
         EXPECT_TRUE(station->GrabItem(station->GetItem()).get() == nullptr) << "a filling item cannot be taken";
+    }
     EXPECT_EQ(TicksToDone(station.get()), c.ticks);
     Item* done = station->GetItem();
     EXPECT_EQ(done->mType, c.made);
@@ -222,10 +223,7 @@ TEST_F(FillingStationTest, SodaFillSoundRunsFadesAndIsReleased)
     for (int t = 1; t <= 200; ++t) {
         cola->Update();
         const int done = Sounds().Count("play", Snd(SOUND_SODA_FILL_DONE));
-        if (t < 160)
-            EXPECT_EQ(done, 0) << "tick " << t;
-        else
-            EXPECT_EQ(done, 1) << "the done sound plays 40 ticks before the end; tick " << t;
+        EXPECT_EQ(done, t < 160 ? 0 : 1) << "the done sound plays 40 ticks before the end; tick " << t;
     }
     EXPECT_EQ(Sounds().Count("volume", Snd(SOUND_SODA_FILL)), 29) << "faded over the last 30 ticks";
     EXPECT_EQ(Sounds().Count("release", Snd(SOUND_SODA_FILL)), 1);
@@ -466,8 +464,9 @@ TEST_F(FillingStationTest, PotBoilsAPlateAtTheDrop)
 
 TEST_F(FillingStationTest, CreateMachineBuildsOnlyMachineTypes)
 {
-    for (int type : {0, 1, 31, 40, -1})
+    for (int type : {0, 1, 31, 40, -1}) {
         EXPECT_EQ(CreateMachine(static_cast<MachineType>(type)).get(), nullptr) << type;
+    }
     for (int type = 2; type <= 30; ++type) {
         SmartPtr<Station> station = CreateMachine(static_cast<MachineType>(type));
         ASSERT_NE(station.get(), nullptr) << type;

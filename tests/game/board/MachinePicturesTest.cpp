@@ -190,12 +190,14 @@ TEST_F(MachinePicturesTest, EveryStationPictureIsThereWithItsCels)
         ASSERT_LT(id, kNumResources) << name;
         Image* image = GetImageById(id);
         EXPECT_NE(image, nullptr) << name << " is missing";
-        if (image != nullptr)
+        if (image != nullptr) {
             EXPECT_GT(image->mWidth * image->mHeight, 0) << name;
+        }
     }
     // The squirt blobs of ketchup, mustard and ranch.
-    for (int type = MACHINE_KETCHUP; type <= MACHINE_RANCH; ++type)
+    for (int type = MACHINE_KETCHUP; type <= MACHINE_RANCH; ++type) {
         EXPECT_NE(GetImageById(type + 223), nullptr) << type;
+    }
     for (int type = 2; type <= 30; ++type) {
         SmartPtr<Station> station = CreateMachine(static_cast<MachineType>(type));
         FillingStation* s = dynamic_cast<FillingStation*>(station.get());
@@ -256,10 +258,11 @@ TEST_F(MachinePicturesTest, EveryMachineEmptyFillingAndFull)
         DrawStation(station.get(), filling);
         for (int t = time / 2; t < time + 5; ++t)
             station->Update();
-        if (filler != nullptr)
+        if (filler != nullptr) {
             EXPECT_TRUE(filler->IsFillComplete());
-        else
+        } else {
             EXPECT_EQ(toaster->mDoneSlots, 1);
+        }
         DrawStation(station.get(), full);
 
         const TRect<int> area = Area(station.get());
