@@ -36,16 +36,6 @@ Image* LoadDinerImage(const std::string& name)
     return gPlixAppBase->GetImage("images/diners/" + name);
 }
 
-// A station's shadow: its picture in the level's shadow colour.
-void DrawShadow(Graphics* g, Image* image, int x, int y, int /*unused*/)
-{
-    g->PushState();
-    g->SetColorizeImages(true);
-    g->SetColor(gShadowColor);
-    g->DrawImage(image, x, y);
-    g->PopState();
-}
-
 void DrawRightAligned(Graphics* g, Font* font, const std::string& text, int x, int y)
 {
     if (font == nullptr)
