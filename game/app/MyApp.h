@@ -188,7 +188,7 @@ public:
     void StopAllMusic() override;
     bool IsPlayingMainMusic() const override { return mCurSong > 9; }
     void ResumeMusic() override;
-    bool SetCurMusicFlourish(int n);
+    bool SetCurMusicFlourish(int n) override;
     void StartMusicFlourish() {}
     void SyncMusicFadeVolume(int song);
 
@@ -209,6 +209,8 @@ public:
     bool WantsLoadingMusic() const override { return mLoadingMusic; }
     PlixAppBase* GetAppBase() override { return this; }
     bool LoadingFailed() const override { return mLoadingFailed; }
+    bool StringsReloaded() const override { return gStringsReloaded; }
+    StoryParser* GetStoryParser() override { return mStoryParser.get(); }
 };
 
 } // namespace Plix

@@ -11,6 +11,7 @@ class BoardScreen;
 class FlipwickProfile;
 class LevelParser;
 class PlixAppBase;
+class StoryParser;
 
 class ScreenServices {
 public:
@@ -47,6 +48,8 @@ public:
     virtual void ResumeMusic() {}
     // The "LoadingMusic" property.
     virtual bool WantsLoadingMusic() const { return false; }
+    // The restaurant's flourish is the next to play; false when it has none.
+    virtual bool SetCurMusicFlourish(int /*stage*/) { return false; }
 
     // ---- Dialogs ----
     virtual void DoOptionsDialog() {}
@@ -61,6 +64,10 @@ public:
     virtual LevelParser* GetLevelParser() { return nullptr; }
     // A group of the loading thread failed to load.
     virtual bool LoadingFailed() const { return false; }
+    // The stories between the restaurants, or null.
+    virtual StoryParser* GetStoryParser() { return nullptr; }
+    // The string table was reloaded in this update: texts are built again.
+    virtual bool StringsReloaded() const { return false; }
 };
 
 // Installs `services` (not owned; null puts the defaults back) and returns the

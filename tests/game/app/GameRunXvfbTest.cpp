@@ -49,6 +49,9 @@ const char* const kExecutable = "";
 constexpr int kProbeX = 5;
 constexpr int kProbeY = 300;
 constexpr int kTopProbeY = 5;
+// The story's skip link in the bottom-right corner.
+constexpr int kSkipX = 765;
+constexpr int kSkipY = 573;
 
 // The display may round colours a little on their way to the screen.
 bool CloseColor(int a, int b)
@@ -163,10 +166,23 @@ protected:
             ImageLib::GetPNGImage(std::string(FLIPWICK_RESOURCE_DIR) + "/images/dialog_button.png"));
         ASSERT_TRUE(button);
         mButtonHeight = button->mHeight / 3;
+        // The map is framed: the probe points fall on the frame's left edge.
+        std::unique_ptr<ImageLib::Image> frame(
+            ImageLib::GetPNGImage(std::string(FLIPWICK_RESOURCE_DIR) + "/images/screenframe_left.png"));
+        ASSERT_TRUE(frame);
+        const int mapColor = static_cast<int>(frame->mBits[kProbeY * frame->mWidth + kProbeX] & 0xFFFFFFu);
+        const int mapTop = static_cast<int>(frame->mBits[kTopProbeY * frame->mWidth + kProbeX] & 0xFFFFFFu);
+        // The map dialog of the first restaurant and its button at its bottom centre.
+        std::unique_ptr<ImageLib::Image> oval(
+            ImageLib::GetPNGImage(std::string(FLIPWICK_RESOURCE_DIR) + "/images/map_dialog.png"));
+        ASSERT_TRUE(oval);
+        const TPoint<int> dialog = MapScreen::GetDialogPosForStage(1);
+        mMapPlayX = dialog.mX + oval->mWidth / 2;
+        mMapPlayY = dialog.mY + oval->mHeight - 16 - 10;
         mLooks = {{"loading", LoadingScreen::kBackColor, LoadingScreen::kBackColor},
                   {"main menu", mMenuColor, menuTop},
                   {"mode", ModeScreen::kBackColor, ModeScreen::kBackColor},
-                  {"map", MapScreen::kBackColor, MapScreen::kBackColor},
+                  {"map", mapColor, mapTop},
                   {"story", StoryScreen::kBackColor, StoryScreen::kBackColor},
                   {"begin level", BeginLevelScreen::kBackColor, BeginLevelScreen::kBackColor},
                   {"board", BoardScreen::kBackColor, BoardScreen::kBackColor},
@@ -220,15 +236,18 @@ protected:
     // Clicks the row's button and waits for the screen it leads to. Each
     // screen stays a while before the click, as for a player, so that the
     // playback can be watched passing it.
-    void Go(int row, const std::string& to)
+    void Go(int row, const std::string& to) { GoAt(400, GameScreen::ButtonTop(row, mButtonHeight) + mButtonHeight / 2, to); }
+
+    // Clicks the point and waits for the screen it leads to.
+    void GoAt(int x, int y, const std::string& to)
     {
         Sleep(400);
-        ClickRow(row);
+        mDriver.Click(x, y);
         const bool arrived = WaitForScreen(to, 10000);
         if (!arrived)
             SaveShot("game-stuck-before-" + to);
-        EXPECT_TRUE(arrived) << "after the click on row " << row << " the screen is '" << CurrentScreen() << "', not "
-                             << to << "; " << ReadLog(mLogPath);
+        EXPECT_TRUE(arrived) << "after the click at " << x << "," << y << " the screen is '" << CurrentScreen()
+                             << "', not " << to << "; " << ReadLog(mLogPath);
     }
 
     std::string ReadLog(const std::string& path)
@@ -248,6 +267,8 @@ protected:
     std::string mLogPath; // the running game's output
     int mMenuColor = 0;
     int mButtonHeight = 0;
+    int mMapPlayX = 0; // the map dialog's button for a level of the first restaurant
+    int mMapPlayY = 0;
     std::vector<ScreenLook> mLooks;
 };
 
@@ -290,11 +311,11 @@ TEST_F(GameRunXvfbTest, WalkThroughTheScreensRecordedAndPlayedBack)
         // straight into the first level; after it the map leads on.
         Go(MainMenu::ID_PLAY - 1, "mode");
         Go(ModeScreen::ID_ADVENTURE - 1, "story");
-        Go(StoryScreen::ID_CONTINUE - 1, "board");
+        GoAt(kSkipX, kSkipY, "board");
         SaveShot("game-board");
         Go(BoardScreen::ID_WIN - 1, "end level");
         Go(EndLevelScreen::ID_CONTINUE - 1, "map");
-        Go(MapScreen::ID_PLAY - 1, "begin level");
+        GoAt(mMapPlayX, mMapPlayY, "begin level");
         Go(BeginLevelScreen::ID_START - 1, "board");
         Go(BoardScreen::ID_WIN - 1, "end level");
         Go(EndLevelScreen::ID_MAIN_MENU - 1, "main menu");
@@ -327,6 +348,52 @@ TEST_F(GameRunXvfbTest, WalkThroughTheScreensRecordedAndPlayedBack)
     const std::vector<std::string> expected = {"loading", "main menu",   "mode",  "story",     "board",    "end level",
                                                "map",     "begin level", "board", "end level", "main menu"};
     EXPECT_EQ(expected, seen);
+}
+
+// The adventure's road by X clicks: a new player's opening story, the first
+// level won, the map with its dialog; a pip's dialog starts the level, and a
+// restaurant's building shows its story again. Frames of a story panel and of
+// the map with its dialog are saved for a look.
+TEST_F(GameRunXvfbTest, MapPipDialogAndBuildingStory)
+{
+    ASSERT_TRUE(mDriver.Open(mSession.mServer.Display()));
+    mLogPath = mSession.mDir.Path() + "map.log";
+    GameProcess game;
+    ASSERT_TRUE(game.Start({}, mLogPath));
+    ASSERT_TRUE(WaitForWindow(game, 30000)) << ReadLog(mLogPath);
+    ASSERT_TRUE(WaitForScreen("main menu", 90000)) << ReadLog(mLogPath);
+
+    Go(MainMenu::ID_PLAY - 1, "mode");
+    Go(ModeScreen::ID_ADVENTURE - 1, "story");
+    Sleep(600);
+    SaveShot("map-story-panel");
+    // The story's panel lies on the dialog in the middle of the backdrop.
+    EXPECT_NE(StoryScreen::kBackColor, mDriver.Pixel(400, 300) & 0xFFFFFF);
+    GoAt(kSkipX, kSkipY, "board");
+    Go(BoardScreen::ID_WIN - 1, "end level");
+    Go(EndLevelScreen::ID_CONTINUE - 1, "map");
+    Sleep(800);
+    SaveShot("map-with-dialog");
+
+    // The first pip (the level just won) selects it; the dialog's button
+    // starts it.
+    const TPoint<int> first(gMapPoints[0].mX + 9, gMapPoints[0].mY + 9);
+    mDriver.Click(first.mX, first.mY);
+    Sleep(500);
+    SaveShot("map-first-pip");
+    GoAt(mMapPlayX, mMapPlayY, "begin level");
+    Go(BeginLevelScreen::ID_MAP - 1, "map");
+
+    // The diner's building, away from its pips, replays the opening story;
+    // skipping a replay returns to the map.
+    GoAt(420, 100, "story");
+    GoAt(kSkipX, kSkipY, "map");
+
+    // The menu button in the corner leads to the main menu.
+    GoAt(751, 577, "main menu");
+    Sleep(400);
+    ClickRow(MainMenu::ID_QUIT - 1);
+    EXPECT_EQ(0, game.WaitExit(30000)) << ReadLog(mLogPath);
 }
 
 } // namespace
