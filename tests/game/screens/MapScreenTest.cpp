@@ -8,6 +8,7 @@
 #include <set>
 
 #include "ScreenTestKit.h"
+#include "support/XvfbAppKit.h"
 #include "framework/graphics/Graphics.h"
 #include "framework/graphics/MemoryImage.h"
 #include "framework/widgets/SimpleLabelButton.h"
@@ -324,6 +325,8 @@ TEST_F(MapScreenTest, DrawsTheWholeMapAndItsOpeningBuilding)
     for (int i = 0; i < 800 * 600; i += 97)
         painted += (bits[i] >> 24) != 0 ? 1 : 0;
     EXPECT_GT(painted, 800 * 600 / 97 * 9 / 10);
+    // Kept for a look when a frame folder is given.
+    SaveFrame(std::vector<uint32_t>(bits, bits + 800 * 600), 800, 600, "map-opening-building");
 }
 
 TEST_F(MapScreenTest, ChoicesFileListsTheNamesOfThePlayersChoices)

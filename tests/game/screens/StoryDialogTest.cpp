@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "ScreenTestKit.h"
+#include "support/XvfbAppKit.h"
 #include "framework/foundation/Localizer.h"
 #include "framework/graphics/Font.h"
 #include "framework/graphics/Graphics.h"
@@ -211,6 +212,9 @@ TEST_F(StoryDialogTest, TheEndingSceneLoadsItsGroupAndAnimates)
     image.Create(StoryDialog::kWidth, StoryDialog::kHeight);
     Graphics g(&image);
     mDialog->Draw(&g);
+    const uint32_t* bits = image.GetBits();
+    SaveFrame(std::vector<uint32_t>(bits, bits + StoryDialog::kWidth * StoryDialog::kHeight), StoryDialog::kWidth,
+              StoryDialog::kHeight, "story-ending-scene");
     // Still while the application is not active.
     mKit.mApp->mActive = false;
     mDialog->Update();
