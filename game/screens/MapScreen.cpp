@@ -238,8 +238,10 @@ MapScreen::MapScreen(ScreenServices* app)
 {
     gDebugMoney = -1;
     gDebugLevelStats = false;
+    // A visit to the map clears the screens' first stored flag (the
+    // tutorial's own flags are left alone).
     if (mProfile != nullptr)
-        mProfile->mNeedRightClickTut = false;
+        mProfile->mFlag1 = false;
 
     PlixAppBase* base = mApp->GetAppBase();
     mSoundMgr.reset(new SoundMgr(base));
