@@ -45,6 +45,17 @@ protected:
         return presses;
     }
 
+    // Draws the dialog into a picture of its size and gives back its pixels.
+    std::vector<uint32_t> DrawDialog()
+    {
+        MemoryImage image;
+        image.Create(StoryDialog::kWidth, StoryDialog::kHeight);
+        Graphics g(&image);
+        mDialog->Draw(&g);
+        const uint32_t* bits = image.GetBits();
+        return std::vector<uint32_t>(bits, bits + StoryDialog::kWidth * StoryDialog::kHeight);
+    }
+
     // Reads a story file written for the test in place of the game's.
     void UseStories(const std::string& xml)
     {
@@ -141,10 +152,7 @@ TEST_F(StoryDialogTest, AMissingPanelShowsNothingAndCountsOnePanel)
     EXPECT_EQ(1u, mDialog->mCaptions.size());
     mDialog->SetStoryNum(0, 1);
     EXPECT_EQ(nullptr, mDialog->mPanelImage);
-    MemoryImage image;
-    image.Create(StoryDialog::kWidth, StoryDialog::kHeight);
-    Graphics g(&image);
-    mDialog->Draw(&g);
+    DrawDialog();
 }
 
 TEST_F(StoryDialogTest, SpeechBubblesAreLaidOutFromTheirAttributes)
@@ -190,10 +198,7 @@ TEST_F(StoryDialogTest, SpeechBubblesAreLaidOutFromTheirAttributes)
     EXPECT_EQ(-1, c[2].mJustify);
     EXPECT_FALSE(c[2].mTint);
 
-    MemoryImage image;
-    image.Create(StoryDialog::kWidth, StoryDialog::kHeight);
-    Graphics g(&image);
-    mDialog->Draw(&g);
+    DrawDialog();
 }
 
 TEST_F(StoryDialogTest, TheEndingSceneLoadsItsGroupAndAnimates)
@@ -208,13 +213,8 @@ TEST_F(StoryDialogTest, TheEndingSceneLoadsItsGroupAndAnimates)
     for (int i = 0; i < 50; ++i)
         mDialog->Update();
     EXPECT_NEAR(10.0f, mDialog->mSpaceScroll, 0.01f);
-    MemoryImage image;
-    image.Create(StoryDialog::kWidth, StoryDialog::kHeight);
-    Graphics g(&image);
-    mDialog->Draw(&g);
-    const uint32_t* bits = image.GetBits();
-    SaveFrame(std::vector<uint32_t>(bits, bits + StoryDialog::kWidth * StoryDialog::kHeight), StoryDialog::kWidth,
-              StoryDialog::kHeight, "story-ending-scene");
+    const std::vector<uint32_t> frame = DrawDialog();
+    SaveFrame(frame, StoryDialog::kWidth, StoryDialog::kHeight, "story-ending-scene");
     // Still while the application is not active.
     mKit.mApp->mActive = false;
     mDialog->Update();
