@@ -201,7 +201,7 @@ public:
     void StopAllMusic() override;
     bool IsPlayingMainMusic() const override { return mCurSong > 9; }
     void ResumeMusic() override;
-    bool SetCurMusicFlourish(int n);
+    bool SetCurMusicFlourish(int n) override;
     void StartMusicFlourish() override {}
 
     // ---- What the play field asks of the application ----
@@ -240,6 +240,7 @@ public:
     TrophyMgr* GetTrophyMgr() override { return mTrophyMgr.get(); }
     HighScoreMgr* GetHighScoreMgr() override { return mHighScoreMgr.get(); }
     CreditsScreen* GetCreditsScreen() override { return mCreditsScreen; }
+    StoryParser* GetStoryParser() override { return mStoryParser.get(); }
 };
 
 } // namespace Plix

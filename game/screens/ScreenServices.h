@@ -18,6 +18,7 @@ class LevelParser;
 class PlixAppBase;
 class ProfileMgr;
 class TrophyMgr;
+class StoryParser;
 
 class ScreenServices {
 public:
@@ -71,6 +72,8 @@ public:
     virtual void PlayMusic(int /*song*/, bool /*advance*/) {}
     virtual void SyncMixWithProfile() {}
     virtual void DebugJumpMusicToEnd() {}
+    // The restaurant's flourish is the next to play; false when it has none.
+    virtual bool SetCurMusicFlourish(int /*stage*/) { return false; }
 
     // ---- Dialogs ----
     virtual void DoOptionsDialog() {}
@@ -105,6 +108,8 @@ public:
     virtual bool IsLocalized() const { return false; }
     // A screen transition is up.
     virtual bool IsTransitionRunning() const { return false; }
+    // The stories between the restaurants, or null.
+    virtual StoryParser* GetStoryParser() { return nullptr; }
 };
 
 // The string table was read again in this update (the string debug key):

@@ -174,6 +174,8 @@ def landscape():
     # plots under the buildings
     for name, (x, y) in SHINY.items():
         bw, bh = BUILDING_SIZES[name]
+        if name == "DINER":
+            bh = 54  # the car sits high; the road in front of it carries the first pips
         k.ellipse(ctx, x + bw / 2, y + bh - 8, bw * 0.52, 12)
         k.set_rgb(ctx, ak.hex_rgb("#d9c48a") if name not in ("PAGODA", "BOARDWALK") else PLANK, 0.85)
         ctx.fill()
@@ -273,18 +275,21 @@ def draw_building(ctx, name, w, h):
     """Draws the open look of a building filling w x h."""
     lw = 2.0
     if name == "DINER":
-        # streamlined chrome diner car with a roof sign
-        k.rrect(ctx, 4, 30, w - 8, h - 34, 16)
-        k.fill_stroke(ctx, ak.CHROME, lw, (4, 30, w - 4, h))
-        ctx.rectangle(6, 52, w - 12, 8)
+        # streamlined chrome diner car with a roof sign; the car ends at y 50
+        # so that the first pips on the road in front of it stay in sight
+        k.rrect(ctx, 4, 28, w - 8, 22, 10)
+        k.fill_stroke(ctx, ak.CHROME, lw, (4, 28, w - 4, 50))
+        ctx.rectangle(6, 42, w - 12, 4)
         k.set_rgb(ctx, ak.KETCHUP)
         ctx.fill()
         for i in range(8):
-            _window(ctx, 14 + i * 18, 36, 13, 13)
-        _door(ctx, 74, 48, 16, h - 52, ak.TEAL)
+            if 70 <= 14 + i * 18 <= 92:
+                continue
+            _window(ctx, 14 + i * 18, 31, 12, 10)
+        _door(ctx, 74, 31, 16, 19, ak.TEAL)
         # sign on the roof: plate where the tiny neon words sit (x 62-140, y 4-28)
         for px in (80, 125):
-            ctx.rectangle(px, 24, 4, 8)
+            ctx.rectangle(px, 24, 4, 6)
             k.set_rgb(ctx, k.OUT)
             ctx.fill()
         k.rrect(ctx, 60, 4, 82, 24, 6)

@@ -195,12 +195,18 @@ protected:
         ASSERT_TRUE(room && bar);
         mBoardColor = static_cast<int>(room->mBits[kProbeY * room->mWidth + kProbeX] & 0xFFFFFFu);
         mBoardTop = static_cast<int>(bar->mBits[kTopProbeY * bar->mWidth + kProbeX] & 0xFFFFFFu);
+        // The map is framed: the probe points fall on the frame's left edge.
+        std::unique_ptr<ImageLib::Image> frame(
+            ImageLib::GetPNGImage(std::string(FLIPWICK_RESOURCE_DIR) + "/images/screenframe_left.png"));
+        ASSERT_TRUE(frame);
+        const int mapColor = static_cast<int>(frame->mBits[kProbeY * frame->mWidth + kProbeX] & 0xFFFFFFu);
+        const int mapTop = static_cast<int>(frame->mBits[kTopProbeY * frame->mWidth + kProbeX] & 0xFFFFFFu);
         // The loading bar lies over the menu's background darkened by half.
         mLooks = {{"loading", Darken(mMenuColor), Darken(menuTop)},
                   {"main menu", mMenuColor, menuTop},
                   {"mode", modeColor, modeTop},
                   {"credits", 0xEEEEEE, 0x000000},
-                  {"map", MapScreen::kBackColor, MapScreen::kBackColor},
+                  {"map", mapColor, mapTop},
                   {"story", StoryScreen::kBackColor, StoryScreen::kBackColor},
                   {"begin level", BeginLevelScreen::kBackColor, BeginLevelScreen::kBackColor},
                   {"board", mBoardColor, mBoardTop},

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "GameAppKit.h"
+#include "game/screens/ScreenTestKit.h"
 #include "game/app/MySimpleOptionsDialog.h"
 #include "game/resources/Resources.h"
 #include "game/screens/BeginLevelScreen.h"
@@ -18,6 +19,7 @@
 #include "game/screens/TransitionScreen.h"
 #include "framework/widgets/ButtonWidget.h"
 #include "framework/widgets/DialogButton.h"
+#include "framework/widgets/HyperlinkWidget.h"
 #include "framework/widgets/SimpleCheckbox.h"
 
 using namespace Plix;
@@ -70,7 +72,9 @@ TEST(ScreenSwitchTest, ASecondSwitchReplacesTheRunningTransition)
 
 TEST(ScreenSwitchTest, StoryNumbersAboveEightAreRefused)
 {
-    TestGameApp app;
+    GameScreenKit kit;
+    ASSERT_TRUE(kit.mLoaded);
+    TestGameApp& app = *kit.mApp;
     app.DoDoShowMainMenu(false);
     for (int n : {9, -1, 100}) {
         EXPECT_FALSE(app.ShowStoryScreen(n, false)) << n;
@@ -80,22 +84,28 @@ TEST(ScreenSwitchTest, StoryNumbersAboveEightAreRefused)
     RunTransition(app);
     ASSERT_NE(nullptr, app.mStoryScreen);
     EXPECT_EQ(8, app.mStoryScreen->mStoryNum);
-    EXPECT_TRUE(app.mStoryScreen->mFromCredits);
+    EXPECT_TRUE(app.mStoryScreen->mReplay);
 }
 
 TEST(ScreenSwitchTest, MapAppearsByTheLevelGiven)
 {
     struct Case {
         int level;
-        int appear;
+        int appear; // the stage shown opening; 0 none
+        bool dialogPending;
     };
-    const Case cases[] = {{1, 1}, {8, 8}, {0, -1}, {9, -2}, {-1, -2}};
+    const Case cases[] = {{1, 1, false}, {8, 8, false}, {0, 0, true}, {9, 0, false}, {-1, 0, false}};
     for (const Case& c : cases) {
-        TestGameApp app;
+        GameScreenKit kit;
+        ASSERT_TRUE(kit.mLoaded);
+        TestGameApp& app = *kit.mApp;
+        kit.Profile()->SetCurMaxLevel(20);
         app.ShowMapScreen(false, c.level);
         RunTransition(app);
         ASSERT_NE(nullptr, app.mMapScreen);
-        EXPECT_EQ(c.appear, app.mMapScreen->mAppearLevel) << "level " << c.level;
+        EXPECT_EQ(c.appear, app.mMapScreen->mAppearStage) << "level " << c.level;
+        EXPECT_EQ(c.appear != 0 ? 50 : 0, app.mMapScreen->mAppearCount) << "level " << c.level;
+        EXPECT_EQ(c.dialogPending, app.mMapScreen->mShowDialogPending) << "level " << c.level;
     }
 }
 
@@ -275,12 +285,14 @@ namespace {
 
 TEST(ScreenSwitchTest, StoryScreenTakesClicksWithoutTheFocus)
 {
-    TestGameApp app;
+    GameScreenKit kit;
+    ASSERT_TRUE(kit.mLoaded);
+    TestGameApp& app = *kit.mApp;
     app.mWidgetManager->mAppHasFocus = true;
     ASSERT_TRUE(app.ShowStoryScreen(1, false));
     RunTransition(app);
     ASSERT_NE(nullptr, app.mStoryScreen);
-    ButtonWidget* button = app.mStoryScreen->GetButton(StoryScreen::ID_CONTINUE);
+    ButtonWidget* button = app.mStoryScreen->mSkipLink.get();
     ASSERT_NE(nullptr, button);
     const int x = button->mX + button->mWidth / 2;
     const int y = button->mY + button->mHeight / 2;

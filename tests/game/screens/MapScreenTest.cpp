@@ -1,0 +1,369 @@
+// The adventure map over the real level list: where the pips lie, which
+// stages and levels a player at several points of the career sees open, the
+// pip under the mouse, the building buttons and where they lead, the opening
+// of a building, the dust over closed buildings and the debug choice list.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <set>
+
+#include "ScreenTestKit.h"
+#include "support/XvfbAppKit.h"
+#include "framework/graphics/Graphics.h"
+#include "framework/graphics/MemoryImage.h"
+#include "framework/widgets/SimpleLabelButton.h"
+#include "framework/widgets/WidgetManager.h"
+#include "game/rules/ItemChooseInfo.h"
+#include "game/rules/ItemChooser.h"
+#include "game/rules/LevelParser.h"
+#include "game/rules/LevelSettings.h"
+#include "game/screens/MapDialog.h"
+#include "game/screens/MapScreen.h"
+
+using namespace Plix;
+using namespace PlixTest;
+
+namespace {
+
+class MapScreenTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(mKit.mLoaded) << mKit.Resources()->GetErrorText();
+        mKit.mApp->mActive = true;
+    }
+
+    // A map for a player whose highest level reached is maxLevel.
+    std::unique_ptr<MapScreen> MakeMap(int maxLevel, int playLevel = -1)
+    {
+        mKit.Profile()->SetCurMaxLevel(maxLevel);
+        mKit.Profile()->mPlayLevel = playLevel;
+        return std::unique_ptr<MapScreen>(new MapScreen(&mKit.mServices));
+    }
+
+    static int ActiveCount(const MapScreen& map)
+    {
+        int n = 0;
+        for (const MapPoint& p : map.mMapPoints)
+            n += p.mActive ? 1 : 0;
+        return n;
+    }
+
+    static std::vector<int> VisibleBuildings(const MapScreen& map)
+    {
+        std::vector<int> visible;
+        for (int i = 0; i < MapScreen::kNumBuildings; ++i)
+            if (map.mBuildingButtons[i]->mVisible)
+                visible.push_back(i);
+        return visible;
+    }
+
+    GameScreenKit mKit;
+};
+
+TEST_F(MapScreenTest, OnePipPerAdventureLevelAtTheTablePositions)
+{
+    std::unique_ptr<MapScreen> map = MakeMap(0);
+    ASSERT_EQ(120u, map->mMapPoints.size());
+    const int half = IMAGE_MAP_PIP->GetCelWidth() / 2;
+    const int bigHalf = IMAGE_MAP_PIP_BIG->GetCelWidth() / 2;
+    ASSERT_GT(bigHalf, half);
+    for (size_t i = 0; i + 1 < map->mMapPoints.size(); ++i) {
+        const MapPoint& p = map->mMapPoints[i];
+        const LevelSettings* level = p.mLevel;
+        ASSERT_NE(nullptr, level);
+        EXPECT_EQ(static_cast<int>(i), (level->mStage - 1) * 15 + level->mLevelInStage - 1) << i;
+        EXPECT_EQ(gMapPoints[i].mX + half, p.mX) << i;
+        EXPECT_EQ(gMapPoints[i].mY + half, p.mY) << i;
+    }
+    // Spot checks of the table itself: the first pip, stage 6's first (it is
+    // drawn again over the sports bar) and the big last one.
+    EXPECT_EQ(481 + half, map->mMapPoints[0].mX);
+    EXPECT_EQ(123 + half, map->mMapPoints[0].mY);
+    EXPECT_EQ(296 + half, map->mMapPoints[75].mX);
+    EXPECT_EQ(425 + half, map->mMapPoints[75].mY);
+    EXPECT_EQ(85 + bigHalf, map->mMapPoints.back().mX);
+    EXPECT_EQ(242 + bigHalf, map->mMapPoints.back().mY);
+}
+
+TEST_F(MapScreenTest, StagesLevelsAndBuildingsOpenWithTheCareer)
+{
+    struct Case {
+        int maxLevel;
+        int activePips;
+        int stages;
+        std::vector<int> buildings;
+        std::set<int> closed; // the stages the dust visits
+    };
+    const Case cases[] = {
+        {0, 1, 1, {0}, {2, 3, 4, 5, 6, 7, 8}},
+        {14, 15, 1, {0}, {2, 3, 4, 5, 6, 7, 8}},
+        {15, 16, 2, {0, 1}, {3, 4, 5, 6, 7, 8}},
+        {57, 58, 4, {0, 1, 2, 3}, {5, 6, 7, 8}},
+        {119, 120, 8, {0, 1, 2, 3, 4, 5, 6, 7}, {}},
+    };
+    for (const Case& c : cases) {
+        std::unique_ptr<MapScreen> map = MakeMap(c.maxLevel);
+        EXPECT_EQ(c.activePips, ActiveCount(*map)) << c.maxLevel;
+        EXPECT_EQ(c.stages, map->mNumActiveStages) << c.maxLevel;
+        EXPECT_EQ(c.buildings, VisibleBuildings(*map)) << c.maxLevel;
+        EXPECT_EQ(c.closed, std::set<int>(map->mDustQueue.begin(), map->mDustQueue.end())) << c.maxLevel;
+        EXPECT_EQ(c.closed.size(), map->mDustQueue.size()) << c.maxLevel;
+        // The pips open in level order: the active ones come first.
+        for (int i = 0; i < 120; ++i)
+            EXPECT_EQ(i < c.activePips, map->mMapPoints[i].mActive) << c.maxLevel << " pip " << i;
+        // With no level chosen the highest level reached is selected.
+        ASSERT_NE(nullptr, map->mCurMapPoint);
+        EXPECT_EQ(c.maxLevel, map->mCurMapPoint->mLevel->mLevelNum);
+        EXPECT_EQ(c.maxLevel, mKit.Profile()->mPlayLevel);
+        EXPECT_TRUE(map->mOnMaxLevel);
+    }
+}
+
+TEST_F(MapScreenTest, TheChosenLevelStaysSelectedUnlessItLiesAboveTheHighest)
+{
+    std::unique_ptr<MapScreen> map = MakeMap(40, 12);
+    ASSERT_NE(nullptr, map->mCurMapPoint);
+    EXPECT_EQ(12, map->mCurMapPoint->mLevel->mLevelNum);
+    EXPECT_FALSE(map->mOnMaxLevel);
+    EXPECT_EQ(3, map->mNumActiveStages);
+
+    map = MakeMap(40, 90);
+    EXPECT_EQ(40, map->mCurMapPoint->mLevel->mLevelNum);
+    EXPECT_EQ(40, mKit.Profile()->mPlayLevel);
+}
+
+TEST_F(MapScreenTest, ExpertStoryOpensEveryBuildingButShowsOnlyTheBillboardAtTheEnd)
+{
+    mKit.Profile()->mStoryIndex = 1;
+    std::unique_ptr<MapScreen> map = MakeMap(20);
+    EXPECT_EQ(9, map->mNumActiveStages);
+    EXPECT_TRUE(map->mDustQueue.empty());
+    EXPECT_EQ(std::vector<int>{}, VisibleBuildings(*map));
+    // The expert career's own level list is the one on the map.
+    EXPECT_EQ(mKit.mApp->mExpLevelParser.get(), map->mLevelParser);
+    map->RecalcActiveLevels(120);
+    EXPECT_EQ(std::vector<int>{8}, VisibleBuildings(*map));
+
+    // Its billboard leads to the credits, not to a story.
+    map->ButtonDepress(MapScreen::ID_FIRST_BUILDING + 8);
+    EXPECT_EQ("credits:1", mKit.mServices.Last());
+}
+
+TEST_F(MapScreenTest, PipUnderTheMouseWithinThirtyOrTwentyPixels)
+{
+    std::unique_ptr<MapScreen> map = MakeMap(30);
+    // The second pip: its neighbours lie 22 pixels to the left and right, so
+    // points straight above and below it are nearest to it.
+    MapPoint* pip = &map->mMapPoints[1];
+    struct Case {
+        int dy;
+        bool near;
+        bool hit;
+    };
+    const Case cases[] = {
+        {0, false, true},  {29, false, true}, {30, false, false}, {-29, false, true}, {-30, false, false},
+        {19, true, true},  {20, true, false}, {-19, true, true},  {-20, true, false},
+    };
+    for (const Case& c : cases) {
+        MapPoint* found = map->GetMapPointAt(pip->mX, pip->mY + c.dy, c.near);
+        if (c.hit)
+            EXPECT_EQ(pip, found) << c.dy << " near " << c.near;
+        else
+            EXPECT_EQ(nullptr, found) << c.dy << " near " << c.near;
+    }
+    // A pip that is not open yet is never found; far from the road, nothing is.
+    MapPoint* closed = &map->mMapPoints[31];
+    ASSERT_FALSE(closed->mActive);
+    EXPECT_NE(closed, map->GetMapPointAt(closed->mX, closed->mY, false));
+    EXPECT_EQ(nullptr, map->GetMapPointAt(5, 590, false));
+    // Between two pips the nearer one wins.
+    const MapPoint& a = map->mMapPoints[3];
+    const MapPoint& b = map->mMapPoints[4];
+    EXPECT_EQ(&map->mMapPoints[4], map->GetMapPointAt((a.mX + 2 * b.mX) / 3, (a.mY + 2 * b.mY) / 3, false));
+}
+
+TEST_F(MapScreenTest, AClickSelectsTheNearestOpenPipAndMovesTheDialog)
+{
+    std::unique_ptr<MapScreen> map = MakeMap(119);
+    struct Case {
+        int index;
+        TPoint<int> dialog;
+    };
+    const Case cases[] = {{3, {465, 350}},  {20, {15, 225}},  {40, {465, 350}}, {50, {15, 225}},
+                          {65, {430, 415}}, {80, {490, 100}}, {100, {490, 100}}, {110, {465, 350}}};
+    for (const Case& c : cases) {
+        const MapPoint& p = map->mMapPoints[c.index];
+        map->MouseDown(p.mX + 3, p.mY - 2, 1);
+        ASSERT_EQ(&p, map->mCurMapPoint) << c.index;
+        EXPECT_EQ(c.index, mKit.Profile()->mPlayLevel);
+        EXPECT_EQ(c.dialog.mX, map->mMapDialog->mX) << c.index;
+        EXPECT_EQ(c.dialog.mY, map->mMapDialog->mY) << c.index;
+        EXPECT_FALSE(map->mOnMaxLevel);
+    }
+    // A right click selects nothing.
+    const MapPoint& last = map->mMapPoints.back();
+    map->MouseDown(last.mX, last.mY, -1);
+    EXPECT_NE(&last, map->mCurMapPoint);
+    map->MouseDown(last.mX, last.mY, 1);
+    EXPECT_TRUE(map->mOnMaxLevel);
+}
+
+TEST_F(MapScreenTest, PipsOnABuildingTakeTheClickFromItsButton)
+{
+    std::unique_ptr<MapScreen> map = MakeMap(119);
+    // The diner's button covers the first pips of the road.
+    BuildingButton* diner = map->mBuildingButtons[0].get();
+    const MapPoint& first = map->mMapPoints[0];
+    ASSERT_TRUE(diner->Contains(first.mX, first.mY));
+    EXPECT_FALSE(diner->IsPointVisible(first.mX - diner->mX, first.mY - diner->mY));
+    EXPECT_FALSE(diner->IsPointVisible(first.mX + 19 - diner->mX, first.mY - diner->mY));
+    EXPECT_TRUE(diner->IsPointVisible(420 - diner->mX, 80 - diner->mY));
+}
+
+TEST_F(MapScreenTest, ButtonsLeadToTheStoriesTheLevelAndTheMenu)
+{
+    std::unique_ptr<MapScreen> map = MakeMap(119);
+    for (int i = 0; i < 8; ++i) {
+        map->ButtonDepress(MapScreen::ID_FIRST_BUILDING + i);
+        EXPECT_EQ("story:" + std::to_string(i) + ":1", mKit.mServices.Last());
+    }
+    map->ButtonDepress(MapScreen::ID_BEGIN_LEVEL);
+    EXPECT_EQ("begin", mKit.mServices.Last());
+    map->ButtonDepress(MapScreen::ID_MENU);
+    EXPECT_EQ("menu", mKit.mServices.Last());
+}
+
+TEST_F(MapScreenTest, IncLevelStepsAlongThePipsAndRaisesTheHighestLevel)
+{
+    std::unique_ptr<MapScreen> map = MakeMap(10);
+    map->IncLevel(-3);
+    EXPECT_EQ(7, map->mCurMapPoint->mLevel->mLevelNum);
+    map->IncLevel(-20);
+    EXPECT_EQ(0, map->mCurMapPoint->mLevel->mLevelNum);
+    EXPECT_EQ(10, mKit.Profile()->GetCurMaxLevel());
+    map->IncLevel(11);
+    EXPECT_EQ(11, mKit.Profile()->GetCurMaxLevel());
+    EXPECT_EQ(12, ActiveCount(*map));
+}
+
+TEST_F(MapScreenTest, AnOpeningBuildingHidesTheDialogButtonsForFiftyTicks)
+{
+    std::unique_ptr<MapScreen> map = MakeMap(45);
+    mKit.mApp->mWidgetManager->AddWidget(map.get());
+    MapDialog* dialog = map->mMapDialog.get();
+    ASSERT_EQ(dialog, mKit.mApp->GetDialog(MapDialog::kDialogId));
+    EXPECT_TRUE(dialog->mPlayButton->mVisible);
+    EXPECT_FALSE(dialog->mReplayButton->mVisible);
+
+    map->DoAppear(4);
+    EXPECT_TRUE(map->IsAppearing(4));
+    EXPECT_FALSE(dialog->mPlayButton->mVisible);
+    EXPECT_FALSE(dialog->mReplayButton->mVisible);
+    for (int i = 0; i < 49; ++i)
+        map->Update();
+    EXPECT_TRUE(map->IsAppearing(4));
+    EXPECT_FALSE(dialog->mPlayButton->mVisible);
+    map->Update();
+    EXPECT_FALSE(map->IsAppearing(4));
+    EXPECT_TRUE(dialog->mPlayButton->mVisible);
+    EXPECT_EQ(1, dialog->mZoomDir) << "the dialog zooms on when the building has opened";
+
+    // A negative stage shows the dialog on the next update.
+    dialog->EndZoom();
+    dialog->SetVisible(true);
+    map->DoAppear(-1);
+    EXPECT_FALSE(dialog->mVisible);
+    EXPECT_TRUE(map->mShowDialogPending);
+    map->Update();
+    EXPECT_TRUE(dialog->mVisible);
+    EXPECT_EQ(1, dialog->mZoomDir);
+
+    // While another dialog is on top the map stands still.
+    const int anim = map->mAnimCount;
+    mKit.mApp->DoDialog(30, false, "x", "y", "z", 3);
+    map->Update();
+    EXPECT_EQ(anim, map->mAnimCount);
+    mKit.mApp->KillDialog(30);
+    map->Update();
+    EXPECT_EQ(anim + 1, map->mAnimCount);
+
+    mKit.mApp->mWidgetManager->RemoveWidget(map.get());
+    EXPECT_EQ(nullptr, mKit.mApp->GetDialog(MapDialog::kDialogId));
+}
+
+TEST_F(MapScreenTest, DustNeverVisitsTheSameClosedBuildingTwiceInARow)
+{
+    std::unique_ptr<MapScreen> map = MakeMap(20);
+    int front = map->mDustQueue.front();
+    for (int i = 0; i < 200; ++i) {
+        map->CalcDustCountdown();
+        EXPECT_GE(map->mDustCountdown, 300);
+        EXPECT_LT(map->mDustCountdown, 600);
+        ASSERT_EQ(6u, map->mDustQueue.size());
+        EXPECT_NE(front, map->mDustQueue.front()) << i;
+        front = map->mDustQueue.front();
+    }
+}
+
+TEST_F(MapScreenTest, DrawsTheWholeMapAndItsOpeningBuilding)
+{
+    std::unique_ptr<MapScreen> map = MakeMap(60);
+    map->Resize(0, 0, 800, 600);
+    map->mHoverMapPoint = &map->mMapPoints[10];
+    map->DoAppear(5);
+    map->mAppearCount = 25;
+    MemoryImage image;
+    image.Create(800, 600);
+    Graphics g(&image);
+    map->Draw(&g);
+    map->DrawOverlay(&g, 2);
+    map->DrawOverlay(&g, 0);
+    // The background was painted: the map is not empty where the grass is.
+    const uint32_t* bits = image.GetBits();
+    int painted = 0;
+    for (int i = 0; i < 800 * 600; i += 97)
+        painted += (bits[i] >> 24) != 0 ? 1 : 0;
+    EXPECT_GT(painted, 800 * 600 / 97 * 9 / 10);
+    // Kept for a look when a frame folder is given.
+    SaveFrame(std::vector<uint32_t>(bits, bits + 800 * 600), 800, 600, "map-opening-building");
+}
+
+TEST_F(MapScreenTest, ChoicesFileListsTheNamesOfThePlayersChoices)
+{
+    std::unique_ptr<MapScreen> map = MakeMap(10);
+    std::vector<std::string> names;
+    for (int id = 0; names.size() < 3; ++id) {
+        const ItemChooseInfo* info = gItemChooser.GetInfoById(id);
+        ASSERT_NE(nullptr, info) << "the catalogue has fewer than three named choices";
+        if (info->mDisplayName.empty())
+            continue;
+        mKit.Profile()->mItemChoices.push_back(static_cast<unsigned char>(id));
+        names.push_back(info->mDisplayName);
+    }
+    PlatTempDir out;
+    ChangeDir(out.Path());
+    map->WriteChoicesToFile();
+    ChangeDir(FLIPWICK_RESOURCE_DIR);
+    std::ifstream file(out.Path() + "_choices.txt");
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(file, line);)
+        lines.push_back(line);
+    EXPECT_EQ(names, lines);
+}
+
+TEST(MapScreenResourcesTest, AMissingMapGroupEndsTheProgram)
+{
+    EXPECT_EXIT(
+        {
+            PlatTempDir empty;
+            ChangeDir(empty.Path());
+            TestGameApp app;
+            RecordingServices services;
+            services.mApp = &app;
+            MapScreen map(&services);
+        },
+        ::testing::ExitedWithCode(1), "");
+}
+
+} // namespace
