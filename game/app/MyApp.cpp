@@ -177,11 +177,6 @@ FlipwickProfile* MyApp::GetCurProfile()
     return dynamic_cast<FlipwickProfile*>(mProfileMgr->GetCurProfile());
 }
 
-ProfileMgr* MyApp::GetProfileMgr()
-{
-    return mProfileMgr.get();
-}
-
 LevelParser* MyApp::GetLevelParser()
 {
     FlipwickProfile* profile = GetCurProfile();

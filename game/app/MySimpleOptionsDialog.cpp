@@ -23,7 +23,6 @@ constexpr int kModeAdventure = 0;
 constexpr int kModeChallenge = 1;
 constexpr int kModeRelax = 2;
 constexpr int kModeTest = 3;
-constexpr int kRecipesButtonId = 7;
 
 // A string-table text, or the fallback while the table lacks it.
 std::string Text(unsigned id, const char* fallback)
@@ -81,9 +80,10 @@ void MySimpleOptionsDialog::ButtonDepress(int id)
         GetScreenServices().DoJukeboxDialog();
         return;
     }
-    // The recipe book comes with the recipe screens; until then the button does nothing.
-    if (id == ID_RECIPES)
+    if (id == ID_RECIPES) {
+        OpenRecipeBook();
         return;
+    }
     SimpleOptionsDialog::ButtonDepress(id);
 }
 
@@ -98,12 +98,8 @@ void MySimpleOptionsDialog::CheckboxChecked(int id, bool checked)
     }
 }
 
-void MySimpleOptionsDialog::ButtonDepress(int id)
+void MySimpleOptionsDialog::OpenRecipeBook()
 {
-    if (id != kRecipesButtonId) {
-        SimpleOptionsDialog::ButtonDepress(id);
-        return;
-    }
     MyApp* app = dynamic_cast<MyApp*>(gPlixAppBase);
     FlipwickProfile* profile = app ? app->GetCurProfile() : nullptr;
     if (!profile)

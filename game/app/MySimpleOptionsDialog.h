@@ -24,15 +24,17 @@ public:
 
     using SimpleOptionsDialog::Resize;
 
+    // The recipes button opens the recipe book of the current player, the
+    // jukebox button the jukebox.
     void ButtonDepress(int id) override;
     void CheckboxChecked(int id, bool checked) override;
-    // The recipes button (7) opens the recipe book of the current player.
-    void ButtonDepress(int id) override;
     void Resize(int x, int y, int width, int height) override;
     void Draw(Graphics* g) override;
     // The black-bars box shows the stored setting, and shows only while
     // full screen and 3D drawing are both checked (never in the platform look).
     void SyncFullscreen2Check();
+    // The recipe book of the current player (none without a player).
+    void OpenRecipeBook();
 };
 
 } // namespace Plix

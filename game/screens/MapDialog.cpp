@@ -15,7 +15,7 @@
 #include "game/resources/Resources.h"
 #include "game/rules/LevelSettings.h"
 #include "game/screens/MapScreen.h"
-#include "game/screens/ScreenButtons.h"
+#include "game/items/GameButtons.h"
 #include "game/screens/ScreenServices.h"
 
 namespace Plix {
@@ -61,12 +61,12 @@ void MapDialog::RemoveButtons()
 
 void MapDialog::MakeButtons()
 {
-    mPlayButton.reset(ScreenButtons::CreateSmallLabelButton(FONT_MAINMENU_BUTTON_SMALL, MapScreen::ID_BEGIN_LEVEL,
+    mPlayButton.reset(CreateSmallLabelButton(FONT_MAINMENU_BUTTON_SMALL, MapScreen::ID_BEGIN_LEVEL,
                                                             mMapScreen, StrLookup(kPlayLabel), 0, 255));
-    mReplayButton.reset(ScreenButtons::CreateSmallLabelButton(FONT_MAINMENU_BUTTON_SMALL, MapScreen::ID_BEGIN_LEVEL,
+    mReplayButton.reset(CreateSmallLabelButton(FONT_MAINMENU_BUTTON_SMALL, MapScreen::ID_BEGIN_LEVEL,
                                                               mMapScreen, StrLookup(kReplayLabel), 0, 255));
-    ScreenButtons::SetupRedLabelButton(mPlayButton.get());
-    ScreenButtons::SetupRedLabelButton(mReplayButton.get());
+    SetupRedLabelButton(mPlayButton.get());
+    SetupRedLabelButton(mReplayButton.get());
     mPlayButton->mDoFinger = true;
     mReplayButton->mDoFinger = true;
     AddWidget(mPlayButton.get());

@@ -32,7 +32,7 @@
 #include "game/rules/LevelParser.h"
 #include "game/rules/LevelSettings.h"
 #include "game/screens/MapDialog.h"
-#include "game/screens/ScreenButtons.h"
+#include "game/items/GameButtons.h"
 #include "game/screens/ScreenServices.h"
 
 namespace Plix {
@@ -307,7 +307,7 @@ MapScreen::~MapScreen()
 
 void MapScreen::InitButtons()
 {
-    mMenuButton.reset(ScreenButtons::CreateSmallMenuButton(ID_MENU, this));
+    mMenuButton.reset(CreateSmallMenuButton(ID_MENU, this));
     mMenuButton->mDoFinger = true;
     // Above the screen frame, whose corner is the button's backing plate.
     mMenuButton->mPriority = 1;

@@ -95,15 +95,11 @@ public:
     virtual bool LoadingFailed() const { return false; }
     // The string table was reloaded in this update (a debug key).
     virtual bool StringsReloaded() const { return false; }
-    // The trophies, or null.
-    virtual TrophyMgr* GetTrophyMgr() { return nullptr; }
     // The high-score tables, or null.
     virtual HighScoreMgr* GetHighScoreMgr() { return nullptr; }
     // Kills the dialog, or hands it to the running transition to kill when
     // the window is covered.
     virtual void KillDialogInTransition(int dialogId);
-    // The players' profiles, or null.
-    virtual ProfileMgr* GetProfileMgr() { return nullptr; }
     // The "Localize" property: a localised build.
     virtual bool IsLocalized() const { return false; }
     // A screen transition is up.

@@ -19,7 +19,7 @@
 #include "game/players/StoryElement.h"
 #include "game/players/StoryParser.h"
 #include "game/resources/Resources.h"
-#include "game/screens/ScreenButtons.h"
+#include "game/items/GameButtons.h"
 #include "game/screens/ScreenServices.h"
 #include "game/screens/StoryScreen.h"
 
@@ -172,8 +172,8 @@ StoryDialog::StoryDialog(StoryScreen* storyScreen)
     mExpert = profile != nullptr && profile->mStoryIndex == 1;
     if (mYesButton != nullptr)
         mYesButton->SetVisible(false);
-    mPrevButton.reset(ScreenButtons::CreateArrowButton(ID_PREV, this, false));
-    mNextButton.reset(ScreenButtons::CreateArrowButton(ID_NEXT, this, true));
+    mPrevButton.reset(CreateArrowButton(ID_PREV, this, false));
+    mNextButton.reset(CreateArrowButton(ID_NEXT, this, true));
     const int width = std::max(150, std::max(mPrevButton->mWidth, mNextButton->mWidth));
     mPrevButton->Resize(mPrevButton->mX, mPrevButton->mY, width, mPrevButton->mHeight);
     mNextButton->Resize(mNextButton->mX, mNextButton->mY, width, mNextButton->mHeight);
