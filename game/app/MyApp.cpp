@@ -26,7 +26,7 @@
 #include "game/items/ItemCombiner.h"
 #include "game/items/ItemInfo.h"
 #include "game/resources/Resources.h"
-#include "game/screens/BoardScreen.h"
+#include "game/board/Board.h"
 #include "game/screens/LoadingScreen.h"
 #include "game/screens/MainMenu.h"
 #include "framework/widgets/DialogSkin.h"
@@ -102,6 +102,7 @@ MyApp::MyApp()
     // The layers below reach the application and the play field through
     // their services.
     SetScreenServices(this);
+    SetBoardServices(this);
     InstallPlayFieldServices();
 
     mScreenSlots = {reinterpret_cast<Widget**>(&mBeginLevelScreen), reinterpret_cast<Widget**>(&mBoard),
@@ -124,6 +125,37 @@ MyApp::~MyApp()
         gItemInfo = nullptr;
     if (&GetScreenServices() == this)
         SetScreenServices(nullptr);
+    if (&GetBoardServices() == this)
+        SetBoardServices(nullptr);
+}
+
+// ---- What the play field asks of the application ----
+
+bool MyApp::IsMacBuild()
+{
+    return gMacBuild;
+}
+
+int MyApp::LevelErrorBox(const std::string& text, const std::string& title)
+{
+    return MsgBox(text, title, kMsgBoxRetryCancel);
+}
+
+void MyApp::Quit()
+{
+    Shutdown();
+}
+
+void MyApp::SubmitChallengeScore(FlipwickProfile* profile, int restaurant, int score, int round, int served)
+{
+    if (mHighScoreMgr)
+        mHighScoreMgr->SubmitChallengeScore(profile, restaurant, score, round, served);
+}
+
+void MyApp::SaveProfile()
+{
+    if (mProfileMgr)
+        mProfileMgr->SaveCurProfileIfDirty();
 }
 
 void MyApp::ParseWithRetry(const std::function<bool(std::string* error)>& parse, const std::string& caption)

@@ -19,12 +19,13 @@
 #include "game/app/GameLevelInfo.h"
 #include "game/app/GameStringLoader.h"
 #include "framework/app/PlixAppBase.h"
+#include "game/board/BoardServices.h"
 #include "game/screens/ScreenServices.h"
 
 namespace Plix {
 
 class BeginLevelScreen;
-class BoardScreen;
+class Board;
 class CoordParser;
 class FlipwickProfile;
 class HighScoreMgr;
@@ -50,7 +51,7 @@ extern bool gLocalize;        // the "Localize" property: loads the "Localizatio
 extern bool gCheatAllowed;    // the "Cheat" property (with the game helpers)
 extern bool gStringsReloaded; // the string debug key ran in this update
 
-class MyApp : public PlixAppBase, public ScreenServices {
+class MyApp : public PlixAppBase, public ScreenServices, public BoardServices {
 public:
     // A midpoint member: builds the new screen when the transition covers the window.
     typedef void (MyApp::*ScreenMember)();
@@ -73,9 +74,9 @@ public:
     int mMapLevel;
     int mStoryNum;
     bool mScreenArg;
-    BoardScreen* mPendingBoard; // not owned until DoShowBoard takes it
+    Board* mPendingBoard; // not owned until DoShowBoard takes it
     BeginLevelScreen* mBeginLevelScreen;
-    BoardScreen* mBoard;
+    Board* mBoard;
     CreditsScreen* mCreditsScreen;
     EndLevelScreen* mEndLevelScreen;
     FameScreen* mFameScreen;
@@ -149,7 +150,7 @@ public:
     void ShowCreditsScreen(bool arg) override;
     bool ShowStoryScreen(int n, bool arg) override;
     void ShowModeScreen(bool arg) override;
-    void ShowBoard(BoardScreen* board) override;
+    void ShowBoard(Board* board) override;
     void ShowBeginLevelScreen() override;
     void ShowMapScreen(bool checkStory, int level) override;
     void ShowEndLevelScreen(bool success, int award) override;
@@ -189,7 +190,15 @@ public:
     bool IsPlayingMainMusic() const override { return mCurSong > 9; }
     void ResumeMusic() override;
     bool SetCurMusicFlourish(int n);
-    void StartMusicFlourish() {}
+    void StartMusicFlourish() override {}
+
+    // ---- What the play field asks of the application ----
+    void SetMusicFlourish(int restaurant) override { SetCurMusicFlourish(restaurant); }
+    bool IsMacBuild() override;
+    int LevelErrorBox(const std::string& text, const std::string& title) override;
+    void Quit() override;
+    void SubmitChallengeScore(FlipwickProfile* profile, int restaurant, int score, int round, int served) override;
+    void SaveProfile() override;
     void SyncMusicFadeVolume(int song);
 
     // ---- Command line, debug keys, dialogs (MyAppInput.cpp) ----

@@ -8,7 +8,7 @@
 #include "game/app/MySimpleOptionsDialog.h"
 #include "framework/foundation/Common.h"
 #include "framework/foundation/PerfTimer.h"
-#include "game/screens/BoardScreen.h"
+#include "game/board/Board.h"
 #include "game/screens/MainMenu.h"
 #include "framework/widgets/FileDialog.h"
 #include "framework/widgets/KeyCode.h"

@@ -8,7 +8,7 @@
 #include "game/players/MyProfileMgr.h"
 #include "game/resources/Resources.h"
 #include "game/screens/BeginLevelScreen.h"
-#include "game/screens/BoardScreen.h"
+#include "game/board/Board.h"
 #include "game/screens/CreditsScreen.h"
 #include "game/screens/EndLevelScreen.h"
 #include "game/screens/FameScreen.h"
@@ -74,7 +74,7 @@ void MyApp::ShowModeScreen(bool arg)
     DoTransition(&MyApp::DoShowModeScreen, true);
 }
 
-void MyApp::ShowBoard(BoardScreen* board)
+void MyApp::ShowBoard(Board* board)
 {
     if (mPendingBoard != board)
         delete mPendingBoard;
@@ -286,11 +286,11 @@ void MyApp::DoShowBeginLevelScreen()
 void MyApp::DoShowBoard()
 {
     KillWidgets();
-    BoardScreen* board = mPendingBoard;
+    Board* board = mPendingBoard;
     mPendingBoard = nullptr;
     const bool created = board == nullptr;
     if (created)
-        board = new BoardScreen(this);
+        board = new Board();
     ShowScreen(this, mBoard, board, true);
     if (created)
         board->Reset();
@@ -298,7 +298,7 @@ void MyApp::DoShowBoard()
 
 void MyApp::DoShowEndLevelScreen()
 {
-    BoardScreen* board = mBoard;
+    Board* board = mBoard;
     mBoard = nullptr;
     if (board)
         mWidgetManager->RemoveWidget(board);

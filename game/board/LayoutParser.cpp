@@ -66,9 +66,9 @@ bool LayoutParser::IsActive(const std::string& id) const
     return mActiveSet.empty() || id.empty() || id[0] == '_' || mActiveSet.count(id) != 0;
 }
 
-Station* LayoutParser::GetStationById(const std::string& id) const
+LayoutStation* LayoutParser::GetStationById(const std::string& id) const
 {
-    for (const SmartPtr<Station>& station : mStations)
+    for (const SmartPtr<LayoutStation>& station : mStations)
         if (stricmp(station->mId.c_str(), id.c_str()) == 0)
             return station.get();
     return nullptr;
@@ -107,7 +107,7 @@ void LayoutParser::DoParse()
             if (haveBelt)
                 ThrowUvoException("Only one conveyor belt allowed");
             haveBelt = true;
-            mStations.push_back(SmartPtr<Station>(new Station("belt", 0)));
+            mStations.push_back(SmartPtr<LayoutStation>(new LayoutStation("belt", 0, IT_None)));
             SkipToEnd();
             continue;
         }
@@ -159,9 +159,7 @@ void LayoutParser::DoParse()
         }
         bool active = name == "TrashCan" ? IsActive(mElement.GetString("id")) : IsActive(id);
         if (active) {
-            SmartPtr<Station> station(new Station(id, machine));
-            station->mGenItemType = genType;
-            mStations.push_back(station);
+            mStations.push_back(SmartPtr<LayoutStation>(new LayoutStation(id, machine, genType)));
         }
         SkipToEnd();
     }

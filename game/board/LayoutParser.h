@@ -15,13 +15,25 @@ namespace Plix {
 
 class Board;
 
+// A station as the layout names it: its id, machine and the item an
+// ingredient station hands out.
+class LayoutStation : public Station {
+public:
+    LayoutStation(const std::string& id, int machine, int genItemType) : mGenItemType(genItemType)
+    {
+        mId = id;
+        mMachineType = static_cast<MachineType>(machine);
+    }
+    int mGenItemType;
+};
+
 class LayoutParser : public UvoParser {
 public:
     explicit LayoutParser(Board* board);
     void DoParse() override;
 
     void SetActiveId(const std::string& id) { mActiveId = id; }
-    Station* GetStationById(const std::string& id) const;
+    LayoutStation* GetStationById(const std::string& id) const;
     bool IsActive(const std::string& id) const;
     // The machine a station element with a "type" makes; 0 for none.
     static int GetMachineForElement(const std::string& element, const std::string& type);
@@ -29,7 +41,7 @@ public:
     Board* mBoard;
     std::string mActiveId;
     std::set<std::string, StringLessNoCase> mActiveSet;
-    std::vector<SmartPtr<Station>> mStations;
+    std::vector<SmartPtr<LayoutStation>> mStations;
 
 private:
     void SkipToEnd();

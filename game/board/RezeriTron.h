@@ -3,16 +3,18 @@
 // item generation.
 #pragma once
 
+#include "game/board/Station.h"
+
 #include "game/items/Item.h"
 
 #include <vector>
 
 namespace Plix {
 
-class RezeriTron {
+class RezeriTron : public Station {
 public:
     RezeriTron() : mPauseGen(0), mGenCounter(0) {}
-    virtual ~RezeriTron() {}
+    ~RezeriTron() override {}
     RezeriTron(const RezeriTron&) = delete;
     RezeriTron& operator=(const RezeriTron&) = delete;
 
@@ -24,6 +26,9 @@ public:
         mBeltItems.clear();
     }
 
+    void AddAnger(int anger) { mAnger += anger; }
+
+    int mAnger = 0;
     std::vector<SmartPtr<Item>> mNextItems; // queued to come out next
     std::vector<SmartPtr<Item>> mBeltItems; // on the belt
     int mPauseGen;

@@ -1,14 +1,17 @@
 // The tip meter as the level rules and the tutorial drive it.
 #pragma once
 
+#include "game/board/Station.h"
+#include "game/items/Item.h"
+
 namespace Plix {
 
 class LevelSettings;
 
-class TipMeter {
+class TipMeter : public Station {
 public:
     TipMeter() : mActive(false), mActivateDelay(0), mFull(1000), mDec(5), mTutorialFull(false) {}
-    virtual ~TipMeter() {}
+    ~TipMeter() override {}
     TipMeter(const TipMeter&) = delete;
     TipMeter& operator=(const TipMeter&) = delete;
 
@@ -23,6 +26,19 @@ public:
         return was;
     }
 
+    void SetIs20(bool is20) { mIs20 = is20; }
+    // The board's tip of a served customer.
+    void AddTip(int tip) { mTips += tip; }
+    float GetPercentFull() const { return mPercentFull; }
+    void SetPercentFull(float full) { mPercentFull = full; }
+    // The robot serves one item of the customer (or tells whether it could).
+    bool DoSingleItemComplete(Item* /*robot*/, bool /*testOnly*/) { return false; }
+    // The robot fills a customer's whole order.
+    bool FillOrder(class Customer* /*customer*/, Item* /*robot*/, bool /*testOnly*/) { return false; }
+
+    bool mIs20 = false;
+    int mTips = 0;
+    float mPercentFull = 0.0f;
     bool mActive;
     int mActivateDelay;
     int mFull;

@@ -1,6 +1,9 @@
 #include "game/board/TutorialMgr2.h"
 
 #include "game/board/Board.h"
+#include "game/board/RezeriTron.h"
+#include "game/board/TipMeter.h"
+#include "game/board/TreatStation.h"
 #include "framework/graphics/Graphics.h"
 #include "framework/graphics/Image.h"
 #include "game/items/ComplexItem.h"
@@ -176,11 +179,11 @@ bool TutorialMgr2::CheckDudiziZudBanner()
     if (mState == 82 || mProfile == nullptr || mBoard == nullptr)
         return false;
     auto onBoard = [this](int image) {
-        for (const SmartPtr<CustomerSlot>& slot : mBoard->mSlots)
-            if (!slot->IsEmpty() && slot->mCustomer->mImage == image)
+        for (const CustomerSlot& slot : mBoard->mCustomerSlots)
+            if (!slot.IsEmpty() && slot.mCustomer->mCustomerId == image)
                 return true;
-        for (const SmartPtr<Customer>& c : mBoard->mCustomerQueue)
-            if (c->mImage == image)
+        for (const SmartPtr<Customer>& c : mBoard->mCustomersToCome)
+            if (c->mCustomerId == image)
                 return true;
         return false;
     };
@@ -295,7 +298,7 @@ void TutorialMgr2::DoIntroDialog(int text, int title, int flag)
 void TutorialMgr2::AddCustomer(std::initializer_list<Item*> items, int delay)
 {
     SmartPtr<Customer> customer(new Customer());
-    customer->mImage = 9;
+    customer->mCustomerId = 9;
     customer->SetAngerTime(4800, 800);
     customer->SetNumStars(6);
     for (Item* item : items)
@@ -318,7 +321,7 @@ void TutorialMgr2::AddItem(Item* item)
 {
     SmartPtr<Item> keep(item);
     item->CreateBubbles();
-    if (mBoard != nullptr && mBoard->mRezeriTron != nullptr)
+    if (mBoard != nullptr && mBoard->mRezeriTron.get() != nullptr)
         mBoard->mRezeriTron->AddNextItem(item);
 }
 
@@ -340,15 +343,15 @@ void TutorialMgr2::AddIngredientsOf(Item* item)
 
 void TutorialMgr2::PauseMachine()
 {
-    if (mBoard != nullptr && mBoard->mRezeriTron != nullptr)
+    if (mBoard != nullptr && mBoard->mRezeriTron.get() != nullptr)
         mBoard->mRezeriTron->PauseItemGen(2);
 }
 
 bool TutorialMgr2::HeldIsComplexWithParts(int minParts, int exactParts) const
 {
-    if (mBoard == nullptr || mBoard->mHeldItem.get() == nullptr || !mBoard->mHeldItem->IsComplex())
+    if (mBoard == nullptr || mBoard->mDragItem.get() == nullptr || !mBoard->mDragItem->IsComplex())
         return false;
-    int parts = static_cast<ComplexItem*>(mBoard->mHeldItem.get())->GetNumItems();
+    int parts = static_cast<ComplexItem*>(mBoard->mDragItem.get())->GetNumItems();
     return exactParts > 0 ? parts == exactParts : parts >= minParts;
 }
 
@@ -358,7 +361,7 @@ void TutorialMgr2::SetState(StateType s, bool refresh)
         EndTutorial();
         return;
     }
-    if (mBoard != nullptr && !mBoard->mSetUp) {
+    if (mBoard != nullptr && !mBoard->mActive) {
         mState = 1;
         mPendingState = s;
         mPendingDelay = 1;
@@ -803,7 +806,7 @@ void TutorialMgr2::EnterState(StateType s, bool refresh)
             mAllowRobotHilite = false;
         }
         DoAttentionBlink("tipmeter", 0);
-        if (isNew && mBoard != nullptr && mBoard->mTipMeter != nullptr) {
+        if (isNew && mBoard != nullptr && mBoard->mTipMeter.get() != nullptr) {
             mBoard->mTipMeter->DelayActivate(20);
             mBoard->mTipMeter->mTutorialFull = true;
         }
@@ -814,7 +817,7 @@ void TutorialMgr2::EnterState(StateType s, bool refresh)
         break;
     case 62:
         mRestoreTipMeter =
-            mBoard != nullptr && mBoard->mTipMeter != nullptr && mBoard->mTipMeter->ImmediateDeactivate();
+            mBoard != nullptr && mBoard->mTipMeter.get() != nullptr && mBoard->mTipMeter->ImmediateDeactivate();
         SetState(63, refresh);
         break;
     case 63:
@@ -861,10 +864,10 @@ void TutorialMgr2::EnterState(StateType s, bool refresh)
         if (isNew) {
             DoIntroDialog(1713, 1613, 0);
             SmartPtr<Customer> customer(new Customer());
-            customer->mImage = 9;
+            customer->mCustomerId = 9;
             customer->SetAngerTime(3000, 800);
             customer->SetNumStars(6);
-            customer->mAngerCounter = 2500;
+            customer->mStartWait = 2500;
             customer->AddItem(CreateSandwich("b").get(), false);
             mPendingCustomers.push_back(customer);
             mCustomerDelay = 10;
@@ -903,7 +906,7 @@ void TutorialMgr2::EnterState(StateType s, bool refresh)
         break;
     case 80:
         if (isNew) {
-            if (mBoard != nullptr && mBoard->mTreatStation != nullptr)
+            if (mBoard != nullptr && mBoard->mTreatStation.get() != nullptr)
                 mBoard->mTreatStation->AddTreat(nullptr, 3);
             SetState(STATE_END);
         }
@@ -924,13 +927,13 @@ void TutorialMgr2::EndTutorial()
     if (mBoard != nullptr) {
         mBoard->DebugClearCustomers();
         mBoard->DebugClearItems();
-        mBoard->mNextCustomerTime = mBoard->mLevelTime + 500;
-        if (mBoard->mRezeriTron != nullptr) {
+        if (mBoard->mRezeriTron.get() != nullptr) {
             mBoard->mRezeriTron->PauseItemGen(2);
             mBoard->mRezeriTron->mGenCounter = 0;
         }
-        mBoard->GenerateCustomerSlots(static_cast<int>(mBoard->mSlots.size()), CustomerSlot::mWaitMin);
-        if (mRestoreTipMeter && mBoard->mTipMeter != nullptr)
+        mBoard->GenerateCustomerSlots(static_cast<int>(mBoard->mCustomerSlots.size()), CustomerSlot::mWaitMin);
+        mBoard->mArrivalCountdown = 500;
+        if (mRestoreTipMeter && mBoard->mTipMeter.get() != nullptr)
             mBoard->mTipMeter->Activate(false);
     }
     Clear();
@@ -971,7 +974,7 @@ void TutorialMgr2::Draw(Graphics* g)
             int x = mBubble->mX + mBubble->mWidth - IMAGE_RIGHTMOUSE->GetWidth() - mRightMouseX;
             int y = mBubble->mY + mRightMouseY;
             g->DrawImage(IMAGE_RIGHTMOUSE, x, y);
-            int time = mBoard != nullptr ? mBoard->mLevelTime : 0;
+            int time = mBoard != nullptr ? mBoard->mLevelTicks : 0;
             if ((time / 30) % 2 == 0 && IMAGE_RIGHTMOUSE_ON != nullptr)
                 g->DrawImage(IMAGE_RIGHTMOUSE_ON, x, y);
         }
@@ -993,7 +996,7 @@ void TutorialMgr2::NotifyDragItemChange()
 {
     if (mState == 0 || mPendingState != 0)
         return;
-    bool holding = mBoard != nullptr && mBoard->mHeldItem.get() != nullptr;
+    bool holding = mBoard != nullptr && mBoard->mDragItem.get() != nullptr;
     if (mAdvanceOnPickUp && holding) {
         IncState();
         return;
@@ -1033,8 +1036,8 @@ void TutorialMgr2::NotifyDragItemChange()
         break;
     case 60: ExitBubble(); break;
     case 76:
-        if (holding && mBoard->mHeldItem->mType == IT_Sampler &&
-            static_cast<SamplerItem*>(mBoard->mHeldItem.get())->mNumTreats <= 1)
+        if (holding && mBoard->mDragItem->mType == IT_Sampler &&
+            static_cast<SamplerItem*>(mBoard->mDragItem.get())->mNumTreats <= 1)
             SetState(77);
         break;
     default: break;

@@ -8,7 +8,7 @@
 
 namespace Plix {
 
-class BoardScreen;
+class Board;
 
 class EndLevelScreen : public GameScreen {
 public:
@@ -16,9 +16,9 @@ public:
     static constexpr int kBackColor = 0x3C6E96;
     enum { ID_CONTINUE = 1, ID_MAIN_MENU = 2 };
 
-    std::unique_ptr<BoardScreen> mBoard; // the finished level's board
+    std::unique_ptr<Board> mBoard; // the finished level's board
 
-    EndLevelScreen(ScreenServices* app, BoardScreen* board);
+    EndLevelScreen(ScreenServices* app, Board* board);
     ~EndLevelScreen() override;
 
     void ButtonDepress(int id) override;

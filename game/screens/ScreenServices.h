@@ -7,7 +7,7 @@
 
 namespace Plix {
 
-class BoardScreen;
+class Board;
 class FlipwickProfile;
 class LevelParser;
 class PlixAppBase;
@@ -24,7 +24,7 @@ public:
     virtual bool ShowStoryScreen(int /*story*/, bool /*arg*/) { return false; }
     virtual void ShowModeScreen(bool /*arg*/) {}
     // Plays the board given (null: the application builds one and resets it).
-    virtual void ShowBoard(BoardScreen* /*board*/) {}
+    virtual void ShowBoard(Board* /*board*/) {}
     virtual void ShowBeginLevelScreen() {}
     virtual void ShowMapScreen(bool /*checkStory*/, int /*level*/) {}
     virtual void ShowEndLevelScreen(bool /*success*/, int /*award*/) {}

@@ -19,7 +19,7 @@
 
 #include "framework/graphics/ImageLib.h"
 #include "game/screens/BeginLevelScreen.h"
-#include "game/screens/BoardScreen.h"
+#include "game/board/Board.h"
 #include "game/screens/EndLevelScreen.h"
 #include "game/screens/GameScreen.h"
 #include "game/screens/LoadingScreen.h"
@@ -163,13 +163,21 @@ protected:
             ImageLib::GetPNGImage(std::string(FLIPWICK_RESOURCE_DIR) + "/images/dialog_button.png"));
         ASSERT_TRUE(button);
         mButtonHeight = button->mHeight / 3;
+        // The first level's room under the probe, and the top bar's corner.
+        std::unique_ptr<ImageLib::Image> room(
+            ImageLib::GetPNGImage(std::string(FLIPWICK_RESOURCE_DIR) + "/images/diners/diner_b.png"));
+        std::unique_ptr<ImageLib::Image> bar(
+            ImageLib::GetPNGImage(std::string(FLIPWICK_RESOURCE_DIR) + "/images/interface_normal_left.png"));
+        ASSERT_TRUE(room && bar);
+        mBoardColor = static_cast<int>(room->mBits[kProbeY * room->mWidth + kProbeX] & 0xFFFFFFu);
+        mBoardTop = static_cast<int>(bar->mBits[kTopProbeY * bar->mWidth + kProbeX] & 0xFFFFFFu);
         mLooks = {{"loading", LoadingScreen::kBackColor, LoadingScreen::kBackColor},
                   {"main menu", mMenuColor, menuTop},
                   {"mode", ModeScreen::kBackColor, ModeScreen::kBackColor},
                   {"map", MapScreen::kBackColor, MapScreen::kBackColor},
                   {"story", StoryScreen::kBackColor, StoryScreen::kBackColor},
                   {"begin level", BeginLevelScreen::kBackColor, BeginLevelScreen::kBackColor},
-                  {"board", BoardScreen::kBackColor, BoardScreen::kBackColor},
+                  {"board", mBoardColor, mBoardTop},
                   {"end level", EndLevelScreen::kBackColor, EndLevelScreen::kBackColor}};
     }
 
@@ -215,6 +223,21 @@ protected:
         SaveFrame(frame, width, height, name);
     }
 
+    // Leaves a level through the board's menu button and the options
+    // dialog's "Back to Main Menu".
+    void LeaveBoard()
+    {
+        Sleep(400);
+        mDriver.Click(750, 579);
+        Sleep(1000);
+        SaveShot("game-board-options");
+        mDriver.Click(400, 440);
+        const bool arrived = WaitForScreen("main menu", 10000);
+        if (!arrived)
+            SaveShot("game-stuck-leaving-board");
+        EXPECT_TRUE(arrived) << "the board's menu did not lead to the main menu; " << ReadLog(mLogPath);
+    }
+
     void ClickRow(int row) { mDriver.Click(400, GameScreen::ButtonTop(row, mButtonHeight) + mButtonHeight / 2); }
 
     // Clicks the row's button and waits for the screen it leads to. Each
@@ -247,6 +270,8 @@ protected:
     std::string mSettings;
     std::string mLogPath; // the running game's output
     int mMenuColor = 0;
+    int mBoardColor = 0;
+    int mBoardTop = 0;
     int mButtonHeight = 0;
     std::vector<ScreenLook> mLooks;
 };
@@ -292,12 +317,12 @@ TEST_F(GameRunXvfbTest, WalkThroughTheScreensRecordedAndPlayedBack)
         Go(ModeScreen::ID_ADVENTURE - 1, "story");
         Go(StoryScreen::ID_CONTINUE - 1, "board");
         SaveShot("game-board");
-        Go(BoardScreen::ID_WIN - 1, "end level");
-        Go(EndLevelScreen::ID_CONTINUE - 1, "map");
-        Go(MapScreen::ID_PLAY - 1, "begin level");
-        Go(BeginLevelScreen::ID_START - 1, "board");
-        Go(BoardScreen::ID_WIN - 1, "end level");
-        Go(EndLevelScreen::ID_MAIN_MENU - 1, "main menu");
+        LeaveBoard();
+        Go(MainMenu::ID_PLAY - 1, "mode");
+        // The first level was left unfinished: the career starts it again.
+        Go(ModeScreen::ID_ADVENTURE - 1, "story");
+        Go(StoryScreen::ID_CONTINUE - 1, "board");
+        LeaveBoard();
         Sleep(400);
         ClickRow(MainMenu::ID_QUIT - 1);
         EXPECT_EQ(0, game.WaitExit(30000)) << ReadLog(log);
@@ -324,8 +349,8 @@ TEST_F(GameRunXvfbTest, WalkThroughTheScreensRecordedAndPlayedBack)
         Sleep(10);
     }
     EXPECT_EQ(0, status) << ReadLog(playLog);
-    const std::vector<std::string> expected = {"loading", "main menu",   "mode",  "story",     "board",    "end level",
-                                               "map",     "begin level", "board", "end level", "main menu"};
+    const std::vector<std::string> expected = {"loading", "main menu", "mode",  "story", "board",
+                                               "main menu", "mode",    "story", "board", "main menu"};
     EXPECT_EQ(expected, seen);
 }
 

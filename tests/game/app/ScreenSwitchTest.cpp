@@ -8,7 +8,8 @@
 #include "game/app/MySimpleOptionsDialog.h"
 #include "game/resources/Resources.h"
 #include "game/screens/BeginLevelScreen.h"
-#include "game/screens/BoardScreen.h"
+#include "game/board/Board.h"
+#include "game/players/FlipwickProfile.h"
 #include "game/screens/EndLevelScreen.h"
 #include "game/screens/MainMenu.h"
 #include "game/screens/MapScreen.h"
@@ -112,19 +113,22 @@ TEST(ScreenSwitchTest, MapAppearsByTheLevelGiven)
 
 TEST(ScreenSwitchTest, BoardHandedOverIsKeptAndOnlyANewBoardIsReset)
 {
+    FlipwickProfile mark; // a player that Reset would replace
     TestGameApp app;
     app.ShowBoard(nullptr);
     RunTransition(app);
     ASSERT_NE(nullptr, app.mBoard);
-    EXPECT_EQ(1, app.mBoard->mResetCount);
-    EXPECT_EQ(&app.mBoard->mBoardState, GetCurBoard());
+    EXPECT_EQ(app.mBoard, GetCurBoard());
+    // Reset took the application's profile (none here: the level is not started).
+    EXPECT_EQ(app.GetCurProfile(), app.mBoard->mProfile);
 
-    BoardScreen* handed = new BoardScreen(&app);
-    handed->mBoardState.mGameMode = 2;
+    Board* handed = new Board();
+    handed->mLevelSettings->mMode = GAMEMODE_RELAX;
+    handed->mProfile = &mark;
     app.ShowBoard(handed);
     RunTransition(app);
     EXPECT_EQ(handed, app.mBoard);
-    EXPECT_EQ(0, handed->mResetCount);
+    EXPECT_EQ(&mark, handed->mProfile) << "a board handed over is not reset";
     EXPECT_EQ(2, app.GetBoardGameMode());
 }
 
@@ -152,8 +156,8 @@ TEST(ScreenSwitchTest, LevelEndBannersSoundsAndMusic)
         TestGameApp app;
         app.ShowBoard(nullptr);
         RunTransition(app);
-        app.mBoard->mBoardState.mGameMode = c.mode;
-        BoardScreen* board = app.mBoard;
+        app.mBoard->mLevelSettings->mMode = static_cast<GameMode>(c.mode);
+        Board* board = app.mBoard;
         app.ShowEndLevelScreen(c.success, c.award);
         ASSERT_NE(nullptr, app.mTransitionScreen);
         EXPECT_EQ(c.banner, app.mTransitionScreen->mBannerType) << c.mode << " " << c.award;
@@ -237,7 +241,7 @@ TEST(ScreenSwitchTest, OptionsDialogButtonsLeadOn)
         TestGameApp app;
         app.ShowBoard(nullptr);
         RunTransition(app);
-        app.mBoard->mBoardState.mGameMode = mode;
+        app.mBoard->mLevelSettings->mMode = static_cast<GameMode>(mode);
         app.DoOptionsDialog();
         app.DialogButtonDepress(5, MySimpleOptionsDialog::ID_MODE);
         RunTransition(app);
@@ -250,9 +254,10 @@ TEST(ScreenSwitchTest, OptionsDialogButtonsLeadOn)
         TestGameApp app;
         app.ShowBoard(nullptr);
         RunTransition(app);
+        app.mBoard->mScore = 55;
         app.DoOptionsDialog();
         app.DialogButtonDepress(5, MySimpleOptionsDialog::ID_RESTART);
-        EXPECT_EQ(1, app.mBoard->mRestartCount);
+        EXPECT_EQ(0, app.mBoard->mScore) << "the level was not started again";
         EXPECT_NE(nullptr, app.GetDialog(5));
         EXPECT_EQ(nullptr, app.mTransitionScreen);
     }

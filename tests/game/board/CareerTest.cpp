@@ -6,6 +6,7 @@
 #include "../rules/RulesTestEnv.h"
 
 #include "game/board/Board.h"
+#include "game/board/LayoutParser.h"
 #include "game/board/Toaster.h"
 #include "framework/foundation/Localizer.h"
 #include "game/items/ComplexItem.h"
@@ -134,8 +135,9 @@ std::set<int> Obtainable(const Board& board)
             have.insert(t);
     std::vector<std::pair<int, int>> rules;
     for (const SmartPtr<Station>& st : board.mStations) {
-        if (st->mGenItemType != IT_None)
-            have.insert(st->mGenItemType);
+        const LayoutStation* gen = dynamic_cast<const LayoutStation*>(st.get());
+        if (gen != nullptr && gen->mGenItemType != IT_None)
+            have.insert(gen->mGenItemType);
         AddMachineProducts(st->mMachineType, rules, have);
     }
     for (bool grew = true; grew;) {
@@ -283,9 +285,9 @@ protected:
         bool haveOven = false;
         for (const SmartPtr<Station>& st : board.mStations)
             haveOven = haveOven || st->mMachineType == 5;
-        result.customers = static_cast<int>(board.mCustomerQueue.size());
-        for (const SmartPtr<Customer>& c : board.mCustomerQueue) {
-            std::string line = StrFormat("%d:", c->mImage);
+        result.customers = static_cast<int>(board.mCustomersToCome.size());
+        for (const SmartPtr<Customer>& c : board.mCustomersToCome) {
+            std::string line = StrFormat("%d:", c->mCustomerId);
             for (int row = 0; row < 2; ++row) {
                 for (int i = 0; i < c->GetNumUniqueItems(row); ++i) {
                     Item* item = c->GetItemByIndex(i, row);

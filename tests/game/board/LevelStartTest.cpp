@@ -45,7 +45,7 @@ protected:
         return ok;
     }
 
-    static int CountType(const std::vector<SmartPtr<Customer>>& customers, ItemType type)
+    template <class List> static int CountType(const List& customers, ItemType type)
     {
         int n = 0;
         for (const auto& c : customers)
@@ -65,18 +65,18 @@ TEST_F(LevelStartTest, MealDefinesPickTheCustomers)
 {
     Career({0, 52, 94}, 2);
     ASSERT_TRUE(Start(2)) << mParser.GetError(); // dinner
-    ASSERT_EQ(mBoard.mCustomerQueue.size(), 1u);
-    EXPECT_EQ(mBoard.mCustomerQueue[0]->mImage, 6);
+    ASSERT_EQ(mBoard.mCustomersToCome.size(), 1u);
+    EXPECT_EQ(mBoard.mCustomersToCome[0]->mCustomerId, 6);
     ASSERT_TRUE(Start(1)) << mParser.GetError(); // lunch
-    EXPECT_EQ(mBoard.mCustomerQueue.size(), 6u);
-    EXPECT_EQ(mBoard.mNumCustomersGenerated, 6);
-    EXPECT_EQ(mBoard.mCustomerQueue[0]->mImage, 9);
-    EXPECT_EQ(mBoard.mCustomerQueue[0]->mAngerTime, 2500);
-    EXPECT_EQ(mBoard.mCustomerQueue[0]->mBoard, &mBoard);
+    EXPECT_EQ(mBoard.mCustomersToCome.size(), 6u);
+    EXPECT_EQ(static_cast<int>(mBoard.mCustomersToCome.size()), 6);
+    EXPECT_EQ(mBoard.mCustomersToCome[0]->mCustomerId, 9);
+    EXPECT_EQ(mBoard.mCustomersToCome[0]->mPatience[4], 2500);
+    EXPECT_FALSE(mBoard.mCustomersToCome[0]->mOnBoard); // queued, not yet seated
     ASSERT_TRUE(Start(5)) << mParser.GetError(); // "All" by the layout
-    EXPECT_EQ(mBoard.mCustomerQueue.size(), 3u);
-    EXPECT_EQ(mBoard.mCustomerQueue[0]->mImage, 13);
-    EXPECT_EQ(mBoard.mSlots.size(), 3u);
+    EXPECT_EQ(mBoard.mCustomersToCome.size(), 3u);
+    EXPECT_EQ(mBoard.mCustomersToCome[0]->mCustomerId, 13);
+    EXPECT_EQ(mBoard.mCustomerSlots.size(), 3u);
     EXPECT_EQ(CustomerSlot::mWaitMin, 300);
 }
 
@@ -103,7 +103,7 @@ TEST_F(LevelStartTest, SeededLevelsRepeatTheirCustomers)
     auto orders = [this](int level) {
         EXPECT_TRUE(Start(level)) << mParser.GetError();
         std::vector<int> types;
-        for (auto& c : mBoard.mCustomerQueue)
+        for (auto& c : mBoard.mCustomersToCome)
             for (int i = 0; i < c->GetNumUniqueItems(0); ++i)
                 types.push_back(c->GetItemByIndex(i, 0)->mType);
         return types;
@@ -113,8 +113,8 @@ TEST_F(LevelStartTest, SeededLevelsRepeatTheirCustomers)
     std::vector<int> first = orders(1);
     for (int i = 0; i < 4; ++i)
         EXPECT_EQ(orders(1), first);
-    EXPECT_EQ(CountType(mBoard.mCustomerQueue, IT_LargeCola) +
-                  CountType(mBoard.mCustomerQueue, GetItemTypeByName("LargeFries")),
+    EXPECT_EQ(CountType(mBoard.mCustomersToCome, IT_LargeCola) +
+                  CountType(mBoard.mCustomersToCome, GetItemTypeByName("LargeFries")),
               6);
     // Without a seed the draws change from start to start.
     mParser.GetLevelByIndex(1)->mSeed = 0;
@@ -129,14 +129,14 @@ TEST_F(LevelStartTest, UnchosenItemsArePruned)
     // Only cola chosen: no fries in any order; the burger is never pruned.
     Career({0, 52}, 5);
     ASSERT_TRUE(Start(1)) << mParser.GetError();
-    EXPECT_EQ(CountType(mBoard.mCustomerQueue, IT_LargeCola), 6);
-    EXPECT_EQ(CountType(mBoard.mCustomerQueue, GetItemTypeByName("LargeFries")), 0);
-    EXPECT_EQ(CountType(mBoard.mCustomerQueue, IT_Sandwich), 6);
+    EXPECT_EQ(CountType(mBoard.mCustomersToCome, IT_LargeCola), 6);
+    EXPECT_EQ(CountType(mBoard.mCustomersToCome, GetItemTypeByName("LargeFries")), 0);
+    EXPECT_EQ(CountType(mBoard.mCustomersToCome, IT_Sandwich), 6);
     // No drink at all: the drink node empties and the meal keeps its burger.
     Career({0}, 5);
     ASSERT_TRUE(Start(1)) << mParser.GetError();
-    EXPECT_EQ(CountType(mBoard.mCustomerQueue, IT_LargeCola), 0);
-    EXPECT_EQ(CountType(mBoard.mCustomerQueue, IT_Sandwich), 6);
+    EXPECT_EQ(CountType(mBoard.mCustomersToCome, IT_LargeCola), 0);
+    EXPECT_EQ(CountType(mBoard.mCustomersToCome, IT_Sandwich), 6);
 }
 
 TEST_F(LevelStartTest, RequiredFlairAndRequiredChildRemoveTheirParents)
@@ -145,16 +145,16 @@ TEST_F(LevelStartTest, RequiredFlairAndRequiredChildRemoveTheirParents)
     // sweet meal, so the sweet customers.
     Career({0, 52, 60}, 5);
     ASSERT_TRUE(Start(4)) << mParser.GetError();
-    EXPECT_EQ(mBoard.mCustomerQueue.size(), 2u);
-    EXPECT_EQ(CountType(mBoard.mCustomerQueue, IT_LargeVanillaSundae), 0);
-    for (auto& c : mBoard.mCustomerQueue)
-        EXPECT_EQ(c->mImage, 9);
+    EXPECT_EQ(mBoard.mCustomersToCome.size(), 2u);
+    EXPECT_EQ(CountType(mBoard.mCustomersToCome, IT_LargeVanillaSundae), 0);
+    for (auto& c : mBoard.mCustomersToCome)
+        EXPECT_EQ(c->mCustomerId, 9);
     // With the cherry chosen, the sweet customers come with their sundaes.
     Career({0, 52, 60, 63}, 5);
     ASSERT_TRUE(Start(4)) << mParser.GetError();
-    EXPECT_EQ(mBoard.mCustomerQueue.size(), 6u);
+    EXPECT_EQ(mBoard.mCustomersToCome.size(), 6u);
     int sundaes = 0;
-    for (auto& c : mBoard.mCustomerQueue)
+    for (auto& c : mBoard.mCustomersToCome)
         for (int i = 0; i < c->GetNumUniqueItems(0); ++i) {
             Item* item = c->GetItemByIndex(i, 0);
             if (item->IsComplex() && static_cast<ComplexItem*>(item)->mCounter.GetCount(IT_Cherry) == 1)
@@ -173,9 +173,9 @@ TEST_F(LevelStartTest, NewestChoiceIsForcedIntoOrders)
         mParser.GetLevelByIndex(1)->mSeed = static_cast<int>(seed);
         Career({52, 56}, 1);
         ASSERT_TRUE(Start(1)) << mParser.GetError();
-        EXPECT_GE(CountType(mBoard.mCustomerQueue, GetItemTypeByName("LargeFries")), 3) << seed;
+        EXPECT_GE(CountType(mBoard.mCustomersToCome, GetItemTypeByName("LargeFries")), 3) << seed;
         // Redrawn customers mark their fries as the forced item.
-        for (auto& c : mBoard.mCustomerQueue)
+        for (auto& c : mBoard.mCustomersToCome)
             for (int i = 0; i < c->GetNumUniqueItems(0); ++i)
                 if (c->IsForcedByIndex(i, 0)) {
                     ++forcedLines;
@@ -190,10 +190,10 @@ TEST_F(LevelStartTest, NewestChoiceIsForcedIntoOrders)
         mParser.GetLevelByIndex(1)->mSeed = static_cast<int>(seed);
         Career({52, 56}, 9);
         ASSERT_TRUE(Start(1)) << mParser.GetError();
-        for (auto& c : mBoard.mCustomerQueue)
+        for (auto& c : mBoard.mCustomersToCome)
             for (int i = 0; i < c->GetNumUniqueItems(0); ++i)
                 EXPECT_FALSE(c->IsForcedByIndex(i, 0));
-        if (CountType(mBoard.mCustomerQueue, GetItemTypeByName("LargeFries")) < 3)
+        if (CountType(mBoard.mCustomersToCome, GetItemTypeByName("LargeFries")) < 3)
             ++fewer;
     }
     EXPECT_GT(fewer, 0);
@@ -217,7 +217,7 @@ TEST_F(LevelStartTest, ActiveLayoutFollowsTheChoices)
     Career({0, 52}, 1);
     ASSERT_TRUE(Start(1)) << mParser.GetError();
     ASSERT_NE(mBoard.GetStationById("cola"), nullptr);
-    EXPECT_TRUE(mBoard.GetStationById("cola")->mBlink);
+    EXPECT_TRUE(mBoard.GetStationById("cola")->mNewMachine);
     EXPECT_TRUE(gDoNewMachineBlink);
     EXPECT_EQ(gLayoutNewItems.count("COLA"), 1u);
 
@@ -274,20 +274,20 @@ TEST_F(LevelStartTest, ModeRoundsUseTheirMealAndList)
     EXPECT_EQ(mParser.GetLevelByIndex(9)->mLayoutFile, "Layout_Lunch.xml");
     EXPECT_EQ(mProfile.mModeChoices, (std::vector<uint8_t>{52, 56}));
     EXPECT_EQ(Item::mGenLevel, 14);
-    EXPECT_EQ(mBoard.mCustomerQueue.size(), 6u);
+    EXPECT_EQ(mBoard.mCustomersToCome.size(), 6u);
 
     // Rotation: setting 3 with counter 5 is dinner.
     mProfile.mPlayMeal = 3;
     mProfile.mPlayRound = 5;
     ASSERT_TRUE(Start(10)) << mParser.GetError();
     EXPECT_EQ(mParser.GetLevelByIndex(10)->mLayoutFile, "Layout_Dinner.xml");
-    ASSERT_EQ(mBoard.mCustomerQueue.size(), 1u);
-    EXPECT_EQ(mBoard.mCustomerQueue[0]->mImage, 6);
+    ASSERT_EQ(mBoard.mCustomersToCome.size(), 1u);
+    EXPECT_EQ(mBoard.mCustomersToCome[0]->mCustomerId, 6);
 
     // Every meal at once.
     mProfile.mPlayAllItems = true;
     ASSERT_TRUE(Start(10)) << mParser.GetError();
-    EXPECT_EQ(mBoard.mCustomerQueue.size(), 3u);
+    EXPECT_EQ(mBoard.mCustomersToCome.size(), 3u);
     EXPECT_TRUE(mParser.GetLevelByIndex(10)->mPruneByLayout);
 }
 
@@ -297,12 +297,12 @@ TEST_F(LevelStartTest, MoreCustomersOnDemand)
     EXPECT_FALSE(mParser.AddMoreCustomersToLevel()); // no level yet
     ASSERT_TRUE(Start(1)) << mParser.GetError();
     ASSERT_TRUE(mParser.AddMoreCustomersToLevel()) << mParser.GetError();
-    EXPECT_EQ(mBoard.mCustomerQueue.size(), 12u);
-    EXPECT_EQ(mBoard.mNumCustomersGenerated, 12);
-    EXPECT_EQ(mBoard.mCustomerQueue.back()->mBoard, &mBoard);
+    EXPECT_EQ(mBoard.mCustomersToCome.size(), 12u);
+    EXPECT_EQ(static_cast<int>(mBoard.mCustomersToCome.size()), 12);
+    EXPECT_FALSE(mBoard.mCustomersToCome.back()->mOnBoard);
     // The same seed draws the same batch again.
-    EXPECT_EQ(mBoard.mCustomerQueue[0]->GetItemByIndex(1, 0)->mType,
-              mBoard.mCustomerQueue[6]->GetItemByIndex(1, 0)->mType);
+    EXPECT_EQ(mBoard.mCustomersToCome[0]->GetItemByIndex(1, 0)->mType,
+              mBoard.mCustomersToCome[6]->GetItemByIndex(1, 0)->mType);
 }
 
 TEST_F(LevelStartTest, MinimumLevelKeepsBigOrdersOutEarly)
@@ -311,9 +311,9 @@ TEST_F(LevelStartTest, MinimumLevelKeepsBigOrdersOutEarly)
     Career({0, 52}, 20);
     ASSERT_TRUE(Start(13)) << mParser.GetError();
     EXPECT_EQ(Item::mGenLevel, 14);
-    ASSERT_EQ(mBoard.mCustomerQueue.size(), 2u);
-    for (auto& c : mBoard.mCustomerQueue)
-        EXPECT_EQ(c->mImage, 3);
+    ASSERT_EQ(mBoard.mCustomersToCome.size(), 2u);
+    for (auto& c : mBoard.mCustomersToCome)
+        EXPECT_EQ(c->mCustomerId, 3);
 }
 
 } // namespace

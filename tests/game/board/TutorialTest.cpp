@@ -4,6 +4,10 @@
 #include "../rules/RulesTestEnv.h"
 
 #include "game/board/Board.h"
+#include "game/board/LayoutParser.h"
+#include "game/board/RezeriTron.h"
+#include "game/board/TipMeter.h"
+#include "game/board/TreatStation.h"
 #include "game/items/ComplexItem.h"
 #include "game/items/ItemHelpers.h"
 #include "game/rules/ActiveLayout.h"
@@ -25,13 +29,14 @@ protected:
         PlixTest::InitRulesEnv();
         gDoNewMachineBlink = false;
         mBoard.mProfile = &mProfile;
+        mBoard.mActive = true;
         mProfile.mNeedRightClickTut = true;
-        mBoard.mRezeriTron = &mBelt;
-        mBoard.mTipMeter = &mTipMeter;
-        mBoard.mTreatStation = &mTreats;
+        mBoard.mRezeriTron = SmartPtr<RezeriTron>(&mBelt);
+        mBoard.mTipMeter = SmartPtr<TipMeter>(&mTipMeter);
+        mBoard.mTreatStation = SmartPtr<TreatStation>(&mTreats);
         mBoard.GenerateCustomerSlots(3, CustomerSlot::mWaitMin);
         for (const char* id : {"belt", "workstation", "trash", "oven2", "toaster", "tipmeter", "samples"})
-            mBoard.mStations.push_back(SmartPtr<Station>(new Station(id, 0)));
+            mBoard.mStations.push_back(SmartPtr<Station>(new LayoutStation(id, 0, IT_None)));
         mTutorial.reset(new TutorialMgr2(&mBoard));
         TutorialMgr2::Host& host = mTutorial->mHost;
         host.gameMode = [this] { return mMode; };
@@ -52,29 +57,29 @@ protected:
     void Tick(int n)
     {
         for (int i = 0; i < n; ++i) {
-            ++mBoard.mLevelTime;
+            ++mBoard.mLevelTicks;
             mTutorial->Update();
         }
     }
     Station* St(const char* id) { return mBoard.GetStationById(id); }
     void Hold(Item* item)
     {
-        mBoard.mHeldItem = item;
+        mBoard.mDragItem = item;
         mTutorial->NotifyDragItemChange();
     }
     int SeatedCustomers() const
     {
         int n = 0;
-        for (const auto& slot : mBoard.mSlots)
-            n += slot->IsEmpty() ? 0 : 1;
+        for (const auto& slot : mBoard.mCustomerSlots)
+            n += slot.IsEmpty() ? 0 : 1;
         return n;
     }
 
     Board mBoard;
     FlipwickProfile mProfile;
-    RezeriTron mBelt;
-    TipMeter mTipMeter;
-    TreatStation mTreats;
+    RezeriTron& mBelt = *new RezeriTron();
+    TipMeter& mTipMeter = *new TipMeter();
+    TreatStation& mTreats = *new TreatStation();
     std::unique_ptr<TutorialMgr2> mTutorial;
     int mMode = 0;
     int mStory = 0;
@@ -175,7 +180,7 @@ TEST_F(TutorialTest, FirstLevelScript)
     Hold(four);
     EXPECT_EQ(mTutorial->mState, 5);
     EXPECT_TRUE(mTutorial->AllowRightClickDeliver());
-    Station customer("customer", 0);
+    LayoutStation customer("customer", 0, IT_None);
     EXPECT_TRUE(mTutorial->AllowDropItem(&customer, four));
     EXPECT_FALSE(mTutorial->AllowDropItem(St("belt"), four));
     mTutorial->NotifyItemDelivered(four, false);
@@ -193,14 +198,14 @@ TEST_F(TutorialTest, AdvanceOnPutDownPickUpAndItemGone)
 {
     mTutorial->SetState(10);
     EXPECT_TRUE(mTutorial->AllowDropItem(St("workstation"), nullptr));
-    EXPECT_EQ(St("workstation")->mBlinkTicks, 10000);
-    mBoard.mHeldItem = SmartPtr<Item>();
+    EXPECT_EQ(St("workstation")->mAttentionBlink, 10000 * 40 - 1); // 10000 blinks of 40 ticks
+    mBoard.mDragItem = SmartPtr<Item>();
     mTutorial->NotifyDragItemChange();
     EXPECT_EQ(mTutorial->mState, 11);
     Hold(new Item(GetItemTypeByName("PlateEntreeSmall")));
     EXPECT_EQ(mTutorial->mState, 12);
     EXPECT_TRUE(mTutorial->IsAllowedBeltPickup(IT_None)); // an empty belt pick-up is allowed here
-    mBoard.mHeldItem = SmartPtr<Item>();
+    mBoard.mDragItem = SmartPtr<Item>();
     mTutorial->NotifyDragItemChange();
     EXPECT_EQ(mTutorial->mState, 13);
     EXPECT_FALSE(mTutorial->IsAllowedBeltPickup(IT_None));
@@ -216,13 +221,13 @@ TEST_F(TutorialTest, AdvanceOnPutDownPickUpAndItemGone)
 
 TEST_F(TutorialTest, StateBeforeSetUpWaits)
 {
-    mBoard.mSetUp = false;
+    mBoard.mActive = false;
     mTutorial->SetState(10);
     EXPECT_EQ(mTutorial->mState, 1);
     EXPECT_FALSE(mTutorial->AllowDropItem(St("workstation"), nullptr));
     Tick(1);
     EXPECT_EQ(mTutorial->mState, 1); // still not set up: waits again
-    mBoard.mSetUp = true;
+    mBoard.mActive = true;
     Tick(1);
     EXPECT_EQ(mTutorial->mState, 10);
 }
@@ -243,8 +248,8 @@ TEST_F(TutorialTest, SecondGrabIdStaysAllowed)
 
 TEST_F(TutorialTest, ScriptedCustomerWaitsForAFreePlace)
 {
-    for (auto& slot : mBoard.mSlots)
-        slot->AddCustomer(new Customer());
+    for (auto& slot : mBoard.mCustomerSlots)
+        slot.AddCustomer(new Customer());
     mTutorial->mTutorialFlag = TUTORIAL_MACHINE;
     mTutorial->mForcedMachine = 1;
     mTutorial->SetState(16);
@@ -252,13 +257,13 @@ TEST_F(TutorialTest, ScriptedCustomerWaitsForAFreePlace)
     EXPECT_EQ(mTutorial->mPendingCustomers.size(), 2u);
     Tick(5);
     EXPECT_EQ(mTutorial->mPendingCustomers.size(), 2u);
-    mBoard.mSlots[1]->mCustomer = SmartPtr<Customer>();
+    mBoard.mCustomerSlots[1].mCustomer = SmartPtr<Customer>();
     Tick(1);
     EXPECT_EQ(mTutorial->mPendingCustomers.size(), 1u);
-    ASSERT_FALSE(mBoard.mSlots[1]->IsEmpty());
-    Customer* seated = mBoard.mSlots[1]->mCustomer;
-    EXPECT_EQ(seated->mImage, 9);
-    EXPECT_EQ(seated->mAngerTime, 4800);
+    ASSERT_FALSE(mBoard.mCustomerSlots[1].IsEmpty());
+    Customer* seated = mBoard.mCustomerSlots[1].mCustomer;
+    EXPECT_EQ(seated->mCustomerId, 9);
+    EXPECT_EQ(seated->mPatience[4], 4800);
     EXPECT_EQ(seated->mNumStars, 6);
     ASSERT_EQ(seated->GetNumUniqueItems(0), 1);
     EXPECT_EQ(seated->GetItemByIndex(0, 0)->mType, IT_LargeCola);
@@ -286,7 +291,7 @@ TEST_F(TutorialTest, MachineTutorialFollowsTheFills)
     EXPECT_EQ(mTutorial->mState, 19);
 
     // With a cola machine, the cola variant and its texts.
-    mBoard.mStations.push_back(SmartPtr<Station>(new Station("cola", 7)));
+    mBoard.mStations.push_back(SmartPtr<Station>(new LayoutStation("cola", 7, IT_None)));
     mTutorial->InitLevel();
     Tick(2);
     EXPECT_EQ(mTutorial->mMachineId, "cola");
@@ -307,7 +312,7 @@ TEST_F(TutorialTest, GrillTutorialLimitsTheBelt)
     Hold(new Item(GetItemTypeByName("ChickenRaw")));
     EXPECT_EQ(mTutorial->mState, 30);
     // Putting it in the oven moves on after the state's delay.
-    mBoard.mHeldItem = SmartPtr<Item>();
+    mBoard.mDragItem = SmartPtr<Item>();
     mTutorial->NotifyDragItemChange();
     EXPECT_EQ(mTutorial->mState, 30);
     EXPECT_EQ(mTutorial->mPendingState, 31);
@@ -352,9 +357,9 @@ TEST_F(TutorialTest, TipMeterBonusRestoresTheMeterAtTheEnd)
 
 TEST_F(TutorialTest, EndClearsTheBoard)
 {
-    mBoard.mSlots[0]->AddCustomer(new Customer());
+    mBoard.mCustomerSlots[0].AddCustomer(new Customer());
     mBelt.mBeltItems.push_back(SmartPtr<Item>(new Item(IT_Cheese)));
-    mBoard.mLevelTime = 1000;
+    mBoard.mLevelTicks = 1000;
     mTutorial->mTutorialFlag = TUTORIAL_SAMPLES;
     mTutorial->SetState(79);
     Tick(10);
@@ -363,9 +368,9 @@ TEST_F(TutorialTest, EndClearsTheBoard)
     EXPECT_EQ(mTreats.mNumTreats, 3);
     EXPECT_TRUE(mProfile.HasDoneTutorial(TUTORIAL_SAMPLES));
     EXPECT_EQ(SeatedCustomers(), 0);
-    EXPECT_EQ(mBoard.mSlots.size(), 3u);
+    EXPECT_EQ(mBoard.mCustomerSlots.size(), 3u);
     EXPECT_TRUE(mBelt.mBeltItems.empty());
-    EXPECT_EQ(mBoard.mNextCustomerTime, 1010 + 500);
+    EXPECT_EQ(mBoard.mArrivalCountdown, 500);
     EXPECT_EQ(mBelt.mPauseGen, 2);
 }
 
@@ -385,10 +390,10 @@ TEST_F(TutorialTest, RobotBanners)
         mProfile.mFlag3 = c.flag2;
         mProfile.mNoUseBBCount = c.without;
         mProfile.mDirty = false;
-        mBoard.mCustomerQueue.clear();
+        mBoard.mCustomersToCome.clear();
         SmartPtr<Customer> customer(new Customer());
-        customer->mImage = c.image;
-        mBoard.mCustomerQueue.push_back(customer);
+        customer->mCustomerId = c.image;
+        mBoard.mCustomersToCome.push_back(customer);
         mBanners.clear();
         mLevel = 25;
         mChoice = 60;

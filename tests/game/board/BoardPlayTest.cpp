@@ -1,0 +1,524 @@
+// Levels of the real career played on the board without a window: set up
+// by Reset, ticked, and played through the board's own mouse operations
+// against a small test station that hands out what a seated customer
+// ordered. Customers arrive, order, are served or lose patience; each mode
+// ends by its rule with its award level; a level that cannot be set up gets
+// the error box; the rules of slots, goals, challenge settings, pay and tip,
+// award, patience and order lines case by case.
+#include "../rules/RulesTestEnv.h"
+
+#include "game/board/Board.h"
+#include "game/board/BoardServices.h"
+#include "game/board/Customer.h"
+#include "game/board/CustomerSlot.h"
+#include "framework/foundation/Common.h"
+#include "framework/foundation/Localizer.h"
+#include "game/items/CoordParser.h"
+#include "game/items/ItemCatalogue.h"
+#include "game/items/ItemCombiner.h"
+#include "game/items/ItemInfo.h"
+#include "game/players/FlipwickProfile.h"
+#include "game/rules/EvalChance.h"
+#include "game/rules/ItemChooser.h"
+#include "game/rules/LevelParser.h"
+#include "game/rules/LevelSettings.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+using namespace Plix;
+
+namespace {
+
+std::string ResourceDir()
+{
+    return std::string(FLIPWICK_RESOURCE_DIR) + "/";
+}
+
+// What the board asks of the application, recorded.
+class TestServices : public BoardServices {
+public:
+    FlipwickProfile* GetCurProfile() override { return mProfile; }
+    LevelParser* GetLevelParser() override { return mParser; }
+    void ShowEndLevelScreen(bool won, int award) override
+    {
+        ++mEnds;
+        mWon = won;
+        mAward = award;
+    }
+    int LevelErrorBox(const std::string& text, const std::string& title) override
+    {
+        mErrors.push_back(title + ": " + text);
+        return mOnError ? mOnError() : 2;
+    }
+    void Quit() override { ++mQuits; }
+
+    FlipwickProfile* mProfile = nullptr;
+    LevelParser* mParser = nullptr;
+    int mEnds = 0;
+    bool mWon = false;
+    int mAward = -1;
+    int mQuits = 0;
+    std::vector<std::string> mErrors;
+    std::function<int()> mOnError;
+};
+
+// A station that hands out a copy of what the longest-waiting seated
+// customer still needs, when clicked within 30 pixels of it.
+class OrderStation : public Station {
+public:
+    explicit OrderStation(Board* board) : mBoard(board)
+    {
+        mId = "orders";
+        SetPos(400, 380);
+    }
+    SmartPtr<Item> GrabItem(int x, int y, bool /*testOnly*/) override
+    {
+        if (x < mX - 30 || x > mX + 30 || y < mY - 30 || y > mY + 30)
+            return SmartPtr<Item>();
+        Customer* best = nullptr;
+        for (CustomerSlot& slot : mBoard->mCustomerSlots) {
+            Customer* c = slot.mCustomer.get();
+            if (c != nullptr && !c->mComplete && !c->IsWalkingIn() && (best == nullptr || c->mAge > best->mAge))
+                best = c;
+        }
+        if (best == nullptr)
+            return SmartPtr<Item>();
+        for (Customer::ItemInfo& line : best->mItems) {
+            if (!line.IsOpen())
+                continue;
+            SmartPtr<Item> copy(line.mItem->Duplicate());
+            copy->SetPos(static_cast<float>(x), static_cast<float>(y));
+            return copy;
+        }
+        return SmartPtr<Item>();
+    }
+    SmartPtr<Item> GrabItem(Item* item) override { return SmartPtr<Item>(item); }
+
+    Board* mBoard;
+};
+
+class BoardPlayTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        CommonInit();
+        static CoordParser coords;
+        static Localizer strings;
+        static LevelParser complex;
+        ASSERT_TRUE(coords.Parse(ResourceDir() + "levels/Coords.xml")) << coords.GetError();
+        gItemInfo = coords.mItemInfo;
+        gCoordParser = &coords;
+        gItemCombiner.Init();
+        ASSERT_TRUE(strings.Parse(ResourceDir() + "properties/strings.xml")) << strings.GetError();
+        complex.mKeepDefList = true;
+        ASSERT_TRUE(complex.Parse(ResourceDir() + "levels/ComplexItems.xml")) << complex.GetError();
+        ItemChooser::StringLookup lookup;
+        lookup.keyName = [](int id) { return strings.GetStringName(static_cast<unsigned>(id)); };
+        lookup.text = [](int id) { return strings.GetString(static_cast<unsigned>(id)); };
+        gItemChooser.Init(lookup, &complex);
+    }
+
+    void SetUp() override
+    {
+        mParser.mLevelsDir = ResourceDir() + "levels/";
+        ASSERT_TRUE(mParser.ParseLevels(mParser.mLevelsDir + "Game.xml")) << mParser.GetError();
+        mServices.mProfile = &mProfile;
+        mServices.mParser = &mParser;
+        SetBoardServices(&mServices);
+        SRand(77);
+        gItemChooser.MakeRandomChoices(&mProfile, mParser.GetNumLevels());
+        mProfile.mUseModeChoices = false;
+    }
+    void TearDown() override { SetBoardServices(nullptr); }
+
+    int FindLevel(GameMode mode) const
+    {
+        for (int i = 0; i < mParser.GetNumLevels(); ++i)
+            if (const_cast<LevelParser&>(mParser).GetLevelByIndex(i)->mMode == mode)
+                return i;
+        return -1;
+    }
+
+    // Starts level `index` on a new board with the test station added.
+    void Start(int index)
+    {
+        mProfile.CurStory().mCurMaxLevel = std::max(index, 1);
+        mProfile.mPlayLevel = index;
+        mProfile.mPlayRound = 0;
+        mProfile.mPlayMeal = 1;
+        mBoard.reset(new Board());
+        mBoard->Reset();
+        ASSERT_TRUE(mBoard->mActive) << mParser.GetError();
+        mStation = new OrderStation(mBoard.get());
+        mBoard->mStations.insert(mBoard->mStations.begin(), SmartPtr<Station>(mStation));
+    }
+
+    void Tick(int n)
+    {
+        for (int i = 0; i < n && mServices.mEnds == 0; ++i)
+            mBoard->Update();
+    }
+
+    // One serving: click the station, then click the customer.
+    bool ServeOne()
+    {
+        Customer* target = nullptr;
+        for (CustomerSlot& slot : mBoard->mCustomerSlots) {
+            Customer* c = slot.mCustomer.get();
+            if (c != nullptr && !c->mComplete && !c->IsWalkingIn() && (target == nullptr || c->mAge > target->mAge))
+                target = c;
+        }
+        if (target == nullptr)
+            return false;
+        mBoard->MouseMove(mStation->mX, mStation->mY);
+        mBoard->MouseDown(mStation->mX, mStation->mY, 1);
+        if (mBoard->GetDragItem() == nullptr)
+            return false;
+        mBoard->MouseMove(target->mX, target->GetCenterY());
+        mBoard->MouseDown(target->mX, target->GetCenterY(), 1);
+        return mBoard->GetDragItem() == nullptr;
+    }
+
+    // Plays until the level ends, serving whoever waits every `every` ticks.
+    void PlayServing(int every, int maxTicks)
+    {
+        for (int t = 0; t < maxTicks && mServices.mEnds == 0; t += every) {
+            Tick(every);
+            while (mServices.mEnds == 0 && ServeOne()) {
+            }
+        }
+    }
+
+    LevelParser mParser;
+    FlipwickProfile mProfile;
+    TestServices mServices;
+    std::unique_ptr<Board> mBoard;
+    OrderStation* mStation = nullptr;
+};
+
+TEST_F(BoardPlayTest, AdventureCustomersArriveAtTheLongestEmptySlotAndAreServed)
+{
+    Start(1);
+    const int total = mBoard->mCustomersInLevel;
+    ASSERT_GT(total, 0);
+    EXPECT_GT(mBoard->mEarningGoal, 0);
+    ASSERT_EQ(2u, mBoard->mCustomerSlots.size());
+    EXPECT_EQ(200, mBoard->mCustomerSlots[0].mX);
+    EXPECT_EQ(450, mBoard->mCustomerSlots[1].mX);
+    // Both slots empty equally long: the first takes the first customer.
+    Tick(100);
+    EXPECT_FALSE(mBoard->mCustomerSlots[0].IsEmpty());
+    EXPECT_TRUE(mBoard->mCustomerSlots[1].IsEmpty());
+    EXPECT_EQ(total - 1, static_cast<int>(mBoard->mCustomersToCome.size()));
+    // The next one goes to the slot that has been empty longer.
+    Tick(CustomerSlot::mWaitMin);
+    EXPECT_FALSE(mBoard->mCustomerSlots[1].IsEmpty());
+
+    PlayServing(20, 200000);
+    EXPECT_EQ(1, mServices.mEnds);
+    EXPECT_TRUE(mServices.mWon);
+    EXPECT_EQ(total, mBoard->mCustomersServed);
+    EXPECT_EQ(0, mBoard->mCustomersLost);
+    EXPECT_GE(mBoard->mScore, mBoard->mEarningGoal);
+    EXPECT_EQ(mBoard->mFoodMoney + mBoard->mTipMoney + mBoard->mPowerupMoney, mBoard->mScore);
+    EXPECT_EQ(mBoard->GetAwardLevel(), mServices.mAward);
+    EXPECT_EQ(3, mServices.mAward) << "every customer served at once gives five points";
+    EXPECT_FALSE(mBoard->mActive);
+}
+
+TEST_F(BoardPlayTest, AdventureLostWhenEveryoneWalksOut)
+{
+    Start(1);
+    const int total = mBoard->mCustomersInLevel;
+    Tick(400000);
+    EXPECT_EQ(1, mServices.mEnds);
+    EXPECT_FALSE(mServices.mWon);
+    EXPECT_EQ(0, mServices.mAward);
+    EXPECT_EQ(total, mBoard->mCustomersLost);
+    EXPECT_EQ(0, mBoard->mScore);
+    EXPECT_EQ(0, mBoard->mCustomersPresent);
+}
+
+TEST_F(BoardPlayTest, SameSeedAndInputGiveTheSameLevel)
+{
+    std::vector<int> scores;
+    std::vector<std::string> kinds;
+    for (int run = 0; run < 2; ++run) {
+        mServices.mEnds = 0;
+        SRand(1000); // the start-up's seed of the global generator
+        Start(2);
+        std::string k;
+        for (const SmartPtr<Customer>& c : mBoard->mCustomersToCome)
+            k += StrFormat("%d/%d ", c->mCustomerId, c->GetPriceOfAllItems());
+        kinds.push_back(k);
+        PlayServing(37, 200000);
+        scores.push_back(mBoard->mScore);
+    }
+    EXPECT_EQ(kinds[0], kinds[1]);
+    EXPECT_EQ(scores[0], scores[1]);
+}
+
+TEST_F(BoardPlayTest, ChallengeLostAtOnceWhenACustomerLeaves)
+{
+    const int level = FindLevel(GAMEMODE_CHALLENGE);
+    ASSERT_GE(level, 0);
+    Start(level);
+    EXPECT_EQ(6000, mBoard->mChallengeTimer);
+    Tick(100000);
+    EXPECT_EQ(1, mServices.mEnds);
+    EXPECT_FALSE(mServices.mWon);
+    EXPECT_EQ(0, mServices.mAward);
+    EXPECT_EQ(1, mBoard->mCustomersLost) << "the run ends on the first lost customer";
+}
+
+TEST_F(BoardPlayTest, ChallengeRoundEndsByItsTimer)
+{
+    const int level = FindLevel(GAMEMODE_CHALLENGE);
+    ASSERT_GE(level, 0);
+    Start(level);
+    PlayServing(10, 20000);
+    EXPECT_EQ(1, mServices.mEnds);
+    EXPECT_TRUE(mServices.mWon);
+    EXPECT_EQ(0, mBoard->mChallengeTimer);
+    EXPECT_EQ(0, mBoard->mCustomersLost);
+    EXPECT_GT(mBoard->mCustomersServed, 0);
+    EXPECT_GE(mBoard->mLevelTicks, 6000);
+}
+
+TEST_F(BoardPlayTest, RelaxRoundOfTwentyCustomers)
+{
+    const int level = FindLevel(GAMEMODE_RELAX);
+    ASSERT_GE(level, 0);
+    Start(level);
+    PlayServing(10, 400000);
+    EXPECT_EQ(1, mServices.mEnds);
+    EXPECT_TRUE(mServices.mWon);
+    EXPECT_EQ(20, mBoard->mRoundServed);
+    EXPECT_EQ(20, static_cast<int>(mBoard->mCustomersDone.size()));
+    EXPECT_EQ(3, mServices.mAward);
+}
+
+TEST_F(BoardPlayTest, ALevelThatCannotBeSetUpAsksRetryOrQuit)
+{
+    LevelSettings* settings = mParser.GetLevelByIndex(1);
+    const std::string good = settings->mCustomerFile;
+    // Quit: the board stays inactive, nothing crashes.
+    settings->mCustomerFile = "NoSuchCustomers.xml";
+    mProfile.mPlayLevel = 1;
+    mProfile.CurStory().mCurMaxLevel = 1;
+    {
+        Board board;
+        board.Reset();
+        EXPECT_FALSE(board.mActive);
+        ASSERT_EQ(1u, mServices.mErrors.size());
+        EXPECT_EQ(0u, mServices.mErrors[0].find("Game.xml error: ")) << mServices.mErrors[0];
+        EXPECT_EQ(1, mServices.mQuits);
+    }
+    // Retry: the data is mended meanwhile and the level starts.
+    mServices.mErrors.clear();
+    mServices.mOnError = [&]() {
+        settings->mCustomerFile = good;
+        return 4;
+    };
+    settings->mCustomerFile = "NoSuchCustomers.xml";
+    Board board;
+    board.Reset();
+    EXPECT_EQ(1u, mServices.mErrors.size());
+    EXPECT_TRUE(board.mActive);
+    EXPECT_EQ(1, mServices.mQuits);
+    EXPECT_GT(board.mCustomersInLevel, 0);
+}
+
+// ---- The rules case by case ----
+
+TEST(BoardRulesTest, SlotPositionsPerSlotCount)
+{
+    struct Case {
+        int n;
+        std::vector<int> xs;
+    } cases[] = {{1, {120}}, {2, {200, 450}}, {3, {180, 430, 680}}, {4, {120, 320, 520, 720}}};
+    for (const Case& c : cases) {
+        Board board;
+        board.GenerateCustomerSlots(c.n);
+        ASSERT_EQ(c.xs.size(), board.mCustomerSlots.size());
+        for (size_t i = 0; i < c.xs.size(); ++i) {
+            EXPECT_EQ(c.xs[i], board.mCustomerSlots[i].mX) << c.n << " slots, slot " << i;
+            EXPECT_EQ(460, board.mCustomerSlots[i].mY);
+        }
+        EXPECT_EQ(100, board.mArrivalCountdown);
+    }
+}
+
+namespace {
+
+// A customer whose whole order costs `price` (one line of a priced item).
+SmartPtr<Customer> PricedCustomer(int price)
+{
+    SmartPtr<Customer> c(new Customer());
+    Customer::ItemInfo line;
+    line.mItem = SmartPtr<Item>(new Item(IT_Cheese));
+    c->mItems.push_back(line);
+    c->mPriceCache = price;
+    return c;
+}
+
+} // namespace
+
+TEST(BoardRulesTest, EarningGoals)
+{
+    struct Case {
+        int setting;
+        int total;
+        int goal;
+    } cases[] = {{-80, 1234, 985}, {50, 1234, 50}, {0, 1234, 0}, {-100, 99, 95}, {-50, 9, 0}};
+    for (const Case& c : cases) {
+        Board board;
+        board.mCustomersToCome.push_back(PricedCustomer(c.total));
+        board.mLevelSettings->mEarningGoal = c.setting;
+        board.mLevelSettings->mExpertGoal = c.setting;
+        board.CalcEarningGoals();
+        EXPECT_EQ(c.goal, board.mEarningGoal) << c.setting << " of " << c.total;
+        EXPECT_EQ(c.goal, board.mExpertGoal) << c.setting << " of " << c.total;
+    }
+}
+
+TEST(BoardRulesTest, ChallengeTokens)
+{
+    struct Case {
+        const char* text;
+        int round;
+        size_t slots;
+        int waitMin;
+        float patience;
+    } cases[] = {
+        {"s2:w800 p0.8 s4", 0, 2, 800, 1.0f}, {"s2:w800 p0.8 s4", 1, 2, 800, 0.8f},
+        {"s2:w800 p0.8 s4", 2, 4, 800, 0.8f}, {"s2:w800,p0.8\ts4", 5, 4, 800, 0.8f},
+        {"s2:x5:w900 s4", 1, 2, 300, 1.0f},   {"s9 w0", 1, 3, 300, 1.0f},
+    };
+    for (const Case& c : cases) {
+        Board board;
+        CustomerSlot::mWaitMin = 300;
+        board.mLevelSettings->mMode = GAMEMODE_CHALLENGE;
+        board.mLevelSettings->mCustomerSlots = 3;
+        board.mLevelSettings->mDesc = c.text;
+        board.mRound = c.round;
+        board.CalcChallengeSettings();
+        EXPECT_EQ(c.slots, board.mCustomerSlots.size()) << c.text << " round " << c.round;
+        EXPECT_EQ(c.waitMin, CustomerSlot::mWaitMin) << c.text << " round " << c.round;
+        EXPECT_FLOAT_EQ(c.patience, board.mPatienceMult) << c.text << " round " << c.round;
+    }
+    CustomerSlot::mWaitMin = 300;
+}
+
+TEST(BoardRulesTest, PayAndTipByServicePoints)
+{
+    struct Case {
+        int wait;
+        int points;
+        int tip;
+    } cases[] = {{-300, 5, 4}, {999, 5, 4}, {1000, 5, 4}, {1029, 5, 4}, {1030, 4, 2},
+                 {1810, 4, 2}, {1840, 3, 1}, {2500, 2, 1}, {3100, 1, 0}, {5000, 1, 0}};
+    for (const Case& c : cases) {
+        Board board;
+        SmartPtr<Customer> customer = PricedCustomer(7);
+        customer->mBoard = &board;
+        customer->mWait = c.wait;
+        customer->DoAllComplete(0);
+        EXPECT_EQ(c.points, customer->mTipPoints) << "wait " << c.wait;
+        EXPECT_EQ(7, customer->mPrice);
+        EXPECT_EQ(c.tip, customer->mTip) << "wait " << c.wait;
+        EXPECT_EQ(7 + c.tip, board.mScore) << "wait " << c.wait;
+        EXPECT_EQ(c.points, board.mPointsTotal);
+    }
+}
+
+TEST(BoardRulesTest, AwardLevels)
+{
+    struct Case {
+        int score;
+        int lost;
+        std::vector<int> points;
+        int award;
+    } cases[] = {
+        {10, 0, {5, 5}, 0}, {20, 1, {5, 5}, 1}, {20, 0, {5, 5, 5}, 3},
+        {20, 0, {5, 4, 4}, 2}, {20, 0, {5, 3, 3}, 1}, {20, 0, {4, 4, 4, 4}, 2},
+    };
+    for (const Case& c : cases) {
+        Board board;
+        board.mEarningGoal = 15;
+        board.mScore = c.score;
+        board.mCustomersLost = c.lost;
+        for (int p : c.points) {
+            SmartPtr<Customer> customer(new Customer());
+            customer->mTipPoints = p;
+            board.mCustomersDone.push_back(customer);
+        }
+        EXPECT_EQ(c.award, board.GetAwardLevel()) << c.score << " lost " << c.lost;
+    }
+}
+
+TEST(BoardRulesTest, PatienceThresholdsWithPatienceMult)
+{
+    struct Case {
+        float mult;
+        int mode;
+        int patience[5];
+        int angryStart;
+    } cases[] = {
+        {1.0f, GAMEMODE_ADVENTURE, {1000, 1800, 2400, 3000, 3600}, 2800},
+        {0.1f, GAMEMODE_ADVENTURE, {222, 400, 533, 666, 800}, 0},
+        {1.5f, GAMEMODE_ADVENTURE, {1500, 2700, 3600, 4500, 5400}, 4600},
+        {1.0f, GAMEMODE_CHALLENGE, {1000, 1800, 2400, 3000, 3600}, 2700},
+    };
+    for (const Case& c : cases) {
+        Board board;
+        board.mLevelSettings->mMode = static_cast<GameMode>(c.mode);
+        board.mLevelSettings->mPatienceMult = c.mult;
+        board.mPatienceMult = c.mult;
+        SmartPtr<Customer> customer(new Customer());
+        customer->AddedToBoard(&board);
+        for (int k = 0; k < 5; ++k)
+            EXPECT_EQ(c.patience[k], customer->mPatience[k]) << "mult " << c.mult << " threshold " << k;
+        EXPECT_EQ(c.angryStart, customer->mAngryStart) << "mult " << c.mult;
+        EXPECT_EQ(c.mode == GAMEMODE_CHALLENGE ? 0 : -300, customer->mWait);
+    }
+}
+
+TEST(BoardRulesTest, LineMergingAndCategoryRestrictions)
+{
+    struct Case {
+        std::vector<int> types;
+        std::vector<bool> forced;
+        std::vector<int> lines; // the types of the lines, in order
+        std::vector<int> counts;
+    } cases[] = {
+        {{92, 92}, {false, false}, {92}, {2}},                // two equal drinks: one line of 2
+        {{112, 92}, {false, false}, {112}, {1}},              // a cola after a shake is dropped
+        {{112, 92}, {false, true}, {92}, {1}},                // forced: the shake goes, the cola stays
+        {{92, 118}, {false, false}, {92, 118}, {1, 1}},       // soda and sundae never bar each other
+        {{118, 113}, {false, false}, {118}, {1}},             // shake after a sundae
+        {{100, 106}, {false, false}, {100, 106}, {1, 1}},     // unfinished shakes are never barred
+    };
+    for (const Case& c : cases) {
+        SmartPtr<Customer> customer(new Customer());
+        for (size_t i = 0; i < c.types.size(); ++i)
+            customer->AddItem(new Item(static_cast<ItemType>(c.types[i])), c.forced[i]);
+        ASSERT_EQ(c.lines.size(), customer->mItems.size()) << c.types[0] << "," << c.types[1];
+        for (size_t i = 0; i < c.lines.size(); ++i) {
+            EXPECT_EQ(c.lines[i], customer->mItems[i].mItem->mType);
+            EXPECT_EQ(c.counts[i], customer->mItems[i].mCount);
+        }
+    }
+    // With the switches off nothing is barred.
+    SmartPtr<Customer> free(new Customer());
+    free->RemoveRestrictions();
+    free->AddItem(new Item(static_cast<ItemType>(112)), false);
+    free->AddItem(new Item(static_cast<ItemType>(92)), false);
+    EXPECT_EQ(2u, free->mItems.size());
+}
+
+} // namespace
