@@ -5,6 +5,7 @@
 // ends by its rule with its award level; a level that cannot be set up gets
 // the error box; the rules of slots, goals, challenge settings, pay and tip,
 // award, patience and order lines case by case.
+#include "support/DiskFileServices.h"
 #include "../rules/RulesTestEnv.h"
 
 #include "game/board/Board.h"
@@ -106,6 +107,8 @@ protected:
     static void SetUpTestSuite()
     {
         CommonInit();
+        // The layouts' belt point files are read through the file services.
+        PlixTest::UseDiskFiles();
         static CoordParser coords;
         static Localizer strings;
         static LevelParser complex;
@@ -188,8 +191,7 @@ protected:
     {
         for (int t = 0; t < maxTicks && mServices.mEnds == 0; t += every) {
             Tick(every);
-            while (mServices.mEnds == 0 && ServeOne()) {
-            }
+            while (mServices.mEnds == 0 && ServeOne()) {}
         }
     }
 
@@ -209,8 +211,9 @@ TEST_F(BoardPlayTest, AdventureCustomersArriveAtTheLongestEmptySlotAndAreServed)
     ASSERT_EQ(2u, mBoard->mCustomerSlots.size());
     EXPECT_EQ(200, mBoard->mCustomerSlots[0].mX);
     EXPECT_EQ(450, mBoard->mCustomerSlots[1].mX);
-    // Both slots empty equally long: the first takes the first customer.
-    Tick(100);
+    // Both slots empty equally long: the first takes the first customer
+    // (150 ticks later on a level that brings a new machine).
+    Tick(100 + (gDoNewMachineBlink ? 150 : 0));
     EXPECT_FALSE(mBoard->mCustomerSlots[0].IsEmpty());
     EXPECT_TRUE(mBoard->mCustomerSlots[1].IsEmpty());
     EXPECT_EQ(total - 1, static_cast<int>(mBoard->mCustomersToCome.size()));
@@ -420,7 +423,7 @@ TEST(BoardRulesTest, PayAndTipByServicePoints)
         int wait;
         int points;
         int tip;
-    } cases[] = {{-300, 5, 4}, {999, 5, 4}, {1000, 5, 4}, {1029, 5, 4}, {1030, 4, 2},
+    } cases[] = {{-300, 5, 4}, {999, 5, 4},  {1000, 5, 4}, {1029, 5, 4}, {1030, 4, 2},
                  {1810, 4, 2}, {1840, 3, 1}, {2500, 2, 1}, {3100, 1, 0}, {5000, 1, 0}};
     for (const Case& c : cases) {
         Board board;
@@ -444,7 +447,7 @@ TEST(BoardRulesTest, AwardLevels)
         std::vector<int> points;
         int award;
     } cases[] = {
-        {10, 0, {5, 5}, 0}, {20, 1, {5, 5}, 1}, {20, 0, {5, 5, 5}, 3},
+        {10, 0, {5, 5}, 0},    {20, 1, {5, 5}, 1},    {20, 0, {5, 5, 5}, 3},
         {20, 0, {5, 4, 4}, 2}, {20, 0, {5, 3, 3}, 1}, {20, 0, {4, 4, 4, 4}, 2},
     };
     for (const Case& c : cases) {
@@ -496,12 +499,12 @@ TEST(BoardRulesTest, LineMergingAndCategoryRestrictions)
         std::vector<int> lines; // the types of the lines, in order
         std::vector<int> counts;
     } cases[] = {
-        {{92, 92}, {false, false}, {92}, {2}},                // two equal drinks: one line of 2
-        {{112, 92}, {false, false}, {112}, {1}},              // a cola after a shake is dropped
-        {{112, 92}, {false, true}, {92}, {1}},                // forced: the shake goes, the cola stays
-        {{92, 118}, {false, false}, {92, 118}, {1, 1}},       // soda and sundae never bar each other
-        {{118, 113}, {false, false}, {118}, {1}},             // shake after a sundae
-        {{100, 106}, {false, false}, {100, 106}, {1, 1}},     // unfinished shakes are never barred
+        {{92, 92}, {false, false}, {92}, {2}},            // two equal drinks: one line of 2
+        {{112, 92}, {false, false}, {112}, {1}},          // a cola after a shake is dropped
+        {{112, 92}, {false, true}, {92}, {1}},            // forced: the shake goes, the cola stays
+        {{92, 118}, {false, false}, {92, 118}, {1, 1}},   // soda and sundae never bar each other
+        {{118, 113}, {false, false}, {118}, {1}},         // shake after a sundae
+        {{100, 106}, {false, false}, {100, 106}, {1, 1}}, // unfinished shakes are never barred
     };
     for (const Case& c : cases) {
         SmartPtr<Customer> customer(new Customer());
