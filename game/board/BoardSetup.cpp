@@ -524,7 +524,7 @@ void Board::CopyModeSettingsToProfile()
     }
     p.mModeStateF[0] = mAllHappyTicks;
     p.mModeStateF[1] = mSpeedTicks;
-    p.mModeStateF[2] = mTreatStation.get() != nullptr ? mTreatStation->mNumTreats : -1;
+    p.mModeStateF[2] = mTreatStation.get() != nullptr ? mTreatStation->GetNumTreats() : -1;
     p.mModeStateByte2 = 1;
 }
 
@@ -548,7 +548,7 @@ void Board::CopyModeSettingsFromProfile()
     mAllHappyTicks = p.mModeStateF[0] > 0 ? p.mModeStateF[0] + extra : 0;
     mSpeedTicks = p.mModeStateF[1] > 0 ? p.mModeStateF[1] + extra : 0;
     if (mTreatStation.get() && p.mModeStateF[2] >= 0)
-        mTreatStation->mNumTreats = p.mModeStateF[2];
+        mTreatStation->SetNumTreats(p.mModeStateF[2]);
     if (mTipMeter.get()) {
         if (p.mModeStateByte1 != 0)
             mTipMeter->Activate(1);
@@ -647,9 +647,9 @@ void Board::DebugClearCustomers()
 void Board::DebugClearItems()
 {
     if (mConveyorBelt.get())
-        mConveyorBelt->ClearItems();
+        mConveyorBelt->DebugClearItems();
     if (mRezeriTron.get())
-        mRezeriTron->ClearItems();
+        mRezeriTron->DebugClearItems();
 }
 
 void Board::DoCustomerDialog(int id)
@@ -683,8 +683,6 @@ bool Board::LoadLayout(const std::string& path, const std::string& activeId,
             *error = layout.GetError();
         return false;
     }
-    for (const SmartPtr<LayoutStation>& station : layout.mStations)
-        mStations.push_back(SmartPtr<Station>(station.get()));
     return true;
 }
 

@@ -207,7 +207,7 @@ void Board::CreatePowerups()
         if (kind == POWERUP_COOKIE && (!mTreatStation.get() || mTreatStation->IsFull()))
             continue;
         const int duration = mLevelSettings->mPowerupDuration[kind] * 100;
-        if (mConveyorBelt.get() && mConveyorBelt->GivePowerup(kind, duration)) {
+        if (mConveyorBelt.get() && mConveyorBelt->GivePowerup(static_cast<PowerupType>(kind), duration)) {
             mPowerupLastTick[kind] = mLevelTicks + duration;
             if (kind == POWERUP_MONEY)
                 ++mMoneyPowerupsGiven;

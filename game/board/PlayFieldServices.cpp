@@ -1,6 +1,8 @@
 #include "game/board/PlayFieldServices.h"
 
 #include "game/board/Board.h"
+#include "game/board/TutorialMgr2.h"
+#include "game/effects/ParticleMgr.h"
 
 namespace Plix {
 
@@ -14,6 +16,19 @@ int PlayFieldServices::GetGameMode()
 {
     Board* board = GetCurBoard();
     return board != nullptr ? board->GetGameMode() : 0;
+}
+
+ParticleMgr* PlayFieldServices::GetParticleMgr()
+{
+    Board* board = GetCurBoard();
+    return board != nullptr ? board->mParticleMgr.get() : nullptr;
+}
+
+bool PlayFieldServices::AllowRobotHilite()
+{
+    Board* board = GetCurBoard();
+    TutorialMgr2* tutorial = board != nullptr ? board->GetTutorialMgr() : nullptr;
+    return tutorial == nullptr || tutorial->AllowRobotHilite();
 }
 
 void InstallPlayFieldServices()

@@ -1,5 +1,6 @@
 // The play field's answers to what the layers below ask of it (the effects'
-// and the items' services), from the board shown.
+// and the items' services: pause, game mode, particles, the tutorial's leave
+// to highlight the robot), from the board shown.
 #pragma once
 
 #include "game/effects/EffectsServices.h"
@@ -11,6 +12,8 @@ class PlayFieldServices final : public EffectsServices, public ItemServices {
 public:
     bool IsPlayPaused() override;
     int GetGameMode() override;
+    ParticleMgr* GetParticleMgr() override;
+    bool AllowRobotHilite() override;
 };
 
 // Installs the play field's services for the layers below (once; the

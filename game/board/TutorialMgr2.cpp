@@ -808,7 +808,7 @@ void TutorialMgr2::EnterState(StateType s, bool refresh)
         DoAttentionBlink("tipmeter", 0);
         if (isNew && mBoard != nullptr && mBoard->mTipMeter.get() != nullptr) {
             mBoard->mTipMeter->DelayActivate(20);
-            mBoard->mTipMeter->mTutorialFull = true;
+            mBoard->mTipMeter->mSkipFlash = true;
         }
         break;
     case 60:
@@ -929,7 +929,7 @@ void TutorialMgr2::EndTutorial()
         mBoard->DebugClearItems();
         if (mBoard->mRezeriTron.get() != nullptr) {
             mBoard->mRezeriTron->PauseItemGen(2);
-            mBoard->mRezeriTron->mGenCounter = 0;
+            mBoard->mRezeriTron->mProgress = 0;
         }
         mBoard->GenerateCustomerSlots(static_cast<int>(mBoard->mCustomerSlots.size()), CustomerSlot::mWaitMin);
         mBoard->mArrivalCountdown = 500;

@@ -13,6 +13,16 @@ int ItemServices::GetGameMode()
     return 0;
 }
 
+ParticleMgr* ItemServices::GetParticleMgr()
+{
+    return nullptr;
+}
+
+bool ItemServices::AllowRobotHilite()
+{
+    return true;
+}
+
 ItemServices* SetItemServices(ItemServices* services)
 {
     return gItemServices.Set(services);

@@ -1,5 +1,7 @@
 #include "game/items/RobotItem.h"
 
+#include "game/items/ItemServices.h"
+
 #include "game/effects/UiFunctions.h"
 #include "framework/graphics/Graphics.h"
 #include "framework/graphics/MemoryImage.h"
@@ -61,7 +63,7 @@ bool RobotItem::CheckPixelCollision(int x, int y)
 
 void RobotItem::Draw(Graphics* g)
 {
-    bool hilite = mHilite;
+    bool hilite = mHilite && GetItemServices().AllowRobotHilite();
     Image* img = GetImage();
     int x = static_cast<int>(mPos.x - 28.0f);
     int y = static_cast<int>(mPos.y - 56.0f);

@@ -4,9 +4,13 @@
 #include "game/items/GameHelpers.h"
 #include "game/items/ItemCatalogue.h"
 #include "game/items/ItemInfo.h"
+#include "game/items/ItemServices.h"
+#include "game/effects/Particle.h"
+#include "game/effects/ParticleMgr.h"
 #include "game/resources/Resources.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace Plix {
 
@@ -58,6 +62,9 @@ void SamplerItem::DoTreatFly(const PlixVector2& from, int n)
         mFlyFrom = from;
         mFlyTime = 20;
         mFlyCount = n;
+        ParticleMgr* particles = mBoard != nullptr ? GetItemServices().GetParticleMgr() : nullptr;
+        if (particles != nullptr)
+            particles->AddSparkleTrail(GetTreatFlyPos(20), GetTreatFlyPos(0), 20, 0xFF8888, 5.0f);
     }
 }
 
@@ -77,12 +84,31 @@ void SamplerItem::DrawTreatFly(Graphics* g)
 
 void SamplerItem::Update()
 {
-    if (mSparkleTime > 0)
-        --mSparkleTime;
+    if (mSparkleTime > 0) {
+        int old = mSparkleTime--;
+        ParticleMgr* particles = mBoard != nullptr ? GetItemServices().GetParticleMgr() : nullptr;
+        if (particles != nullptr && mSparkleTime >= 101 && old % 2 == 1)
+            AddRisingSparkle(particles);
+    }
     if (mFlyTime > 0 && --mFlyTime == 0) {
         Land();
         mSparkleTime = 139;
     }
+}
+
+void SamplerItem::AddRisingSparkle(ParticleMgr* particles)
+{
+    // Where a sparkle rises is cosmetic: it comes from its own generator,
+    // not the game's.
+    TRect<int> r = GetBoundingRectExact();
+    int width = std::max(r.mWidth, 20);
+    int height = std::max(r.mHeight, 20);
+    Particle* sparkle = new Particle(PARTICLE_LIGHT_SPARKLE);
+    sparkle->pos = PlixVector2(static_cast<float>(r.mX + std::rand() % width), static_cast<float>(r.mY + height));
+    sparkle->vel = PlixVector2(0.0f, -(static_cast<float>(std::rand() % 1000) / 1000.0f * 0.2f + 0.2f));
+    sparkle->lifetime = 50;
+    sparkle->color = 0xFF8888;
+    particles->AddParticle(sparkle);
 }
 
 TRect<int> SamplerItem::GetBoundingRect()

@@ -1,5 +1,6 @@
 // The sample tray of the treat station: up to 8 treats that fly in from the
-// station and that customers take one by one.
+// station along a sparkle trail and that customers take one by one; newly
+// landed treats blink while sparkles rise from the tray.
 #pragma once
 
 #include "game/items/Item.h"
@@ -7,6 +8,7 @@
 namespace Plix {
 
 class Board;
+class ParticleMgr;
 
 class SamplerItem : public Item {
 public:
@@ -40,6 +42,8 @@ public:
 
 private:
     void Land();
+    // One sparkle rising from the tray while its new treats blink.
+    void AddRisingSparkle(ParticleMgr* particles);
 };
 
 } // namespace Plix

@@ -2,6 +2,7 @@
 // values come from independent formulations: the second-derivative form of the
 // natural cubic spline solved in double precision, the Bernstein form of the
 // Bezier curve, closed-form arc lengths, and dense polyline measurements.
+#include "support/DiskFileServices.h"
 #include "framework/foundation/Buffer.h"
 #include "framework/foundation/FoundationServices.h"
 #include "framework/foundation/DataSync.h"
@@ -680,32 +681,7 @@ public:
 };
 
 // File services over real files.
-class DiskFiles : public FoundationServices {
-public:
-    bool ReadBufferFromFile(const std::string& path, Buffer* buffer, bool) override
-    {
-        FILE* f = std::fopen(path.c_str(), "rb");
-        if (!f)
-            return false;
-        std::vector<uint8_t> bytes;
-        uint8_t chunk[4096];
-        size_t got;
-        while ((got = std::fread(chunk, 1, sizeof(chunk), f)) > 0)
-            bytes.insert(bytes.end(), chunk, chunk + got);
-        std::fclose(f);
-        buffer->Clear();
-        buffer->SetData(bytes);
-        return true;
-    }
-    bool WriteBytesToFile(const std::string& path, const void* data, uint32_t size) override
-    {
-        FILE* f = std::fopen(path.c_str(), "wb");
-        if (!f)
-            return false;
-        bool ok = std::fwrite(data, 1, size, f) == size;
-        return std::fclose(f) == 0 && ok;
-    }
-};
+using DiskFiles = PlixTest::DiskFileServices;
 
 class PointFileTest : public ::testing::Test {
 protected:

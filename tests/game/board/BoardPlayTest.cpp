@@ -24,7 +24,8 @@ TEST_F(BoardPlayTest, AdventureCustomersArriveAtTheLongestEmptySlotAndAreServed)
     EXPECT_EQ(200, mBoard->mCustomerSlots[0].mX);
     EXPECT_EQ(450, mBoard->mCustomerSlots[1].mX);
     // Both slots empty equally long: the first takes the first customer.
-    Tick(100);
+    // (150 ticks later on a level that brings a new machine).
+    Tick(100 + (gDoNewMachineBlink ? 150 : 0));
     EXPECT_FALSE(mBoard->mCustomerSlots[0].IsEmpty());
     EXPECT_TRUE(mBoard->mCustomerSlots[1].IsEmpty());
     EXPECT_EQ(total - 1, static_cast<int>(mBoard->mCustomersToCome.size()));

@@ -3,6 +3,7 @@
 // ordered, and a fixture that starts a level of the real career on a board.
 #pragma once
 
+#include "support/DiskFileServices.h"
 #include "../rules/RulesTestEnv.h"
 
 #include "game/board/Board.h"
@@ -106,6 +107,8 @@ protected:
     static void SetUpTestSuite()
     {
         CommonInit();
+        // The layouts' belt point files are read through the file services.
+        PlixTest::UseDiskFiles();
         static CoordParser coords;
         static Localizer strings;
         static LevelParser complex;

@@ -6,7 +6,7 @@
 #include "../rules/RulesTestEnv.h"
 
 #include "game/board/Board.h"
-#include "game/board/LayoutParser.h"
+#include "support/DiskFileServices.h"
 #include "game/board/Toaster.h"
 #include "framework/foundation/Localizer.h"
 #include "game/items/ComplexItem.h"
@@ -135,9 +135,11 @@ std::set<int> Obtainable(const Board& board)
             have.insert(t);
     std::vector<std::pair<int, int>> rules;
     for (const SmartPtr<Station>& st : board.mStations) {
-        const LayoutStation* gen = dynamic_cast<const LayoutStation*>(st.get());
-        if (gen != nullptr && gen->mGenItemType != IT_None)
-            have.insert(gen->mGenItemType);
+        // What the station hands out (the generators' items).
+        std::vector<Item*> items;
+        st->GetItems(items);
+        for (Item* item : items)
+            have.insert(item->mType);
         AddMachineProducts(st->mMachineType, rules, have);
     }
     for (bool grew = true; grew;) {
@@ -241,6 +243,7 @@ protected:
         if (!FileExists(ResourceDir() + "levels/Game.xml"))
             GTEST_SKIP() << "no level data yet: " << ResourceDir() << "levels/Game.xml";
         CommonInit();
+        PlixTest::UseDiskFiles();
         static CoordParser coords;
         static Localizer strings;
         static LevelParser complex;
@@ -281,6 +284,8 @@ protected:
         list.mBoard = nullptr;
         if (!result.ok)
             return result;
+        for (const SmartPtr<Station>& st : board.mStations)
+            st->InitLevel(&board);
         std::set<int> have = Obtainable(board);
         bool haveOven = false;
         for (const SmartPtr<Station>& st : board.mStations)

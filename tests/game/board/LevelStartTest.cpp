@@ -2,6 +2,7 @@
 // active layout and blinking machines, pruning, forcing, seeds, and more
 // customers on demand.
 #include "../rules/RulesTestEnv.h"
+#include "support/DiskFileServices.h"
 
 #include "game/board/Board.h"
 #include "game/board/LayoutParser.h"
@@ -21,6 +22,7 @@ protected:
     void SetUp() override
     {
         PlixTest::InitRulesEnv();
+        PlixTest::UseDiskFiles();
         mParser.mLevelsDir = std::string(PLIX_TEST_DATA_DIR) + "/game/levels/";
         ASSERT_TRUE(mParser.ParseLevels(mParser.mLevelsDir + "TestGame.xml")) << mParser.GetError();
         mBoard.mProfile = &mProfile;
@@ -210,7 +212,7 @@ TEST_F(LevelStartTest, ActiveLayoutFollowsTheChoices)
     // No choices: the workstation and the stations without a real id.
     Career({0}, 9);
     ASSERT_TRUE(Start(1)) << mParser.GetError();
-    EXPECT_EQ(ids(), (std::set<std::string>{"belt", "workstation", "trash", "_plant", ""}));
+    EXPECT_EQ(ids(), (std::set<std::string>{"rezeritron", "belt", "workstation", "trash", "_plant", ""}));
     EXPECT_FALSE(gDoNewMachineBlink);
 
     // The newest choice's machine blinks (station ids match without case).

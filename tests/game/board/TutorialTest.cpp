@@ -4,7 +4,7 @@
 #include "../rules/RulesTestEnv.h"
 
 #include "game/board/Board.h"
-#include "game/board/LayoutParser.h"
+#include "game/board/ConveyorBelt.h"
 #include "game/board/RezeriTron.h"
 #include "game/board/TipMeter.h"
 #include "game/board/TreatStation.h"
@@ -22,6 +22,15 @@ using namespace Plix;
 
 namespace {
 
+// A station of the layout known by its id and machine only.
+SmartPtr<Station> NamedStation(const std::string& id, int machine)
+{
+    SmartPtr<Station> station(new Station());
+    station->mId = id;
+    station->SetMachineType(static_cast<MachineType>(machine));
+    return station;
+}
+
 class TutorialTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -34,9 +43,14 @@ protected:
         mBoard.mRezeriTron = SmartPtr<RezeriTron>(&mBelt);
         mBoard.mTipMeter = SmartPtr<TipMeter>(&mTipMeter);
         mBoard.mTreatStation = SmartPtr<TreatStation>(&mTreats);
+        mTreats.SetNumTreats(0);
+        mConveyor = new ConveyorBelt(&mBoard);
+        for (int i = 0; i < 400; ++i)
+            mConveyor->GetPath().mPoints.push_back(PlixVector2(static_cast<float>(200 + i), 150.0f));
+        mBoard.mConveyorBelt = mConveyor;
         mBoard.GenerateCustomerSlots(3, CustomerSlot::mWaitMin);
         for (const char* id : {"belt", "workstation", "trash", "oven2", "toaster", "tipmeter", "samples"})
-            mBoard.mStations.push_back(SmartPtr<Station>(new LayoutStation(id, 0, IT_None)));
+            mBoard.mStations.push_back(NamedStation(id, 0));
         mTutorial.reset(new TutorialMgr2(&mBoard));
         TutorialMgr2::Host& host = mTutorial->mHost;
         host.gameMode = [this] { return mMode; };
@@ -77,9 +91,10 @@ protected:
 
     Board mBoard;
     FlipwickProfile mProfile;
-    RezeriTron& mBelt = *new RezeriTron();
-    TipMeter& mTipMeter = *new TipMeter();
-    TreatStation& mTreats = *new TreatStation();
+    RezeriTron& mBelt = *new RezeriTron(&mBoard);
+    TipMeter& mTipMeter = *new TipMeter(&mBoard);
+    TreatStation& mTreats = *new TreatStation(&mBoard);
+    SmartPtr<ConveyorBelt> mConveyor;
     std::unique_ptr<TutorialMgr2> mTutorial;
     int mMode = 0;
     int mStory = 0;
@@ -181,8 +196,8 @@ TEST_F(TutorialTest, FirstLevelScript)
     Hold(four);
     EXPECT_EQ(mTutorial->mState, 5);
     EXPECT_TRUE(mTutorial->AllowRightClickDeliver());
-    LayoutStation customer("customer", 0, IT_None);
-    EXPECT_TRUE(mTutorial->AllowDropItem(&customer, four));
+    SmartPtr<Station> customer = NamedStation("customer", 0);
+    EXPECT_TRUE(mTutorial->AllowDropItem(customer.get(), four));
     EXPECT_FALSE(mTutorial->AllowDropItem(St("belt"), four));
     mTutorial->NotifyItemDelivered(four, false);
     EXPECT_EQ(mTutorial->mState, 6);
@@ -281,8 +296,8 @@ TEST_F(TutorialTest, MachineTutorialFollowsTheFills)
     EXPECT_EQ(mTutorial->mMachineId, "fries");
     EXPECT_EQ(mTutorial->mBubbleStrId, 1636);
     EXPECT_EQ(mBelt.mNextItems.size(), 3u);
-    EXPECT_EQ(mBelt.mNextItems[0]->mType, GetItemTypeByName("LargeSideCont"));
-    EXPECT_EQ(mBelt.mPauseGen, 2);
+    EXPECT_EQ(mBelt.mNextItems.front()->mType, GetItemTypeByName("LargeSideCont"));
+    EXPECT_EQ(mBelt.mPauseTicks, 2);
     Hold(new Item(GetItemTypeByName("LargeSideCont")));
     EXPECT_EQ(mTutorial->mState, 18);
     mTutorial->NotifyBeginFill();
@@ -292,7 +307,7 @@ TEST_F(TutorialTest, MachineTutorialFollowsTheFills)
     EXPECT_EQ(mTutorial->mState, 19);
 
     // With a cola machine, the cola variant and its texts.
-    mBoard.mStations.push_back(SmartPtr<Station>(new LayoutStation("cola", 7, IT_None)));
+    mBoard.mStations.push_back(NamedStation("cola", 7));
     mTutorial->InitLevel();
     Tick(2);
     EXPECT_EQ(mTutorial->mMachineId, "cola");
@@ -343,36 +358,37 @@ TEST_F(TutorialTest, TipMeterClickAdvances)
 
 TEST_F(TutorialTest, TipMeterBonusRestoresTheMeterAtTheEnd)
 {
-    mTipMeter.mActive = true;
+    mTipMeter.Activate(false);
     mLevel = 2;
     mChoice = 110;
     mTutorial->InitLevel();
     EXPECT_EQ(mTutorial->mState, 63);
-    EXPECT_FALSE(mTipMeter.mActive);
+    EXPECT_FALSE(mTipMeter.IsFull());
     EXPECT_TRUE(mTutorial->mRestoreTipMeter);
     EXPECT_EQ(mTutorial->mPendingCustomers.size(), 3u);
     mTutorial->EndTutorial();
-    EXPECT_TRUE(mTipMeter.mActive);
+    EXPECT_TRUE(mTipMeter.IsFull());
+    EXPECT_TRUE(mTipMeter.GetParkedRobot()->mRobotFlag);
     EXPECT_TRUE(mProfile.HasDoneTutorial(TUTORIAL_TIPMETER_BONUS));
 }
 
 TEST_F(TutorialTest, EndClearsTheBoard)
 {
     mBoard.mCustomerSlots[0].AddCustomer(new Customer());
-    mBelt.mBeltItems.push_back(SmartPtr<Item>(new Item(IT_Cheese)));
+    mConveyor->AddItemToStart(new Item(IT_Cheese));
     mBoard.mLevelTicks = 1000;
     mTutorial->mTutorialFlag = TUTORIAL_SAMPLES;
     mTutorial->SetState(79);
     Tick(10);
     EXPECT_EQ(mTutorial->mState, 0);
     EXPECT_FALSE(mTutorial->IsActive());
-    EXPECT_EQ(mTreats.mNumTreats, 3);
+    EXPECT_EQ(mTreats.GetNumTreats(), 3);
     EXPECT_TRUE(mProfile.HasDoneTutorial(TUTORIAL_SAMPLES));
     EXPECT_EQ(SeatedCustomers(), 0);
     EXPECT_EQ(mBoard.mCustomerSlots.size(), 3u);
-    EXPECT_TRUE(mBelt.mBeltItems.empty());
+    EXPECT_TRUE(mConveyor->GetBeltItems().empty());
     EXPECT_EQ(mBoard.mArrivalCountdown, 500);
-    EXPECT_EQ(mBelt.mPauseGen, 2);
+    EXPECT_EQ(mBelt.mPauseTicks, 2);
 }
 
 TEST_F(TutorialTest, RobotBanners)
