@@ -619,7 +619,7 @@ void EndLevelScreen::DoLevelUp()
             mProfile->SetCurMaxLevel(level + 1);
         }
     }
-    if (IsAdventure() && mBoard->mTipMeter.get() && mBoard->mTipMeter->mPercentFull >= 1.0f)
+    if (IsAdventure() && mBoard->mTipMeter.get() && mBoard->mTipMeter->GetPercentFull() >= 1.0f)
         mProfile->SetTipMeterFullLevel(GetProfileLevel(mProfile));
     if (mGameMode == 0) {
         if (HighScoreMgr* scores = mApp ? mApp->GetHighScoreMgr() : nullptr)

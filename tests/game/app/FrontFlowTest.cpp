@@ -21,7 +21,6 @@
 #include "game/players/FlipwickProfile.h"
 #include "game/players/MyProfileMgr.h"
 #include "game/rules/LevelParser.h"
-#include "game/screens/BoardScreen.h"
 #include "game/screens/CreditsScreen.h"
 #include "game/screens/LoadingScreen.h"
 #include "game/screens/MainMenu.h"

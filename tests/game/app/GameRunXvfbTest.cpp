@@ -51,6 +51,9 @@ const char* const kExecutable = "";
 constexpr int kProbeX = 5;
 constexpr int kProbeY = 300;
 constexpr int kTopProbeY = 5;
+// The story's skip link in the bottom-right corner.
+constexpr int kSkipX = 765;
+constexpr int kSkipY = 573;
 
 // Buttons of the options dialog, the help dialog and the quit question, by
 // their layouts: the help button, the next-page arrow, the help's close
@@ -437,7 +440,7 @@ TEST_F(GameRunXvfbTest, WalkThroughTheScreensRecordedAndPlayedBack)
         // straight into the first level; the board's menu leads back to the
         // main menu.
         GoAt(405, 286, "story");
-        Go(StoryScreen::ID_CONTINUE - 1, "board");
+        GoAt(kSkipX, kSkipY, "board");
         SaveShot("game-board");
         LeaveBoard();
         walked.insert(walked.end(), {"story", "board", "main menu"});

@@ -48,7 +48,7 @@ public:
     void SyncScreenFlagsForTransition() override { ++mSyncs; }
     void KillTransitionScreen() override { ++mKills; }
     void ShowMainMenu() override { mCalls.push_back("menu"); }
-    void ShowBoard(BoardScreen*) override { mCalls.push_back("board"); }
+    void ShowBoard(Board*) override { mCalls.push_back("board"); }
     void ShowMapScreen(bool, int) override { mCalls.push_back("map"); }
     std::vector<int> GetJukeboxSongs() override { return mJukebox; }
     std::vector<int> GetGeneralSongs() override { return mGeneral; }
