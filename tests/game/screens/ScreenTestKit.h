@@ -87,13 +87,23 @@ public:
                   mApp->mResourceManager->LoadResources("Init") &&
                   Plix::ExtractInitResources(mApp->mResourceManager.get()) &&
                   mApp->mResourceManager->LoadResources("LoadingThread") &&
-                  Plix::ExtractLoadingThreadResources(mApp->mResourceManager.get());
+                  Plix::ExtractLoadingThreadResources(mApp->mResourceManager.get()) &&
+                  mApp->mResourceManager->LoadResources("Map") &&
+                  Plix::ExtractMapResources(mApp->mResourceManager.get());
         mApp->mProfileMgr->SetCurProfile(mApp->mProfileMgr->CreateProfile("Tester"));
         mServices.mApp = mApp.get();
     }
     ~GameScreenKit()
     {
         mApp.reset();
+        // The application's resource manager freed the pictures and fonts it
+        // loaded: no resource global may go on pointing at them.
+        for (int id = 0; id < Plix::kNumResources; ++id) {
+            if (Plix::Image** image = Plix::GetImageRefById(id))
+                *image = nullptr;
+            if (Plix::Font** font = Plix::GetFontRefById(id))
+                *font = nullptr;
+        }
         Plix::ChangeDir(mOldCwd);
     }
     GameScreenKit(const GameScreenKit&) = delete;
