@@ -102,27 +102,38 @@ public:
     Board* mBoard;
 };
 
+// The game's own data the levels are set up from, read once: the item
+// geometry, the string table, the complex items and the menu choices; the
+// layouts' belt point files are read through the file services.
+inline void LoadGameData()
+{
+    CommonInit();
+    PlixTest::UseDiskFiles();
+    static CoordParser coords;
+    static Localizer strings;
+    static LevelParser complex;
+    static bool loaded = false;
+    if (loaded)
+        return;
+    ASSERT_TRUE(coords.Parse(ResourceDir() + "levels/Coords.xml")) << coords.GetError();
+    gItemInfo = coords.mItemInfo;
+    gCoordParser = &coords;
+    gItemCombiner.Init();
+    ASSERT_TRUE(strings.Parse(ResourceDir() + "properties/strings.xml")) << strings.GetError();
+    complex.mKeepDefList = true;
+    ASSERT_TRUE(complex.Parse(ResourceDir() + "levels/ComplexItems.xml")) << complex.GetError();
+    ItemChooser::StringLookup lookup;
+    lookup.keyName = [](int id) { return strings.GetStringName(static_cast<unsigned>(id)); };
+    lookup.text = [](int id) { return strings.GetString(static_cast<unsigned>(id)); };
+    gItemChooser.Init(lookup, &complex);
+    loaded = true;
+}
+
 class BoardLevelFixture : public ::testing::Test {
 protected:
     static void SetUpTestSuite()
     {
-        CommonInit();
-        // The layouts' belt point files are read through the file services.
-        PlixTest::UseDiskFiles();
-        static CoordParser coords;
-        static Localizer strings;
-        static LevelParser complex;
-        ASSERT_TRUE(coords.Parse(ResourceDir() + "levels/Coords.xml")) << coords.GetError();
-        gItemInfo = coords.mItemInfo;
-        gCoordParser = &coords;
-        gItemCombiner.Init();
-        ASSERT_TRUE(strings.Parse(ResourceDir() + "properties/strings.xml")) << strings.GetError();
-        complex.mKeepDefList = true;
-        ASSERT_TRUE(complex.Parse(ResourceDir() + "levels/ComplexItems.xml")) << complex.GetError();
-        ItemChooser::StringLookup lookup;
-        lookup.keyName = [](int id) { return strings.GetStringName(static_cast<unsigned>(id)); };
-        lookup.text = [](int id) { return strings.GetString(static_cast<unsigned>(id)); };
-        gItemChooser.Init(lookup, &complex);
+        LoadGameData();
     }
 
     void SetUp() override

@@ -3,6 +3,7 @@
 // level offers (the belt, the ingredient stations and the machines of its
 // layout) through the item combiner; goals are positive and do not fall
 // within a restaurant; the same seed gives the same orders.
+#include "BoardTestKit.h"
 #include "../rules/RulesTestEnv.h"
 
 #include "game/board/Board.h"
@@ -242,26 +243,7 @@ protected:
     {
         if (!FileExists(ResourceDir() + "levels/Game.xml"))
             GTEST_SKIP() << "no level data yet: " << ResourceDir() << "levels/Game.xml";
-        CommonInit();
-        PlixTest::UseDiskFiles();
-        static CoordParser coords;
-        static Localizer strings;
-        static LevelParser complex;
-        static bool loaded = false;
-        if (!loaded) {
-            ASSERT_TRUE(coords.Parse(ResourceDir() + "levels/Coords.xml")) << coords.GetError();
-            gItemInfo = coords.mItemInfo;
-            gCoordParser = &coords;
-            gItemCombiner.Init();
-            ASSERT_TRUE(strings.Parse(ResourceDir() + "properties/strings.xml")) << strings.GetError();
-            complex.mKeepDefList = true;
-            ASSERT_TRUE(complex.Parse(ResourceDir() + "levels/ComplexItems.xml")) << complex.GetError();
-            ItemChooser::StringLookup lookup;
-            lookup.keyName = [](int id) { return strings.GetStringName(static_cast<unsigned>(id)); };
-            lookup.text = [](int id) { return strings.GetString(static_cast<unsigned>(id)); };
-            gItemChooser.Init(lookup, &complex);
-            loaded = true;
-        }
+        BoardTestKit::LoadGameData();
     }
 
     struct Started {
