@@ -29,13 +29,6 @@ namespace {
 // The top bar's text colour.
 const Color kBarText(0x45, 0x44, 0x42);
 
-Image* LoadDinerImage(const std::string& name)
-{
-    if (name.empty() || gPlixAppBase == nullptr)
-        return nullptr;
-    return gPlixAppBase->GetImage("images/diners/" + name);
-}
-
 void DrawRightAligned(Graphics* g, Font* font, const std::string& text, int x, int y)
 {
     if (font == nullptr)
@@ -83,9 +76,9 @@ void Board::CreateBackgroundImage()
                          static_cast<int>(mLevelSettings->mShadowColor & 0xFF),
                          static_cast<int>((mLevelSettings->mShadowColor >> 24) & 0xFF));
     DeleteDinerImages();
-    gDinerImage = LoadDinerImage(mLevelSettings->mRoomImage);
-    gCloudImage1 = LoadDinerImage(mLevelSettings->mCloudImage1);
-    gCloudImage2 = LoadDinerImage(mLevelSettings->mCloudImage2);
+    GetDinerImage(gDinerImage, mLevelSettings->mRoomImage);
+    GetDinerImage(gCloudImage1, mLevelSettings->mCloudImage1);
+    GetDinerImage(gCloudImage2, mLevelSettings->mCloudImage2);
     Graphics g(mBackgroundImage.get());
     DrawBackgroundImage(&g, false);
 }
