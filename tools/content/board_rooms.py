@@ -135,10 +135,10 @@ def draw_sky(ctx, name, time):
             bc.ellipse(ctx, x, y, 1.1, 1.1)
             ctx.set_source_rgba(1, 1, 0.9, rnd.uniform(0.5, 0.95))
             ctx.fill()
-        ctx.new_path()
-        ctx.arc(716, 30, 10, 0, 2 * math.pi)
+        ctx.new_path()  # left of the top bar's right panel, over the dinner pots
+        ctx.arc(600, 50, 10, 0, 2 * math.pi)
         ctx.new_sub_path()
-        ctx.arc_negative(711, 27, 9, 2 * math.pi, 0)
+        ctx.arc_negative(595, 47, 9, 2 * math.pi, 0)
         ctx.set_fill_rule(cairo.FILL_RULE_EVEN_ODD)
         ctx.set_source_rgb(*hx("#fff3c8"))
         ctx.fill()
@@ -182,7 +182,7 @@ def draw_sky(ctx, name, time):
             _island(ctx, 250, 52, far)
             _island(ctx, 640, 54, ak.mix(far, hx(hor), 0.3))
         else:
-            _pier(ctx, 60, 52, near)
+            _pier(ctx, 60, 52, near, time)
             if time == "d":
                 for x in range(64, 264, 40):  # lamps along the pier
                     bc.ellipse(ctx, x, 44, 2.2, 2.2)
@@ -223,8 +223,7 @@ def _far_sign(ctx, x, y, col, time):
         ctx.fill()
 
 
-def _far_wheel(ctx, cx, cy, col, time):
-    r = 24
+def _far_wheel(ctx, cx, cy, col, time, r=24, leg=14):
     ctx.set_line_width(2)
     ctx.set_source_rgb(*col)
     bc.ellipse(ctx, cx, cy, r, r)
@@ -234,7 +233,7 @@ def _far_wheel(ctx, cx, cy, col, time):
         ctx.move_to(cx, cy)
         ctx.line_to(cx + r * math.cos(a), cy + r * math.sin(a))
     ctx.stroke()
-    bc.poly(ctx, [(cx - 14, 92), (cx, cy), (cx + 14, 92)], close=False)
+    bc.poly(ctx, [(cx - leg, 92), (cx, cy), (cx + leg, 92)], close=False)
     ctx.stroke()
     if time == "d":
         for k in range(8):
@@ -364,26 +363,14 @@ def _island(ctx, x, y, col):
             bc.line(ctx, tx, ty, tx + 16 * math.cos(ang), ty + 8 * math.sin(ang) + 6, ak.shade(col, -0.1), 3)
 
 
-def _pier(ctx, x, y, col):
+def _pier(ctx, x, y, col, time):
     ctx.rectangle(x, y - 6, 200, 5)
     ctx.set_source_rgb(*col)
     ctx.fill()
     for k in range(9):
         ctx.rectangle(x + k * 24, y - 2, 3, 12)
         ctx.fill()
-    # a ferris wheel far off
-    cx, cy, r = 760, 40, 26
-    ctx.set_line_width(2)
-    ctx.set_source_rgb(*col)
-    bc.ellipse(ctx, cx, cy, r, r)
-    ctx.stroke()
-    for k in range(8):
-        a = k * math.pi / 4
-        ctx.move_to(cx, cy)
-        ctx.line_to(cx + r * math.cos(a), cy + r * math.sin(a))
-    ctx.stroke()
-    bc.poly(ctx, [(cx - 16, 92), (cx, cy), (cx + 16, 92)], close=False)
-    ctx.stroke()
+    _far_wheel(ctx, 760, 40, col, time, r=26, leg=16)  # a ferris wheel far off
 
 
 def fill_rects(ctx, rects):
