@@ -76,10 +76,10 @@ MATERIALS = {
 #   ambient: multiply of the room's colours; shadow: (dx, dy, blur, strength)
 #   of the cast shadows; beams: (colour, strength, slant dx per 100 px down).
 LIGHT = {
-    "b": dict(sky=("#a9d2ec", "#ffe3b8"), sun=(700, 62, 15, "#fff2c4"), ambient=(1.0, 0.975, 0.94),
-              shadow=(-11, 5, 3, 0.30), beams=("#fff4d2", 0.16, -45)),
-    "l": dict(sky=("#4fa3e3", "#c4e6f8"), sun=(596, 16, 12, "#fffdf0"), ambient=(1.05, 1.05, 1.04),
-              shadow=(1, 7, 2, 0.34), beams=("#ffffff", 0.12, 0)),
+    "b": dict(sky=("#a9d2ec", "#ffe3b8"), sun=(700, 62, 15, "#fff2c4"), ambient=(1.0, 0.95, 0.86),
+              shadow=(-11, 5, 3, 0.30), beams=("#ffe2a0", 0.22, -45)),
+    "l": dict(sky=("#4fa3e3", "#c4e6f8"), sun=(596, 16, 12, "#fffdf0"), ambient=(1.05, 1.05, 1.05),
+              shadow=(1, 7, 2, 0.34), beams=("#ffffff", 0.10, 0)),
     "d": dict(sky=("#33386e", "#f08a5a"), sun=None, ambient=(0.80, 0.70, 0.68),
               shadow=(9, 6, 5, 0.22), beams=("#ffab6a", 0.12, 60)),
 }
@@ -1223,7 +1223,7 @@ def room(name, time, parts=None):
     amb = np.array(light["ambient"], np.float32)
     img = img * (1 - solid[:, :, None]) + img * amb * solid[:, :, None]
     if time == "b":  # a soft morning haze
-        img = img * 0.95 + np.array([1.0, 0.96, 0.9], np.float32) * 0.05 * solid[:, :, None]
+        img = img * 0.93 + np.array([1.0, 0.94, 0.85], np.float32) * 0.07 * solid[:, :, None]
     beams = _beams(name, time).astype(np.float32) / 255
     b = beams[:, :, :3] * beams[:, :, 3:4] * solid[:, :, None]
     img = 1 - (1 - img) * (1 - b)
@@ -1248,7 +1248,8 @@ def clouds(w, h, seed, tint="#ffffff"):
         ctx.new_path()
         for dx, dy, r in puffs:
             bc.ellipse(ctx, cx + dx * s, cy + dy * s, r * s, r * s * 0.9)
-        ctx.set_source_rgb(*ak.shade(ak.hex_rgb(tint), -0.12))
+        # a lilac underside: the same clouds pass over morning, noon and dusk skies
+        ctx.set_source_rgb(*ak.mix(ak.shade(ak.hex_rgb(tint), -0.12), ak.hex_rgb("#c9c2e0"), 0.45))
         ctx.fill()
         for dx, dy, r in puffs:
             bc.ellipse(ctx, cx + dx * s - 2, cy + dy * s - 3, r * s * 0.92, r * s * 0.8)
