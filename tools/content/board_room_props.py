@@ -732,3 +732,14 @@ def bread_basket(ctx, x, base):
     bc.paint(ctx, hx("#b07a44"), lw=2)
     for k in range(4):
         bc.line(ctx, x - 18 + k * 12, base - 13, x - 15 + k * 10, base - 1, ak.shade(hx("#b07a44"), -0.3), 1.2)
+
+
+def pendant(ctx, x, top, y, shade, lamps):
+    """A lamp hung on a cord: a dome shade with the bulb under it."""
+    bc.line(ctx, x, top, x, y - 14, OUT, 2)
+    bulb(ctx, x, y + 2, 5, hx("#ffd27a"), lamps)
+    ctx.new_path()
+    ctx.arc(x, y, 15, math.pi, 2 * math.pi)
+    ctx.close_path()
+    bc.paint(ctx, shade, lw=2.5)
+    lamps.glow(x, y + 8, 100, hx("#ffd08a"), 0.5)

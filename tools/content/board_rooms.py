@@ -15,8 +15,9 @@ belt's items ride (their ground line is 30 px below the path).
 
 Each restaurant has its own materials (window, shelf, wall, counter, front
 and floor) and fittings; the fittings hang where no station stands: the wall
-under the belt (x 225-505, y 205-325) and the counter between the toaster
-and the work table (x 400-480). The times of
+under the belt (x 225-505, y 205-325), the counter between the toaster and
+the work table (x 400-480) and, in the rooms without clouds, the window right
+of the drinks (x 590-625). The times of
 day differ in the sky (sun, moon, stars, lit windows far off), in the light
 through the windows (its colour and slant), in the shadows the fittings and
 the belt cast (their direction, length and softness) and in the lamps, which
@@ -135,10 +136,10 @@ def draw_sky(ctx, name, time):
             bc.ellipse(ctx, x, y, 1.1, 1.1)
             ctx.set_source_rgba(1, 1, 0.9, rnd.uniform(0.5, 0.95))
             ctx.fill()
-        ctx.new_path()  # left of the top bar's right panel, over the dinner pots
-        ctx.arc(600, 50, 10, 0, 2 * math.pi)
+        ctx.new_path()  # under the top bar's right panel, over the dinner pots
+        ctx.arc(690, 52, 10, 0, 2 * math.pi)
         ctx.new_sub_path()
-        ctx.arc_negative(595, 47, 9, 2 * math.pi, 0)
+        ctx.arc_negative(685, 49, 9, 2 * math.pi, 0)
         ctx.set_fill_rule(cairo.FILL_RULE_EVEN_ODD)
         ctx.set_source_rgb(*hx("#fff3c8"))
         ctx.fill()
@@ -993,6 +994,7 @@ def _fit_deli(ctx, t, m, lamps):
         rp.jar(ctx, 246 + k * 32, 300, 24, 28 + (k % 2) * 6, hx("#e8f0e0"), hx(c), hx(lid))
     rp.cheese_wheel(ctx, 486, 300, 18, low)
     rp.sconce(ctx, 486, 256, bc.STEEL, hx(t["a1"]), lamps, glow_r=80)
+    rp.pendant(ctx, 607, 8, 44, hx(t["a1"]), lamps)  # in the window, right of the drinks
     rp.bread_basket(ctx, 440, COUNTER_BASE)
 
 
@@ -1040,6 +1042,7 @@ def _fit_sportsbar(ctx, t, m, lamps):
     bc.paint(ctx, hx("#ffffff"), lw=2)
     bc.line(ctx, 396, 302, 412, 302, ak.KETCHUP, 1.2)
     rp.dartboard(ctx, 474, 262, 22)
+    rp.pendant(ctx, 607, 8, 44, hx(m["frame"]), lamps)  # in the window, right of the drinks
     rp.snack_bowl(ctx, 440, COUNTER_BASE, hx("#c9503c"), hx("#e8b062"))
 
 
