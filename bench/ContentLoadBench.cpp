@@ -50,29 +50,9 @@ std::string ResourceDir()
 
 // ---- The manager's side ----
 
-// The graphics services over the bench's display, with font layer images
-// read from their files as the application's shared images would be; every
-// PNG read is noted for the reference loop.
-class FontImageServices : public Plix::AppGraphicsServices {
-public:
-    Plix::SharedImageHandle GetSharedImage(const std::string& fileName, const std::string&, bool* isNew) override
-    {
-        if (isNew)
-            *isNew = true;
-        std::unique_ptr<Plix::ImageLib::Image> read(Plix::ImageLib::GetImage(fileName, true));
-        if (!read)
-            return Plix::SharedImageHandle();
-        mFiles.insert(fileName);
-        Plix::MemoryImage* image = new Plix::MemoryImage();
-        image->TakeBits(read.get(), true);
-        return Plix::SharedImageHandle(image);
-    }
-    std::set<std::string> mFiles;
-};
-
 struct Setup {
     BenchDisplay mDisplay;
-    FontImageServices mFontImages;
+    PlixBench::FontImageServices mFontImages;
     std::unique_ptr<Plix::SDLSoundManager> mSounds;
     std::vector<std::string> mPngFiles; // every PNG the groups read
     int mMissing = 0;
