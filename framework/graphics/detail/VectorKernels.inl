@@ -179,8 +179,12 @@ template <class V> struct VectorKernels {
         const T colour = V::Set32(0x00FFFFFF), opaque = V::Set32(0xFF000000), full = V::Set32(255);
         Span32(d, s, count, [&](T dv, T sv) {
             T sa = V::template Srli32<24>(sv);
+            T isFull = V::CmpEq32(sa, full);
+            // The inside of a picture: every lane opaque, the source as it is.
+            if (V::AllSet(isFull))
+                return sv;
             T mixed = V::Or(V::And(MixEach(dv, sv, sa), colour), opaque);
-            return Select(V::CmpEq32(sa, full), sv, Select(V::CmpEq32(sa, V::Zero()), dv, mixed));
+            return Select(isFull, sv, Select(V::CmpEq32(sa, V::Zero()), dv, mixed));
         });
     }
 
