@@ -3,14 +3,21 @@
 // and the size checks made before any pixel array is allocated.
 #include "framework/graphics/ImageLib.h"
 
+#include <dirent.h>
 #include <errno.h>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <time.h>
 #include <unistd.h>
 
 #include "framework/foundation/Common.h"
 
+#include <memory>
+#include <mutex>
 #include <new>
+#include <string>
+#include <unordered_map>
+#include <unordered_set>
 
 namespace Plix {
 namespace ImageLib {
@@ -183,9 +190,72 @@ const FormatEntry kFormats[] = {
     {".gif", &gGIFDecoder}, {".j2k", &gJPEG2000Decoder}, {".jp2", &gJPEG2000Decoder},
 };
 
-// Tells whether files of one folder exist by their own names in the folder
-// opened once, rather than by walking the whole path for each: the search
-// asks about a dozen names per image, most of them absent.
+// The names in a folder, read once and kept while the folder is unchanged:
+// the search asks about a dozen names per picture, most of them absent, and
+// a game's pictures share a few folders. A listing is trusted only while the
+// folder's identity and change time are those it was read at, and only for a
+// folder last changed some seconds ago (a change within the clock's
+// granularity of the listing could leave its time as it was).
+class FolderListings {
+public:
+    typedef std::unordered_set<std::string> Names;
+
+    // The names of the folder, or null when no listing can be trusted.
+    std::shared_ptr<const Names> Get(const std::string& folder)
+    {
+        struct stat info;
+        if (stat(folder.empty() ? "." : folder.c_str(), &info) != 0 || !S_ISDIR(info.st_mode))
+            return nullptr;
+        struct timespec now;
+        if (clock_gettime(CLOCK_REALTIME, &now) != 0 || now.tv_sec - info.st_mtim.tv_sec < kSettledSeconds)
+            return nullptr;
+        std::lock_guard<std::mutex> hold(mLock);
+        Listing& listing = mListings[folder];
+        if (!listing.mNames || listing.mDevice != info.st_dev || listing.mInode != info.st_ino ||
+            listing.mChanged.tv_sec != info.st_mtim.tv_sec || listing.mChanged.tv_nsec != info.st_mtim.tv_nsec) {
+            listing.mNames = Read(folder);
+            listing.mDevice = info.st_dev;
+            listing.mInode = info.st_ino;
+            listing.mChanged = info.st_mtim;
+        }
+        return listing.mNames;
+    }
+
+private:
+    static const int kSettledSeconds = 3;
+
+    struct Listing {
+        std::shared_ptr<const Names> mNames;
+        dev_t mDevice = 0;
+        ino_t mInode = 0;
+        struct timespec mChanged = {0, 0};
+    };
+
+    static std::shared_ptr<const Names> Read(const std::string& folder)
+    {
+        DIR* dir = opendir(folder.empty() ? "." : folder.c_str());
+        if (dir == nullptr)
+            return nullptr;
+        std::shared_ptr<Names> names = std::make_shared<Names>();
+        while (struct dirent* entry = readdir(dir))
+            names->insert(entry->d_name);
+        closedir(dir);
+        return names;
+    }
+
+    std::mutex mLock;
+    std::unordered_map<std::string, Listing> mListings;
+};
+
+FolderListings& TheFolderListings()
+{
+    static FolderListings listings;
+    return listings;
+}
+
+// Tells whether files of one folder exist by their own names: from the
+// folder's listing when it can be trusted, else by asking the folder opened
+// once, rather than by walking the whole path for each name.
 class FolderProbe {
 public:
     explicit FolderProbe(const std::string& fileName)
@@ -195,7 +265,9 @@ public:
         if (sep != std::string::npos && fileName[sep] != '/')
             return;
         mFolder = sep == std::string::npos ? std::string() : fileName.substr(0, sep + 1);
-        mFd = open(mFolder.empty() ? "." : mFolder.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+        mNames = TheFolderListings().Get(mFolder);
+        if (!mNames)
+            mFd = open(mFolder.empty() ? "." : mFolder.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
     }
     ~FolderProbe()
     {
@@ -208,14 +280,17 @@ public:
     // False only when the folder says the file is not there.
     bool MayExist(const std::string& path) const
     {
-        if (mFd < 0 || path.size() <= mFolder.size() || path.compare(0, mFolder.size(), mFolder) != 0 ||
+        if ((mFd < 0 && !mNames) || path.size() <= mFolder.size() || path.compare(0, mFolder.size(), mFolder) != 0 ||
             path.find('/', mFolder.size()) != std::string::npos)
             return true;
+        if (mNames)
+            return mNames->count(path.substr(mFolder.size())) != 0;
         return faccessat(mFd, path.c_str() + mFolder.size(), F_OK, 0) == 0 || errno != ENOENT;
     }
 
 private:
     std::string mFolder; // with its trailing "/", or empty for the working folder
+    std::shared_ptr<const FolderListings::Names> mNames;
     int mFd = -1;
 };
 

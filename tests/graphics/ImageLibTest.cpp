@@ -7,6 +7,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <ctime>
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 using namespace Plix;
@@ -159,6 +162,40 @@ TEST_F(GetImageTest, AlphaImageBesideTheColourImage)
     EXPECT_EQ(Read("x.png", true), kColor);
     ASSERT_TRUE(ImageLib::WritePNGImage(mDir.File("_x.png"), MakeImage(3, 2, kAlpha).get()));
     EXPECT_EQ(Read("x.png", true), Merged(kColor, kAlpha));
+}
+
+// A folder untouched for a while is listed once and its listing used for
+// the search; a file added (or removed) later changes the folder and is
+// seen at once.
+TEST_F(GetImageTest, SettledFolderListingFollowsChanges)
+{
+    // Each change is dated a minute back, each a second after the one before.
+    int changes = 0;
+    const auto settle = [this, &changes] {
+        struct timespec times[2] = {{0, UTIME_OMIT}, {time(nullptr) - 60 + changes++, 0}};
+        ASSERT_EQ(utimensat(AT_FDCWD, mDir.Path().c_str(), times, 0), 0);
+    };
+    ASSERT_TRUE(ImageLib::WritePNGImage(mDir.File("s.png"), MakeImage(3, 2, kColor).get()));
+    ASSERT_TRUE(ImageLib::WriteTGAImage(mDir.File("_s.tga"), MakeImage(3, 2, kAlpha).get()));
+    settle();
+    EXPECT_EQ(Read("s", true), Merged(kColor, kAlpha));
+    EXPECT_EQ(FoundWidth("s.jpg"), 0);
+    EXPECT_EQ(FoundWidth("t"), 0);
+    // Added: found, listed again, whether the folder is settled again or not.
+    MakeFile("t.jpg");
+    EXPECT_EQ(FoundWidth("t"), 2);
+    settle();
+    EXPECT_EQ(FoundWidth("t"), 2);
+    MakeFile("t.tga");
+    settle();
+    EXPECT_EQ(FoundWidth("t"), 1);
+    // Removed: the next format in the search order.
+    ASSERT_EQ(unlink(mDir.File("t.tga").c_str()), 0);
+    settle();
+    EXPECT_EQ(FoundWidth("t"), 2);
+    ASSERT_EQ(unlink(mDir.File("_s.tga").c_str()), 0);
+    settle();
+    EXPECT_EQ(Read("s", true), kColor);
 }
 
 TEST_F(GetImageTest, AlphaImageNamedAfterTheBase)
