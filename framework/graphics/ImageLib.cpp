@@ -6,12 +6,14 @@
 #include <dirent.h>
 #include <errno.h>
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <time.h>
 #include <unistd.h>
 
 #include "framework/foundation/Common.h"
 
+#include <cstring>
 #include <memory>
 #include <mutex>
 #include <new>
@@ -148,13 +150,41 @@ bool CheckImageSize(const std::string& name, int64_t width, int64_t height, int6
     return true;
 }
 
+// Fresh memory is mapped page by page as it is first written, each page a
+// trap into the system; for a picture that is a trap per 4 KB, and on
+// a virtual machine each is dear (most of a start-up's loading time). The
+// pages of a large buffer are asked for in one call instead; a system without
+// the call maps them as they are written, as before. The contents are kept.
+void PrefaultForWriting(void* start, size_t bytes)
+{
+#if defined(__linux__)
+#ifndef MADV_POPULATE_WRITE
+#define MADV_POPULATE_WRITE 23
+#endif
+    const size_t kLarge = 16 << 10;
+    if (bytes < kLarge)
+        return;
+    const uintptr_t page = static_cast<uintptr_t>(sysconf(_SC_PAGESIZE));
+    const uintptr_t first = (reinterpret_cast<uintptr_t>(start) + page - 1) & ~(page - 1);
+    const uintptr_t end = (reinterpret_cast<uintptr_t>(start) + bytes) & ~(page - 1);
+    if (end > first)
+        madvise(reinterpret_cast<void*>(first), end - first, MADV_POPULATE_WRITE);
+#else
+    (void)start;
+    (void)bytes;
+#endif
+}
+
 Image* AllocImage(int width, int height, bool clear)
 {
     // One word more than the pixels: the spare word a software image keeps after them.
     size_t count = size_t(width) * size_t(height) + 1;
-    uint32_t* bits = clear ? new (std::nothrow) uint32_t[count]() : new (std::nothrow) uint32_t[count];
+    uint32_t* bits = new (std::nothrow) uint32_t[count];
     if (bits == nullptr)
         return nullptr;
+    PrefaultForWriting(bits, count * sizeof(uint32_t));
+    if (clear)
+        std::memset(bits, 0, count * sizeof(uint32_t));
     Image* image = new (std::nothrow) Image;
     if (image == nullptr) {
         delete[] bits;

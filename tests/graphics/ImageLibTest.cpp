@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <memory>
 #include <ctime>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -196,6 +197,30 @@ TEST_F(GetImageTest, SettledFolderListingFollowsChanges)
     ASSERT_EQ(unlink(mDir.File("_s.tga").c_str()), 0);
     settle();
     EXPECT_EQ(Read("s", true), kColor);
+}
+
+// Pixel arrays of every size, their pages asked for at once when large: a
+// cleared one reads all zero, each of them takes a write in every pixel,
+// and the spare word after the pixels is there.
+TEST(AllocImageTest, ClearedAndPlainArraysOfEverySize)
+{
+    for (const auto& size : {std::make_pair(1, 1), std::make_pair(63, 65), std::make_pair(700, 500),
+                             std::make_pair(2048, 1031)}) {
+        // The plain one first: the cleared one may get its memory back.
+        for (bool clear : {false, true}) {
+            std::unique_ptr<ImageLib::Image> image(ImageLib::AllocImage(size.first, size.second, clear));
+            ASSERT_NE(image, nullptr);
+            ASSERT_TRUE(image->mSpareWord);
+            const size_t count = static_cast<size_t>(size.first) * size.second + 1;
+            size_t nonZero = 0;
+            for (size_t i = 0; clear && i < count; ++i)
+                nonZero += image->mBits[i] != 0;
+            EXPECT_EQ(nonZero, 0u) << size.first << "x" << size.second;
+            for (size_t i = 0; i < count; ++i)
+                image->mBits[i] = static_cast<uint32_t>(i * 2654435761u);
+            EXPECT_EQ(image->mBits[count - 1], static_cast<uint32_t>((count - 1) * 2654435761u));
+        }
+    }
 }
 
 TEST_F(GetImageTest, AlphaImageNamedAfterTheBase)
