@@ -152,10 +152,11 @@ inline int RunAt(const unsigned char* runs, int i, int width)
 // runs that are not transparent is one span. The kernels treat every pixel
 // by its own alpha as the runs class it (a pixel of alpha 0 is left as it
 // was), so spans may cross runs freely, short transparent ones included:
-// only transparent runs of kSkipRun pixels or more are stepped over, and a
-// row of at most kWholeRow pixels (a glyph's) goes to the kernel whole,
-// without reading its runs. Long opaque runs onto an opaque destination are
-// copied whole.
+// only transparent runs of kSkipRun pixels or more are stepped over, a row
+// of at most kWholeRow pixels (a glyph's) goes to the kernel whole without
+// reading its runs, and one of at most kTrimmedRow pixels less its
+// transparent ends. Long opaque runs of wider rows onto an opaque
+// destination are copied whole.
 template <RowKind Kind>
 inline void KernelRow(uint32_t* d, const uint32_t* s, const unsigned char* runs, int width,
                       const PixelKernels::Table& kernels, const PixelKernels::SoftTint& tint)
@@ -163,6 +164,7 @@ inline void KernelRow(uint32_t* d, const uint32_t* s, const unsigned char* runs,
     const int kCopyRun = 64;
     const int kSkipRun = 8;
     const int kWholeRow = 16;
+    const int kTrimmedRow = 128;
     auto span = [&](int start, int n) {
         if (Kind == RowKind::OpaqueDest)
             kernels.mOverOpaqueDest(d + start, s + start, n);
@@ -173,6 +175,17 @@ inline void KernelRow(uint32_t* d, const uint32_t* s, const unsigned char* runs,
     };
     if (width <= kWholeRow) {
         span(0, width);
+        return;
+    }
+    // A row of a sprite: one span from its first to its last pixel that is
+    // not transparent.
+    if (width <= kTrimmedRow) {
+        int left = (s[0] >> 24) == 0 ? RunAt(runs, 0, width) : 0;
+        int right = width;
+        while (right > left && (s[right - 1] >> 24) == 0)
+            --right;
+        if (right > left)
+            span(left, right - left);
         return;
     }
     int i = 0;

@@ -79,7 +79,7 @@ uint32_t RefStretchBlend(uint32_t d, uint32_t s)
     uint32_t w = (255 * sa) / outA;
     uint32_t out = outA << 24;
     for (int shift = 0; shift <= 16; shift += 8)
-        out |= (((((d >> shift) & 0xFF) * (256 - w)) >> 8) + ((((s >> shift) & 0xFF) * w) >> 8) & 0xFF) << shift;
+        out |= ((((((d >> shift) & 0xFF) * (256 - w)) >> 8) + ((((s >> shift) & 0xFF) * w) >> 8)) & 0xFF) << shift;
     return out;
 }
 
@@ -315,7 +315,7 @@ TEST(MemoryImageBlitTest, RowsOfEveryRunFollowTheRules)
 {
     std::mt19937 rng(29);
     for (int round = 0; round < 240; ++round) {
-        const int sw = 1 + static_cast<int>(rng() % (round % 3 == 0 ? 16 : 700));
+        const int sw = 1 + static_cast<int>(rng() % (round % 3 == 0 ? 16 : (round % 3 == 1 ? 160 : 700)));
         const int sh = 1 + static_cast<int>(rng() % 9);
         const int kind = round % 5 == 0 ? 2 : (round % 7 == 0 ? 0 : -1);
         std::vector<uint32_t> pixels;
