@@ -376,19 +376,12 @@ struct BusyLevel {
     }
 };
 
-BusyLevel& TheLevel()
-{
-    static BusyLevel level;
-    return level;
-}
-
 void BM_BoardSecond(benchmark::State& state)
 {
-    BusyLevel& level = TheLevel();
-    if (!level.mError.empty()) {
-        state.SkipWithError(level.mError.c_str());
+    BusyLevel* ready = PlixBench::ReadyOrSkip<BusyLevel>(state);
+    if (!ready)
         return;
-    }
+    BusyLevel& level = *ready;
     double seated = 0, belt = 0;
     int restarts = 0;
     for (auto _ : state) {
@@ -413,11 +406,10 @@ void BM_BoardSecond(benchmark::State& state)
 
 void BM_BoardDraws(benchmark::State& state)
 {
-    BusyLevel& level = TheLevel();
-    if (!level.mError.empty()) {
-        state.SkipWithError(level.mError.c_str());
+    BusyLevel* ready = PlixBench::ReadyOrSkip<BusyLevel>(state);
+    if (!ready)
         return;
-    }
+    BusyLevel& level = *ready;
     for (auto _ : state)
         for (int i = 0; i < 60; ++i)
             level.Draw();
@@ -425,11 +417,10 @@ void BM_BoardDraws(benchmark::State& state)
 
 void BM_BoardUpdates(benchmark::State& state)
 {
-    BusyLevel& level = TheLevel();
-    if (!level.mError.empty()) {
-        state.SkipWithError(level.mError.c_str());
+    BusyLevel* ready = PlixBench::ReadyOrSkip<BusyLevel>(state);
+    if (!ready)
         return;
-    }
+    BusyLevel& level = *ready;
     for (auto _ : state) {
         for (int i = 0; i < 100; ++i)
             level.mBoard->Update();
@@ -444,11 +435,10 @@ void BM_BoardUpdates(benchmark::State& state)
 // The floor: one busy frame's operations noted, then replayed 60 times.
 void BM_FloorSecond(benchmark::State& state)
 {
-    BusyLevel& level = TheLevel();
-    if (!level.mError.empty()) {
-        state.SkipWithError(level.mError.c_str());
+    BusyLevel* ready = PlixBench::ReadyOrSkip<BusyLevel>(state);
+    if (!ready)
         return;
-    }
+    BusyLevel& level = *ready;
     level.mFrame->StartRecording();
     level.Draw();
     level.mFrame->StopRecording();
@@ -470,7 +460,7 @@ BENCHMARK(BM_BoardUpdates)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    BusyLevel& level = TheLevel();
+    BusyLevel& level = PlixBench::SharedSetup<BusyLevel>();
     if (!level.mError.empty())
         std::printf("BoardFrameBench: %s\n", level.mError.c_str());
     else

@@ -113,19 +113,12 @@ struct Setup {
     }
 };
 
-Setup& TheSetup()
-{
-    static Setup setup;
-    return setup;
-}
-
 void BM_ResourceManagerLoadGroups(benchmark::State& state)
 {
-    Setup& setup = TheSetup();
-    if (!setup.mError.empty()) {
-        state.SkipWithError(setup.mError.c_str());
+    Setup* ready = PlixBench::ReadyOrSkip<Setup>(state);
+    if (!ready)
         return;
-    }
+    Setup& setup = *ready;
     BenchServices services(&setup.mDisplay, setup.mSounds.get());
     Plix::ResourceManager manager(nullptr, &services);
     if (!manager.ParseResourcesFile("properties/resources.xml")) {
@@ -153,11 +146,10 @@ void BM_ResourceManagerLoadGroups(benchmark::State& state)
 
 void BM_LibpngDecodeLoop(benchmark::State& state)
 {
-    Setup& setup = TheSetup();
-    if (!setup.mError.empty()) {
-        state.SkipWithError(setup.mError.c_str());
+    Setup* ready = PlixBench::ReadyOrSkip<Setup>(state);
+    if (!ready)
         return;
-    }
+    Setup& setup = *ready;
     std::vector<std::unique_ptr<uint32_t[]>> images(setup.mPngFiles.size());
     for (auto _ : state) {
         for (size_t i = 0; i < setup.mPngFiles.size(); ++i) {
@@ -182,7 +174,7 @@ BENCHMARK(BM_LibpngDecodeLoop)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    Setup& setup = TheSetup();
+    Setup& setup = PlixBench::SharedSetup<Setup>();
     if (!setup.mError.empty())
         std::printf("ContentLoadBench: %s\n", setup.mError.c_str());
     else
