@@ -253,6 +253,17 @@ template <class V> struct VectorKernels {
         });
     }
 
+    static void Fill8888(uint32_t* d, int count, uint32_t keep, uint32_t term)
+    {
+        const T k = V::Set16(static_cast<uint16_t>(keep)), colour = V::Set32(0x00FFFFFF), t = V::Set32(term);
+        Fill32(d, count, [&](T dv) {
+            // Each byte times keep fits 16 bits (keep is at most 256).
+            T lo = V::template Srli16<8>(V::Mullo16(V::Lo8(dv), k));
+            T hi = V::template Srli16<8>(V::Mullo16(V::Hi8(dv), k));
+            return V::Add32(V::And(V::Pack16(lo, hi), colour), t);
+        });
+    }
+
     // ---- 32-bit display, byte channels ----
 
     static T Multipliers(const NativeTint& t)
@@ -371,6 +382,6 @@ template <class V> struct VectorKernels {
     {
         return Table{OverOpaqueDest, Over,     Add,       Blend8888,     Tint8888,
                      AddSat8888,     Blend565, Tint565,   AddSat565,     AddSatTint565,
-                     FillOver};
+                     FillOver,       Fill8888};
     }
 };
