@@ -7,11 +7,15 @@
 
 #include <cstdio>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
+#include "framework/app/AppGraphicsServices.h"
 #include "framework/app/ResourceAppServices.h"
 #include "framework/app/SharedImage.h"
+#include "framework/graphics/ImageLib.h"
+#include "framework/graphics/MemoryImage.h"
 #include "framework/graphics/NativeDisplay.h"
 #include "framework/graphics/SDLImage.h"
 
@@ -51,6 +55,26 @@ public:
     BenchLoader mLoader;
     Plix::SharedImageMap mSharedImages;
     Plix::SoundManager* mSounds;
+};
+
+// The graphics services over the bench's display, with font layer images
+// read from their files as the application's shared images would be; every
+// PNG read is noted for the reference loop.
+class FontImageServices : public Plix::AppGraphicsServices {
+public:
+    Plix::SharedImageHandle GetSharedImage(const std::string& fileName, const std::string&, bool* isNew) override
+    {
+        if (isNew)
+            *isNew = true;
+        std::unique_ptr<Plix::ImageLib::Image> read(Plix::ImageLib::GetImage(fileName, true));
+        if (!read)
+            return Plix::SharedImageHandle();
+        mFiles.insert(fileName);
+        Plix::MemoryImage* image = new Plix::MemoryImage();
+        image->TakeBits(read.get(), true);
+        return Plix::SharedImageHandle(image);
+    }
+    std::set<std::string> mFiles;
 };
 
 struct PngRead {

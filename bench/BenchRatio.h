@@ -48,6 +48,24 @@ public:
     std::map<std::string, Times> mMedian;
 };
 
+// The one set-up of a benchmark program, made at its first use.
+template <class Setup> Setup& SharedSetup()
+{
+    static Setup setup;
+    return setup;
+}
+
+// The shared set-up, or null when it failed: the run is then marked skipped
+// with the set-up's message (its std::string mError).
+template <class Setup> Setup* ReadyOrSkip(benchmark::State& state)
+{
+    Setup& setup = SharedSetup<Setup>();
+    if (setup.mError.empty())
+        return &setup;
+    state.SkipWithError(setup.mError.c_str());
+    return nullptr;
+}
+
 // pairs: (ours, reference) benchmark names as printed by the library.
 inline int RunWithRatios(int argc, char** argv, const std::vector<std::pair<std::string, std::string>>& pairs)
 {

@@ -50,29 +50,9 @@ std::string ResourceDir()
 
 // ---- The manager's side ----
 
-// The graphics services over the bench's display, with font layer images
-// read from their files as the application's shared images would be; every
-// PNG read is noted for the reference loop.
-class FontImageServices : public Plix::AppGraphicsServices {
-public:
-    Plix::SharedImageHandle GetSharedImage(const std::string& fileName, const std::string&, bool* isNew) override
-    {
-        if (isNew)
-            *isNew = true;
-        std::unique_ptr<Plix::ImageLib::Image> read(Plix::ImageLib::GetImage(fileName, true));
-        if (!read)
-            return Plix::SharedImageHandle();
-        mFiles.insert(fileName);
-        Plix::MemoryImage* image = new Plix::MemoryImage();
-        image->TakeBits(read.get(), true);
-        return Plix::SharedImageHandle(image);
-    }
-    std::set<std::string> mFiles;
-};
-
 struct Setup {
     BenchDisplay mDisplay;
-    FontImageServices mFontImages;
+    PlixBench::FontImageServices mFontImages;
     std::unique_ptr<Plix::SDLSoundManager> mSounds;
     std::vector<std::string> mPngFiles; // every PNG the groups read
     int mMissing = 0;
@@ -133,19 +113,12 @@ struct Setup {
     }
 };
 
-Setup& TheSetup()
-{
-    static Setup setup;
-    return setup;
-}
-
 void BM_ResourceManagerLoadGroups(benchmark::State& state)
 {
-    Setup& setup = TheSetup();
-    if (!setup.mError.empty()) {
-        state.SkipWithError(setup.mError.c_str());
+    Setup* ready = PlixBench::ReadyOrSkip<Setup>(state);
+    if (!ready)
         return;
-    }
+    Setup& setup = *ready;
     BenchServices services(&setup.mDisplay, setup.mSounds.get());
     Plix::ResourceManager manager(nullptr, &services);
     if (!manager.ParseResourcesFile("properties/resources.xml")) {
@@ -173,11 +146,10 @@ void BM_ResourceManagerLoadGroups(benchmark::State& state)
 
 void BM_LibpngDecodeLoop(benchmark::State& state)
 {
-    Setup& setup = TheSetup();
-    if (!setup.mError.empty()) {
-        state.SkipWithError(setup.mError.c_str());
+    Setup* ready = PlixBench::ReadyOrSkip<Setup>(state);
+    if (!ready)
         return;
-    }
+    Setup& setup = *ready;
     std::vector<std::unique_ptr<uint32_t[]>> images(setup.mPngFiles.size());
     for (auto _ : state) {
         for (size_t i = 0; i < setup.mPngFiles.size(); ++i) {
@@ -202,7 +174,7 @@ BENCHMARK(BM_LibpngDecodeLoop)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    Setup& setup = TheSetup();
+    Setup& setup = PlixBench::SharedSetup<Setup>();
     if (!setup.mError.empty())
         std::printf("ContentLoadBench: %s\n", setup.mError.c_str());
     else

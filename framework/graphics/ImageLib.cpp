@@ -3,14 +3,23 @@
 // and the size checks made before any pixel array is allocated.
 #include "framework/graphics/ImageLib.h"
 
+#include <dirent.h>
 #include <errno.h>
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
+#include <time.h>
 #include <unistd.h>
 
 #include "framework/foundation/Common.h"
 
+#include <cstring>
+#include <memory>
+#include <mutex>
 #include <new>
+#include <string>
+#include <unordered_map>
+#include <unordered_set>
 
 namespace Plix {
 namespace ImageLib {
@@ -141,13 +150,41 @@ bool CheckImageSize(const std::string& name, int64_t width, int64_t height, int6
     return true;
 }
 
+// Fresh memory is mapped page by page as it is first written, each page a
+// trap into the system; for a picture that is a trap per 4 KB, and on
+// a virtual machine each is dear (most of a start-up's loading time). The
+// pages of a large buffer are asked for in one call instead; a system without
+// the call maps them as they are written, as before. The contents are kept.
+void PrefaultForWriting(void* start, size_t bytes)
+{
+#if defined(__linux__)
+#ifndef MADV_POPULATE_WRITE
+#define MADV_POPULATE_WRITE 23
+#endif
+    const size_t kLarge = 16 << 10;
+    if (bytes < kLarge)
+        return;
+    const uintptr_t page = static_cast<uintptr_t>(sysconf(_SC_PAGESIZE));
+    const uintptr_t first = (reinterpret_cast<uintptr_t>(start) + page - 1) & ~(page - 1);
+    const uintptr_t end = (reinterpret_cast<uintptr_t>(start) + bytes) & ~(page - 1);
+    if (end > first)
+        madvise(reinterpret_cast<void*>(first), end - first, MADV_POPULATE_WRITE);
+#else
+    (void)start;
+    (void)bytes;
+#endif
+}
+
 Image* AllocImage(int width, int height, bool clear)
 {
     // One word more than the pixels: the spare word a software image keeps after them.
     size_t count = size_t(width) * size_t(height) + 1;
-    uint32_t* bits = clear ? new (std::nothrow) uint32_t[count]() : new (std::nothrow) uint32_t[count];
+    uint32_t* bits = new (std::nothrow) uint32_t[count];
     if (bits == nullptr)
         return nullptr;
+    PrefaultForWriting(bits, count * sizeof(uint32_t));
+    if (clear)
+        std::memset(bits, 0, count * sizeof(uint32_t));
     Image* image = new (std::nothrow) Image;
     if (image == nullptr) {
         delete[] bits;
@@ -183,9 +220,72 @@ const FormatEntry kFormats[] = {
     {".gif", &gGIFDecoder}, {".j2k", &gJPEG2000Decoder}, {".jp2", &gJPEG2000Decoder},
 };
 
-// Tells whether files of one folder exist by their own names in the folder
-// opened once, rather than by walking the whole path for each: the search
-// asks about a dozen names per image, most of them absent.
+// The names in a folder, read once and kept while the folder is unchanged:
+// the search asks about a dozen names per picture, most of them absent, and
+// a game's pictures share a few folders. A listing is trusted only while the
+// folder's identity and change time are those it was read at, and only for a
+// folder last changed some seconds ago (a change within the clock's
+// granularity of the listing could leave its time as it was).
+class FolderListings {
+public:
+    typedef std::unordered_set<std::string> Names;
+
+    // The names of the folder, or null when no listing can be trusted.
+    std::shared_ptr<const Names> Get(const std::string& folder)
+    {
+        struct stat info;
+        if (stat(folder.empty() ? "." : folder.c_str(), &info) != 0 || !S_ISDIR(info.st_mode))
+            return nullptr;
+        struct timespec now;
+        if (clock_gettime(CLOCK_REALTIME, &now) != 0 || now.tv_sec - info.st_mtim.tv_sec < kSettledSeconds)
+            return nullptr;
+        std::lock_guard<std::mutex> hold(mLock);
+        Listing& listing = mListings[folder];
+        if (!listing.mNames || listing.mDevice != info.st_dev || listing.mInode != info.st_ino ||
+            listing.mChanged.tv_sec != info.st_mtim.tv_sec || listing.mChanged.tv_nsec != info.st_mtim.tv_nsec) {
+            listing.mNames = Read(folder);
+            listing.mDevice = info.st_dev;
+            listing.mInode = info.st_ino;
+            listing.mChanged = info.st_mtim;
+        }
+        return listing.mNames;
+    }
+
+private:
+    static const int kSettledSeconds = 3;
+
+    struct Listing {
+        std::shared_ptr<const Names> mNames;
+        dev_t mDevice = 0;
+        ino_t mInode = 0;
+        struct timespec mChanged = {0, 0};
+    };
+
+    static std::shared_ptr<const Names> Read(const std::string& folder)
+    {
+        DIR* dir = opendir(folder.empty() ? "." : folder.c_str());
+        if (dir == nullptr)
+            return nullptr;
+        std::shared_ptr<Names> names = std::make_shared<Names>();
+        while (struct dirent* entry = readdir(dir))
+            names->insert(entry->d_name);
+        closedir(dir);
+        return names;
+    }
+
+    std::mutex mLock;
+    std::unordered_map<std::string, Listing> mListings;
+};
+
+FolderListings& TheFolderListings()
+{
+    static FolderListings listings;
+    return listings;
+}
+
+// Tells whether files of one folder exist by their own names: from the
+// folder's listing when it can be trusted, else by asking the folder opened
+// once, rather than by walking the whole path for each name.
 class FolderProbe {
 public:
     explicit FolderProbe(const std::string& fileName)
@@ -195,7 +295,9 @@ public:
         if (sep != std::string::npos && fileName[sep] != '/')
             return;
         mFolder = sep == std::string::npos ? std::string() : fileName.substr(0, sep + 1);
-        mFd = open(mFolder.empty() ? "." : mFolder.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+        mNames = TheFolderListings().Get(mFolder);
+        if (!mNames)
+            mFd = open(mFolder.empty() ? "." : mFolder.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
     }
     ~FolderProbe()
     {
@@ -208,14 +310,17 @@ public:
     // False only when the folder says the file is not there.
     bool MayExist(const std::string& path) const
     {
-        if (mFd < 0 || path.size() <= mFolder.size() || path.compare(0, mFolder.size(), mFolder) != 0 ||
+        if ((mFd < 0 && !mNames) || path.size() <= mFolder.size() || path.compare(0, mFolder.size(), mFolder) != 0 ||
             path.find('/', mFolder.size()) != std::string::npos)
             return true;
+        if (mNames)
+            return mNames->count(path.substr(mFolder.size())) != 0;
         return faccessat(mFd, path.c_str() + mFolder.size(), F_OK, 0) == 0 || errno != ENOENT;
     }
 
 private:
     std::string mFolder; // with its trailing "/", or empty for the working folder
+    std::shared_ptr<const FolderListings::Names> mNames;
     int mFd = -1;
 };
 

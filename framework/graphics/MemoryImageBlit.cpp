@@ -151,18 +151,48 @@ inline int RunAt(const unsigned char* runs, int i, int width)
 // One row of directly read pixels through the span kernels: each stretch of
 // runs that are not transparent is one span. The kernels treat every pixel
 // by its own alpha as the runs class it (a pixel of alpha 0 is left as it
-// was), so spans may cross runs freely. Long opaque runs onto an opaque
+// was), so spans may cross runs freely, short transparent ones included:
+// only transparent runs of kSkipRun pixels or more are stepped over, a row
+// of at most kWholeRow pixels (a glyph's) goes to the kernel whole without
+// reading its runs, and one of at most kTrimmedRow pixels less its
+// transparent ends. Long opaque runs of wider rows onto an opaque
 // destination are copied whole.
 template <RowKind Kind>
 inline void KernelRow(uint32_t* d, const uint32_t* s, const unsigned char* runs, int width,
                       const PixelKernels::Table& kernels, const PixelKernels::SoftTint& tint)
 {
     const int kCopyRun = 64;
+    const int kSkipRun = 8;
+    const int kWholeRow = 16;
+    const int kTrimmedRow = 128;
+    auto span = [&](int start, int n) {
+        if (Kind == RowKind::OpaqueDest)
+            kernels.mOverOpaqueDest(d + start, s + start, n);
+        else if (Kind == RowKind::Blend)
+            kernels.mOver(d + start, s + start, n, tint);
+        else
+            kernels.mAdd(d + start, s + start, n, tint);
+    };
+    if (width <= kWholeRow) {
+        span(0, width);
+        return;
+    }
+    // A row of a sprite: one span from its first to its last pixel that is
+    // not transparent.
+    if (width <= kTrimmedRow) {
+        int left = (s[0] >> 24) == 0 ? RunAt(runs, 0, width) : 0;
+        int right = width;
+        while (right > left && (s[right - 1] >> 24) == 0)
+            --right;
+        if (right > left)
+            span(left, right - left);
+        return;
+    }
     int i = 0;
     while (i < width) {
         int n = RunAt(runs, i, width);
         uint32_t a = s[i] >> 24;
-        if (a == 0) {
+        if (a == 0 && n >= kSkipRun) {
             i += n;
             continue;
         }
@@ -173,18 +203,16 @@ inline void KernelRow(uint32_t* d, const uint32_t* s, const unsigned char* runs,
         }
         int start = i;
         i += n;
-        while (i < width && (s[i] >> 24) != 0) {
+        while (i < width) {
             int next = RunAt(runs, i, width);
-            if (Kind == RowKind::OpaqueDest && next >= kCopyRun && (s[i] >> 24) == 255)
+            uint32_t b = s[i] >> 24;
+            if (b == 0 && next >= kSkipRun)
+                break;
+            if (Kind == RowKind::OpaqueDest && b == 255 && next >= kCopyRun)
                 break;
             i += next;
         }
-        if (Kind == RowKind::OpaqueDest)
-            kernels.mOverOpaqueDest(d + start, s + start, i - start);
-        else if (Kind == RowKind::Blend)
-            kernels.mOver(d + start, s + start, i - start, tint);
-        else
-            kernels.mAdd(d + start, s + start, i - start, tint);
+        span(start, i - start);
     }
 }
 
@@ -192,12 +220,28 @@ const int kPrefetchRows = 4;
 
 template <RowKind Kind>
 void BlitAnyForm(MemoryImage* destImage, MemoryImage* srcImage, int x, int y, const TRect<int>& src,
-                 const BlitTint& tint)
+                 const Color& color)
 {
-    const unsigned char* runs = srcImage->GetRLAlphaData();
     SourceView view(srcImage);
     uint32_t* dest = destImage->GetBits();
+    // A source whose pixels are all opaque (as found by committing them, not
+    // as forced) onto an opaque destination: every row is a copy, and the
+    // runs need not be built nor read.
+    srcImage->CommitBits();
+    if (Kind == RowKind::OpaqueDest && !view.IsPalette() && !srcImage->mForcedMode && !srcImage->mHasTrans &&
+        !srcImage->mHasAlpha) {
+        const size_t destWidth = static_cast<size_t>(destImage->mWidth);
+        const size_t bytes = static_cast<size_t>(src.mWidth) * sizeof(uint32_t);
+        for (int row = 0; row < src.mHeight; ++row)
+            std::memmove(dest + static_cast<size_t>(y + row) * destWidth + x,
+                         view.mBits + static_cast<size_t>(src.mY + row) * static_cast<size_t>(view.mWidth) + src.mX,
+                         bytes);
+        return;
+    }
+    const unsigned char* runs = srcImage->GetRLAlphaData();
     if (view.IsPalette()) {
+        // The effective alphas looked up: only the palette form reads them.
+        const BlitTint tint(color);
         BlitRows<Kind>(dest, destImage->mWidth, x, y, src, view.mWidth, runs, tint, [&](size_t start) {
             return PaletteRow{view.mIndices + start, view.mTable};
         });
@@ -206,7 +250,7 @@ void BlitAnyForm(MemoryImage* destImage, MemoryImage* srcImage, int x, int y, co
     // An image drawn onto itself is read as it is written: one pixel at a time.
     const PixelKernels::Table& kernels =
         srcImage == destImage ? *PixelKernels::PlainTable() : PixelKernels::Active();
-    const Tint& t = tint.mTint;
+    const Tint t(color);
     const PixelKernels::SoftTint softTint{t.mWhite, t.mRed, t.mGreen, t.mBlue, t.mAlpha};
     const size_t destWidth = static_cast<size_t>(destImage->mWidth);
     for (int row = 0; row < src.mHeight; ++row) {
@@ -243,11 +287,10 @@ void MemoryImage::NormalBlt(Image* source, int x, int y, const TRect<int>& srcRe
         return;
     TRect<int> clipped = srcRect;
     if (ClipBlit(x, y, clipped, src->mWidth, src->mHeight, mWidth, mHeight, false)) {
-        BlitTint tint(color);
-        if (!mHasTrans && !mHasAlpha && tint.mTint.mWhite)
-            BlitAnyForm<RowKind::OpaqueDest>(this, src, x, y, clipped, tint);
+        if (!mHasTrans && !mHasAlpha && color == Color::White)
+            BlitAnyForm<RowKind::OpaqueDest>(this, src, x, y, clipped, color);
         else
-            BlitAnyForm<RowKind::Blend>(this, src, x, y, clipped, tint);
+            BlitAnyForm<RowKind::Blend>(this, src, x, y, clipped, color);
     }
     BitsChanged();
 }
@@ -259,7 +302,7 @@ void MemoryImage::AdditiveBlt(Image* source, int x, int y, const TRect<int>& src
         return;
     TRect<int> clipped = srcRect;
     if (ClipBlit(x, y, clipped, src->mWidth, src->mHeight, mWidth, mHeight, false))
-        BlitAnyForm<RowKind::Add>(this, src, x, y, clipped, BlitTint(color));
+        BlitAnyForm<RowKind::Add>(this, src, x, y, clipped, color);
     BitsChanged();
 }
 

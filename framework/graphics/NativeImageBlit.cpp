@@ -261,13 +261,24 @@ void BlendByRuns(const Target& t, const unsigned char* runs, const Values& value
 }
 
 // Copy of the native values; with skipTransparent, values of alpha 0 are skipped.
+// A 32-bit surface takes each directly read value whole: rows left to right
+// are copied as they are.
 template <class P, bool skipTransparent, class Values> void CopyNative(const Target& t, const Values& values)
 {
     const ptrdiff_t step = t.Step();
-    for (int row = 0; row < t.mRect.mHeight; ++row) {
+    const int width = t.mRect.mWidth;
+    const int height = t.mRect.mHeight;
+    for (int row = 0; row < height; ++row) {
         P* d = t.RowStart<P>(row);
         size_t i = t.SrcIndex(row);
-        for (int k = 0; k < t.mRect.mWidth; ++k, d += step, ++i) {
+        if constexpr (std::is_same<P, uint32_t>::value && std::is_same<Values, DirectValues>::value &&
+                      !skipTransparent) {
+            if (step == 1) {
+                std::memcpy(d, values.mValues + i, static_cast<size_t>(width) * sizeof(uint32_t));
+                continue;
+            }
+        }
+        for (int k = 0; k < width; ++k, d += step, ++i) {
             uint32_t n = values[i];
             if (skipTransparent && (n >> 24) == 0)
                 continue;

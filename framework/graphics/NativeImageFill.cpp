@@ -8,6 +8,7 @@
 #include "framework/graphics/NativeDisplay.h"
 #include "framework/graphics/NativeImage.h"
 #include "framework/graphics/detail/NativeImageOps.h"
+#include "framework/graphics/detail/PixelKernels.h"
 #include "framework/graphics/X3DInterface.h"
 
 namespace Plix {
@@ -63,8 +64,15 @@ inline uint32_t FillPixel(const Layout& l, const FillColour& f, uint32_t d)
 
 template <class P> void FillRows(void* bits, int pitch, const TRect<int>& r, const Layout& l, const FillColour& f)
 {
+    // A translucent fill of a 32-bit surface with byte channels: by the
+    // active span kernel.
+    const bool bytes32 = sizeof(P) == 4 && l.mRm == 0xFF0000 && l.mGm == 0xFF00 && l.mBm == 0xFF && !f.mRound;
     for (int y = r.mY; y < r.mY + r.mHeight; ++y) {
         P* d = SurfaceRow<P>(bits, pitch, y) + r.mX;
+        if (bytes32 && f.mAlpha != 255) {
+            PixelKernels::Active().mFill8888(reinterpret_cast<uint32_t*>(d), r.mWidth, f.mKeep, f.mTerm);
+            continue;
+        }
         if (f.mAlpha == 255) {
             const P value = static_cast<P>(f.mOpaque);
             for (int x = 0; x < r.mWidth; ++x)

@@ -7,6 +7,10 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <memory>
+#include <ctime>
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 using namespace Plix;
@@ -159,6 +163,64 @@ TEST_F(GetImageTest, AlphaImageBesideTheColourImage)
     EXPECT_EQ(Read("x.png", true), kColor);
     ASSERT_TRUE(ImageLib::WritePNGImage(mDir.File("_x.png"), MakeImage(3, 2, kAlpha).get()));
     EXPECT_EQ(Read("x.png", true), Merged(kColor, kAlpha));
+}
+
+// A folder untouched for a while is listed once and its listing used for
+// the search; a file added (or removed) later changes the folder and is
+// seen at once.
+TEST_F(GetImageTest, SettledFolderListingFollowsChanges)
+{
+    // Each change is dated a minute back, each a second after the one before.
+    int changes = 0;
+    const auto settle = [this, &changes] {
+        struct timespec times[2] = {{0, UTIME_OMIT}, {time(nullptr) - 60 + changes++, 0}};
+        ASSERT_EQ(utimensat(AT_FDCWD, mDir.Path().c_str(), times, 0), 0);
+    };
+    ASSERT_TRUE(ImageLib::WritePNGImage(mDir.File("s.png"), MakeImage(3, 2, kColor).get()));
+    ASSERT_TRUE(ImageLib::WriteTGAImage(mDir.File("_s.tga"), MakeImage(3, 2, kAlpha).get()));
+    settle();
+    EXPECT_EQ(Read("s", true), Merged(kColor, kAlpha));
+    EXPECT_EQ(FoundWidth("s.jpg"), 0);
+    EXPECT_EQ(FoundWidth("t"), 0);
+    // Added: found, listed again, whether the folder is settled again or not.
+    MakeFile("t.jpg");
+    EXPECT_EQ(FoundWidth("t"), 2);
+    settle();
+    EXPECT_EQ(FoundWidth("t"), 2);
+    MakeFile("t.tga");
+    settle();
+    EXPECT_EQ(FoundWidth("t"), 1);
+    // Removed: the next format in the search order.
+    ASSERT_EQ(unlink(mDir.File("t.tga").c_str()), 0);
+    settle();
+    EXPECT_EQ(FoundWidth("t"), 2);
+    ASSERT_EQ(unlink(mDir.File("_s.tga").c_str()), 0);
+    settle();
+    EXPECT_EQ(Read("s", true), kColor);
+}
+
+// Pixel arrays of every size, their pages asked for at once when large: a
+// cleared one reads all zero, each of them takes a write in every pixel,
+// and the spare word after the pixels is there.
+TEST(AllocImageTest, ClearedAndPlainArraysOfEverySize)
+{
+    for (const auto& size : {std::make_pair(1, 1), std::make_pair(63, 65), std::make_pair(700, 500),
+                             std::make_pair(2048, 1031)}) {
+        // The plain one first: the cleared one may get its memory back.
+        for (bool clear : {false, true}) {
+            std::unique_ptr<ImageLib::Image> image(ImageLib::AllocImage(size.first, size.second, clear));
+            ASSERT_NE(image, nullptr);
+            ASSERT_TRUE(image->mSpareWord);
+            const size_t count = static_cast<size_t>(size.first) * size.second + 1;
+            size_t nonZero = 0;
+            for (size_t i = 0; clear && i < count; ++i)
+                nonZero += image->mBits[i] != 0;
+            EXPECT_EQ(nonZero, 0u) << size.first << "x" << size.second;
+            for (size_t i = 0; i < count; ++i)
+                image->mBits[i] = static_cast<uint32_t>(i * 2654435761u);
+            EXPECT_EQ(image->mBits[count - 1], static_cast<uint32_t>((count - 1) * 2654435761u));
+        }
+    }
 }
 
 TEST_F(GetImageTest, AlphaImageNamedAfterTheBase)

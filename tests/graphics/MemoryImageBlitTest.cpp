@@ -3,7 +3,9 @@
 // clipping, and the resampling blits (fractional, rotated, matrix, triangles).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <random>
 #include <vector>
 
 #include "framework/foundation/Matrix.h"
@@ -77,7 +79,7 @@ uint32_t RefStretchBlend(uint32_t d, uint32_t s)
     uint32_t w = (255 * sa) / outA;
     uint32_t out = outA << 24;
     for (int shift = 0; shift <= 16; shift += 8)
-        out |= (((((d >> shift) & 0xFF) * (256 - w)) >> 8) + ((((s >> shift) & 0xFF) * w) >> 8) & 0xFF) << shift;
+        out |= ((((((d >> shift) & 0xFF) * (256 - w)) >> 8) + ((((s >> shift) & 0xFF) * w) >> 8)) & 0xFF) << shift;
     return out;
 }
 
@@ -278,6 +280,83 @@ TEST(MemoryImageBlitTest, AdditiveSaturatesWithTints)
                 EXPECT_EQ(PixelAt(*dest, static_cast<int>(i), 0), RefAdd(d, kSources[i], c))
                     << std::hex << "dest " << d << " source " << kSources[i] << " colour " << c.ToInt();
         }
+    }
+}
+
+namespace {
+
+// A row of runs of random lengths (1 to 80, a few of 200 or more) of
+// transparent, partial and opaque pixels, or one kind only.
+std::vector<uint32_t> RunRow(std::mt19937& rng, int width, int kind)
+{
+    std::vector<uint32_t> row;
+    while (static_cast<int>(row.size()) < width) {
+        uint32_t pick = rng();
+        int n = pick % 16 == 0 ? 200 + static_cast<int>(rng() % 120) : 1 + static_cast<int>(rng() % 80);
+        int cls = kind >= 0 ? kind : static_cast<int>(rng() % 3);
+        for (int i = 0; i < n && static_cast<int>(row.size()) < width; ++i) {
+            uint32_t colour = rng() & 0xFFFFFF;
+            uint32_t alpha = cls == 0 ? 0 : (cls == 2 ? 255 : 1 + rng() % 254);
+            row.push_back(alpha << 24 | colour);
+        }
+    }
+    return row;
+}
+
+} // namespace
+
+// Every blit of a software image follows its rule pixel by pixel, whatever
+// the runs of the source: short and long transparent, partial and opaque
+// runs, rows narrow enough to be drawn whole, wholly opaque sources (copied
+// row by row), source rectangles reaching past the source and positions past
+// the destination, opaque and translucent destinations, every colour and both
+// modes.
+TEST(MemoryImageBlitTest, RowsOfEveryRunFollowTheRules)
+{
+    std::mt19937 rng(29);
+    for (int round = 0; round < 240; ++round) {
+        const int sw = 1 + static_cast<int>(rng() % (round % 3 == 0 ? 16 : (round % 3 == 1 ? 160 : 700)));
+        const int sh = 1 + static_cast<int>(rng() % 9);
+        const int kind = round % 5 == 0 ? 2 : (round % 7 == 0 ? 0 : -1);
+        std::vector<uint32_t> pixels;
+        for (int y = 0; y < sh; ++y) {
+            std::vector<uint32_t> row = RunRow(rng, sw, kind);
+            pixels.insert(pixels.end(), row.begin(), row.end());
+        }
+        auto source = MakeImage(sw, sh, pixels);
+        const bool opaqueDest = round % 2 == 0;
+        const int dw = 1 + static_cast<int>(rng() % 720), dh = 1 + static_cast<int>(rng() % 12);
+        std::vector<uint32_t> start(static_cast<size_t>(dw) * dh);
+        for (uint32_t& p : start)
+            p = opaqueDest ? (rng() | 0xFF000000) : static_cast<uint32_t>(rng());
+        auto dest = MakeImage(dw, dh, start);
+        const TRect<int> rect(static_cast<int>(rng() % 11) - 5, static_cast<int>(rng() % 5) - 2,
+                              1 + static_cast<int>(rng() % static_cast<uint32_t>(sw + 8)),
+                              1 + static_cast<int>(rng() % static_cast<uint32_t>(sh + 3)));
+        const int x = static_cast<int>(rng() % static_cast<uint32_t>(dw + 20)) - 20;
+        const int y = static_cast<int>(rng() % static_cast<uint32_t>(dh + 4)) - 4;
+        const Color c = kColors[rng() % kColors.size()];
+        const int mode = static_cast<int>(rng() % 2);
+        dest->Blt(source.get(), x, y, rect, c, mode);
+
+        std::vector<uint32_t> want = start;
+        const bool runCopy = mode == 0 && opaqueDest && c == Color::White;
+        for (int sy = std::max(rect.mY, 0); sy < std::min(rect.mY + rect.mHeight, sh); ++sy)
+            for (int sx = std::max(rect.mX, 0); sx < std::min(rect.mX + rect.mWidth, sw); ++sx) {
+                const int dx = x + sx - rect.mX, dy = y + sy - rect.mY;
+                if (dx < 0 || dy < 0 || dx >= dw || dy >= dh)
+                    continue;
+                uint32_t& d = want[static_cast<size_t>(dy) * dw + dx];
+                const uint32_t s = pixels[static_cast<size_t>(sy) * sw + sx];
+                d = mode == 1 ? RefAdd(d, s, c) : (runCopy ? RefOpaqueDestBlend(d, s) : RefBlend(d, s, c));
+            }
+        const std::vector<uint32_t> got = AllPixels(*dest);
+        int wrong = 0;
+        for (size_t i = 0; i < got.size(); ++i)
+            if (got[i] != want[i] && ++wrong <= 3)
+                ADD_FAILURE() << "round " << round << " pixel " << i << std::hex << ": 0x" << got[i] << ", want 0x"
+                              << want[i];
+        ASSERT_EQ(wrong, 0) << "round " << round << " source " << sw << "x" << sh << " mode " << mode;
     }
 }
 

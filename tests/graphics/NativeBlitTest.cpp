@@ -279,8 +279,9 @@ protected:
         SDLImage* src = MakeImage(kSrcW, kSrcH, SourcePixels(kind));
         if (kind == SourceKind::VolatileAlpha)
             src->SetVolatile(true);
-        if (kind == SourceKind::PaletteAlpha)
+        if (kind == SourceKind::PaletteAlpha) {
             EXPECT_TRUE(src->Palletize());
+        }
         return src;
     }
 

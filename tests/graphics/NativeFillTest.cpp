@@ -242,8 +242,9 @@ TEST_F(NativeFillTest, LinesVisitTheSoftwareImagesPixels)
                     EXPECT_EQ(surfaceDrawn, softwareDrawn) << "pixel " << i % 20 << "," << i / 20;
                     drawn += surfaceDrawn;
                     // Fully covered pixels of an opaque white line take the opaque fill value.
-                    if (!antiAliased && surfaceDrawn)
+                    if (!antiAliased && surfaceDrawn) {
                         EXPECT_EQ(SurfacePixel(image, i % 20, i / 20), format == Format::RGB888 ? 0xFEFEFEu : 0xFFFFu);
+                    }
                 }
                 EXPECT_GE(drawn, 10);
             }

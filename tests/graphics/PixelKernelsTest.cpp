@@ -160,6 +160,8 @@ TEST(PixelKernels, EveryVectorKernelGivesThePlainBytes)
                 {"OverOpaqueDest",
                  [&](const PK::Table* t, uint32_t* d, const uint32_t* s, int n) { t->mOverOpaqueDest(d, s, n); }},
                 {"FillOver", [&](const PK::Table* t, uint32_t* d, const uint32_t*, int n) { t->mFillOver(d, n, q, a); }},
+                {"Fill8888",
+                 [&](const PK::Table* t, uint32_t* d, const uint32_t*, int n) { t->mFill8888(d, n, 256 - a, q); }},
                 {"Blend8888",
                  [&](const PK::Table* t, uint32_t* d, const uint32_t* s, int n) { t->mBlend8888(d, s, n); }},
                 {"Tint8888",
@@ -292,11 +294,7 @@ protected:
         }
         SDLImage* dest = MakeImage(w, h, start);
         EXPECT_TRUE(dest->GenerateDDSurface());
-        std::vector<Draw> blits;
-        for (const Draw& d : draws)
-            if (!d.fill)
-                blits.push_back(d);
-        Play(dest, sources, blits);
+        Play(dest, sources, draws);
         std::vector<uint32_t> out;
         for (int y = 0; y < h; ++y)
             for (int x = 0; x < w; ++x)

@@ -126,9 +126,18 @@ void PlainFillOver(uint32_t* d, int count, uint32_t q, uint32_t a)
         d[i] = FillOverPixel(d[i], q, a);
 }
 
+void PlainFill8888(uint32_t* d, int count, uint32_t keep, uint32_t term)
+{
+    for (int i = 0; i < count; ++i) {
+        const uint32_t v = d[i];
+        d[i] = ((((v & 0xFF0000) * keep) >> 8) & 0xFF0000) + ((((v & 0xFF00) * keep) >> 8) & 0xFF00) +
+               ((((v & 0xFF) * keep) >> 8) & 0xFF) + term;
+    }
+}
+
 const Table kPlainTable = {PlainOverOpaqueDest, PlainTinted<BlendOver>, PlainTinted<BlendAdd>, PlainBlend8888,
                            PlainTint8888,       PlainAddSat8888, PlainBlend565, PlainTint565,
-                           PlainAddSat565,      PlainAddSatTint565, PlainFillOver};
+                           PlainAddSat565,      PlainAddSatTint565, PlainFillOver, PlainFill8888};
 
 Level DetectLevel()
 {

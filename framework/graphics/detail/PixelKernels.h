@@ -60,6 +60,11 @@ struct Table {
     // The fill's "over" rule with colour q (0xAARRGGBB) of alpha a below
     // 255, any destination (see FillOverPixel).
     void (*mFillOver)(uint32_t* d, int count, uint32_t q, uint32_t a);
+
+    // ---- Fills of the 32-bit display with byte channels at bits 16, 8, 0 ----
+    // A translucent fill: each colour byte times keep (256 - alpha) >> 8,
+    // the top byte cleared, then the colour term added as one word.
+    void (*mFill8888)(uint32_t* d, int count, uint32_t keep, uint32_t term);
 };
 
 enum Level { kPlain = 0, kSSE2 = 1, kAVX2 = 2 };

@@ -179,8 +179,12 @@ template <class V> struct VectorKernels {
         const T colour = V::Set32(0x00FFFFFF), opaque = V::Set32(0xFF000000), full = V::Set32(255);
         Span32(d, s, count, [&](T dv, T sv) {
             T sa = V::template Srli32<24>(sv);
+            T isFull = V::CmpEq32(sa, full);
+            // The inside of a picture: every lane opaque, the source as it is.
+            if (V::AllSet(isFull))
+                return sv;
             T mixed = V::Or(V::And(MixEach(dv, sv, sa), colour), opaque);
-            return Select(V::CmpEq32(sa, full), sv, Select(V::CmpEq32(sa, V::Zero()), dv, mixed));
+            return Select(isFull, sv, Select(V::CmpEq32(sa, V::Zero()), dv, mixed));
         });
     }
 
@@ -246,6 +250,17 @@ template <class V> struct VectorKernels {
                 out = V::Load(outs);
             }
             return out;
+        });
+    }
+
+    static void Fill8888(uint32_t* d, int count, uint32_t keep, uint32_t term)
+    {
+        const T k = V::Set16(static_cast<uint16_t>(keep)), colour = V::Set32(0x00FFFFFF), t = V::Set32(term);
+        Fill32(d, count, [&](T dv) {
+            // Each byte times keep fits 16 bits (keep is at most 256).
+            T lo = V::template Srli16<8>(V::Mullo16(V::Lo8(dv), k));
+            T hi = V::template Srli16<8>(V::Mullo16(V::Hi8(dv), k));
+            return V::Add32(V::And(V::Pack16(lo, hi), colour), t);
         });
     }
 
@@ -367,6 +382,6 @@ template <class V> struct VectorKernels {
     {
         return Table{OverOpaqueDest, Over,     Add,       Blend8888,     Tint8888,
                      AddSat8888,     Blend565, Tint565,   AddSat565,     AddSatTint565,
-                     FillOver};
+                     FillOver,       Fill8888};
     }
 };
