@@ -14,6 +14,10 @@ extern char** environ;
 
 namespace PlixTest {
 
+const char* const kXClientLeakSuppressions =
+    "leak:libX11.so\nleak:libxcb.so\nleak:libGLX\nleak:libGL.so\nleak:libglapi.so\n"
+    "leak:_dri.so\nleak:libgallium\nleak:libLLVM\nleak:libdrm.so\nleak:libSDL-1.2.so\n";
+
 ChildProcess::~ChildProcess()
 {
     if (mPid > 0) {

@@ -27,6 +27,10 @@ public:
     pid_t mPid = -1;
 };
 
+// Leak-checker suppressions for a sanitized program run under X: the X, GL
+// and SDL client libraries keep allocations for the life of the process.
+extern const char* const kXClientLeakSuppressions;
+
 // The whole file as text; empty when it cannot be read.
 std::string ReadTextFile(const std::string& path);
 

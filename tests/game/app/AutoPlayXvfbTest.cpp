@@ -33,8 +33,9 @@ const char* const kAutoPlay = "";
 const char* const kDataDir = "";
 #endif
 
-// Generous for a slow, sanitized build: a level is about a minute of play.
-constexpr int kRunTimeoutMs = 400000;
+// Generous for a slow, sanitized build: the diner's first level is about 20
+// seconds of play, a run with loading and screens about 60 at the clock's pace.
+constexpr int kRunTimeoutMs = 180000;
 // Updates run up to this many times faster than the clock.
 const char* const kSpeed = "4";
 
@@ -85,8 +86,7 @@ protected:
         if (const char* frames = std::getenv("PLIX_FRAME_DIR"))
             mEnv.emplace_back(new PlatEnv("AUTOPLAY_FRAMES", frames));
         const std::string suppressions = mSession.mDir.WriteFile(
-            "lsan.supp", "leak:libX11.so\nleak:libxcb.so\nleak:libGLX\nleak:libGL.so\nleak:libglapi.so\n"
-                         "leak:_dri.so\nleak:libgallium\nleak:libLLVM\nleak:libdrm.so\nleak:libSDL-1.2.so\n");
+            "lsan.supp", kXClientLeakSuppressions);
         mEnv.emplace_back(new PlatEnv("LSAN_OPTIONS", ("suppressions=" + suppressions).c_str()));
         // The settings the session wrote (software drawing), for every run's
         // own settings folder: a playback starts from what the recording did.

@@ -5,10 +5,12 @@
 #include <algorithm>
 #include <cstdlib>
 #include <typeinfo>
+#include <utility>
 
 #include "framework/app/PlixAppBase.h"
 #include "framework/widgets/ButtonWidget.h"
 #include "framework/widgets/Dialog.h"
+#include "framework/widgets/DialogButton.h"
 #include "framework/widgets/SimpleLabelButton.h"
 #include "framework/widgets/WidgetManager.h"
 #include "game/app/MyApp.h"
@@ -94,6 +96,7 @@ AutoPlayOptions AutoPlayOptions::FromEnvironment()
     if (!Env("AUTOPLAY_LEVELS").empty())
         options.mLevels = std::atoi(Env("AUTOPLAY_LEVELS").c_str());
     options.mToMap = Env("AUTOPLAY_TO_MAP") == "1";
+    options.mLeftServe = Env("AUTOPLAY_LEFT_SERVE") == "1";
     if (!Env("AUTOPLAY_MAX_UPDATES").empty())
         options.mMaxUpdates = std::atoi(Env("AUTOPLAY_MAX_UPDATES").c_str());
     const std::string stop = Env("AUTOPLAY_STOP");
@@ -142,20 +145,13 @@ std::string AutoPlayer::CurrentScreen()
 {
     if (mApp->mTransitionScreen)
         return "";
-    if (mApp->mBoard && mApp->mBoard->mParent)
-        return "board";
-    if (mApp->mEndLevelScreen && mApp->mEndLevelScreen->mParent)
-        return "end level";
-    if (mApp->mBeginLevelScreen && mApp->mBeginLevelScreen->mParent)
-        return "begin level";
-    if (mApp->mMapScreen && mApp->mMapScreen->mParent)
-        return "map";
-    if (mApp->mStoryScreen && mApp->mStoryScreen->mParent)
-        return "story";
-    if (mApp->mMainMenu && mApp->mMainMenu->mParent)
-        return "main menu";
-    if (mApp->mLoadingScreen && mApp->mLoadingScreen->mParent)
-        return "loading";
+    const std::pair<Widget*, const char*> screens[] = {
+        {mApp->mBoard, "board"},         {mApp->mEndLevelScreen, "end level"}, {mApp->mBeginLevelScreen, "begin level"},
+        {mApp->mMapScreen, "map"},       {mApp->mStoryScreen, "story"},        {mApp->mMainMenu, "main menu"},
+        {mApp->mLoadingScreen, "loading"}};
+    for (const auto& screen : screens)
+        if (screen.first && screen.first->mParent)
+            return screen.second;
     return "";
 }
 
@@ -245,6 +241,13 @@ bool AutoPlayer::ClickWidget(Widget* widget)
     if (!widget)
         return false;
     const TPoint<int> at = Centre(widget);
+    // A button still sliding in is not under a hand yet.
+    const TPoint<int> corner = widget->GetAbsPos();
+    if (corner.mX < 0 || corner.mY < 0 || corner.mX + widget->mWidth > 800 || corner.mY + widget->mHeight > 600)
+        return false;
+    ButtonWidget* button = dynamic_cast<ButtonWidget*>(widget);
+    Report("click " + (button ? std::to_string(button->mId) + " '" + button->mLabel + "'" : std::string("widget")) +
+           " at " + std::to_string(at.mX) + "," + std::to_string(at.mY));
     Click(at.mX, at.mY);
     return true;
 }
@@ -267,13 +270,18 @@ bool AutoPlayer::HandleDialog()
                 return ClickWidget(button);
     }
     if (dynamic_cast<TutorialDialog*>(dialog)) {
+        // A recipe shown before a menu choice is stored: "Got it!".
+        if (dialog->mYesButton && dialog->mYesButton->mVisible)
+            return ClickWidget(dialog->mYesButton);
         if (Widget* close = FindButton(dialog, TutorialDialog::ID_CLOSE))
             return ClickWidget(close);
         if (Widget* next = FindButton(dialog, TutorialDialog::ID_NEXT))
             return ClickWidget(next);
     }
-    // Any other dialog: its yes or first button.
-    for (int id : {1000, 1, 0, 1001, 2})
+    // Any other dialog: its yes (or only) button.
+    if (dialog->mYesButton && dialog->mYesButton->mVisible)
+        return ClickWidget(dialog->mYesButton);
+    for (int id : {1, 0, 2})
         if (Widget* button = FindButton(dialog, id))
             return ClickWidget(button);
     return false;
@@ -566,7 +574,12 @@ void AutoPlayer::ChooseBoardAction(Board* board)
     if (held) {
         ++mHeldTicks;
         if (Deliverable(board, held)) {
+            // A right click anywhere, or the held item put down on the customer.
             mAction.mKind = BoardAction::DELIVER_HELD;
+            if (mOptions.mLeftServe) {
+                mAction.mKind = BoardAction::DROP_ON_STATION;
+                mAction.mStation = board->FindRightClickCustomer(held);
+            }
             return;
         }
         const std::vector<int> heldParts = PartsOf(held);
@@ -788,6 +801,11 @@ void AutoPlayer::RunBoardAction(Board* board)
                                   ? board->mHiliteItem.get() == action.mItem
                                   : holder && board->mHiliteStation.get() == holder;
         if (onTarget && action.mTries > 1) {
+            if (Customer* customer = dynamic_cast<Customer*>(holder))
+                Report("serve by a left click at " + std::to_string(mMouseX) + "," + std::to_string(mMouseY) +
+                       ", the held item at " + std::to_string(static_cast<int>(held->mPos.x)) + "," +
+                       std::to_string(static_cast<int>(held->mPos.y)) + ", the customer at " +
+                       std::to_string(customer->mX) + "," + std::to_string(customer->mY));
             Push(Input::LEFT_DOWN, mMouseX, mMouseY);
             Push(Input::LEFT_UP, mMouseX, mMouseY);
             action = BoardAction();

@@ -128,8 +128,7 @@ protected:
         // The X and SDL client libraries keep allocations for the life of
         // the process; a sanitized game must not fail its exit over them.
         const std::string suppressions = mSession.mDir.WriteFile(
-            "lsan.supp", "leak:libX11.so\nleak:libxcb.so\nleak:libGLX\nleak:libGL.so\nleak:libglapi.so\n"
-                         "leak:_dri.so\nleak:libgallium\nleak:libLLVM\nleak:libdrm.so\nleak:libSDL-1.2.so\n");
+            "lsan.supp", kXClientLeakSuppressions);
         mLeaks.reset(new PlatEnv("LSAN_OPTIONS", ("suppressions=" + suppressions).c_str()));
 
         std::unique_ptr<ImageLib::Image> menu(
