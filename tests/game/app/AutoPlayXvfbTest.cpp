@@ -3,7 +3,8 @@
 // - from the main menu by clicks (Adventure, Skip Story) it plays the
 //   diner's first level and wins it; the end-of-level tally runs; its centre
 //   button leads to the map, the next pip opens its dialog, whose play button
-//   leads to the begin-level screen and on to the next level's play field.
+//   leads to the begin-level screen, a menu choice, and the second level,
+//   also won, to its tally.
 //   The run is recorded as a demo, and the demo played back reaches the same
 //   money, customers served and award, through the same screens;
 // - the demo checked in under tests/data/game plays back to the result
@@ -133,42 +134,49 @@ protected:
     std::string mSettings; // registry.bin
 };
 
-TEST_F(AutoPlayXvfbTest, WinsTheDinersFirstLevelByClicksWalksTheMapAndPlaysBack)
+TEST_F(AutoPlayXvfbTest, WinsTheDinersFirstLevelsByClicksThroughMapAndBeginLevelAndPlaysBack)
 {
     const std::string demo = mSession.mDir.Path() + "diner.dmo";
     PlayRun run;
     {
         PlatEnv toMap("AUTOPLAY_TO_MAP", "1");
-        PlatEnv stop("AUTOPLAY_STOP", "board:2");
+        PlatEnv levels("AUTOPLAY_LEVELS", "2");
         run = Play("record", {"-record", "-demofile=" + demo});
     }
     ASSERT_EQ(0, run.mStatus) << run.mReport << run.mLog;
     // A new player: the story, then straight into the first level; after it
     // the tally, the map, the pip's dialog, the begin-level screen and the
     // second level.
-    const std::vector<std::string> walk = {"main menu", "story", "board",      "end level",
-                                           "map",       "begin level", "board"};
+    const std::vector<std::string> walk = {"main menu",   "story", "board",    "end level", "map",
+                                           "begin level", "board", "end level"};
     std::vector<std::string> passed;
     for (const std::string& screen : run.mScreens)
         if (screen != "loading")
             passed.push_back(screen);
     EXPECT_EQ(walk, passed) << run.mReport;
     EXPECT_NE(std::string::npos, run.mReport.find("dialog N4Plix9MapDialogE")) << run.mReport;
-    ASSERT_EQ(1u, run.mLevels.size()) << run.mReport;
-    std::map<std::string, std::string> level = run.mLevels[0];
-    EXPECT_EQ("0", level["index"]);
-    EXPECT_EQ("1", level["won"]) << run.mReport;
-    EXPECT_GE(std::stoi(level["money"]), std::stoi(level["goal"])) << run.mReport;
-    EXPECT_GE(std::stoi(level["award"]), 1);
-    EXPECT_EQ(level["customers"], level["served"]);
+    // The begin-level screen offered a menu choice, and its recipe or hint
+    // was answered, before the second level.
+    EXPECT_NE(std::string::npos, run.mReport.find("dialog N4Plix16ItemChooseDialogE")) << run.mReport;
+    ASSERT_EQ(2u, run.mLevels.size()) << run.mReport;
+    for (size_t i = 0; i < run.mLevels.size(); ++i) {
+        std::map<std::string, std::string> level = run.mLevels[i];
+        EXPECT_EQ(std::to_string(i), level["index"]);
+        EXPECT_EQ("1", level["won"]) << run.mReport;
+        EXPECT_GE(std::stoi(level["money"]), std::stoi(level["goal"])) << run.mReport;
+        EXPECT_GE(std::stoi(level["award"]), 1);
+    }
+    // The first level is won with every customer served.
+    EXPECT_EQ(run.mLevels[0]["customers"], run.mLevels[0]["served"]);
     ASSERT_TRUE(PathExists(demo)) << run.mLog;
 
     // The demo alone drives the same game to the same end.
     PlayRun replay = Play("play", {"-play", "-demofile=" + demo});
     ASSERT_EQ(0, replay.mStatus) << replay.mReport << replay.mLog;
     EXPECT_EQ(run.mScreens, replay.mScreens) << replay.mReport;
-    ASSERT_EQ(1u, replay.mLevels.size()) << replay.mReport << replay.mLog;
-    ExpectSameResult(level, replay.mLevels[0]);
+    ASSERT_EQ(run.mLevels.size(), replay.mLevels.size()) << replay.mReport << replay.mLog;
+    for (size_t i = 0; i < run.mLevels.size(); ++i)
+        ExpectSameResult(run.mLevels[i], replay.mLevels[i]);
 }
 
 TEST_F(AutoPlayXvfbTest, CheckedInDemoOfTheDinersFirstLevelPlaysBackToItsResult)

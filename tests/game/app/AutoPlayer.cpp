@@ -17,7 +17,9 @@
 #include "game/board/Board.h"
 #include "game/board/ConveyorBelt.h"
 #include "game/board/Customer.h"
+#include "game/board/FillingStation.h"
 #include "game/board/SandwichStation.h"
+#include "game/board/Toaster.h"
 #include "game/board/TrashCan.h"
 #include "game/board/TutorialMgr2.h"
 #include "game/items/ComplexItem.h"
@@ -370,6 +372,8 @@ void AutoPlayer::Watch()
     } else {
         ++mScreenTicks;
     }
+    if (mScreenTicks == 1500 && screen == "board")
+        SaveFrame("board-" + std::to_string(mLevelsEnded) + "-busy");
     if (mScreenTicks == 50 && !screen.empty())
         SaveFrame(screen + (screen == "board" || screen == "end level" ? "-" + std::to_string(mLevelsEnded) : ""));
 
@@ -506,6 +510,27 @@ int AutoPlayer::Usefulness(const std::vector<int>& types, int dish, const std::v
     return best;
 }
 
+// A machine (a filling station, oven, pot or toaster) that takes the item;
+// with `idle`, only one that holds nothing.
+Station* AutoPlayer::MachineFor(Board* board, Item* item, bool idle)
+{
+    for (const SmartPtr<Station>& station : board->mStations) {
+        FillingStation* filler = dynamic_cast<FillingStation*>(station.get());
+        Toaster* toaster = dynamic_cast<Toaster*>(station.get());
+        if (!filler && !toaster)
+            continue;
+        if (idle) {
+            std::vector<Item*> inside;
+            station->GetItems(inside);
+            if (!inside.empty() || (filler && filler->GetItem()))
+                continue;
+        }
+        if (station->DropItem(item, true, nullptr))
+            return station.get();
+    }
+    return nullptr;
+}
+
 Station* AutoPlayer::HolderOf(Board* board, Item* item)
 {
     for (const SmartPtr<Station>& station : board->mStations) {
@@ -604,6 +629,13 @@ void AutoPlayer::ChooseBoardAction(Board* board)
             mAction.mStation = table;
             return;
         }
+        // A machine that takes it makes something of it.
+        if (!useful)
+            if (Station* machine = MachineFor(board, held)) {
+                mAction.mKind = BoardAction::DROP_ON_STATION;
+                mAction.mStation = machine;
+                return;
+            }
         if ((!useful || mHeldTicks > 1500) && trash) {
             mAction.mKind = BoardAction::DROP_ON_STATION;
             mAction.mStation = trash;
@@ -641,6 +673,14 @@ void AutoPlayer::ChooseBoardAction(Board* board)
     }
     if (mAction.mKind != BoardAction::NONE)
         return;
+    // An idle machine fed from the belt.
+    if (board->mConveyorBelt.get())
+        for (Item* item : items)
+            if (HolderOf(board, item) == board->mConveyorBelt.get() && MachineFor(board, item, true)) {
+                mAction.mKind = BoardAction::PICK_UP;
+                mAction.mItem = item;
+                return;
+            }
     // A base of a dish onto the empty table.
     if (table && !tableItem) {
         for (Item* item : items) {

@@ -99,6 +99,7 @@ private:
     void ChooseTutorialAction(Plix::Board* board, const std::vector<Plix::Item*>& items,
                               const std::vector<Plix::Item*>& lines);
     void RunBoardAction(Plix::Board* board);
+    Plix::Station* MachineFor(Plix::Board* board, Plix::Item* item, bool idle = false);
     Plix::Station* HolderOf(Plix::Board* board, Plix::Item* item);
     bool ItemStillThere(Plix::Board* board, Plix::Item* item);
     bool PointOnItem(Plix::Item* item, int* x, int* y, int attempt);
