@@ -132,7 +132,9 @@ void AutoPlayer::Report(const std::string& line)
 
 void AutoPlayer::SaveFrame(const std::string& name)
 {
-    if (mOptions.mFrameDir.empty() || mFramesSaved[name]++ > 0)
+    std::string file = name;
+    std::replace(file.begin(), file.end(), ' ', '-');
+    if (mOptions.mFrameDir.empty() || mFramesSaved[file]++ > 0)
         return;
     const std::vector<uint32_t> frame = CaptureScreen(mApp);
     if (frame.size() != 800u * 600u) {
@@ -140,7 +142,7 @@ void AutoPlayer::SaveFrame(const std::string& name)
         return;
     }
     setenv("PLIX_FRAME_DIR", mOptions.mFrameDir.c_str(), 1);
-    PlixTest::SaveFrame(frame, 800, 600, name);
+    PlixTest::SaveFrame(frame, 800, 600, "autoplay-" + file);
 }
 
 std::string AutoPlayer::CurrentScreen()
@@ -343,7 +345,7 @@ void AutoPlayer::PlayEndLevel()
     EndLevelScreen* screen = mApp->mEndLevelScreen;
     if (screen->mState != kEndLevelDone)
         return;
-    SaveFrame("end-level-" + std::to_string(mLevelsEnded));
+    SaveFrame("end-level-" + std::to_string(mLevelsEnded) + "-tally-done");
     if (mOptions.mStopScreen.empty() && mLevelsEnded >= mOptions.mLevels) {
         if (!mQuitting) {
             mQuitting = true;
@@ -673,10 +675,12 @@ void AutoPlayer::ChooseBoardAction(Board* board)
     }
     if (mAction.mKind != BoardAction::NONE)
         return;
-    // An idle machine fed from the belt.
+    // An idle machine fed from the belt with what goes into no order as it is
+    // (a cup, raw bread).
     if (board->mConveyorBelt.get())
         for (Item* item : items)
-            if (HolderOf(board, item) == board->mConveyorBelt.get() && MachineFor(board, item, true)) {
+            if (HolderOf(board, item) == board->mConveyorBelt.get() &&
+                Usefulness(PartsOf(item), DishOf(item), lines) == 0 && MachineFor(board, item, true)) {
                 mAction.mKind = BoardAction::PICK_UP;
                 mAction.mItem = item;
                 return;
