@@ -544,6 +544,35 @@ Station* AutoPlayer::HolderOf(Board* board, Item* item)
     return nullptr;
 }
 
+// How far `a` put onto `b` goes into an open line; -1 when they do not go
+// together.
+int AutoPlayer::CombinedScore(Item* a, Item* b, const std::vector<Item*>& lines)
+{
+    if (!CombineItems(a, b, true, nullptr))
+        return -1;
+    const int dish = DishOf(b) >= 0 ? DishOf(b) : DishOf(a);
+    return Usefulness(Merge(PartsOf(a), PartsOf(b)), dish, lines);
+}
+
+// The item (held by `only`, when given) that the held item goes onto best,
+// scoring above `floor`; null if none.
+Item* AutoPlayer::BestPartner(Board* board, Item* held, const std::vector<Item*>& items,
+                              const std::vector<Item*>& lines, Station* only, int floor)
+{
+    Item* best = nullptr;
+    int bestScore = floor;
+    for (Item* other : items) {
+        if (other == held || (only && HolderOf(board, other) != only))
+            continue;
+        const int score = CombinedScore(held, other, lines);
+        if (score > bestScore) {
+            bestScore = score;
+            best = other;
+        }
+    }
+    return best;
+}
+
 bool AutoPlayer::ItemStillThere(Board* board, Item* item)
 {
     std::vector<Item*> items;
@@ -609,23 +638,13 @@ void AutoPlayer::ChooseBoardAction(Board* board)
             }
             return;
         }
-        const std::vector<int> heldParts = PartsOf(held);
         // Onto a part of the same dish: the belt's or the table's item.
-        int bestScore = 0;
-        for (Item* other : items) {
-            if (other == held || !CombineItems(held, other, true, nullptr))
-                continue;
-            const int dish = DishOf(other) >= 0 ? DishOf(other) : DishOf(held);
-            const int score = Usefulness(Merge(heldParts, PartsOf(other)), dish, lines);
-            if (score > bestScore) {
-                bestScore = score;
-                mAction.mKind = BoardAction::DROP_ON_ITEM;
-                mAction.mItem = other;
-            }
-        }
-        if (mAction.mKind != BoardAction::NONE)
+        if (Item* other = BestPartner(board, held, items, lines, nullptr, 0)) {
+            mAction.mKind = BoardAction::DROP_ON_ITEM;
+            mAction.mItem = other;
             return;
-        const bool useful = Usefulness(heldParts, DishOf(held), lines) > 0;
+        }
+        const bool useful = Usefulness(PartsOf(held), DishOf(held), lines) > 0;
         if (useful && table && !table->mItem.get()) {
             mAction.mKind = BoardAction::DROP_ON_STATION;
             mAction.mStation = table;
@@ -659,10 +678,9 @@ void AutoPlayer::ChooseBoardAction(Board* board)
     Item* tableItem = table ? table->mItem.get() : nullptr;
     for (Item* a : items) {
         for (Item* b : items) {
-            if (a == b || !CombineItems(a, b, true, nullptr))
+            if (a == b)
                 continue;
-            const int dish = DishOf(b) >= 0 ? DishOf(b) : DishOf(a);
-            int score = Usefulness(Merge(PartsOf(a), PartsOf(b)), dish, lines);
+            int score = CombinedScore(a, b, lines);
             // Work on the table's dish first: it stays put.
             if (score > 0 && b == tableItem)
                 score += 5;
@@ -737,20 +755,11 @@ void AutoPlayer::ChooseTutorialAction(Board* board, const std::vector<Item*>& it
             return;
         if (station == board->mConveyorBelt.get()) {
             // Onto a belt item that takes it, the most useful first.
-            int bestScore = -1;
-            for (Item* other : items) {
-                if (other == held || HolderOf(board, other) != station || !CombineItems(held, other, true, nullptr))
-                    continue;
-                const int dish = DishOf(other) >= 0 ? DishOf(other) : DishOf(held);
-                const int score = Usefulness(Merge(PartsOf(held), PartsOf(other)), dish, lines);
-                if (score > bestScore) {
-                    bestScore = score;
-                    mAction.mKind = BoardAction::DROP_ON_ITEM;
-                    mAction.mItem = other;
-                }
-            }
-            if (mAction.mKind != BoardAction::NONE)
+            if (Item* other = BestPartner(board, held, items, lines, station, -1)) {
+                mAction.mKind = BoardAction::DROP_ON_ITEM;
+                mAction.mItem = other;
                 return;
+            }
         }
         mAction.mKind = BoardAction::DROP_ON_STATION;
         mAction.mStation = station;
@@ -775,10 +784,8 @@ void AutoPlayer::ChooseTutorialAction(Board* board, const std::vector<Item*>& it
             continue;
         int score = 0;
         for (Item* b : items)
-            if (a != b && CombineItems(a, b, true, nullptr)) {
-                const int dish = DishOf(b) >= 0 ? DishOf(b) : DishOf(a);
-                score = std::max(score, Usefulness(Merge(PartsOf(a), PartsOf(b)), dish, lines));
-            }
+            if (a != b)
+                score = std::max(score, CombinedScore(a, b, lines));
         if (score > bestScore) {
             bestScore = score;
             mAction.mKind = BoardAction::PICK_UP;

@@ -99,6 +99,9 @@ private:
     void ChooseTutorialAction(Plix::Board* board, const std::vector<Plix::Item*>& items,
                               const std::vector<Plix::Item*>& lines);
     void RunBoardAction(Plix::Board* board);
+    int CombinedScore(Plix::Item* a, Plix::Item* b, const std::vector<Plix::Item*>& lines);
+    Plix::Item* BestPartner(Plix::Board* board, Plix::Item* held, const std::vector<Plix::Item*>& items,
+                            const std::vector<Plix::Item*>& lines, Plix::Station* only, int floor);
     Plix::Station* MachineFor(Plix::Board* board, Plix::Item* item, bool idle = false);
     Plix::Station* HolderOf(Plix::Board* board, Plix::Item* item);
     bool ItemStillThere(Plix::Board* board, Plix::Item* item);
