@@ -31,6 +31,7 @@
 #include "game/screens/MainMenu.h"
 #include "game/screens/MapDialog.h"
 #include "game/screens/MapScreen.h"
+#include "game/screens/ModeScreen.h"
 #include "game/screens/StoryScreen.h"
 #include "game/screens/TutorialDialog.h"
 #include "support/XvfbAppKit.h"
@@ -98,6 +99,7 @@ AutoPlayOptions AutoPlayOptions::FromEnvironment()
     if (!Env("AUTOPLAY_LEVELS").empty())
         options.mLevels = std::atoi(Env("AUTOPLAY_LEVELS").c_str());
     options.mToMap = Env("AUTOPLAY_TO_MAP") == "1";
+    options.mMode = Env("AUTOPLAY_MODE");
     options.mLeftServe = Env("AUTOPLAY_LEFT_SERVE") == "1";
     if (!Env("AUTOPLAY_MAX_UPDATES").empty())
         options.mMaxUpdates = std::atoi(Env("AUTOPLAY_MAX_UPDATES").c_str());
@@ -151,8 +153,8 @@ std::string AutoPlayer::CurrentScreen()
         return "";
     const std::pair<Widget*, const char*> screens[] = {
         {mApp->mBoard, "board"},         {mApp->mEndLevelScreen, "end level"}, {mApp->mBeginLevelScreen, "begin level"},
-        {mApp->mMapScreen, "map"},       {mApp->mStoryScreen, "story"},        {mApp->mMainMenu, "main menu"},
-        {mApp->mLoadingScreen, "loading"}};
+        {mApp->mMapScreen, "map"},       {mApp->mStoryScreen, "story"},        {mApp->mModeScreen, "mode"},
+        {mApp->mMainMenu, "main menu"},  {mApp->mLoadingScreen, "loading"}};
     for (const auto& screen : screens)
         if (screen.first && screen.first->mParent)
             return screen.second;
@@ -305,10 +307,12 @@ void AutoPlayer::PlayMainMenu()
         mWait = 20;
         return;
     }
-    if (menu->mButtons[0] && menu->mButtons[0]->mVisible)
-        ClickWidget(menu->mButtons[0]);
+    // Adventure, or the challenge or relax mode's screen.
+    const int button = mOptions.mMode == "challenge" ? 1 : mOptions.mMode == "relax" ? 2 : 0;
+    if (menu->mButtons[button] && menu->mButtons[button]->mVisible)
+        ClickWidget(menu->mButtons[button]);
     else
-        Click(405, 286);
+        Click(405, 286 + 40 * button);
 }
 
 void AutoPlayer::PlayStory()
@@ -331,6 +335,19 @@ void AutoPlayer::PlayMap()
             pick = &point;
     if (pick)
         Click(pick->mX, pick->mY);
+}
+
+void AutoPlayer::PlayModeScreen()
+{
+    if (mScreenTicks < 60)
+        return;
+    // Relax has one play button; challenge a play button on each open
+    // restaurant's panel: the first.
+    ModeScreen* screen = mApp->mModeScreen;
+    if (screen->mPlayButton && screen->mPlayButton->mVisible)
+        ClickWidget(screen->mPlayButton);
+    else
+        ClickWidget(FindButton(screen, 0));
 }
 
 void AutoPlayer::PlayBeginLevel()
@@ -392,6 +409,7 @@ void AutoPlayer::Watch()
             mBoardWasActive = false;
             ++mLevelsEnded;
             Report("level index=" + std::to_string(board->mLevelNum) + " name=" + board->mLevelName +
+                   " mode=" + std::to_string(board->GetGameMode()) + " round=" + std::to_string(board->mRound) +
                    " won=" + std::to_string(board->mLevelWon ? 1 : 0) +
                    " award=" + std::to_string(board->GetAwardLevel()) + " money=" + std::to_string(board->mScore) +
                    " goal=" + std::to_string(board->mEarningGoal) + " expert=" + std::to_string(board->mExpertGoal) +
@@ -462,6 +480,8 @@ void AutoPlayer::Tick()
         PlayMap();
     else if (screen == "begin level")
         PlayBeginLevel();
+    else if (screen == "mode")
+        PlayModeScreen();
     else if (screen == "end level")
         PlayEndLevel();
     else if (screen == "board")

@@ -35,6 +35,7 @@ struct AutoPlayOptions {
     std::string mJump;         // digits typed at the main menu first (debug keys)
     int mLevels = 1;           // levels to see end before the game is closed
     bool mToMap = false;       // after a won level: the map (else the next level)
+    std::string mMode;         // "challenge" or "relax": that mode from the main menu (else the adventure)
     bool mLeftServe = false;   // serve by putting the held item on the customer (else a right click)
     int mMaxUpdates = 2000000; // the game is closed after this many updates
     std::string mStopScreen;   // the game is closed once this screen has shown
@@ -42,7 +43,7 @@ struct AutoPlayOptions {
 
 
     // From the environment: AUTOPLAY_REPORT, AUTOPLAY_FRAMES, AUTOPLAY_JUMP,
-    // AUTOPLAY_LEVELS, AUTOPLAY_TO_MAP, AUTOPLAY_LEFT_SERVE, AUTOPLAY_MAX_UPDATES, AUTOPLAY_STOP
+    // AUTOPLAY_LEVELS, AUTOPLAY_TO_MAP, AUTOPLAY_MODE, AUTOPLAY_LEFT_SERVE, AUTOPLAY_MAX_UPDATES, AUTOPLAY_STOP
     // ("<screen>" or "<screen>:<count>").
     static AutoPlayOptions FromEnvironment();
 };
@@ -90,6 +91,7 @@ private:
     void PlayMainMenu();
     void PlayStory();
     void PlayMap();
+    void PlayModeScreen();
     void PlayBeginLevel();
     void PlayEndLevel();
 
