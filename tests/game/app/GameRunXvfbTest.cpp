@@ -6,11 +6,8 @@
 // screen and the scrolling credits and quits through the quit question with
 // status 0, recording its input as a demo. A second run plays the demo back
 // and must pass the same screens and end the same way.
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <spawn.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -29,10 +26,10 @@
 #include "game/screens/GameScreen.h"
 #include "game/screens/MapScreen.h"
 #include "game/screens/StoryScreen.h"
+#include "support/ChildProcessKit.h"
 #include "support/XInputKit.h"
 #include "support/XvfbAppKit.h"
 
-extern char** environ;
 
 using namespace Plix;
 using namespace PlixTest;
@@ -97,53 +94,12 @@ void Sleep(int ms)
 }
 
 // The game as a child process; killed if the test leaves it running.
-class GameProcess {
+class GameProcess : public ChildProcess {
 public:
-    ~GameProcess()
-    {
-        if (mPid > 0) {
-            kill(mPid, SIGKILL);
-            waitpid(mPid, nullptr, 0);
-        }
-    }
-
     bool Start(const std::vector<std::string>& args, const std::string& logPath)
     {
-        std::vector<char*> argv;
-        std::vector<std::string> all = {kExecutable};
-        all.insert(all.end(), args.begin(), args.end());
-        for (std::string& arg : all)
-            argv.push_back(&arg[0]);
-        argv.push_back(nullptr);
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_addopen(&actions, 1, logPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        posix_spawn_file_actions_adddup2(&actions, 1, 2);
-        const int result = posix_spawn(&mPid, kExecutable, &actions, nullptr, argv.data(), environ);
-        posix_spawn_file_actions_destroy(&actions);
-        if (result != 0)
-            mPid = -1;
-        return mPid > 0;
+        return ChildProcess::Start(kExecutable, args, logPath);
     }
-
-    // The exit status once the process ended within the time; -1 otherwise
-    // (-2 when it ended by a signal).
-    int WaitExit(int timeoutMs)
-    {
-        for (int waited = 0; waited <= timeoutMs; waited += 50) {
-            int status = 0;
-            if (waitpid(mPid, &status, WNOHANG) == mPid) {
-                mPid = -1;
-                return WIFEXITED(status) ? WEXITSTATUS(status) : -2;
-            }
-            Sleep(50);
-        }
-        return -1;
-    }
-
-    bool Running() { return mPid > 0 && waitpid(mPid, nullptr, WNOHANG) == 0; }
-
-    pid_t mPid = -1;
 };
 
 // The screens of the walk by the colour at the probe point.
@@ -172,8 +128,7 @@ protected:
         // The X and SDL client libraries keep allocations for the life of
         // the process; a sanitized game must not fail its exit over them.
         const std::string suppressions = mSession.mDir.WriteFile(
-            "lsan.supp", "leak:libX11.so\nleak:libxcb.so\nleak:libGLX\nleak:libGL.so\nleak:libglapi.so\n"
-                         "leak:_dri.so\nleak:libgallium\nleak:libLLVM\nleak:libdrm.so\nleak:libSDL-1.2.so\n");
+            "lsan.supp", kXClientLeakSuppressions);
         mLeaks.reset(new PlatEnv("LSAN_OPTIONS", ("suppressions=" + suppressions).c_str()));
 
         std::unique_ptr<ImageLib::Image> menu(

@@ -1,0 +1,196 @@
+// The automatic player (AutoPlayer) at the real game under an X server of the
+// test's own, by mouse events through the game's event queue:
+// - from the main menu by clicks (Adventure, Skip Story) it plays the
+//   diner's first level and wins it; the end-of-level tally runs; its centre
+//   button leads to the map, the next pip opens its dialog, whose play button
+//   leads to the begin-level screen, a menu choice, and the second level,
+//   also won, to its tally.
+//   The run is recorded as a demo, and the demo played back reaches the same
+//   money, customers served and award, through the same screens;
+// - the demo checked in under tests/data/game plays back to the result
+//   written beside it (a regression test of the play field).
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <map>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "support/ChildProcessKit.h"
+#include "support/PlatformTestKit.h"
+#include "support/XvfbAppKit.h"
+
+using namespace PlixTest;
+
+namespace {
+
+#ifdef FLIPWICK_AUTOPLAY
+const char* const kAutoPlay = FLIPWICK_AUTOPLAY;
+const char* const kDataDir = AUTOPLAY_DATA_DIR;
+#else
+const char* const kAutoPlay = "";
+const char* const kDataDir = "";
+#endif
+
+// Generous for a slow, sanitized build: the diner's first level is about 20
+// seconds of play, a run with loading and screens about 60 at the clock's pace.
+constexpr int kRunTimeoutMs = 180000;
+// Updates run up to this many times faster than the clock.
+const char* const kSpeed = "4";
+
+bool PathExists(const std::string& path)
+{
+    struct stat st;
+    return stat(path.c_str(), &st) == 0;
+}
+
+// The "key=value" fields of a report line.
+std::map<std::string, std::string> Fields(const std::string& line)
+{
+    std::map<std::string, std::string> fields;
+    std::istringstream in(line);
+    std::string word;
+    while (in >> word) {
+        const size_t eq = word.find('=');
+        if (eq != std::string::npos)
+            fields[word.substr(0, eq)] = word.substr(eq + 1);
+    }
+    return fields;
+}
+
+struct PlayRun {
+    int mStatus = -1;
+    std::vector<std::string> mScreens;                       // in the order passed
+    std::vector<std::map<std::string, std::string>> mLevels; // levels seen ending
+    std::string mReport;
+    std::string mLog;
+};
+
+class AutoPlayXvfbTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (!*kAutoPlay || !PathExists(kAutoPlay))
+            GTEST_SKIP() << "the automatic player is not built";
+        if (!PathExists(std::string(FLIPWICK_RESOURCE_DIR) + "/properties/params.xml"))
+            GTEST_SKIP() << "the resource folder has no properties/params.xml yet";
+        std::string why;
+        if (!mSession.Start(why))
+            GTEST_SKIP() << "no X server: " << why;
+        mEnv.emplace_back(new PlatEnv("FLIPWICK_RESOURCES", FLIPWICK_RESOURCE_DIR));
+        mEnv.emplace_back(new PlatEnv("SDL_AUDIODRIVER", "dummy"));
+        // Message boxes go to the log only: nothing may wait for a click.
+        mEnv.emplace_back(new PlatEnv("PATH", "/nonexistent"));
+        mEnv.emplace_back(new PlatEnv("AUTOPLAY_SPEED", kSpeed));
+        if (const char* frames = std::getenv("PLIX_FRAME_DIR"))
+            mEnv.emplace_back(new PlatEnv("AUTOPLAY_FRAMES", frames));
+        const std::string suppressions = mSession.mDir.WriteFile(
+            "lsan.supp", kXClientLeakSuppressions);
+        mEnv.emplace_back(new PlatEnv("LSAN_OPTIONS", ("suppressions=" + suppressions).c_str()));
+        // The settings the session wrote (software drawing), for every run's
+        // own settings folder: a playback starts from what the recording did.
+        mSettings = ReadTextFile(mSession.mDir.Path() + "xdg/Zeptu/Flipwick2/registry.bin");
+        ASSERT_FALSE(mSettings.empty());
+    }
+
+    // Runs the game with the player; `args` are the game's own.
+    PlayRun Play(const std::string& name, const std::vector<std::string>& args)
+    {
+        PlayRun run;
+        const std::string report = mSession.mDir.Path() + name + ".txt";
+        const std::string log = mSession.mDir.Path() + name + ".log";
+        PlatEnv reportEnv("AUTOPLAY_REPORT", report.c_str());
+        mSession.mDir.MakeDir("xdg-" + name + "/Zeptu/Flipwick2");
+        mSession.mDir.WriteFile("xdg-" + name + "/Zeptu/Flipwick2/registry.bin", mSettings);
+        PlatEnv settings("XDG_DATA_HOME", (mSession.mDir.Path() + "xdg-" + name).c_str());
+        ChildProcess game;
+        if (!game.Start(kAutoPlay, args, log))
+            return run;
+        run.mStatus = game.WaitExit(kRunTimeoutMs);
+        run.mReport = ReadTextFile(report);
+        run.mLog = ReadTextFile(log);
+        std::istringstream lines(run.mReport);
+        std::string line;
+        while (std::getline(lines, line)) {
+            if (line.compare(0, 7, "screen ") == 0)
+                run.mScreens.push_back(line.substr(7));
+            else if (line.compare(0, 6, "level ") == 0)
+                run.mLevels.push_back(Fields(line));
+        }
+        return run;
+    }
+
+    static void ExpectSameResult(const std::map<std::string, std::string>& expected,
+                                 const std::map<std::string, std::string>& got)
+    {
+        for (const char* key : {"index", "won", "award", "money", "served", "lost", "ticks"})
+            EXPECT_EQ(expected.count(key) ? expected.at(key) : "?", got.count(key) ? got.at(key) : "-") << key;
+    }
+
+    XvfbAppSession mSession;
+    std::vector<std::unique_ptr<PlatEnv>> mEnv;
+    std::string mSettings; // registry.bin
+};
+
+TEST_F(AutoPlayXvfbTest, WinsTheDinersFirstLevelsByClicksThroughMapAndBeginLevelAndPlaysBack)
+{
+    const std::string demo = mSession.mDir.Path() + "diner.dmo";
+    PlayRun run;
+    {
+        PlatEnv toMap("AUTOPLAY_TO_MAP", "1");
+        PlatEnv levels("AUTOPLAY_LEVELS", "2");
+        run = Play("record", {"-record", "-demofile=" + demo});
+    }
+    ASSERT_EQ(0, run.mStatus) << run.mReport << run.mLog;
+    // A new player: the story, then straight into the first level; after it
+    // the tally, the map, the pip's dialog, the begin-level screen and the
+    // second level.
+    const std::vector<std::string> walk = {"main menu",   "story", "board",    "end level", "map",
+                                           "begin level", "board", "end level"};
+    std::vector<std::string> passed;
+    for (const std::string& screen : run.mScreens)
+        if (screen != "loading")
+            passed.push_back(screen);
+    EXPECT_EQ(walk, passed) << run.mReport;
+    EXPECT_NE(std::string::npos, run.mReport.find("dialog N4Plix9MapDialogE")) << run.mReport;
+    // The begin-level screen offered a menu choice, and its recipe or hint
+    // was answered, before the second level.
+    EXPECT_NE(std::string::npos, run.mReport.find("dialog N4Plix16ItemChooseDialogE")) << run.mReport;
+    ASSERT_EQ(2u, run.mLevels.size()) << run.mReport;
+    for (size_t i = 0; i < run.mLevels.size(); ++i) {
+        std::map<std::string, std::string> level = run.mLevels[i];
+        EXPECT_EQ(std::to_string(i), level["index"]);
+        EXPECT_EQ("1", level["won"]) << run.mReport;
+        EXPECT_GE(std::stoi(level["money"]), std::stoi(level["goal"])) << run.mReport;
+        EXPECT_GE(std::stoi(level["award"]), 1);
+    }
+    // The first level is won with every customer served.
+    EXPECT_EQ(run.mLevels[0]["customers"], run.mLevels[0]["served"]);
+    ASSERT_TRUE(PathExists(demo)) << run.mLog;
+
+    // The demo alone drives the same game to the same end.
+    PlayRun replay = Play("play", {"-play", "-demofile=" + demo});
+    ASSERT_EQ(0, replay.mStatus) << replay.mReport << replay.mLog;
+    EXPECT_EQ(run.mScreens, replay.mScreens) << replay.mReport;
+    ASSERT_EQ(run.mLevels.size(), replay.mLevels.size()) << replay.mReport << replay.mLog;
+    for (size_t i = 0; i < run.mLevels.size(); ++i)
+        ExpectSameResult(run.mLevels[i], replay.mLevels[i]);
+}
+
+TEST_F(AutoPlayXvfbTest, CheckedInDemoOfTheDinersFirstLevelPlaysBackToItsResult)
+{
+    const std::string demo = std::string(kDataDir) + "/autoplay-diner-1.dmo";
+    const std::string expected = ReadTextFile(std::string(kDataDir) + "/autoplay-diner-1.txt");
+    ASSERT_TRUE(PathExists(demo));
+    ASSERT_FALSE(expected.empty());
+    PlayRun replay = Play("play", {"-play", "-demofile=" + demo});
+    ASSERT_EQ(0, replay.mStatus) << replay.mReport << replay.mLog;
+    ASSERT_EQ(1u, replay.mLevels.size()) << replay.mReport << replay.mLog;
+    const std::map<std::string, std::string> want = Fields(expected.substr(expected.find("level ")));
+    ExpectSameResult(want, replay.mLevels[0]);
+    EXPECT_EQ("1", replay.mLevels[0]["won"]);
+}
+
+} // namespace

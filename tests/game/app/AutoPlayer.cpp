@@ -1,0 +1,914 @@
+#include "AutoPlayer.h"
+
+#include <SDL/SDL.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <typeinfo>
+#include <utility>
+
+#include "framework/app/PlixAppBase.h"
+#include "framework/widgets/ButtonWidget.h"
+#include "framework/widgets/Dialog.h"
+#include "framework/widgets/DialogButton.h"
+#include "framework/widgets/SimpleLabelButton.h"
+#include "framework/widgets/WidgetManager.h"
+#include "game/app/MyApp.h"
+#include "game/board/Board.h"
+#include "game/board/ConveyorBelt.h"
+#include "game/board/Customer.h"
+#include "game/board/FillingStation.h"
+#include "game/board/SandwichStation.h"
+#include "game/board/Toaster.h"
+#include "game/board/TrashCan.h"
+#include "game/board/TutorialMgr2.h"
+#include "game/items/ComplexItem.h"
+#include "game/items/ItemCombiner.h"
+#include "game/screens/BeginLevelScreen.h"
+#include "game/screens/EndLevelScreen.h"
+#include "game/screens/ItemChooseDialog.h"
+#include "game/screens/LoadingScreen.h"
+#include "game/screens/MainMenu.h"
+#include "game/screens/MapDialog.h"
+#include "game/screens/MapScreen.h"
+#include "game/screens/ModeScreen.h"
+#include "game/screens/StoryScreen.h"
+#include "game/screens/TutorialDialog.h"
+#include "support/XvfbAppKit.h"
+
+using namespace Plix;
+
+namespace PlixTest {
+
+namespace {
+
+// Updates between a decision and the next on the menus and screens: about
+// the pace of a quick player.
+constexpr int kScreenPause = 40;
+// The end-of-level screen's tally is over in this state.
+constexpr int kEndLevelDone = 9;
+
+std::string Env(const char* name)
+{
+    const char* value = std::getenv(name);
+    return value ? value : "";
+}
+
+// The ingredient types of an item: a dish's parts, or the item itself.
+std::vector<int> PartsOf(Item* item)
+{
+    std::vector<int> types;
+    if (item->IsComplex()) {
+        for (const SmartPtr<Item>& part : static_cast<ComplexItem*>(item)->mItems)
+            if (part.get())
+                types.push_back(static_cast<int>(part->mType));
+    } else {
+        types.push_back(static_cast<int>(item->mType));
+    }
+    std::sort(types.begin(), types.end());
+    return types;
+}
+
+int DishOf(Item* item)
+{
+    return item->IsComplex() ? static_cast<int>(item->mType) : -1;
+}
+
+std::vector<int> Merge(const std::vector<int>& a, const std::vector<int>& b)
+{
+    std::vector<int> all(a);
+    all.insert(all.end(), b.begin(), b.end());
+    std::sort(all.begin(), all.end());
+    return all;
+}
+
+TPoint<int> Centre(Widget* widget)
+{
+    const TPoint<int> at = widget->GetAbsPos();
+    return TPoint<int>(at.mX + widget->mWidth / 2, at.mY + widget->mHeight / 2);
+}
+
+} // namespace
+
+AutoPlayOptions AutoPlayOptions::FromEnvironment()
+{
+    AutoPlayOptions options;
+    options.mReport = Env("AUTOPLAY_REPORT");
+    options.mFrameDir = Env("AUTOPLAY_FRAMES");
+    options.mJump = Env("AUTOPLAY_JUMP");
+    if (!Env("AUTOPLAY_LEVELS").empty())
+        options.mLevels = std::atoi(Env("AUTOPLAY_LEVELS").c_str());
+    options.mToMap = Env("AUTOPLAY_TO_MAP") == "1";
+    options.mMode = Env("AUTOPLAY_MODE");
+    options.mLeftServe = Env("AUTOPLAY_LEFT_SERVE") == "1";
+    if (!Env("AUTOPLAY_MAX_UPDATES").empty())
+        options.mMaxUpdates = std::atoi(Env("AUTOPLAY_MAX_UPDATES").c_str());
+    const std::string stop = Env("AUTOPLAY_STOP");
+    const size_t colon = stop.find(':');
+    options.mStopScreen = stop.substr(0, colon);
+    if (colon != std::string::npos)
+        options.mStopCount = std::atoi(stop.c_str() + colon + 1);
+    return options;
+}
+
+AutoPlayer::AutoPlayer(MyApp* app, const AutoPlayOptions& options) : mApp(app), mOptions(options)
+{
+    if (!mOptions.mReport.empty())
+        mReportFile = std::fopen(mOptions.mReport.c_str(), "w");
+}
+
+AutoPlayer::~AutoPlayer()
+{
+    if (mReportFile)
+        std::fclose(mReportFile);
+}
+
+void AutoPlayer::Report(const std::string& line)
+{
+    std::fprintf(stderr, "autoplay: %s\n", line.c_str());
+    if (mReportFile) {
+        std::fprintf(mReportFile, "%s\n", line.c_str());
+        std::fflush(mReportFile);
+    }
+}
+
+void AutoPlayer::SaveFrame(const std::string& name)
+{
+    std::string file = name;
+    std::replace(file.begin(), file.end(), ' ', '-');
+    if (mOptions.mFrameDir.empty() || mFramesSaved[file]++ > 0)
+        return;
+    const std::vector<uint32_t> frame = CaptureScreen(mApp);
+    if (frame.size() != 800u * 600u) {
+        Report("no frame of " + name + " (" + std::to_string(frame.size()) + " pixels read)");
+        return;
+    }
+    setenv("PLIX_FRAME_DIR", mOptions.mFrameDir.c_str(), 1);
+    PlixTest::SaveFrame(frame, 800, 600, "autoplay-" + file);
+}
+
+std::string AutoPlayer::CurrentScreen()
+{
+    if (mApp->mTransitionScreen)
+        return "";
+    const std::pair<Widget*, const char*> screens[] = {
+        {mApp->mBoard, "board"},         {mApp->mEndLevelScreen, "end level"}, {mApp->mBeginLevelScreen, "begin level"},
+        {mApp->mMapScreen, "map"},       {mApp->mStoryScreen, "story"},        {mApp->mModeScreen, "mode"},
+        {mApp->mMainMenu, "main menu"},  {mApp->mLoadingScreen, "loading"}};
+    for (const auto& screen : screens)
+        if (screen.first && screen.first->mParent)
+            return screen.second;
+    return "";
+}
+
+// ---- Input ----
+
+void AutoPlayer::Push(Input::Kind kind, int x, int y, int key)
+{
+    Input input;
+    input.mKind = kind;
+    input.mX = x;
+    input.mY = y;
+    input.mKey = key;
+    mQueue.push_back(input);
+}
+
+void AutoPlayer::Click(int x, int y, bool right)
+{
+    Push(Input::MOVE, x, y);
+    Push(right ? Input::RIGHT_DOWN : Input::LEFT_DOWN, x, y);
+    Push(right ? Input::RIGHT_UP : Input::LEFT_UP, x, y);
+}
+
+void AutoPlayer::SendQueued()
+{
+    if (mQueue.empty())
+        return;
+    const Input input = mQueue.front();
+    mQueue.pop_front();
+    SDL_Event event;
+    SDL_memset(&event, 0, sizeof(event));
+    switch (input.mKind) {
+    case Input::MOVE:
+        event.type = SDL_MOUSEMOTION;
+        event.motion.x = static_cast<Uint16>(input.mX);
+        event.motion.y = static_cast<Uint16>(input.mY);
+        event.motion.xrel = static_cast<Sint16>(input.mX - mMouseX);
+        event.motion.yrel = static_cast<Sint16>(input.mY - mMouseY);
+        mMouseX = input.mX;
+        mMouseY = input.mY;
+        break;
+    case Input::LEFT_DOWN:
+    case Input::RIGHT_DOWN:
+    case Input::LEFT_UP:
+    case Input::RIGHT_UP: {
+        const bool down = input.mKind == Input::LEFT_DOWN || input.mKind == Input::RIGHT_DOWN;
+        const bool left = input.mKind == Input::LEFT_DOWN || input.mKind == Input::LEFT_UP;
+        event.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
+        event.button.button = left ? SDL_BUTTON_LEFT : SDL_BUTTON_RIGHT;
+        event.button.state = down ? SDL_PRESSED : SDL_RELEASED;
+        event.button.x = static_cast<Uint16>(input.mX);
+        event.button.y = static_cast<Uint16>(input.mY);
+        break;
+    }
+    case Input::KEY: {
+        event.type = SDL_KEYDOWN;
+        event.key.state = SDL_PRESSED;
+        event.key.keysym.sym = static_cast<SDLKey>(input.mKey);
+        event.key.keysym.unicode = static_cast<Uint16>(input.mKey);
+        SDL_PushEvent(&event);
+        event.type = SDL_KEYUP;
+        event.key.state = SDL_RELEASED;
+        event.key.keysym.unicode = 0;
+        break;
+    }
+    case Input::QUIT: event.type = SDL_QUIT; break;
+    }
+    SDL_PushEvent(&event);
+}
+
+Widget* AutoPlayer::FindButton(Widget* root, int id)
+{
+    if (!root)
+        return nullptr;
+    for (Widget* child : root->mWidgets) {
+        ButtonWidget* button = dynamic_cast<ButtonWidget*>(child);
+        if (button && button->mId == id && button->mVisible && !button->mDisabled)
+            return button;
+        if (child->mVisible)
+            if (Widget* found = FindButton(child, id))
+                return found;
+    }
+    return nullptr;
+}
+
+bool AutoPlayer::ClickWidget(Widget* widget)
+{
+    if (!widget)
+        return false;
+    const TPoint<int> at = Centre(widget);
+    // A button still sliding in is not under a hand yet.
+    const TPoint<int> corner = widget->GetAbsPos();
+    if (corner.mX < 0 || corner.mY < 0 || corner.mX + widget->mWidth > 800 || corner.mY + widget->mHeight > 600)
+        return false;
+    ButtonWidget* button = dynamic_cast<ButtonWidget*>(widget);
+    Report("click " + (button ? std::to_string(button->mId) + " '" + button->mLabel + "'" : std::string("widget")) +
+           " at " + std::to_string(at.mX) + "," + std::to_string(at.mY));
+    Click(at.mX, at.mY);
+    return true;
+}
+
+// The top dialog answered: the choice that moves the game on.
+bool AutoPlayer::HandleDialog()
+{
+    if (mApp->mDialogList.empty())
+        return false;
+    Dialog* dialog = mApp->mDialogList.back();
+    Report(std::string("dialog ") + typeid(*dialog).name() + " " + std::to_string(dialog->mId));
+    SaveFrame("dialog-" + std::to_string(dialog->mId));
+    if (MapDialog* map = dynamic_cast<MapDialog*>(dialog)) {
+        if (map->mPlayButton && map->mPlayButton->mVisible)
+            return ClickWidget(map->mPlayButton.get());
+    }
+    if (ItemChooseDialog* choose = dynamic_cast<ItemChooseDialog*>(dialog)) {
+        for (int i = 0; i < 3; ++i)
+            if (Widget* button = FindButton(choose, i))
+                return ClickWidget(button);
+    }
+    if (dynamic_cast<TutorialDialog*>(dialog)) {
+        // A recipe shown before a menu choice is stored: "Got it!".
+        if (dialog->mYesButton && dialog->mYesButton->mVisible)
+            return ClickWidget(dialog->mYesButton);
+        if (Widget* close = FindButton(dialog, TutorialDialog::ID_CLOSE))
+            return ClickWidget(close);
+        if (Widget* next = FindButton(dialog, TutorialDialog::ID_NEXT))
+            return ClickWidget(next);
+    }
+    // Any other dialog: its yes (or only) button.
+    if (dialog->mYesButton && dialog->mYesButton->mVisible)
+        return ClickWidget(dialog->mYesButton);
+    for (int id : {1, 0, 2})
+        if (Widget* button = FindButton(dialog, id))
+            return ClickWidget(button);
+    return false;
+}
+
+// ---- Screens ----
+
+void AutoPlayer::PlayMainMenu()
+{
+    MainMenu* menu = mApp->mMainMenu;
+    if (menu->mIntroCount > 0 || mScreenTicks < 60)
+        return;
+    if (!mJumpTyped && !mOptions.mJump.empty()) {
+        mJumpTyped = true;
+        for (char digit : mOptions.mJump)
+            Push(Input::KEY, 0, 0, digit);
+        mWait = 20;
+        return;
+    }
+    // Adventure, or the challenge or relax mode's screen.
+    const int button = mOptions.mMode == "challenge" ? 1 : mOptions.mMode == "relax" ? 2 : 0;
+    if (menu->mButtons[button] && menu->mButtons[button]->mVisible)
+        ClickWidget(menu->mButtons[button]);
+    else
+        Click(405, 286 + 40 * button);
+}
+
+void AutoPlayer::PlayStory()
+{
+    if (mScreenTicks < 60)
+        return;
+    if (!ClickWidget(FindButton(mApp->mStoryScreen, StoryScreen::ID_SKIP)))
+        Click(765, 573);
+}
+
+void AutoPlayer::PlayMap()
+{
+    MapScreen* map = mApp->mMapScreen;
+    if (mScreenTicks < 60)
+        return;
+    // The newest open pip is the level to play.
+    const MapPoint* pick = nullptr;
+    for (const MapPoint& point : map->mMapPoints)
+        if (point.mActive)
+            pick = &point;
+    if (pick)
+        Click(pick->mX, pick->mY);
+}
+
+void AutoPlayer::PlayModeScreen()
+{
+    if (mScreenTicks < 60)
+        return;
+    // Relax has one play button; challenge a play button on each open
+    // restaurant's panel: the first.
+    ModeScreen* screen = mApp->mModeScreen;
+    if (screen->mPlayButton && screen->mPlayButton->mVisible)
+        ClickWidget(screen->mPlayButton);
+    else
+        ClickWidget(FindButton(screen, 0));
+}
+
+void AutoPlayer::PlayBeginLevel()
+{
+    if (mScreenTicks < 60)
+        return;
+    ClickWidget(FindButton(mApp->mBeginLevelScreen, BeginLevelScreen::ID_PLAY));
+}
+
+void AutoPlayer::PlayEndLevel()
+{
+    EndLevelScreen* screen = mApp->mEndLevelScreen;
+    if (screen->mState != kEndLevelDone)
+        return;
+    SaveFrame("end-level-" + std::to_string(mLevelsEnded) + "-tally-done");
+    if (mOptions.mStopScreen.empty() && mLevelsEnded >= mOptions.mLevels) {
+        if (!mQuitting) {
+            mQuitting = true;
+            Report("quit");
+            Push(Input::QUIT);
+        }
+        return;
+    }
+    // The right button leads on (next level or try again), the centre one
+    // to the map.
+    ClickWidget(FindButton(screen, mOptions.mToMap ? 2 : 0));
+}
+
+// ---- Watching ----
+
+void AutoPlayer::Watch()
+{
+    const std::string screen = CurrentScreen();
+    if (screen != mLastScreen) {
+        if (!screen.empty())
+            Report("screen " + screen);
+        if (!screen.empty() && screen == mOptions.mStopScreen)
+            ++mStopSeen;
+        mLastScreen = screen;
+        mScreenTicks = 0;
+    } else {
+        ++mScreenTicks;
+    }
+    if (mScreenTicks == 1500 && screen == "board")
+        SaveFrame("board-" + std::to_string(mLevelsEnded) + "-busy");
+    if (mScreenTicks == 50 && !screen.empty())
+        SaveFrame(screen + (screen == "board" || screen == "end level" ? "-" + std::to_string(mLevelsEnded) : ""));
+
+    // A level ends when its board stops after having run.
+    Board* board = mApp->mBoard;
+    if (board != mWatchedBoard) {
+        mWatchedBoard = board;
+        mBoardWasActive = false;
+    }
+    if (board) {
+        if (board->mActive) {
+            mBoardWasActive = true;
+        } else if (mBoardWasActive) {
+            mBoardWasActive = false;
+            ++mLevelsEnded;
+            Report("level index=" + std::to_string(board->mLevelNum) + " name=" + board->mLevelName +
+                   " mode=" + std::to_string(board->GetGameMode()) + " round=" + std::to_string(board->mRound) +
+                   " won=" + std::to_string(board->mLevelWon ? 1 : 0) +
+                   " award=" + std::to_string(board->GetAwardLevel()) + " money=" + std::to_string(board->mScore) +
+                   " goal=" + std::to_string(board->mEarningGoal) + " expert=" + std::to_string(board->mExpertGoal) +
+                   " served=" + std::to_string(board->mCustomersServed) +
+                   " lost=" + std::to_string(board->mCustomersLost) +
+                   " customers=" + std::to_string(board->mCustomersInLevel) +
+                   " ticks=" + std::to_string(board->mLevelTicks) +
+                   " rightclicks=" + std::to_string(board->mRightClickDeliveries));
+        }
+    }
+}
+
+void AutoPlayer::Tick()
+{
+    ++mUpdates;
+    Watch();
+    if (!mOptions.mDrive)
+        return;
+    if (mUpdates > mOptions.mMaxUpdates && !mQuitting) {
+        mQuitting = true;
+        Report("timeout");
+        Push(Input::QUIT);
+    }
+    if (!mQuitting && mStopSeen >= mOptions.mStopCount && mStopSeen > 0 && mScreenTicks >= 150) {
+        mQuitting = true;
+        Report("quit");
+        Push(Input::QUIT);
+    }
+    if (!mQueue.empty()) {
+        // One event per update, as a hand gives them.
+        SendQueued();
+        return;
+    }
+    if (mWait > 0) {
+        --mWait;
+        return;
+    }
+    if (mQuitting)
+        return;
+    const std::string screen = mLastScreen;
+    if (screen.empty())
+        return;
+    if (screen == "story") {
+        // "Skip Story" under the story's panels.
+        if (mScreenTicks >= 60) {
+            PlayStory();
+            mWait = kScreenPause;
+        }
+        return;
+    }
+    if (screen != "board" || !mApp->mDialogList.empty()) {
+        if (mScreenTicks < 30)
+            return;
+        if (HandleDialog()) {
+            mWait = kScreenPause;
+            return;
+        }
+        if (!mApp->mDialogList.empty()) {
+            mWait = kScreenPause;
+            return;
+        }
+    }
+    if (screen == "main menu")
+        PlayMainMenu();
+    else if (screen == "story")
+        PlayStory();
+    else if (screen == "map")
+        PlayMap();
+    else if (screen == "begin level")
+        PlayBeginLevel();
+    else if (screen == "mode")
+        PlayModeScreen();
+    else if (screen == "end level")
+        PlayEndLevel();
+    else if (screen == "board")
+        PlayBoard(mApp->mBoard);
+    if (screen != "board" && !mQueue.empty())
+        mWait = kScreenPause;
+}
+
+// ---- The play field ----
+
+bool AutoPlayer::Deliverable(Board* board, Item* item)
+{
+    Customer* customer = board->FindRightClickCustomer(item);
+    return customer && customer->CompletePartOfOrder(item, true);
+}
+
+std::vector<Item*> AutoPlayer::OpenLines(Board* board)
+{
+    std::vector<Item*> lines;
+    for (const CustomerSlot& slot : board->mCustomerSlots) {
+        Customer* customer = slot.mCustomer.get();
+        if (!customer || customer->IsLeaving())
+            continue;
+        for (const Customer::ItemInfo& line : customer->mItems)
+            if (line.IsOpen() && line.mItem.get())
+                for (int i = 0; i < line.UnitsOpen(); ++i)
+                    lines.push_back(line.mItem.get());
+    }
+    return lines;
+}
+
+// 0: the parts go into no open line; else the number of parts, more when
+// they make a whole line.
+int AutoPlayer::Usefulness(const std::vector<int>& types, int dish, const std::vector<Item*>& lines)
+{
+    int best = 0;
+    for (Item* line : lines) {
+        if (!line->IsComplex())
+            continue;
+        if (dish >= 0 && dish != static_cast<int>(line->mType))
+            continue;
+        const std::vector<int> want = PartsOf(line);
+        if (!std::includes(want.begin(), want.end(), types.begin(), types.end()))
+            continue;
+        const int score = static_cast<int>(types.size()) * 10 + (types.size() == want.size() ? 100 : 0);
+        best = std::max(best, score);
+    }
+    return best;
+}
+
+// A machine (a filling station, oven, pot or toaster) that takes the item;
+// with `idle`, only one that holds nothing.
+Station* AutoPlayer::MachineFor(Board* board, Item* item, bool idle)
+{
+    for (const SmartPtr<Station>& station : board->mStations) {
+        FillingStation* filler = dynamic_cast<FillingStation*>(station.get());
+        Toaster* toaster = dynamic_cast<Toaster*>(station.get());
+        if (!filler && !toaster)
+            continue;
+        if (idle) {
+            std::vector<Item*> inside;
+            station->GetItems(inside);
+            if (!inside.empty() || (filler && filler->GetItem()))
+                continue;
+        }
+        if (station->DropItem(item, true, nullptr))
+            return station.get();
+    }
+    return nullptr;
+}
+
+Station* AutoPlayer::HolderOf(Board* board, Item* item)
+{
+    for (const SmartPtr<Station>& station : board->mStations) {
+        std::vector<Item*> items;
+        station->GetItems(items);
+        if (std::find(items.begin(), items.end(), item) != items.end())
+            return station.get();
+    }
+    return nullptr;
+}
+
+// How far `a` put onto `b` goes into an open line; -1 when they do not go
+// together.
+int AutoPlayer::CombinedScore(Item* a, Item* b, const std::vector<Item*>& lines)
+{
+    if (!CombineItems(a, b, true, nullptr))
+        return -1;
+    const int dish = DishOf(b) >= 0 ? DishOf(b) : DishOf(a);
+    return Usefulness(Merge(PartsOf(a), PartsOf(b)), dish, lines);
+}
+
+// The item (held by `only`, when given) that the held item goes onto best,
+// scoring above `floor`; null if none.
+Item* AutoPlayer::BestPartner(Board* board, Item* held, const std::vector<Item*>& items,
+                              const std::vector<Item*>& lines, Station* only, int floor)
+{
+    Item* best = nullptr;
+    int bestScore = floor;
+    for (Item* other : items) {
+        if (other == held || (only && HolderOf(board, other) != only))
+            continue;
+        const int score = CombinedScore(held, other, lines);
+        if (score > bestScore) {
+            bestScore = score;
+            best = other;
+        }
+    }
+    return best;
+}
+
+bool AutoPlayer::ItemStillThere(Board* board, Item* item)
+{
+    std::vector<Item*> items;
+    board->GetAvailableItems(items, true);
+    return std::find(items.begin(), items.end(), item) != items.end();
+}
+
+// A point over the item: its position first, then points spread over it.
+bool AutoPlayer::PointOnItem(Item* item, int* x, int* y, int attempt)
+{
+    const TRect<int> r = item->GetBoundingRectExact();
+    static const int kSpots[][2] = {{2, 2}, {2, 1}, {2, 3}, {1, 2}, {3, 2}, {1, 1}, {3, 3}, {1, 3}, {3, 1}};
+    const int* spot = kSpots[attempt % 9];
+    *x = r.mX + r.mWidth * spot[0] / 4;
+    *y = r.mY + r.mHeight * spot[1] / 4;
+    if (r.mWidth <= 0 || r.mHeight <= 0) {
+        *x = static_cast<int>(item->mPos.x);
+        *y = static_cast<int>(item->mPos.y);
+    }
+    *x = std::min(std::max(*x, 1), 798);
+    *y = std::min(std::max(*y, 1), 598);
+    return true;
+}
+
+void AutoPlayer::PlayBoard(Board* board)
+{
+    if (!board || !board->mActive || board->IsPaused() || board->mRightClickTicks > 0)
+        return;
+    if (mAction.mKind == BoardAction::NONE)
+        ChooseBoardAction(board);
+    if (mAction.mKind != BoardAction::NONE)
+        RunBoardAction(board);
+}
+
+void AutoPlayer::ChooseBoardAction(Board* board)
+{
+    mAction = BoardAction();
+    const std::vector<Item*> lines = OpenLines(board);
+    std::vector<Item*> items;
+    board->GetAvailableItems(items, false);
+    Item* held = board->GetDragItem();
+    SandwichStation* table = nullptr;
+    TrashCan* trash = nullptr;
+    for (const SmartPtr<Station>& station : board->mStations) {
+        if (!table)
+            table = dynamic_cast<SandwichStation*>(station.get());
+        if (!trash)
+            trash = dynamic_cast<TrashCan*>(station.get());
+    }
+
+    if (board->IsTutorial2Active()) {
+        ChooseTutorialAction(board, items, lines);
+        return;
+    }
+    if (held) {
+        ++mHeldTicks;
+        if (Deliverable(board, held)) {
+            // A right click anywhere, or the held item put down on the customer.
+            mAction.mKind = BoardAction::DELIVER_HELD;
+            if (mOptions.mLeftServe) {
+                mAction.mKind = BoardAction::DROP_ON_STATION;
+                mAction.mStation = board->FindRightClickCustomer(held);
+            }
+            return;
+        }
+        // Onto a part of the same dish: the belt's or the table's item.
+        if (Item* other = BestPartner(board, held, items, lines, nullptr, 0)) {
+            mAction.mKind = BoardAction::DROP_ON_ITEM;
+            mAction.mItem = other;
+            return;
+        }
+        const bool useful = Usefulness(PartsOf(held), DishOf(held), lines) > 0;
+        if (useful && table && !table->mItem.get()) {
+            mAction.mKind = BoardAction::DROP_ON_STATION;
+            mAction.mStation = table;
+            return;
+        }
+        // A machine that takes it makes something of it.
+        if (!useful)
+            if (Station* machine = MachineFor(board, held)) {
+                mAction.mKind = BoardAction::DROP_ON_STATION;
+                mAction.mStation = machine;
+                return;
+            }
+        if ((!useful || mHeldTicks > 1500) && trash) {
+            mAction.mKind = BoardAction::DROP_ON_STATION;
+            mAction.mStation = trash;
+        }
+        return;
+    }
+    mHeldTicks = 0;
+
+    // A finished item that a customer waits for.
+    for (Item* item : items) {
+        if (Deliverable(board, item)) {
+            mAction.mKind = BoardAction::DELIVER_HOVERED;
+            mAction.mItem = item;
+            return;
+        }
+    }
+    // Two items that go together into an open line: take the first.
+    int bestScore = 0;
+    Item* tableItem = table ? table->mItem.get() : nullptr;
+    for (Item* a : items) {
+        for (Item* b : items) {
+            if (a == b)
+                continue;
+            int score = CombinedScore(a, b, lines);
+            // Work on the table's dish first: it stays put.
+            if (score > 0 && b == tableItem)
+                score += 5;
+            if (score > bestScore && a != tableItem) {
+                bestScore = score;
+                mAction.mKind = BoardAction::PICK_UP;
+                mAction.mItem = a;
+            }
+        }
+    }
+    if (mAction.mKind != BoardAction::NONE)
+        return;
+    // An idle machine fed from the belt with what goes into no order as it is
+    // (a cup, raw bread).
+    if (board->mConveyorBelt.get())
+        for (Item* item : items)
+            if (HolderOf(board, item) == board->mConveyorBelt.get() &&
+                Usefulness(PartsOf(item), DishOf(item), lines) == 0 && MachineFor(board, item, true)) {
+                mAction.mKind = BoardAction::PICK_UP;
+                mAction.mItem = item;
+                return;
+            }
+    // A base of a dish onto the empty table.
+    if (table && !tableItem) {
+        for (Item* item : items) {
+            if (Usefulness(PartsOf(item), DishOf(item), lines) > 0) {
+                mAction.mKind = BoardAction::PICK_UP;
+                mAction.mItem = item;
+                return;
+            }
+        }
+    }
+    // Nothing on the table fits any open line: clear it.
+    if (tableItem && !lines.empty() && Usefulness(PartsOf(tableItem), DishOf(tableItem), lines) == 0 &&
+        ++mIdleTicks > 300) {
+        mIdleTicks = 0;
+        mAction.mKind = BoardAction::PICK_UP;
+        mAction.mItem = tableItem;
+    }
+}
+
+// The first level's lesson asks for each step in turn (the bubble's words):
+// take from this station, put on that one, deliver.
+void AutoPlayer::ChooseTutorialAction(Board* board, const std::vector<Item*>& items, const std::vector<Item*>& lines)
+{
+    TutorialMgr2* lesson = board->GetTutorialMgr();
+    Item* held = board->GetDragItem();
+    const bool mayDeliver = lesson->AllowRightClickDeliver();
+    if (held) {
+        if (mayDeliver && Deliverable(board, held)) {
+            mAction.mKind = BoardAction::DELIVER_HELD;
+            return;
+        }
+        if (lesson->mDropId.empty())
+            return;
+        if (lesson->mDropId == "customer") {
+            mAction.mKind = BoardAction::DROP_ON_STATION;
+            mAction.mStation = board->FindRightClickCustomer(held);
+            if (!mAction.mStation)
+                mAction.mKind = BoardAction::NONE;
+            return;
+        }
+        Station* station = lesson->mDropId == "belt" ? board->mConveyorBelt.get()
+                           : lesson->mDropId == "trash"
+                               ? static_cast<Station*>(nullptr)
+                               : board->GetStationById(lesson->mDropId);
+        if (lesson->mDropId == "trash")
+            for (const SmartPtr<Station>& any : board->mStations)
+                if (dynamic_cast<TrashCan*>(any.get()))
+                    station = any.get();
+        if (!station)
+            return;
+        if (station == board->mConveyorBelt.get()) {
+            // Onto a belt item that takes it, the most useful first.
+            if (Item* other = BestPartner(board, held, items, lines, station, -1)) {
+                mAction.mKind = BoardAction::DROP_ON_ITEM;
+                mAction.mItem = other;
+                return;
+            }
+        }
+        mAction.mKind = BoardAction::DROP_ON_STATION;
+        mAction.mStation = station;
+        return;
+    }
+    for (Item* item : items) {
+        if (mayDeliver && Deliverable(board, item)) {
+            mAction.mKind = BoardAction::DELIVER_HOVERED;
+            mAction.mItem = item;
+            return;
+        }
+    }
+    if (lesson->mGrabId.empty())
+        return;
+    Station* from = lesson->mGrabId == "belt" ? board->mConveyorBelt.get() : board->GetStationById(lesson->mGrabId);
+    if (!from)
+        return;
+    // The item that goes with another into an open line first, else any.
+    int bestScore = -1;
+    for (Item* a : items) {
+        if (HolderOf(board, a) != from)
+            continue;
+        int score = 0;
+        for (Item* b : items)
+            if (a != b)
+                score = std::max(score, CombinedScore(a, b, lines));
+        if (score > bestScore) {
+            bestScore = score;
+            mAction.mKind = BoardAction::PICK_UP;
+            mAction.mItem = a;
+        }
+    }
+}
+
+void AutoPlayer::RunBoardAction(Board* board)
+{
+    BoardAction& action = mAction;
+    Item* held = board->GetDragItem();
+    if (action.mItem && !ItemStillThere(board, action.mItem)) {
+        action = BoardAction();
+        return;
+    }
+    if (++action.mTries > 60) {
+        // The place was not found: think again.
+        action = BoardAction();
+        mWait = 10;
+        return;
+    }
+    switch (action.mKind) {
+    case BoardAction::DELIVER_HELD:
+        if (!held) {
+            action = BoardAction();
+            return;
+        }
+        Click(mMouseX, mMouseY, true);
+        action = BoardAction();
+        mWait = 15;
+        return;
+    case BoardAction::DELIVER_HOVERED:
+    case BoardAction::PICK_UP: {
+        if (held) {
+            action = BoardAction();
+            return;
+        }
+        if (board->mHiliteItem.get() == action.mItem && action.mTries > 1) {
+            const bool right = action.mKind == BoardAction::DELIVER_HOVERED;
+            Push(right ? Input::RIGHT_DOWN : Input::LEFT_DOWN, mMouseX, mMouseY);
+            Push(right ? Input::RIGHT_UP : Input::LEFT_UP, mMouseX, mMouseY);
+            action = BoardAction();
+            mWait = 12;
+            return;
+        }
+        int x = 0;
+        int y = 0;
+        PointOnItem(action.mItem, &x, &y, action.mTries);
+        Push(Input::MOVE, x, y);
+        mWait = 1;
+        return;
+    }
+    case BoardAction::DROP_ON_ITEM:
+    case BoardAction::DROP_ON_STATION: {
+        if (!held) {
+            action = BoardAction();
+            return;
+        }
+        // A belt item answers for itself; a station's item through its station.
+        Station* holder = action.mKind == BoardAction::DROP_ON_ITEM ? HolderOf(board, action.mItem) : action.mStation;
+        const bool onBelt = holder && holder == board->mConveyorBelt.get();
+        const bool onTarget = action.mKind == BoardAction::DROP_ON_ITEM && onBelt
+                                  ? board->mHiliteItem.get() == action.mItem
+                                  : holder && board->mHiliteStation.get() == holder;
+        if (onTarget && action.mTries > 1) {
+            if (Customer* customer = dynamic_cast<Customer*>(holder))
+                Report("serve by a left click at " + std::to_string(mMouseX) + "," + std::to_string(mMouseY) +
+                       ", the held item at " + std::to_string(static_cast<int>(held->mPos.x)) + "," +
+                       std::to_string(static_cast<int>(held->mPos.y)) + ", the customer at " +
+                       std::to_string(customer->mX) + "," + std::to_string(customer->mY));
+            Push(Input::LEFT_DOWN, mMouseX, mMouseY);
+            Push(Input::LEFT_UP, mMouseX, mMouseY);
+            action = BoardAction();
+            mWait = 12;
+            return;
+        }
+        // The held item sits at the mouse plus its offset: aim the item at
+        // the target.
+        int tx = 0;
+        int ty = 0;
+        if (action.mKind == BoardAction::DROP_ON_ITEM) {
+            PointOnItem(action.mItem, &tx, &ty, action.mTries);
+        } else {
+            static const int kAround[][2] = {{0, 0}, {0, -20}, {20, 0}, {-20, 0}, {0, 20}, {0, -40}, {30, -30}, {-30, -30}};
+            const int* d = kAround[action.mTries % 8];
+            PlixVector2 anchor = action.mStation->ElementGetAnchorPoint();
+            if (action.mStation == board->mConveyorBelt.get() && board->mConveyorBelt->GetNumPoints() > 0) {
+                // A free stretch of the belt: its middle, or a little before it.
+                const float along = 0.35f + 0.05f * static_cast<float>(action.mTries % 5);
+                anchor = board->mConveyorBelt->GetPath().GetPointF(along * board->mConveyorBelt->GetNumPoints());
+            }
+            tx = static_cast<int>(anchor.x) + d[0];
+            ty = static_cast<int>(anchor.y) + d[1];
+        }
+        const int x = std::min(std::max(tx - board->mDragOffsetX, 1), 798);
+        const int y = std::min(std::max(ty - board->mDragOffsetY, 1), 598);
+        Push(Input::MOVE, x, y);
+        mWait = 1;
+        return;
+    }
+    case BoardAction::NONE: return;
+    }
+}
+
+} // namespace PlixTest

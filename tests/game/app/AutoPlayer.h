@@ -1,0 +1,137 @@
+// An automatic player for tests. Each update of the running game it looks at
+// what a player sees (the screen shown, its buttons, the dialogs, and on the
+// play field the customers' open order lines, the items on the belt and the
+// stations and the item in the hand) and answers with mouse and key events
+// pushed into the SDL event queue: the same path a person's clicks take. It
+// changes nothing in the game by itself and uses none of the game's random
+// numbers, so a demo recorded of its run plays back without it.
+//
+// It also reports: every screen it passes and every level it sees end, as
+// lines "screen <name>" and "level index=.. name=.. won=.. award=.. money=..
+// goal=.. expert=.. served=.. lost=.. customers=.. ticks=.." in a text file.
+#pragma once
+
+#include <cstdio>
+#include <deque>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace Plix {
+class Board;
+class Item;
+class MyApp;
+class Station;
+class Widget;
+} // namespace Plix
+
+namespace PlixTest {
+
+struct AutoPlayOptions {
+    bool mDrive = true;        // false: only watch and report (demo playback)
+    std::string mReport;       // the report file
+    std::string mFrameDir;     // frames of the screens passed, when not empty
+    std::string mJump;         // digits typed at the main menu first (debug keys)
+    int mLevels = 1;           // levels to see end before the game is closed
+    bool mToMap = false;       // after a won level: the map (else the next level)
+    std::string mMode;         // "challenge" or "relax": that mode from the main menu (else the adventure)
+    bool mLeftServe = false;   // serve by putting the held item on the customer (else a right click)
+    int mMaxUpdates = 2000000; // the game is closed after this many updates
+    std::string mStopScreen;   // the game is closed once this screen has shown
+    int mStopCount = 1;        // ... this many times
+
+
+    // From the environment: AUTOPLAY_REPORT, AUTOPLAY_FRAMES, AUTOPLAY_JUMP,
+    // AUTOPLAY_LEVELS, AUTOPLAY_TO_MAP, AUTOPLAY_MODE, AUTOPLAY_LEFT_SERVE, AUTOPLAY_MAX_UPDATES, AUTOPLAY_STOP
+    // ("<screen>" or "<screen>:<count>").
+    static AutoPlayOptions FromEnvironment();
+};
+
+class AutoPlayer {
+public:
+    AutoPlayer(Plix::MyApp* app, const AutoPlayOptions& options);
+    ~AutoPlayer();
+    AutoPlayer(const AutoPlayer&) = delete;
+    AutoPlayer& operator=(const AutoPlayer&) = delete;
+
+    // Called after every update of the game.
+    void Tick();
+
+private:
+    // One mouse or key event, sent on its update.
+    struct Input {
+        enum Kind { MOVE, LEFT_DOWN, LEFT_UP, RIGHT_DOWN, RIGHT_UP, KEY, QUIT } mKind;
+        int mX = 0;
+        int mY = 0;
+        int mKey = 0;
+    };
+    // What the player does on the play field over several updates.
+    struct BoardAction {
+        enum Kind { NONE, DELIVER_HOVERED, DELIVER_HELD, PICK_UP, DROP_ON_ITEM, DROP_ON_STATION } mKind = NONE;
+        Plix::Item* mItem = nullptr;       // the item to take, deliver or drop onto (watched, not owned)
+        Plix::Station* mStation = nullptr; // the station to drop on
+        int mTries = 0;                    // updates spent finding the place
+    };
+
+    std::string CurrentScreen();
+    void Report(const std::string& line);
+    void SaveFrame(const std::string& name);
+    void Watch();
+
+    // Input.
+    void Push(Input::Kind kind, int x = 0, int y = 0, int key = 0);
+    void Click(int x, int y, bool right = false);
+    void SendQueued();
+    bool ClickWidget(Plix::Widget* widget);
+    Plix::Widget* FindButton(Plix::Widget* root, int id);
+    bool HandleDialog();
+
+    // Screens.
+    void PlayMainMenu();
+    void PlayStory();
+    void PlayMap();
+    void PlayModeScreen();
+    void PlayBeginLevel();
+    void PlayEndLevel();
+
+    // The play field.
+    void PlayBoard(Plix::Board* board);
+    void ChooseBoardAction(Plix::Board* board);
+    void ChooseTutorialAction(Plix::Board* board, const std::vector<Plix::Item*>& items,
+                              const std::vector<Plix::Item*>& lines);
+    void RunBoardAction(Plix::Board* board);
+    int CombinedScore(Plix::Item* a, Plix::Item* b, const std::vector<Plix::Item*>& lines);
+    Plix::Item* BestPartner(Plix::Board* board, Plix::Item* held, const std::vector<Plix::Item*>& items,
+                            const std::vector<Plix::Item*>& lines, Plix::Station* only, int floor);
+    Plix::Station* MachineFor(Plix::Board* board, Plix::Item* item, bool idle = false);
+    Plix::Station* HolderOf(Plix::Board* board, Plix::Item* item);
+    bool ItemStillThere(Plix::Board* board, Plix::Item* item);
+    bool PointOnItem(Plix::Item* item, int* x, int* y, int attempt);
+    std::vector<Plix::Item*> OpenLines(Plix::Board* board);
+    int Usefulness(const std::vector<int>& types, int dish, const std::vector<Plix::Item*>& lines);
+    bool Deliverable(Plix::Board* board, Plix::Item* item);
+
+    Plix::MyApp* mApp;
+    AutoPlayOptions mOptions;
+    FILE* mReportFile = nullptr;
+    std::deque<Input> mQueue;
+    int mWait = 0; // updates to let pass before the next decision
+    int mUpdates = 0;
+    std::string mLastScreen;
+    int mScreenTicks = 0;
+    int mLevelsEnded = 0;
+    int mStopSeen = 0;
+    bool mQuitting = false;
+    bool mJumpTyped = false;
+    bool mBoardWasActive = false;
+    Plix::Board* mWatchedBoard = nullptr;
+    BoardAction mAction;
+    int mMouseX = 400;
+    int mMouseY = 300;
+    int mIdleTicks = 0;
+    int mHeldTicks = 0;
+    std::map<std::string, int> mFramesSaved;
+};
+
+} // namespace PlixTest
