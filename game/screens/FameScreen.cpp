@@ -42,6 +42,8 @@ double FameScreen::mStatsScrollPos = 0.0;
 
 namespace {
 
+constexpr int kDinerButtonHeight = 33;
+
 bool LessNoCase(const std::string& a, const std::string& b)
 {
     return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
@@ -444,10 +446,13 @@ void FameScreen::InitChallenge(bool create)
         const int xs[4] = {40, 223, 406, 589};
         for (int i = 0; i < 8; ++i) {
             std::string label = GetDinerName(i);
+            // The restaurant names are long: the small bold face keeps the
+            // longest inside the 165-pixel button, and the two rows, 37
+            // apart, a few pixels clear of each other.
             DialogButton* b = DialogSkin::mDefSkin.get() ? DialogSkin::mDefSkin->CreateDialogButton(
-                                                         ID_DINER_FIRST + i, this, label.c_str(), nullptr)
+                                                         ID_DINER_FIRST + i, this, label.c_str(), FONT_SMALL_PLUS)
                                                    : new DialogButton(nullptr, ID_DINER_FIRST + i, this);
-            b->Resize(xs[i % 4], i < 4 ? 457 : 494, 165, b->mHeight);
+            b->Resize(xs[i % 4], i < 4 ? 457 : 494, 165, std::min(b->mHeight, kDinerButtonHeight));
             AddPageWidget(b);
         }
     }

@@ -379,8 +379,16 @@ def title_emblem(ctx):
 
 
 def mm_menu():
-    """336 x 412 menu board: red frame, cream card, mustard header plaque."""
-    w, h = 336, 412
+    """336 x 440 menu board: red frame, cream card, teal band behind the entries.
+
+    Drawn at (237, 148). The game writes on it: the player's name (baseline
+    y 240), the "change player" label (y 246-261) and seven entries 40 apart
+    from y 270 (32 high each, the last ending at y 542). The band starts
+    below the label and ends with room under the last entry.
+    """
+    w, h = 336, 440
+    ox, oy = 237, 148
+    band_top, band_bottom = 264 - oy, 550 - oy
     surf, ctx = k.new(w, h)
     # hanging chains
     for cx in (60, w - 60):
@@ -394,22 +402,23 @@ def mm_menu():
     ctx.fill_preserve()
     ak.stroke_outline(ctx, 2)
     # teal band behind the menu entries (labels are white with dark outline)
-    k.rrect(ctx, 34, 106, w - 68, 276, 16)
-    k.vgrad(ctx, 0, 106, 382, [(0, ak.shade(ak.TEAL, 0.05)), (1, ak.shade(ak.TEAL, -0.25))])
+    k.rrect(ctx, 34, band_top, w - 68, band_bottom - band_top, 16)
+    k.vgrad(ctx, 0, band_top, band_bottom,
+            [(0, ak.shade(ak.TEAL, 0.05)), (1, ak.shade(ak.TEAL, -0.25))])
     ctx.fill_preserve()
     ak.stroke_outline(ctx, 2)
-    for i in range(7):
-        y = 122 + i * 40 + 18
-        if i < 6:
-            ctx.move_to(54, y + 2)
-            ctx.line_to(w - 54, y + 2)
+    # dotted rules between the entries
+    for i in range(6):
+        y = 270 + 40 * i + 36 - oy
+        ctx.move_to(54, y)
+        ctx.line_to(w - 54, y)
     ctx.set_line_width(1.2)
     k.set_rgb(ctx, ak.shade(ak.TEAL, 0.3), 0.8)
     ctx.set_dash([3, 5])
     ctx.stroke()
     ctx.set_dash([])
-    # checker strip under the name line
-    k.checker_band(ctx, 34, 96, w - 68, 6, 6, ak.KETCHUP, ak.CREAM)
+    # checker trim under the band
+    k.checker_band(ctx, 48, band_bottom + 9, w - 96, 6, 6, ak.KETCHUP, ak.CREAM)
     # corner stars
     for (x, y) in ((30, 46), (w - 30, 46), (30, h - 30), (w - 30, h - 30)):
         k.star(ctx, x, y, 8, ak.MUSTARD, 1.5)
@@ -750,17 +759,28 @@ def fame_background():
     ak.stroke_outline(ctx, 2)
     for text, x, y, pw, ph, col in FAME_WORDS:
         k.paste(ctx, word_layer(text, pw, ph, col, False), x, y)
-    # light page panel joined to the tab row
-    k.rrect(ctx, 18, 170, 764, 394, 18)
-    k.set_rgb(ctx, ak.hex_rgb("#fffaf0"))
-    ctx.fill_preserve()
-    ctx.set_line_width(8)
-    k.set_rgb(ctx, ak.MUSTARD)
-    ctx.stroke_preserve()
-    ak.stroke_outline(ctx, 2)
-    k.rrect(ctx, 26, 178, 748, 378, 12)
-    k.set_rgb(ctx, ak.CREAM)
-    ctx.fill()
+    # light page panel joined to the tab row, with a lower ledge on the left
+    # for the line the game writes centred on (350, 573); the menu button
+    # (x 708-793, y 559-591) stays on the wall beside it.
+    panels = [(18, 170, 764, 394, 18), (18, 470, 672, 124, 18)]
+    for x, y, pw, ph, r in panels:  # rim and outline of both shapes
+        k.rrect(ctx, x, y, pw, ph, r)
+        ctx.set_line_width(12)
+        k.set_rgb(ctx, ak.OUTLINE)
+        ctx.stroke()
+    for x, y, pw, ph, r in panels:
+        k.rrect(ctx, x, y, pw, ph, r)
+        ctx.set_line_width(8)
+        k.set_rgb(ctx, ak.MUSTARD)
+        ctx.stroke()
+    for x, y, pw, ph, r in panels:  # the fills hide the rims where the shapes meet
+        k.rrect(ctx, x, y, pw, ph, r)
+        k.set_rgb(ctx, ak.hex_rgb("#fffaf0"))
+        ctx.fill()
+    for x, y, pw, ph, r in panels:
+        k.rrect(ctx, x + 8, y + 8, pw - 16, ph - 16, 12)
+        k.set_rgb(ctx, ak.CREAM)
+        ctx.fill()
     return surf
 
 
