@@ -101,6 +101,8 @@ public:
     void PositionElements();
 
     // ---- The book ----
+    // Debug walker: the next choice with a recipe `step` ids on (0: the current one).
+    void InitTest(int step);
     bool SetShowRecipes(FlipwickProfile* profile);
     bool InitRecipesFromProfile(FlipwickProfile* profile);
     const ItemChooseInfo* GetInfoForNextRecipe(int step);
@@ -119,7 +121,6 @@ private:
     void AddText(int strId);
     void AddPre(const ItemChooseInfo* info);
     void AddPost(const ItemChooseInfo* info);
-    void InitTest(int step);
     bool InitMachine(const ItemChooseInfo* info);
     void InitPasta(const ItemChooseInfo* info);
     void InitPizza(const ItemChooseInfo* info);
