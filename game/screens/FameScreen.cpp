@@ -823,8 +823,10 @@ void FameScreen::DrawOverlay(Graphics* g)
     TRect<int> r(mStatsLists[0]->mX, mStatsLists[0]->mY, mStatsLists[0]->mWidth, mStatsLists[0]->mHeight);
     if (mStatsScrollbar && mStatsScrollbar->mVisible)
         r.mWidth = mStatsScrollbar->mX + mStatsScrollbar->mWidth - r.mX;
+    // The skin's offsets, as the list dialog applies them (negative left and
+    // top move the frame out).
     const Insets& in = skin->mInnerWindowInsets;
-    r = TRect<int>(r.mX - in.mLeft, r.mY - in.mTop, r.mWidth + in.mLeft + in.mRight, r.mHeight + in.mTop + in.mBottom);
+    r = TRect<int>(r.mX + in.mLeft, r.mY + in.mTop, r.mWidth + in.mRight - in.mLeft, r.mHeight + in.mBottom - in.mTop);
     g->DrawImageBox(r, frame);
 }
 
