@@ -17,16 +17,20 @@ COMPANY = ("PONDHOP", "games")
 
 # ---------------------------------------------------------------- lettering layers
 
-def word_layer(text, w, h, color, lit, pad=None, italic=False, rim=ak.CREAM, rim_w=None):
-    """A sign word fitted in w x h. The unlit and lit looks share one
-    geometry, so a lit word drawn over its unlit twin lines up exactly."""
+def word_layer(text, w, h, color, lit, pad=None, italic=False, rim=ak.CREAM, rim_w=None, align=0):
+    """A sign word fitted in w x h (centred, or against the left (align -1)
+    or right (1) edge). The unlit and lit looks share one geometry, so a lit
+    word drawn over its unlit twin lines up exactly."""
     pad = pad if pad is not None else max(3, int(h * 0.1))
     rim_w = rim_w if rim_w is not None else max(1.0, h * 0.035)
     surf, ctx = k.new(w, h)
     col = color if lit else ak.mix(ak.shade(color, -0.35), (0.55, 0.5, 0.47), 0.55)
     rim_col = rim if lit else ak.mix(rim, (0.6, 0.57, 0.53), 0.5)
-    k.lettering(ctx, text, pad, pad, w - 2 * pad, h - 2 * pad, col, lw=max(1.0, h * 0.035),
-                round_w=max(1.0, h * 0.05), rim=rim_col, rim_w=rim_w, italic=italic)
+    # an aligned word keeps no pad on the side it is aligned to
+    left = 0 if align < 0 else pad
+    right = 0 if align > 0 else pad
+    k.lettering(ctx, text, left, pad, w - left - right, h - 2 * pad, col, lw=max(1.0, h * 0.035),
+                round_w=max(1.0, h * 0.05), rim=rim_col, rim_w=rim_w, italic=italic, align=align)
     rgba = ak.to_rgba(surf)
     if lit:
         rgba = k.with_glow(rgba, max(1, pad * 0.45), ak.shade(color, 0.45), 1.3)
