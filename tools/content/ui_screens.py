@@ -903,10 +903,12 @@ def storyend_background():
     k.set_rgb(ctx, ak.CHROME)
     ctx.stroke_preserve()
     ak.stroke_outline(ctx, 2.5)
-    # the three aliens; their eyes are separate pictures drawn at the table's spots
+    # the three aliens with open eyes; their blinks and glances are separate
+    # pictures drawn over the eyes at the table's spots
     for _side, ci, s, (ex, ey) in pp.STORY_ALIENS:
         cx, cy = ex + 30, ey + 14
         pp.alien_body(ctx, cx, cy + 68 * s, s, pp.ALIEN_COLORS[ci], eyes=False, mouth=False)
+        pp.alien_eyes(ctx, cx, cy, s, 0)
         pp.alien_mouth(ctx, cx, cy + 20 * s, s, 0)
     # control desk across the bottom
     ctx.new_path()
