@@ -202,8 +202,9 @@ TEST(FrontFlowTest, LocksFollowThePlayersProgress)
         app.KillTransitionScreen();
         menu.ButtonDepress(3);
         EXPECT_EQ(c.player && c.expertLocked, app.GetDialog(MainMenu::DIALOG_LOCKED) != nullptr) << c.maxLevel;
-        if (c.player && !c.expertLocked)
+        if (c.player && !c.expertLocked) {
             EXPECT_EQ(1, profile->mStoryIndex) << "the expert career";
+        }
         app.KillDialog(MainMenu::DIALOG_LOCKED);
         app.KillTransitionScreen();
         app.ProcessSafeDeleteList();
@@ -253,8 +254,9 @@ TEST(FrontFlowTest, DebugKeysOpenTheGameDialogs)
         ASSERT_NE(nullptr, dialog) << c.key;
         EXPECT_EQ(menu, dialog->mDialogListener) << c.key;
         EXPECT_NEAR(400 - dialog->mWidth / 2.0, dialog->mX, 1.0) << c.key << " centred";
-        if (c.key == 'i')
+        if (c.key == 'i') {
             EXPECT_EQ(80, dialog->mY);
+        }
         menu->DialogButtonDepress(c.dialog, Dialog::ID_OK);
         app.ProcessSafeDeleteList();
         EXPECT_EQ(nullptr, app.GetDialog(c.dialog)) << c.key;

@@ -238,13 +238,16 @@ TEST_F(RecipeBookTest, EveryPageIsLaidOutWithItsPicturesAndMachines)
                 else
                     ++pictures;
             }
-        if (info.mItem.get())
+        if (info.mItem.get()) {
             EXPECT_GE(pictures, 2) << info.mDisplayName;
+        }
         const ItemType t = info.mItemType;
-        if (t == GetItemTypeByName("LargeVanillaColaFloat"))
+        if (t == GetItemTypeByName("LargeVanillaColaFloat")) {
             EXPECT_EQ(2, machines) << info.mDisplayName;
-        if (t == GetItemTypeByName("LargeFries") || t == GetItemTypeByName("Toast"))
+        }
+        if (t == GetItemTypeByName("LargeFries") || t == GetItemTypeByName("Toast")) {
             EXPECT_EQ(1, machines) << info.mDisplayName;
+        }
         machineRecipes += machines > 0;
         for (auto& line : book.mLines)
             EXPECT_LE(line.mWidth, 650 - 60) << info.mDisplayName;
