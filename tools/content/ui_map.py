@@ -547,10 +547,13 @@ def diner_shiny():
     ctx = cairo.Context(surf)
     import ui_screens as sc
     for (text, x, y, w, h, col), align in zip(DINER_WORDS, WORD_ALIGN):
-        k.paste(ctx, sc.word_layer(text, w, h, col, False, pad=1, rim_w=0.6, align=align), x - 373, y - 68)
+        k.paste(ctx, sc.word_layer(text, w, h, col, False, pad=1, rim_w=0.6, align=align),
+                x - DINER_POS[0], y - DINER_POS[1])
     return surf
 
 
+# The diner's place on the map (the top left of its picture).
+DINER_POS = (373, 68)
 DINER_WORDS = [("Flip", 441, 80, 32, 16, ak.KETCHUP), ("wick", 473, 77, 22, 16, ak.MUSTARD),
                ("2", 494, 76, 14, 18, ak.KETCHUP)]
 # "Flip" sits against the right edge of its picture and "wick" against the
