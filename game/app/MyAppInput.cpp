@@ -13,6 +13,7 @@
 #include "game/screens/HelpDialog.h"
 #include "game/screens/JukeboxDialog.h"
 #include "game/screens/MainMenu.h"
+#include "game/screens/StoryScreen.h"
 #include "framework/widgets/FileDialog.h"
 #include "framework/widgets/KeyCode.h"
 #include "framework/widgets/SimpleDialog.h"
@@ -82,9 +83,12 @@ bool MyApp::DebugKeyDown(int key)
 
 void MyApp::ReparseModValues()
 {
-    // The play field and the story keep no such values yet: the credits do.
-    if (mCreditsScreen)
+    if (mBoard)
+        mBoard->ReparseModVal();
+    else if (mCreditsScreen)
         mCreditsScreen->ReparseModVal();
+    else if (mStoryScreen)
+        mStoryScreen->ReparseModVal();
 }
 
 Dialog* MyApp::NewDialog(int id, bool isModal, const std::string& header, const std::string& lines,

@@ -28,6 +28,9 @@ MyDialogSkin::MyDialogSkin()
     mSliderThumbImage.Set(IMAGE_SLIDER, false);
     mCheckboxImage.Set(IMAGE_CHECKBOX, false);
     mInnerWindowImage.Set(IMAGE_DIALOG_INNER_WINDOW, false);
+    // The list frame drawn out by these offsets around a list box: its
+    // 9-pixel band (with a 3-pixel shadow right and below) clear of the text.
+    mInnerWindowInsets = Insets(-9, -10, 11, 12);
     mLabelFont.Set(FONT_LABEL, false);
     mHeaderFont.Set(FONT_TITLE, false);
     mLinesFont.Set(FONT_SMALL, false);
@@ -73,8 +76,12 @@ Widget* MyDialogSkin::CreateLabel(const std::string& text, Font* font)
 ListWidget* MyDialogSkin::CreateListBox(int id, ListListener* listener)
 {
     ListWidget* list = DialogSkin::CreateListBox(id, listener);
-    const int colors[] = {0xA00000, 0x000000, 0xA00000, 0xFFFFFF, 0xFFFFFF};
-    for (int i = 0; i < 5; ++i)
+    // Dark red text on white; the line under the mouse lighter red, the
+    // selected line white on a dark red box. (Read in the list's colour
+    // order, the skin's table gave the background the text's own colour
+    // and the selected line white on white: nothing could be read.)
+    const int colors[] = {0xFFFFFF, 0x000000, 0xA00000, 0xD8402F, 0xA00000, 0xFFFFFF};
+    for (int i = 0; i < 6; ++i)
         list->SetColor(i, Color(colors[i]));
     return list;
 }

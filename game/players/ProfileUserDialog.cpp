@@ -90,12 +90,15 @@ void ProfileUserDialog::Resize(int x, int y, int width, int height)
     ListDialog::Resize(x, y, width, height);
     if (mRenameButton == nullptr || mYesButton == nullptr || mNoButton == nullptr)
         return;
-    // Buttons lie in the window's coordinates, as the dialog's own buttons do.
+    // The dialog's own buttons lie in the window's coordinates; these three
+    // are the dialog's children, placed in its coordinates above them.
     const int rowStep = mYesButton->mHeight + mButtonGap;
-    mRenameButton->Resize(mYesButton->mX, mYesButton->mY - rowStep, mYesButton->mWidth, mYesButton->mHeight);
-    mDeleteButton->Resize(mNoButton->mX, mNoButton->mY - rowStep, mNoButton->mWidth, mNoButton->mHeight);
-    mCreateButton->Resize(mYesButton->mX, mYesButton->mY - 2 * rowStep,
-                          mNoButton->mX + mNoButton->mWidth - mYesButton->mX, mYesButton->mHeight);
+    const int left = mYesButton->mX - x;
+    const int yesTop = mYesButton->mY - y;
+    mRenameButton->Resize(left, yesTop - rowStep, mYesButton->mWidth, mYesButton->mHeight);
+    mDeleteButton->Resize(mNoButton->mX - x, yesTop - rowStep, mNoButton->mWidth, mNoButton->mHeight);
+    mCreateButton->Resize(left, yesTop - 2 * rowStep, mNoButton->mX + mNoButton->mWidth - mYesButton->mX,
+                          mYesButton->mHeight);
 }
 
 } // namespace Plix

@@ -14,6 +14,7 @@
 namespace Plix {
 
 ItemChooser gItemChooser;
+bool gDoItemHistory = false;
 
 namespace {
 

@@ -87,5 +87,8 @@ private:
 };
 
 extern ItemChooser gItemChooser;
+// Set while the item choice dialog lists a player's history or the whole
+// catalogue (its debug lists), clear while it offers the choices of a level.
+extern bool gDoItemHistory;
 
 } // namespace Plix

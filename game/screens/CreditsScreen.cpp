@@ -12,6 +12,7 @@
 #include "framework/graphics/MemoryImage.h"
 #include "framework/widgets/DialogButton.h"
 #include "framework/widgets/DialogSkin.h"
+#include "game/board/CustomerAnim.h"
 #include "game/items/GameHelpers.h"
 #include "game/players/FlipwickProfile.h"
 #include "game/players/GameStrings.h"
@@ -169,7 +170,7 @@ void CreditsScreen::AddCustomer(Image* image, const std::string& name, const std
     title.mSrcRect = srcRect;
     title.mCel = 0;
     if (image == IMAGE_CUSTOMER_DOGBAG && image)
-        title.mAnim = IMAGE_CUSTOMER_DOGBAG_DOG;
+        title.mAnim = std::make_shared<CustomerAnim>(333);
     title.mFont = FONT_TITLE;
     title.mColor = Color(255, 255, 255);
     if (pictureWidth + 40 <= 200) {
@@ -335,7 +336,7 @@ void CreditsScreen::Draw(Graphics* g)
         else
             g->DrawImage(info.mImage, info.mImageX, info.mImageY, info.mSrcRect);
         if (info.mAnim)
-            g->DrawImageCel(info.mAnim, info.mImageX, info.mImageY, 0);
+            info.mAnim->DrawNormalFrame(g, info.mImageX, info.mImageY);
         if (IMAGE_DIALOG_INNER_WINDOW)
             g->DrawImageBox(TRect<int>(info.mImageX - 9, info.mImageY - 9, w + 21, h + 21), IMAGE_DIALOG_INNER_WINDOW);
     }

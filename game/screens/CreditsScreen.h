@@ -5,6 +5,7 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,8 @@
 #include "framework/widgets/Widget.h"
 
 namespace Plix {
+
+class CustomerAnim;
 
 class ButtonWidget;
 class Font;
@@ -35,7 +38,7 @@ public:
         Color mColor = Color(255, 255, 255);
         Font* mFont = nullptr;
         Image* mImage = nullptr;
-        Image* mAnim = nullptr; // drawn over the picture
+        std::shared_ptr<CustomerAnim> mAnim; // its still frame drawn over the picture, or null
         int mImageX = 0, mImageY = 0;
         TRect<int> mSrcRect;
         std::string mText;

@@ -6,6 +6,7 @@
 #include "framework/graphics/Font.h"
 #include "framework/graphics/Graphics.h"
 #include "framework/graphics/Image.h"
+#include "game/board/CustomerAnim.h"
 #include "game/items/GameHelpers.h"
 #include "game/resources/Resources.h"
 #include "game/screens/BeginLevelCharWidget.h"
@@ -48,7 +49,7 @@ int Wrapped(Graphics* g, Font* font, const std::string& text, int x, int y, int 
 
 CustomerIntroDialog::CustomerIntroDialog(int customer)
     : SimpleDialog(DIALOG_ID, true, StrLookup(39), "", StrLookup(40), BUTTONS_FOOTER), mCharWidget(nullptr),
-      mImage(nullptr), mUnderImage(nullptr), mNewOffsetX(0), mMinPicY(0), mAnimImage(nullptr), mCustomer(0),
+      mImage(nullptr), mUnderImage(nullptr), mNewOffsetX(0), mMinPicY(0), mCustomer(0),
       mContentBottom(0)
 {
     Init(customer);
@@ -58,7 +59,7 @@ CustomerIntroDialog::~CustomerIntroDialog() {}
 
 void CustomerIntroDialog::Init(int customer)
 {
-    mAnimImage = nullptr;
+    mAnim.reset();
     mUnderImage = nullptr;
     mNewOffsetX = 0;
     mMinPicY = 0;
@@ -70,7 +71,7 @@ void CustomerIntroDialog::Init(int customer)
     mTypeText = StrLookup(kIntroRows[customer].remark);
     mImage = customer == 18 ? IMAGE_CUSTOMER_ANNOYING_INTRO : GetImageById(311 + customer);
     if (customer == 20) {
-        mAnimImage = GetImageById(333);
+        mAnim.reset(new CustomerAnim(333));
         mNewOffsetX = 23;
     }
     mCelRect = mImage ? mImage->GetCelRect(std::min(kIntroRows[customer].cel, std::max(mImage->GetNumCels() - 1, 0)))
@@ -172,8 +173,8 @@ void CustomerIntroDialog::Draw(Graphics* g)
     g->FillRect(50, py, W, H);
     if (mImage)
         g->DrawImage(mImage, 50, py, mCelRect);
-    if (mAnimImage)
-        g->DrawImageCel(mAnimImage, 50, py, 0);
+    if (mAnim)
+        mAnim->DrawNormalFrame(g, 50, py);
     if (IMAGE_DIALOG_INNER_WINDOW)
         g->DrawImageBox(TRect<int>(41, py - 9, W + 21, H + 21), IMAGE_DIALOG_INNER_WINDOW);
     mContentBottom = std::max(y2 + 10, py - 9 + H + 21);
@@ -201,8 +202,8 @@ int CustomerIntroDialog::DrawBeginLevel(Graphics* g, int x, int y, int width, in
         g->DrawImage(mImage, px, py, mCelRect);
     if (mUnderImage)
         g->DrawImage(mUnderImage, px, py + H);
-    if (mAnimImage)
-        g->DrawImageCel(mAnimImage, px, py, 0);
+    if (mAnim)
+        mAnim->DrawNormalFrame(g, px, py);
     g->PopState();
     if (isNew && IMAGE_LS_NEW_BIG)
         g->DrawImage(IMAGE_LS_NEW_BIG, 34, 187 - IMAGE_LS_NEW_BIG->GetHeight());

@@ -3,6 +3,7 @@
 // paints it inside its own panel; debug commands open it as a dialog.
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "framework/foundation/Rect.h"
@@ -11,6 +12,7 @@
 namespace Plix {
 
 class BeginLevelCharWidget;
+class CustomerAnim;
 class Image;
 
 class CustomerIntroDialog : public SimpleDialog {
@@ -23,7 +25,7 @@ public:
     int mNewOffsetX;
     int mMinPicY;
     TRect<int> mCelRect;
-    Image* mAnimImage; // not owned; the figure drawn over the picture (the dog of the dog-bag customer)
+    std::unique_ptr<CustomerAnim> mAnim; // the figure drawn over the picture (the dog of the dog-bag customer), or null
     std::string mName;
     std::string mDesc;
     std::string mLikes;

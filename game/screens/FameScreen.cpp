@@ -42,6 +42,8 @@ double FameScreen::mStatsScrollPos = 0.0;
 
 namespace {
 
+constexpr int kDinerButtonHeight = 33;
+
 bool LessNoCase(const std::string& a, const std::string& b)
 {
     return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
@@ -444,10 +446,13 @@ void FameScreen::InitChallenge(bool create)
         const int xs[4] = {40, 223, 406, 589};
         for (int i = 0; i < 8; ++i) {
             std::string label = GetDinerName(i);
+            // The restaurant names are long: the small bold face keeps the
+            // longest inside the 165-pixel button, and the two rows, 37
+            // apart, a few pixels clear of each other.
             DialogButton* b = DialogSkin::mDefSkin.get() ? DialogSkin::mDefSkin->CreateDialogButton(
-                                                         ID_DINER_FIRST + i, this, label.c_str(), nullptr)
+                                                         ID_DINER_FIRST + i, this, label.c_str(), FONT_SMALL_PLUS)
                                                    : new DialogButton(nullptr, ID_DINER_FIRST + i, this);
-            b->Resize(xs[i % 4], i < 4 ? 457 : 494, 165, b->mHeight);
+            b->Resize(xs[i % 4], i < 4 ? 457 : 494, 165, std::min(b->mHeight, kDinerButtonHeight));
             AddPageWidget(b);
         }
     }
@@ -818,8 +823,10 @@ void FameScreen::DrawOverlay(Graphics* g)
     TRect<int> r(mStatsLists[0]->mX, mStatsLists[0]->mY, mStatsLists[0]->mWidth, mStatsLists[0]->mHeight);
     if (mStatsScrollbar && mStatsScrollbar->mVisible)
         r.mWidth = mStatsScrollbar->mX + mStatsScrollbar->mWidth - r.mX;
+    // The skin's offsets, as the list dialog applies them (negative left and
+    // top move the frame out).
     const Insets& in = skin->mInnerWindowInsets;
-    r = TRect<int>(r.mX - in.mLeft, r.mY - in.mTop, r.mWidth + in.mLeft + in.mRight, r.mHeight + in.mTop + in.mBottom);
+    r = TRect<int>(r.mX + in.mLeft, r.mY + in.mTop, r.mWidth + in.mRight - in.mLeft, r.mHeight + in.mBottom - in.mTop);
     g->DrawImageBox(r, frame);
 }
 

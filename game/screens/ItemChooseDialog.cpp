@@ -70,6 +70,7 @@ void ItemChooseDialog::CenterOnScreen()
 
 bool ItemChooseDialog::InitChoices()
 {
+    gDoItemHistory = false;
     int level = GetProfileLevel();
     if (mDebugLevel >= 0) {
         level = mDebugLevel;
@@ -409,11 +410,14 @@ void ItemChooseDialog::Update()
 
 void ItemChooseDialog::DoAllChoices(int id)
 {
+    gDoItemHistory = true;
     mChoices.clear();
     for (int i = 1; i <= 999; ++i) {
         const ItemChooseInfo* info = gItemChooser.GetInfoById(i);
         if (!info)
             break;
+        // The records kept out of the list are those of no category (the
+        // catalogue's empty record and the like).
         if (info->mCategory == CHOOSECAT_NONE)
             continue;
         if (!ItemChooser::CategoryAllowed(info->mCategory, GetProfileLevel() % 3))
@@ -433,6 +437,7 @@ void ItemChooseDialog::DoAllChoices(int id)
 
 void ItemChooseDialog::DoHistory()
 {
+    gDoItemHistory = true;
     mChoices.clear();
     if (mProfile) {
         int level = mProfile->mPlayLevel >= 0 ? mProfile->mPlayLevel : mProfile->GetCurMaxLevel();

@@ -28,6 +28,10 @@
 #include "game/rules/LevelParser.h"
 #include "game/rules/TrophyMgr.h"
 #include "game/screens/CreditsScreen.h"
+#include "game/screens/CustomerIntroDialog.h"
+#include "game/screens/ItemChooseDialog.h"
+#include "game/screens/TrophyDialog.h"
+#include "game/screens/TutorialDialog.h"
 #include "game/screens/ScreenServices.h"
 
 namespace Plix {
@@ -390,6 +394,12 @@ void MainMenu::DoCheatKey(char ch)
         mApp->ShowCreditsScreen(false);
         break;
     case 'd': DoIntro(); break;
+    case 'i': DebugDoCustomerIntroDialog(); break;
+    case 'o':
+    case 'O': DebugDoItemChooseDialog(ch == 'O'); break;
+    case 't': DebugDoTrophyDialog(); break;
+    case 'u':
+    case 'U': DebugDoTutorialDialog(ch == 'U'); break;
     case ',':
     case '.':
     case '/': {
@@ -400,6 +410,62 @@ void MainMenu::DoCheatKey(char ch)
     }
     default: break;
     }
+}
+
+void MainMenu::AddDebugDialog(int id, Dialog* dialog, int x, int y)
+{
+    PlixAppBase* app = mApp->GetAppBase();
+    if (!app) {
+        delete dialog;
+        return;
+    }
+    app->KillDialog(id);
+    dialog->mDialogListener = this;
+    dialog->Resize(x < 0 ? (800 - dialog->mWidth) / 2 : x, y < 0 ? (600 - dialog->mHeight) / 2 : y, dialog->mWidth,
+                   dialog->mHeight);
+    app->AddDialog(id, dialog);
+    if (app->mWidgetManager)
+        app->mWidgetManager->SetFocus(dialog);
+}
+
+void MainMenu::DebugDoCustomerIntroDialog()
+{
+    AddDebugDialog(CustomerIntroDialog::DIALOG_ID, new CustomerIntroDialog(0), -1, 80);
+}
+
+void MainMenu::DebugDoItemChooseDialog(bool history)
+{
+    auto* dialog = new ItemChooseDialog(mApp);
+    AddDebugDialog(ItemChooseDialog::DIALOG_ID, dialog, -1, -1);
+    if (history)
+        dialog->DoHistory();
+    else
+        dialog->DoAllChoices(-1);
+}
+
+void MainMenu::DebugDoTrophyDialog()
+{
+    FlipwickProfile* profile = mProfile.get();
+    TrophyMgr* trophies = mApp->GetTrophyMgr();
+    if (!profile || !trophies)
+        return;
+    trophies->CheckTrophies(profile, -1, false);
+    AddDebugDialog(TrophyDialog::DIALOG_ID,
+                   new TrophyDialog(profile->mStoryIndex, profile->GetMoneyTotal(), trophies), -1, -1);
+}
+
+void MainMenu::DebugDoTutorialDialog(bool recipes)
+{
+    auto* dialog = new TutorialDialog(false);
+    if (recipes) {
+        if (!dialog->SetShowRecipes(mProfile.get())) {
+            delete dialog;
+            return;
+        }
+    } else {
+        dialog->InitTest(1); // the walker starts on the first choice with a recipe
+    }
+    AddDebugDialog(TutorialDialog::DIALOG_ID, dialog, -1, recipes ? 20 : -1);
 }
 
 void MainMenu::Update()

@@ -20,6 +20,8 @@
 
 namespace Plix {
 
+class Dialog;
+
 class ButtonWidget;
 class FlipwickProfile;
 class MemoryImage;
@@ -95,6 +97,13 @@ private:
     void ShowDialog(int id, const std::string& header, const std::string& lines, const std::string& footer,
                     int buttonMode);
     void TypeLevelDigit(int digit);
+    // Debug dialogs: each opened at (x, y) with the menu as its listener
+    // (x -1: centred horizontally; y -1: centred vertically).
+    void AddDebugDialog(int id, Dialog* dialog, int x, int y);
+    void DebugDoCustomerIntroDialog();
+    void DebugDoItemChooseDialog(bool history);
+    void DebugDoTrophyDialog();
+    void DebugDoTutorialDialog(bool recipes);
 };
 
 } // namespace Plix

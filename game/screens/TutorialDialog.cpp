@@ -10,6 +10,7 @@
 #include "framework/graphics/Graphics.h"
 #include "framework/widgets/DialogButton.h"
 #include "framework/widgets/KeyCode.h"
+#include "game/board/StationFactory.h"
 #include "game/items/ComplexItem.h"
 #include "game/items/GameButtons.h"
 #include "game/items/GameHelpers.h"
@@ -22,8 +23,6 @@
 #include "game/screens/ScreenServices.h"
 
 namespace Plix {
-
-std::function<SmartPtr<Element>(int machine)> TutorialDialog::sMachineFactory;
 
 namespace {
 
@@ -162,9 +161,7 @@ void TutorialDialog::AddElement(Element* element)
 
 void TutorialDialog::AddElement(int machine)
 {
-    if (!sMachineFactory)
-        return;
-    SmartPtr<Element> picture = sMachineFactory(machine);
+    SmartPtr<Station> picture = CreateMachine(static_cast<MachineType>(machine));
     if (picture.get())
         AddElement(picture.get());
 }
@@ -290,7 +287,9 @@ void TutorialDialog::AddPost(const ItemChooseInfo* info)
 
 bool TutorialDialog::DoInitFromInfo(const ItemChooseInfo* info)
 {
-    size_t before = mLines.size();
+    // Counted by elements: a recipe that adds only one text puts it on the
+    // title's empty line and adds no line, yet must still be laid out.
+    const size_t before = CountElements();
     Item* item = info->mItem.get();
     if (info->mStrId == 249) {
         // Salad, cheese and toppings: each part of the choice's item on its own line.
@@ -346,7 +345,15 @@ bool TutorialDialog::DoInitFromInfo(const ItemChooseInfo* info)
         AddComplex(item);
         AddPost(info);
     }
-    return mLines.size() > before;
+    return CountElements() > before;
+}
+
+size_t TutorialDialog::CountElements() const
+{
+    size_t n = 0;
+    for (const LineInfo& line : mLines)
+        n += line.mElements.size();
+    return n;
 }
 
 bool TutorialDialog::InitMachine(const ItemChooseInfo* info)

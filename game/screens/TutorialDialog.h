@@ -4,7 +4,6 @@
 // choice that has a recipe, in a ring with two index pages.
 #pragma once
 
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -54,11 +53,6 @@ public:
         int mGap = 0; // below the line
     };
 
-    // Builds the picture of a machine (a MachineType, 2 to 30) for the
-    // recipe lines, or null; installed by the application once the play
-    // field's machine factory is there. Without it machines are left out.
-    static std::function<SmartPtr<Element>(int machine)> sMachineFactory;
-
     int mCurInfoId;
     int mCurRecipe; // -2 first index page, -1 second
     int mTotalHeight;
@@ -101,11 +95,14 @@ public:
     // ---- One recipe ----
     void InitFromInfo(const ItemChooseInfo* info);
     static std::string GetInfoName(const ItemChooseInfo* info);
+    size_t CountElements() const;
     bool DoInitFromInfo(const ItemChooseInfo* info);
     void PositionLine(LineInfo& line);
     void PositionElements();
 
     // ---- The book ----
+    // Debug walker: the next choice with a recipe `step` ids on (0: the current one).
+    void InitTest(int step);
     bool SetShowRecipes(FlipwickProfile* profile);
     bool InitRecipesFromProfile(FlipwickProfile* profile);
     const ItemChooseInfo* GetInfoForNextRecipe(int step);
@@ -124,7 +121,6 @@ private:
     void AddText(int strId);
     void AddPre(const ItemChooseInfo* info);
     void AddPost(const ItemChooseInfo* info);
-    void InitTest(int step);
     bool InitMachine(const ItemChooseInfo* info);
     void InitPasta(const ItemChooseInfo* info);
     void InitPizza(const ItemChooseInfo* info);

@@ -64,7 +64,7 @@ FONTS = [
     Spec("NANO", SANS, True, 9),
     Spec("TITLE_MEDIUM2", SANS, True, 19, outline=2.0),
     Spec("MAINMENU_BUTTON", CONDENSED, True, 24, outline=2.0, shadow="emboss"),
-    Spec("MAINMENU_BUTTON_SMALL", CONDENSED, True, 17, outline=2.0, shadow="emboss"),
+    Spec("MAINMENU_BUTTON_SMALL", CONDENSED, True, 15, outline=2.0, shadow="emboss"),
     Spec("TITLE_MEDIUM", SANS, True, 19, outline=2.0),
     Spec("MEDIUM_OUTLINE", SANS, True, 14, outline=2.0),
     Spec("MEDIUM_OUTLINE2", SANS, True, 14, outline=2.0),

@@ -138,12 +138,29 @@ def building(ctx, name, x, base, scale, grey=0.0):
     sctx.translate(2, 2)
     sctx.scale(scale, scale)
     ui_map.draw_building(sctx, name, bw, bh)
+    if name == "DINER":
+        _diner_sign_words(sctx, scale)
     img = ak.to_rgba(sub)
     if grey:
         g = img[:, :, :3].astype(np.float32).mean(axis=2, keepdims=True)
         img[:, :, :3] = np.clip(img[:, :, :3] * (1 - grey) + g * grey, 0, 255).astype(np.uint8)
     ctx.set_source_surface(ak.from_rgba(img), x - bw * scale / 2 - 2, base - bh * scale - 2)
     ctx.paint()
+
+
+def _diner_sign_words(sctx, scale):
+    """The diner's roof sign reads "Flipwick 2" (unlit), as on the map: the
+    words are drawn at the building's scale where the map lights them."""
+    import ui_kit
+    import ui_screens
+    mx, my = ui_map.DINER_POS
+    sctx.save()
+    sctx.identity_matrix()
+    for (text, x, y, w, h, col), align in zip(ui_map.DINER_WORDS, ui_map.WORD_ALIGN):
+        layer = ui_screens.word_layer(text, int(w * scale), int(h * scale), col, False, pad=1,
+                                      rim_w=0.6 * scale, align=align)
+        ui_kit.paste(sctx, layer, 2 + (x - mx) * scale, 2 + (y - my) * scale)
+    sctx.restore()
 
 
 def tree(ctx, x, y, r, rgb="#6cb33f"):

@@ -554,6 +554,18 @@ def page10():
 PAGES = [page1, page2, page3, page4, page5, page6, page7, page8, page9, page10]
 
 
+# The size a page is shown at: the dialog frames it 9 pixels out from y 110,
+# and its arrow buttons stand on the footer button from about y 408.
+SHOWN_W, SHOWN_H = 448, 280
+
+
+def shown(page):
+    """A page drawn at 480 x 300, scaled to the size it is shown at."""
+    surf, ctx = k.new(SHOWN_W, SHOWN_H)
+    k.paste_scaled(ctx, ak.to_rgba(page), 0, 0, SHOWN_W, SHOWN_H)
+    return surf
+
+
 def draw(save):
     for i, f in enumerate(PAGES, 1):
-        save(f"HELP_PAGE{i}", f())
+        save(f"HELP_PAGE{i}", shown(f()))

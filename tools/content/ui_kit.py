@@ -220,16 +220,17 @@ def text_box(text, size, bold=True, family=FONT, italic=False):
     return e.x_bearing, e.y_bearing, e.width, e.height
 
 
-def fit_text(text, w, h, bold=True, family=FONT, italic=False):
-    """Font size and origin that fit `text` inside w x h (centred)."""
+def fit_text(text, w, h, bold=True, family=FONT, italic=False, align=0):
+    """Font size and origin that fit `text` inside w x h: centred, or against
+    the left (align -1) or the right (align 1) edge."""
     xb, yb, tw, th = text_box(text, 100, bold, family, italic)
     s = min(w / max(tw, 1), h / max(th, 1)) * 100
     xb, yb, tw, th = text_box(text, s, bold, family, italic)
-    return s, (w - tw) / 2 - xb, (h - th) / 2 - yb
+    return s, (w - tw) * (align + 1) / 2 - xb, (h - th) / 2 - yb
 
 
 def lettering(ctx, text, x, y, w, h, color, outline=OUT, lw=None, round_w=None, shade_amt=0.25,
-              bold=True, family=FONT, italic=False, rim=None, rim_w=0.0):
+              bold=True, family=FONT, italic=False, rim=None, rim_w=0.0, align=0):
     """Chunky rounded lettering fitted in the box (x, y, w, h): the glyphs are
     fattened by a round-joined stroke (rounded corners), shaded from the
     upper left and outlined. `rim` draws an extra outer band (e.g. cream
@@ -237,7 +238,7 @@ def lettering(ctx, text, x, y, w, h, color, outline=OUT, lw=None, round_w=None, 
     lw = lw if lw is not None else max(1.0, h * 0.06)
     round_w = round_w if round_w is not None else max(1.0, h * 0.07)
     pad = lw + round_w / 2 + rim_w
-    s, ox, oy = fit_text(text, w - 2 * pad, h - 2 * pad, bold, family, italic)
+    s, ox, oy = fit_text(text, w - 2 * pad, h - 2 * pad, bold, family, italic, align)
     ctx.save()
     ctx.new_path()
     text_path(ctx, text, s, x + pad + ox, y + pad + oy, bold, family, italic)

@@ -546,13 +546,19 @@ def diner_shiny():
     surf = ak.from_rgba(rgba)
     ctx = cairo.Context(surf)
     import ui_screens as sc
-    for (text, x, y, w, h, col) in DINER_WORDS:
-        k.paste(ctx, sc.word_layer(text, w, h, col, False, pad=1, rim_w=0.6), x - 373, y - 68)
+    for (text, x, y, w, h, col), align in zip(DINER_WORDS, WORD_ALIGN):
+        k.paste(ctx, sc.word_layer(text, w, h, col, False, pad=1, rim_w=0.6, align=align),
+                x - DINER_POS[0], y - DINER_POS[1])
     return surf
 
 
+# The diner's place on the map (the top left of its picture).
+DINER_POS = (373, 68)
 DINER_WORDS = [("Flip", 441, 80, 32, 16, ak.KETCHUP), ("wick", 473, 77, 22, 16, ak.MUSTARD),
                ("2", 494, 76, 14, 18, ak.KETCHUP)]
+# "Flip" sits against the right edge of its picture and "wick" against the
+# left edge of its own, so that the two read as one word.
+WORD_ALIGN = (1, -1, 0)
 BILLBOARD_WORDS = [("Flip", 25, 37, 98, 28, ak.KETCHUP), ("wick", 125, 35, 58, 28, ak.MUSTARD),
                    ("2", 184, 38, 16, 28, ak.KETCHUP)]
 BILLBOARD_LIGHTS = [(184, 160), (172, 160), (160, 160), (148, 160), (136, 160), (124, 160), (112, 160), (100, 160),
@@ -581,8 +587,8 @@ def billboard():
     k.set_rgb(ctx, ak.NIGHT)
     ctx.fill_preserve()
     ak.stroke_outline(ctx, 1.5)
-    for (text, x, y, ww, hh, col) in BILLBOARD_WORDS:
-        k.paste(ctx, sc.word_layer(text, ww, hh, col, False, pad=2, rim_w=0.8), x - ox, y - oy)
+    for (text, x, y, ww, hh, col), align in zip(BILLBOARD_WORDS, WORD_ALIGN):
+        k.paste(ctx, sc.word_layer(text, ww, hh, col, False, pad=2, rim_w=0.8, align=align), x - ox, y - oy)
     # money panel x 46-182, y 80-170 on screen -> inside the light frame
     k.rrect(ctx, 24, 46, 164 - 10, 102, 6)
     k.set_rgb(ctx, ak.CREAM)
@@ -1065,16 +1071,16 @@ def draw(save):
     save("MAP_SEPARATOR", separators())
     import ui_screens as sc
     save("MAP_DINER_SHINY", diner_shiny())
-    for (text, x, y, w, h, col), nm in zip(DINER_WORDS, ("FLIP", "WICK", "2")):
-        save("MAP_DINER_" + nm, sc.word_layer(text, w, h, col, True, pad=1, rim_w=0.6))
+    for (text, x, y, w, h, col), nm, align in zip(DINER_WORDS, ("FLIP", "WICK", "2"), WORD_ALIGN):
+        save("MAP_DINER_" + nm, sc.word_layer(text, w, h, col, True, pad=1, rim_w=0.6, align=align))
     for name in ("BOARDWALK", "SALOON", "CITY", "CIRCUS", "SPORTSBAR", "BEACHHUT", "PAGODA"):
         save(f"MAP_{name}_SHINY", building(name, True))
         dw, dh = {"BOARDWALK": (108, 113), "SALOON": (129, 89), "CITY": (135, 142), "CIRCUS": (164, 108),
                   "SPORTSBAR": (146, 94), "BEACHHUT": (124, 100), "PAGODA": (124, 122)}[name]
         save(f"MAP_{name}_DINGY", building(name, False, (dw, dh)))
     save("MAP_BILLBOARD", billboard())
-    for (text, x, y, w, h, col), nm in zip(BILLBOARD_WORDS, ("FLIP", "WICK", "2")):
-        save("MAP_BILLBOARD_" + nm, sc.word_layer(text, w, h, col, True, pad=2, rim_w=0.8))
+    for (text, x, y, w, h, col), nm, align in zip(BILLBOARD_WORDS, ("FLIP", "WICK", "2"), WORD_ALIGN):
+        save("MAP_BILLBOARD_" + nm, sc.word_layer(text, w, h, col, True, pad=2, rim_w=0.8, align=align))
     save("MAP_BILLBOARD_LIGHT", billboard_light())
     for name, col in (("GREEN", ak.LETTUCE), ("PURPLE", k.PURPLE), ("RED", ak.KETCHUP), ("YELLOW", ak.MUSTARD)):
         save(f"MAP_BALLOON_{name}", balloon(col))

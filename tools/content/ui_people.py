@@ -594,12 +594,25 @@ def _feature_strip(cw, ch, looks, color, rx, ry, draw_look):
     return surf
 
 
-def eye_strip(scale):
+def eye_strip(ci, scale, spot):
     """5 cels of 60 x 28: open, half shut, shut, glancing left and right.
-    Only the eyes: the story's background leaves them out."""
+    The story's background has the open eyes; the scene shows a cel only
+    while an alien blinks or glances, so each cel carries a patch of the
+    alien's own head (drawn exactly as in the background, clipped to the
+    eye area) that covers the eyes beneath."""
+    ex, ey = spot
     surf, ctx = k.new(60, 28 * 5)
     for i in range(5):
-        alien_eyes(ctx, 30, 14 + 28 * i, scale, i)
+        ctx.save()
+        ctx.translate(0, 28 * i)
+        ctx.save()
+        k.ellipse(ctx, 30, 14, min(29.0, 27 * scale + 2), min(13.8, 12.5 * scale + 1))
+        ctx.clip()
+        ctx.translate(-ex, -ey)
+        alien_body(ctx, ex + 30, ey + 14 + 68 * scale, scale, ALIEN_COLORS[ci], eyes=False, mouth=False)
+        ctx.restore()
+        alien_eyes(ctx, 30, 14, scale, i)
+        ctx.restore()
     return surf
 
 
@@ -661,7 +674,7 @@ def draw(save):
     save("CUSTOMERS_MICRO", strip_micro())
     save("STORYEND_CREDIT_ALIENS", credit_aliens(0))
     save("STORYEND_CREDIT_ALIENS_2", credit_aliens(1))
-    for side, ci, scale, _spot in STORY_ALIENS:
-        save(f"STORYEND_ALIEN_{side}_EYES", eye_strip(scale))
+    for side, ci, scale, spot in STORY_ALIENS:
+        save(f"STORYEND_ALIEN_{side}_EYES", eye_strip(ci, scale, spot))
         save(f"STORYEND_ALIEN_{side}_MOUTH", mouth_strip(ALIEN_COLORS[ci]))
     save("LOADING_ZEPTU_PERSON", mascot())

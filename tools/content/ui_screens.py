@@ -17,16 +17,20 @@ COMPANY = ("PONDHOP", "games")
 
 # ---------------------------------------------------------------- lettering layers
 
-def word_layer(text, w, h, color, lit, pad=None, italic=False, rim=ak.CREAM, rim_w=None):
-    """A sign word fitted in w x h. The unlit and lit looks share one
-    geometry, so a lit word drawn over its unlit twin lines up exactly."""
+def word_layer(text, w, h, color, lit, pad=None, italic=False, rim=ak.CREAM, rim_w=None, align=0):
+    """A sign word fitted in w x h (centred, or against the left (align -1)
+    or right (1) edge). The unlit and lit looks share one geometry, so a lit
+    word drawn over its unlit twin lines up exactly."""
     pad = pad if pad is not None else max(3, int(h * 0.1))
     rim_w = rim_w if rim_w is not None else max(1.0, h * 0.035)
     surf, ctx = k.new(w, h)
     col = color if lit else ak.mix(ak.shade(color, -0.35), (0.55, 0.5, 0.47), 0.55)
     rim_col = rim if lit else ak.mix(rim, (0.6, 0.57, 0.53), 0.5)
-    k.lettering(ctx, text, pad, pad, w - 2 * pad, h - 2 * pad, col, lw=max(1.0, h * 0.035),
-                round_w=max(1.0, h * 0.05), rim=rim_col, rim_w=rim_w, italic=italic)
+    # an aligned word keeps no pad on the side it is aligned to
+    left = 0 if align < 0 else pad
+    right = 0 if align > 0 else pad
+    k.lettering(ctx, text, left, pad, w - left - right, h - 2 * pad, col, lw=max(1.0, h * 0.035),
+                round_w=max(1.0, h * 0.05), rim=rim_col, rim_w=rim_w, italic=italic, align=align)
     rgba = ak.to_rgba(surf)
     if lit:
         rgba = k.with_glow(rgba, max(1, pad * 0.45), ak.shade(color, 0.45), 1.3)
@@ -379,8 +383,16 @@ def title_emblem(ctx):
 
 
 def mm_menu():
-    """336 x 412 menu board: red frame, cream card, mustard header plaque."""
-    w, h = 336, 412
+    """336 x 440 menu board: red frame, cream card, teal band behind the entries.
+
+    Drawn at (237, 148). The game writes on it: the player's name (baseline
+    y 240), the "change player" label (y 246-261) and seven entries 40 apart
+    from y 270 (32 high each, the last ending at y 542). The band starts
+    below the label and ends with room under the last entry.
+    """
+    w, h = 336, 440
+    ox, oy = 237, 148
+    band_top, band_bottom = 264 - oy, 550 - oy
     surf, ctx = k.new(w, h)
     # hanging chains
     for cx in (60, w - 60):
@@ -394,22 +406,23 @@ def mm_menu():
     ctx.fill_preserve()
     ak.stroke_outline(ctx, 2)
     # teal band behind the menu entries (labels are white with dark outline)
-    k.rrect(ctx, 34, 106, w - 68, 276, 16)
-    k.vgrad(ctx, 0, 106, 382, [(0, ak.shade(ak.TEAL, 0.05)), (1, ak.shade(ak.TEAL, -0.25))])
+    k.rrect(ctx, 34, band_top, w - 68, band_bottom - band_top, 16)
+    k.vgrad(ctx, 0, band_top, band_bottom,
+            [(0, ak.shade(ak.TEAL, 0.05)), (1, ak.shade(ak.TEAL, -0.25))])
     ctx.fill_preserve()
     ak.stroke_outline(ctx, 2)
-    for i in range(7):
-        y = 122 + i * 40 + 18
-        if i < 6:
-            ctx.move_to(54, y + 2)
-            ctx.line_to(w - 54, y + 2)
+    # dotted rules between the entries
+    for i in range(6):
+        y = 270 + 40 * i + 36 - oy
+        ctx.move_to(54, y)
+        ctx.line_to(w - 54, y)
     ctx.set_line_width(1.2)
     k.set_rgb(ctx, ak.shade(ak.TEAL, 0.3), 0.8)
     ctx.set_dash([3, 5])
     ctx.stroke()
     ctx.set_dash([])
-    # checker strip under the name line
-    k.checker_band(ctx, 34, 96, w - 68, 6, 6, ak.KETCHUP, ak.CREAM)
+    # checker trim under the band
+    k.checker_band(ctx, 48, band_bottom + 9, w - 96, 6, 6, ak.KETCHUP, ak.CREAM)
     # corner stars
     for (x, y) in ((30, 46), (w - 30, 46), (30, h - 30), (w - 30, h - 30)):
         k.star(ctx, x, y, 8, ak.MUSTARD, 1.5)
@@ -750,17 +763,28 @@ def fame_background():
     ak.stroke_outline(ctx, 2)
     for text, x, y, pw, ph, col in FAME_WORDS:
         k.paste(ctx, word_layer(text, pw, ph, col, False), x, y)
-    # light page panel joined to the tab row
-    k.rrect(ctx, 18, 170, 764, 394, 18)
-    k.set_rgb(ctx, ak.hex_rgb("#fffaf0"))
-    ctx.fill_preserve()
-    ctx.set_line_width(8)
-    k.set_rgb(ctx, ak.MUSTARD)
-    ctx.stroke_preserve()
-    ak.stroke_outline(ctx, 2)
-    k.rrect(ctx, 26, 178, 748, 378, 12)
-    k.set_rgb(ctx, ak.CREAM)
-    ctx.fill()
+    # light page panel joined to the tab row, with a lower ledge on the left
+    # for the line the game writes centred on (350, 573); the menu button
+    # (x 708-793, y 559-591) stays on the wall beside it.
+    panels = [(18, 170, 764, 394, 18), (18, 470, 672, 124, 18)]
+    for x, y, pw, ph, r in panels:  # rim and outline of both shapes
+        k.rrect(ctx, x, y, pw, ph, r)
+        ctx.set_line_width(12)
+        k.set_rgb(ctx, ak.OUTLINE)
+        ctx.stroke()
+    for x, y, pw, ph, r in panels:
+        k.rrect(ctx, x, y, pw, ph, r)
+        ctx.set_line_width(8)
+        k.set_rgb(ctx, ak.MUSTARD)
+        ctx.stroke()
+    for x, y, pw, ph, r in panels:  # the fills hide the rims where the shapes meet
+        k.rrect(ctx, x, y, pw, ph, r)
+        k.set_rgb(ctx, ak.hex_rgb("#fffaf0"))
+        ctx.fill()
+    for x, y, pw, ph, r in panels:
+        k.rrect(ctx, x + 8, y + 8, pw - 16, ph - 16, 12)
+        k.set_rgb(ctx, ak.CREAM)
+        ctx.fill()
     return surf
 
 
@@ -879,10 +903,12 @@ def storyend_background():
     k.set_rgb(ctx, ak.CHROME)
     ctx.stroke_preserve()
     ak.stroke_outline(ctx, 2.5)
-    # the three aliens; their eyes are separate pictures drawn at the table's spots
+    # the three aliens with open eyes; their blinks and glances are separate
+    # pictures drawn over the eyes at the table's spots
     for _side, ci, s, (ex, ey) in pp.STORY_ALIENS:
         cx, cy = ex + 30, ey + 14
         pp.alien_body(ctx, cx, cy + 68 * s, s, pp.ALIEN_COLORS[ci], eyes=False, mouth=False)
+        pp.alien_eyes(ctx, cx, cy, s, 0)
         pp.alien_mouth(ctx, cx, cy + 20 * s, s, 0)
     # control desk across the bottom
     ctx.new_path()

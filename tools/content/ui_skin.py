@@ -603,13 +603,16 @@ def ls_box_checkers():
 
 def charbox_small():
     """54 x 48 info box: white card with a rounded dark outline (18 x 16
-    corners)."""
+    corners), drawn 6 pixels in from the canvas edge: the begin-level
+    screen draws it 12 pixels out around portraits that stand 12 apart, so
+    that neighbouring cards meet instead of overlapping."""
+    m = 6
     surf, ctx = k.new(54, 48)
-    k.rrect(ctx, 1.5, 1.5, 51, 45, 12)
+    k.rrect(ctx, m + 1.25, m + 1.25, 54 - 2 * m - 2.5, 48 - 2 * m - 2.5, 8)
     k.set_rgb(ctx, ak.WHITE)
     ctx.fill_preserve()
     ak.stroke_outline(ctx, 2.5)
-    k.rrect(ctx, 5, 5, 44, 38, 8)
+    k.rrect(ctx, m + 4, m + 4, 54 - 2 * m - 8, 48 - 2 * m - 8, 5)
     k.set_rgb(ctx, ak.shade(ak.CREAM, -0.04))
     ctx.set_line_width(1.2)
     ctx.stroke()

@@ -16,6 +16,7 @@
 #include "framework/foundation/Common.h"
 #include "framework/foundation/Localizer.h"
 #include "framework/widgets/ButtonWidget.h"
+#include "framework/widgets/Dialog.h"
 #include "framework/widgets/SimpleCheckbox.h"
 #include "framework/widgets/SimpleLabelButton.h"
 #include "game/players/FlipwickProfile.h"
@@ -201,8 +202,9 @@ TEST(FrontFlowTest, LocksFollowThePlayersProgress)
         app.KillTransitionScreen();
         menu.ButtonDepress(3);
         EXPECT_EQ(c.player && c.expertLocked, app.GetDialog(MainMenu::DIALOG_LOCKED) != nullptr) << c.maxLevel;
-        if (c.player && !c.expertLocked)
+        if (c.player && !c.expertLocked) {
             EXPECT_EQ(1, profile->mStoryIndex) << "the expert career";
+        }
         app.KillDialog(MainMenu::DIALOG_LOCKED);
         app.KillTransitionScreen();
         app.ProcessSafeDeleteList();
@@ -223,6 +225,45 @@ TEST(FrontFlowTest, UnlockNoticesShowOnce)
     app.KillDialog(MainMenu::DIALOG_UNLOCKED);
     menu.CheckShowModeUnlockedDialog();
     EXPECT_EQ(nullptr, app.GetDialog(MainMenu::DIALOG_UNLOCKED));
+    app.mProfileMgr->SetCurProfile(nullptr);
+}
+
+// With cheats the menu's debug keys open the customer introduction (14,
+// centred at y 80), the item choice lists (6: every choice, or the player's
+// history), the trophy dialog (18) and the recipe dialog (16: the walker,
+// or the book); each answers back to the menu, which closes it.
+TEST(FrontFlowTest, DebugKeysOpenTheGameDialogs)
+{
+    FrontFolder folder;
+    TestGameApp app;
+    app.InitPropertiesHook();
+    SmartPtr<FlipwickProfile> profile = UsePlayer(app, 6, false);
+    app.mDebugKeysEnabled = true;
+    gCheatAllowed = true;
+    app.DoDoShowMainMenu(false);
+    MainMenu* menu = app.mMainMenu;
+    ASSERT_NE(nullptr, menu);
+    struct Case {
+        char key;
+        int dialog;
+    };
+    const Case cases[] = {{'i', 14}, {'o', 6}, {'O', 6}, {'t', 18}, {'u', 16}, {'U', 16}};
+    for (const Case& c : cases) {
+        menu->KeyChar(c.key);
+        Dialog* dialog = app.GetDialog(c.dialog);
+        ASSERT_NE(nullptr, dialog) << c.key;
+        EXPECT_EQ(menu, dialog->mDialogListener) << c.key;
+        EXPECT_NEAR(400 - dialog->mWidth / 2.0, dialog->mX, 1.0) << c.key << " centred";
+        if (c.key == 'i') {
+            EXPECT_EQ(80, dialog->mY);
+        }
+        menu->DialogButtonDepress(c.dialog, Dialog::ID_OK);
+        app.ProcessSafeDeleteList();
+        EXPECT_EQ(nullptr, app.GetDialog(c.dialog)) << c.key;
+    }
+    gCheatAllowed = false;
+    menu->KeyChar('i');
+    EXPECT_EQ(nullptr, app.GetDialog(14)) << "no cheats, no debug dialogs";
     app.mProfileMgr->SetCurProfile(nullptr);
 }
 

@@ -161,8 +161,18 @@ TEST_F(ProfileDialogsTest, ChooserListsRenamesAndChooses)
     EXPECT_EQ(Lines(), std::vector<std::string>({"Ann", "Bob", "cy"})) << "sorted without regard to case";
     EXPECT_EQ(chooser->GetName(), "Bob") << "the current player is selected";
     EXPECT_EQ(wm->mFocusWidget, chooser->mListWidget);
-    EXPECT_LT(chooser->mCreateButton->mY, chooser->mRenameButton->mY);
-    EXPECT_LT(chooser->mRenameButton->mY, chooser->mYesButton->mY);
+    // Rename and delete stand in a row over OK and Cancel, the create button
+    // over both, under the list (they are the dialog's children, the dialog's
+    // own buttons lie in the window: they stood off by the dialog's place).
+    const int gap = chooser->mYesButton->mHeight + chooser->mButtonGap;
+    EXPECT_EQ(chooser->mX + chooser->mRenameButton->mX, chooser->mYesButton->mX);
+    EXPECT_EQ(chooser->mY + chooser->mRenameButton->mY, chooser->mYesButton->mY - gap);
+    EXPECT_EQ(chooser->mX + chooser->mDeleteButton->mX, chooser->mNoButton->mX);
+    EXPECT_EQ(chooser->mRenameButton->mY, chooser->mDeleteButton->mY);
+    EXPECT_EQ(chooser->mCreateButton->mY, chooser->mRenameButton->mY - gap);
+    EXPECT_EQ(chooser->mX + chooser->mCreateButton->mX + chooser->mCreateButton->mWidth,
+              chooser->mNoButton->mX + chooser->mNoButton->mWidth);
+    EXPECT_GE(chooser->mCreateButton->mY, chooser->mListWidget->mY + chooser->mListWidget->mHeight);
 
     // Rename Bob: the field starts with the name, all of it selected.
     chooser->ButtonDepress(ProfileUserDialog::BUTTON_RENAME);

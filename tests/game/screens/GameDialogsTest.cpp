@@ -8,6 +8,7 @@
 #include "framework/foundation/Localizer.h"
 #include "game/rules/TrophyMgr.h"
 #include "game/screens/BeginLevelCharWidget.h"
+#include "game/board/CustomerAnim.h"
 #include "game/screens/CustomerIntroDialog.h"
 #include "game/screens/TrophyDialog.h"
 
@@ -35,8 +36,14 @@ TEST_F(GameDialogsTest, CustomerIndexIsClamped)
     CustomerIntroDialog dog(20);
     EXPECT_EQ(23, dog.mNewOffsetX);
     EXPECT_EQ(StrLookup(111), dog.mTypeText);
+    ASSERT_TRUE(dog.mAnim) << "the dog is the customer animation of picture 333";
+    EXPECT_EQ(333 - 311, dog.mAnim->mCustomerNum);
     CustomerIntroDialog ninja(19);
     EXPECT_EQ(0, ninja.mNewOffsetX);
+    EXPECT_FALSE(ninja.mAnim);
+    // Shown again for another customer, the dialog lets the dog go.
+    dog.Init(4);
+    EXPECT_FALSE(dog.mAnim);
 }
 
 TEST_F(GameDialogsTest, DialogIsAsLargeAsItsContent)

@@ -209,6 +209,36 @@ TEST_F(ItemChooseDialogTest, PagesWrapBothWays)
     EXPECT_EQ(std::make_pair(6, 1000), mListener.mPresses[0]);
 }
 
+// The debug lists: the whole catalogue leaves out the records of no
+// category and turns the level rules' history flag on; the history lists
+// the player's choices; the level's own offer turns the flag off again.
+TEST_F(ItemChooseDialogTest, DebugListsSetTheHistoryFlagAndSkipUnlistedRecords)
+{
+    SetLevel(6, 6);
+    ItemChooseDialog* dialog = MakeDialog({});
+    dialog->DoAllChoices(-1);
+    EXPECT_TRUE(gDoItemHistory);
+    EXPECT_TRUE(dialog->mHistoryMode);
+    ASSERT_FALSE(dialog->mChoices.empty());
+    for (const ItemChooseInfo& info : dialog->mChoices) {
+        EXPECT_NE(CHOOSECAT_NONE, info.mCategory) << info.mId;
+        EXPECT_TRUE(ItemChooser::CategoryAllowed(info.mCategory, 6 % 3)) << info.mId;
+    }
+    dialog->InitChoices();
+    EXPECT_FALSE(gDoItemHistory);
+
+    const ItemChooseInfo* a = FirstInfo(false, 0);
+    const ItemChooseInfo* b = FirstInfo(false, 1);
+    mProfile->ChooseItem(a->mId, 0);
+    mProfile->ChooseItem(b->mId, 1);
+    dialog->DoHistory();
+    EXPECT_TRUE(gDoItemHistory);
+    ASSERT_LE(2u, dialog->mChoices.size());
+    EXPECT_EQ(a->mId, dialog->mChoices[0].mId);
+    EXPECT_EQ(b->mId, dialog->mChoices[1].mId);
+    gDoItemHistory = false;
+}
+
 TEST_F(ItemChooseDialogTest, PreferredHeightByChoiceCount)
 {
     ItemChooseDialog* dialog = MakeDialog({});

@@ -13,6 +13,8 @@
 #include "framework/graphics/MemoryImage.h"
 #include "framework/widgets/SimpleLabelButton.h"
 #include "framework/widgets/WidgetManager.h"
+#include "game/items/GameHelpers.h"
+#include "game/players/FlipwickProfile.h"
 #include "game/rules/ItemChooseInfo.h"
 #include "game/rules/ItemChooser.h"
 #include "game/rules/LevelParser.h"
@@ -290,6 +292,74 @@ TEST_F(MapScreenTest, AnOpeningBuildingHidesTheDialogButtonsForFiftyTicks)
 
     mKit.mApp->mWidgetManager->RemoveWidget(map.get());
     EXPECT_EQ(nullptr, mKit.mApp->GetDialog(MapDialog::kDialogId));
+}
+
+// The debug keys act only with cheats enabled: digits open a stage, "n"
+// and "m" step the level, "." and "," walk the money through the ranks,
+// Ctrl+S takes the selected pip's level, Ctrl+Z toggles the hovered level's
+// rating, "f" and "d" jump the animation and toggle the level statistics.
+TEST_F(MapScreenTest, DebugKeysActOnlyWithCheats)
+{
+    std::unique_ptr<MapScreen> map = MakeMap(0);
+    FlipwickProfile* profile = mKit.Profile();
+    LevelParser* parser = mKit.mServices.GetLevelParser();
+    ASSERT_NE(nullptr, parser);
+    const bool oldCheat = gCheatAllowed;
+    const bool oldKeys = mKit.mApp->mDebugKeysEnabled;
+
+    gCheatAllowed = false;
+    map->KeyChar('3');
+    EXPECT_EQ(0, profile->GetCurMaxLevel()) << "no cheats: keys do nothing";
+
+    gCheatAllowed = true;
+    mKit.mApp->mDebugKeysEnabled = true;
+    map->KeyChar('3');
+    EXPECT_EQ(parser->GetLevelNumForStage(3), profile->GetCurMaxLevel());
+    const int opened = ActiveCount(*map);
+    EXPECT_GT(opened, 1);
+
+    const int anim = map->mAnimCount;
+    map->KeyChar('f');
+    EXPECT_EQ(anim + 100, map->mAnimCount);
+    const bool stats = gDebugLevelStats;
+    map->KeyChar('d');
+    EXPECT_NE(stats, gDebugLevelStats);
+    map->KeyChar('d');
+
+    EXPECT_EQ(-1, MapScreen::gDebugMoney);
+    map->KeyChar('.');
+    EXPECT_EQ(0, MapScreen::gDebugMoney);
+    map->KeyChar('.');
+    const int firstRank = MapScreen::gDebugMoney;
+    EXPECT_GT(firstRank, 0) << "the next rank's money";
+    map->KeyChar('.');
+    EXPECT_GT(MapScreen::gDebugMoney, firstRank);
+    map->KeyChar(',');
+    EXPECT_EQ(firstRank, MapScreen::gDebugMoney);
+    map->KeyChar(',');
+    map->KeyChar(',');
+    EXPECT_EQ(-1, MapScreen::gDebugMoney) << "below 1 the override is off";
+
+    // Ctrl+S (character 19): the selected pip's level becomes the highest.
+    ASSERT_NE(nullptr, map->mCurMapPoint);
+    MapPoint* first = &map->mMapPoints[0];
+    map->SetCurMapPoint(first);
+    map->KeyChar(19);
+    EXPECT_EQ(first->mLevel->mLevelNum, profile->GetCurMaxLevel());
+
+    // Ctrl+Z (character 26) on the hovered pip: 5.0 and 4.9 in turn.
+    map->mHoverMapPoint = first;
+    const int n = first->mLevel->mLevelNum;
+    map->KeyChar(26);
+    const float once = profile->GetLevelService(n);
+    map->KeyChar(26);
+    EXPECT_NE(once, profile->GetLevelService(n));
+    EXPECT_TRUE((once == 5.0f && profile->GetLevelService(n) == 4.9f) ||
+                (once == 4.9f && profile->GetLevelService(n) == 5.0f));
+    map->mHoverMapPoint = nullptr;
+
+    gCheatAllowed = oldCheat;
+    mKit.mApp->mDebugKeysEnabled = oldKeys;
 }
 
 TEST_F(MapScreenTest, DustNeverVisitsTheSameClosedBuildingTwiceInARow)

@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "framework/widgets/HyperlinkWidget.h"
+#include "game/board/Station.h"
 #include "game/items/ComplexItem.h"
 #include "game/items/ItemCatalogue.h"
 #include "game/items/ItemHelpers.h"
@@ -210,6 +211,50 @@ TEST_F(RecipeBookTest, SaladBowlAndLettuceAreOnePictureAndRepeatsShowOnce)
     EXPECT_FALSE(dialog.AddComplex(nullptr));
     SmartPtr<Item> plain(new Item(IT_Lettuce));
     EXPECT_FALSE(dialog.AddComplex(plain.get()));
+}
+
+// The book's pages are laid out whatever they hold (a page whose only
+// content was one text stood unplaced, its text wrapped a letter a line),
+// a dish the choice pictures is shown in pictures, and the machines a
+// recipe names are drawn (they were left out).
+TEST_F(RecipeBookTest, EveryPageIsLaidOutWithItsPicturesAndMachines)
+{
+    int checked = 0;
+    int machineRecipes = 0;
+    for (const ItemChooseInfo& info : gItemChooser.mInfos) {
+        if (!info.mHasRecipe)
+            continue;
+        TutorialDialog book(false);
+        book.mBookMode = true;
+        book.InitFromInfo(&info);
+        int pictures = 0;
+        int machines = 0;
+        for (auto& line : book.mLines)
+            for (auto& e : line.mElements) {
+                if (auto* text = dynamic_cast<Element_Text*>(e.get()))
+                    EXPECT_TRUE(!text->mWrap || text->mWrapWidth >= 400) << info.mDisplayName;
+                else if (dynamic_cast<Station*>(e.get()))
+                    ++machines;
+                else
+                    ++pictures;
+            }
+        if (info.mItem.get()) {
+            EXPECT_GE(pictures, 2) << info.mDisplayName;
+        }
+        const ItemType t = info.mItemType;
+        if (t == GetItemTypeByName("LargeVanillaColaFloat")) {
+            EXPECT_EQ(2, machines) << info.mDisplayName;
+        }
+        if (t == GetItemTypeByName("LargeFries") || t == GetItemTypeByName("Toast")) {
+            EXPECT_EQ(1, machines) << info.mDisplayName;
+        }
+        machineRecipes += machines > 0;
+        for (auto& line : book.mLines)
+            EXPECT_LE(line.mWidth, 650 - 60) << info.mDisplayName;
+        ++checked;
+    }
+    EXPECT_GT(checked, 10);
+    EXPECT_GT(machineRecipes, 5);
 }
 
 } // namespace
