@@ -45,6 +45,35 @@ TEST_F(BoardPlayTest, AdventureCustomersArriveAtTheLongestEmptySlotAndAreServed)
     EXPECT_FALSE(mBoard->mActive);
 }
 
+// The diner's first level: its customers wait 3400 ticks scaled by the
+// level's "PatienceMult" of 1.45, from the floor of -"MinPatience" (-300):
+// a customer nobody serves walks out 5231 ticks (52 s) after reaching the
+// counter, a fifth of that per star.
+TEST_F(BoardPlayTest, DinerFirstLevelPatience)
+{
+    Start(0);
+    EXPECT_FLOAT_EQ(1.45f, mBoard->GetPatienceMult());
+    Customer* c = nullptr;
+    for (int t = 0; t < 2000 && c == nullptr; ++t) {
+        Tick(1);
+        Customer* seated = mBoard->mCustomerSlots[0].mCustomer.get();
+        if (seated != nullptr && !seated->IsWalkingIn())
+            c = seated;
+    }
+    ASSERT_NE(c, nullptr);
+    const int expected[5] = {986, 1972, 2958, 3944, 4930};
+    for (int k = 0; k < 5; ++k)
+        EXPECT_EQ(expected[k], c->mPatience[k]) << "threshold " << k;
+    EXPECT_EQ(-300, c->GetMinPatience());
+    int ticks = 0;
+    while (c->mLeaveTimer < 1 && ticks < 10000) {
+        Tick(1);
+        ++ticks;
+    }
+    EXPECT_FALSE(c->mComplete);
+    EXPECT_EQ(5231, ticks);
+}
+
 TEST_F(BoardPlayTest, AdventureLostWhenEveryoneWalksOut)
 {
     Start(1);
