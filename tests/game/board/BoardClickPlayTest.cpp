@@ -6,6 +6,7 @@
 
 #include "game/board/ConveyorBelt.h"
 #include "game/items/ComplexItem.h"
+#include "game/items/ItemCatalogue.h"
 #include "game/items/ItemHelpers.h"
 
 using namespace Plix;
@@ -123,20 +124,57 @@ TEST_F(BoardClickPlayTest, TwoEggsOnAPlateShowTwoYolks)
     ASSERT_GT(yolk, 10);
     EXPECT_GE(YolkPixels(two.get()), yolk * 17 / 10) << "one yolk of " << yolk << " pixels";
     EXPECT_GE(YolkPixels(twoAndBacon.get()), yolk * 17 / 10);
+}
+
+// Every part a breakfast order may hold twice shows both copies: of the
+// copy underneath more than half stays uncovered by the one on top.
+// The dishes are saved side by side for a look.
+TEST_F(BoardClickPlayTest, DoubledBreakfastPartsReadAsTwo)
+{
+    const ItemType parts[] = {IT_EggFried, IT_SausagePatty, IT_SausageLink, IT_Hashbrown};
     MemoryImage sheet;
-    sheet.Create(600, 120);
-    {
-        Graphics g(&sheet);
-        g.SetColor(Color(255, 255, 255));
-        g.FillRect(0, 0, 600, 120);
-        int x = 100;
-        for (Item* dish : {one.get(), two.get(), twoAndBacon.get()}) {
-            dish->SetPos(static_cast<float>(x), 80.0f);
-            dish->Draw(&g);
-            x += 200;
+    sheet.Create(200 * 4, 240);
+    Graphics sg(&sheet);
+    sg.SetColor(Color(255, 255, 255));
+    sg.FillRect(0, 0, sheet.mWidth, sheet.mHeight);
+    int column = 0;
+    for (ItemType part : parts) {
+        SmartPtr<Item> one = CreateFromIngredients(IT_PlateEntreeSmall, part);
+        SmartPtr<Item> two = CreateFromIngredients(IT_PlateEntreeSmall, part, part);
+        ASSERT_NE(one.get(), nullptr) << part;
+        ASSERT_NE(two.get(), nullptr) << part;
+        for (int k = 0; k < 2; ++k) {
+            Item* dish = k == 0 ? one.get() : two.get();
+            dish->SetPos(static_cast<float>(100 + 200 * column), static_cast<float>(80 + 120 * k));
+            dish->Draw(&sg);
         }
+        ++column;
+        std::vector<Item*> copies;
+        for (SmartPtr<Item>& child : static_cast<ComplexItem*>(two.get())->mItems)
+            if (child->mType == part)
+                copies.push_back(child.get());
+        ASSERT_EQ(2u, copies.size()) << part;
+        Image* picture = GetImageByItemType(copies[0]->mDisplayType);
+        ASSERT_NE(picture, nullptr) << part;
+        const int dx = static_cast<int>(copies[1]->mPos.x - copies[0]->mPos.x);
+        const int dy = static_cast<int>(copies[1]->mPos.y - copies[0]->mPos.y);
+        auto opaque = [picture](int x, int y) {
+            return x >= 0 && y >= 0 && x < picture->mWidth && y < picture->mHeight &&
+                   (GetPixelFromImage(picture, x, y) >> 24) > 128;
+        };
+        int own = 0;
+        int shown = 0;
+        for (int y = 0; y < picture->mHeight; ++y)
+            for (int x = 0; x < picture->mWidth; ++x)
+                if (opaque(x, y)) {
+                    ++own;
+                    if (!opaque(x - dx, y - dy))
+                        ++shown;
+                }
+        EXPECT_GE(shown * 20, own * 11) << "part " << part << ": " << shown << " of " << own
+                                      << " pixels of the lower copy show (step " << dx << ", " << dy << ")";
     }
-    Save(mOut + "eggs.png", &sheet);
+    Save(mOut + "breakfast-doubles.png", &sheet);
 }
 
 } // namespace
