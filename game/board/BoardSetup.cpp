@@ -215,6 +215,12 @@ void Board::Reset()
     if (mLevelParser == nullptr || mProfile == nullptr)
         return;
     mLevelParser->mBoard = this;
+    // The layout reader reads the level's settings (the treat tray's single
+    // pick-up): they are published before the level and its layout are read.
+    if (LevelSettings* settings = mLevelParser->GetLevelByIndex(mLevelNum)) {
+        *mLevelSettings = *settings;
+        gLevelSettings = mLevelSettings.get();
+    }
     for (;;) {
         if (mLevelParser->InitLevel(mLevelNum))
             break;

@@ -7,6 +7,8 @@
 // award, patience and order lines case by case.
 #include "BoardTestKit.h"
 
+#include "game/board/TreatStation.h"
+
 using namespace Plix;
 using namespace BoardTestKit;
 
@@ -72,6 +74,18 @@ TEST_F(BoardPlayTest, DinerFirstLevelPatience)
     }
     EXPECT_FALSE(c->mComplete);
     EXPECT_EQ(5231, ticks);
+}
+
+// The treat tray's single pick-up is a setting of the level that the layout
+// reader reads: the level's settings are in place before its layout is read.
+TEST_F(BoardPlayTest, LevelSettingsReadByTheLayoutReader)
+{
+    const int level = mParser.GetLevelNumForStage(2);
+    ASSERT_GE(level, 0);
+    mParser.GetLevelByIndex(level)->mSampleTraySinglePickup = true;
+    Start(level);
+    ASSERT_NE(mBoard->mTreatStation.get(), nullptr) << "the boardwalk's first level has the treat tray";
+    EXPECT_TRUE(mBoard->mTreatStation->mSinglePickup);
 }
 
 TEST_F(BoardPlayTest, AdventureLostWhenEveryoneWalksOut)
