@@ -567,8 +567,11 @@ void Board::CopyModeSettingsFromProfile()
 
 void Board::DoModeDialog()
 {
-    // The mode introduction belongs to the screens; the board has nothing to
-    // show without them.
+    // Shown once: the profile keeps that it was (with the lessons seen).
+    if (mProfile == nullptr || mProfile->HasDoneTutorial(TUTORIAL_MODE_INTRO))
+        return;
+    mProfile->AddTutorialFlag(TUTORIAL_MODE_INTRO);
+    GetBoardServices().ShowModeIntroDialog(mLevelSettings.get(), this);
 }
 
 Station* Board::GetStationById(const std::string& id) const
@@ -660,8 +663,9 @@ void Board::DebugClearItems()
 
 void Board::DoCustomerDialog(int id)
 {
-    // The customer introduction dialog belongs to the screens.
-    (void)id;
+    if (id < 0 || id > 20)
+        return;
+    GetBoardServices().ShowCustomerIntroDialog(id, this);
 }
 
 FloatingText* Board::AddStandardText(const std::string& text, int x, int y, int size)

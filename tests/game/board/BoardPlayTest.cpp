@@ -133,6 +133,23 @@ TEST_F(BoardPlayTest, ChallengeLostAtOnceWhenACustomerLeaves)
     EXPECT_EQ(1, mBoard->mCustomersLost) << "the run ends on the first lost customer";
 }
 
+// The first challenge or relax level a player starts is introduced once;
+// the board answers the dialog.
+TEST_F(BoardPlayTest, ModeLevelsIntroducedOnce)
+{
+    Start(0);
+    EXPECT_TRUE(mServices.mModeIntros.empty()) << "story levels have no introduction";
+    const int challenge = FindLevel(GAMEMODE_CHALLENGE);
+    ASSERT_GE(challenge, 0);
+    Start(challenge);
+    ASSERT_EQ(1u, mServices.mModeIntros.size());
+    EXPECT_EQ(GAMEMODE_CHALLENGE, mServices.mModeIntros[0]);
+    EXPECT_EQ(static_cast<DialogListener*>(mBoard.get()), mServices.mIntroListener);
+    Start(FindLevel(GAMEMODE_RELAX));
+    Start(challenge);
+    EXPECT_EQ(1u, mServices.mModeIntros.size()) << "shown once for the player";
+}
+
 TEST_F(BoardPlayTest, ChallengeRoundEndsByItsTimer)
 {
     const int level = FindLevel(GAMEMODE_CHALLENGE);
