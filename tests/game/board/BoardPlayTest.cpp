@@ -88,6 +88,42 @@ TEST_F(BoardPlayTest, LevelSettingsReadByTheLayoutReader)
     EXPECT_TRUE(mBoard->mTreatStation->mSinglePickup);
 }
 
+// The shirt for the annoying customer: dropped by a click it goes on at
+// once; sent by a right click it flies to the head for 10 ticks first.
+TEST_F(BoardPlayTest, ShirtGoesOnWhenItArrives)
+{
+    Start(0);
+    for (bool rightClick : {false, true}) {
+        SmartPtr<Customer> c(new Customer());
+        c->mCustomerId = CUSTOMER_ANNOYING;
+        c->AddItem(new Item(IT_SmallCola), false);
+        c->InitLevel(mBoard.get());
+        CustomerSlot& slot = mBoard->mCustomerSlots[rightClick ? 1 : 0];
+        slot.RemoveCustomer();
+        slot.AddCustomer(c.get());
+        ASSERT_EQ(slot.mCustomer.get(), c.get());
+        for (int t = 0; t < 200 && c->IsWalkingIn(); ++t)
+            Tick(1);
+        ASSERT_TRUE(c->mNeedsShirt);
+        Item* shirt = new Item(IT_Shirt);
+        mBoard->SetDragItem(shirt);
+        // Over the customer's head.
+        const int x = static_cast<int>(c->GetHeadPos(false).x);
+        const int y = static_cast<int>(c->GetHeadPos(false).y) + 20;
+        mBoard->MouseMove(x, y);
+        Tick(1);
+        mBoard->MouseDown(x, y, rightClick ? -1 : 1);
+        EXPECT_EQ(mBoard->GetDragItem(), nullptr);
+        EXPECT_FALSE(c->mNeedsShirt);
+        if (rightClick) {
+            Tick(9);
+            EXPECT_EQ(CUSTOMER_ANNOYING, c->mCustomerId) << "still flying";
+            Tick(1);
+        }
+        EXPECT_EQ(CUSTOMER_SHIRTED, c->mCustomerId) << (rightClick ? "right click" : "click");
+    }
+}
+
 TEST_F(BoardPlayTest, AdventureLostWhenEveryoneWalksOut)
 {
     Start(1);
