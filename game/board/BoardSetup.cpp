@@ -7,6 +7,7 @@
 #include "framework/foundation/ServiceSlot.h"
 #include "framework/graphics/MemoryImage.h"
 #include "framework/widgets/ButtonWidget.h"
+#include "framework/widgets/Dialog.h"
 #include "framework/widgets/WidgetManager.h"
 #include "game/board/BoardServices.h"
 #include "game/board/ConveyorBelt.h"
@@ -98,6 +99,14 @@ Board::Board()
 
 Board::~Board()
 {
+    // The introductions show this board's settings and answer to it: they
+    // go with it.
+    if (gPlixAppBase != nullptr)
+        for (int id : {BOARD_DIALOG_MODE_INTRO, BOARD_DIALOG_CUSTOMER_INTRO}) {
+            Dialog* dialog = gPlixAppBase->GetDialog(id);
+            if (dialog != nullptr && dialog->mDialogListener == this)
+                gPlixAppBase->KillDialog(id);
+        }
     if (mMenuButton != nullptr) {
         RemoveWidget(mMenuButton);
         delete mMenuButton;

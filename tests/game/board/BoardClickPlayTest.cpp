@@ -27,13 +27,7 @@ TEST_F(BoardClickPlayTest, DinerFirstDishBuiltOnTheTableAndServedByClicks)
     ASSERT_NE(mBoard->mConveyorBelt.get(), nullptr);
     Station* table = mBoard->GetStationById("workstation");
     ASSERT_NE(table, nullptr);
-    Customer* customer = nullptr;
-    for (int t = 0; t < 2000 && customer == nullptr; ++t) {
-        Tick(1);
-        Customer* c = mBoard->mCustomerSlots[0].mCustomer.get();
-        if (c != nullptr && !c->IsWalkingIn())
-            customer = c;
-    }
+    Customer* customer = WaitForCustomerAt(0, 2000);
     ASSERT_NE(customer, nullptr);
     ASSERT_FALSE(customer->mItems.empty());
     Item* wanted = customer->mItems[0].mItem.get();

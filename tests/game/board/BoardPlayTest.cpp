@@ -55,13 +55,7 @@ TEST_F(BoardPlayTest, DinerFirstLevelPatience)
 {
     Start(0);
     EXPECT_FLOAT_EQ(1.45f, mBoard->GetPatienceMult());
-    Customer* c = nullptr;
-    for (int t = 0; t < 2000 && c == nullptr; ++t) {
-        Tick(1);
-        Customer* seated = mBoard->mCustomerSlots[0].mCustomer.get();
-        if (seated != nullptr && !seated->IsWalkingIn())
-            c = seated;
-    }
+    Customer* c = WaitForCustomerAt(0, 2000);
     ASSERT_NE(c, nullptr);
     const int expected[5] = {986, 1972, 2958, 3944, 4930};
     for (int k = 0; k < 5; ++k)

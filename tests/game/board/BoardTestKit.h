@@ -184,6 +184,19 @@ protected:
             mBoard->Update();
     }
 
+    // Ticks until a customer stands at the counter place `slot` (walked in);
+    // null if none within `maxTicks`.
+    Customer* WaitForCustomerAt(size_t slot, int maxTicks)
+    {
+        for (int t = 0; t < maxTicks; ++t) {
+            Tick(1);
+            Customer* c = mBoard->mCustomerSlots[slot].mCustomer.get();
+            if (c != nullptr && !c->IsWalkingIn())
+                return c;
+        }
+        return nullptr;
+    }
+
     // One serving: click the station, then click the customer.
     bool ServeOne()
     {
