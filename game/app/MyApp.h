@@ -225,6 +225,8 @@ public:
     // Alt+R: the board's, else the credits', else the story's values read again.
     void ReparseModValues();
     void DoOptionsDialog() override;
+    void ShowModeIntroDialog(LevelSettings* level, DialogListener* listener) override;
+    void ShowCustomerIntroDialog(int customer, DialogListener* listener) override;
     void DoHelpDialog() override;
     void DoJukeboxDialog() override;
     void SetCursorToArrow(bool) { SetCursor(0); }

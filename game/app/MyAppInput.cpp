@@ -1,6 +1,7 @@
 // The game's command-line switches, debug keys and dialogs.
 #include "game/app/MyApp.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "game/app/MyDialogSkin.h"
@@ -9,10 +10,13 @@
 #include "framework/foundation/Common.h"
 #include "framework/foundation/PerfTimer.h"
 #include "game/board/Board.h"
+#include "game/rules/LevelSettings.h"
 #include "game/screens/CreditsScreen.h"
+#include "game/screens/CustomerIntroDialog.h"
 #include "game/screens/HelpDialog.h"
 #include "game/screens/JukeboxDialog.h"
 #include "game/screens/MainMenu.h"
+#include "game/screens/ModeIntroDialog.h"
 #include "game/screens/StoryScreen.h"
 #include "framework/widgets/FileDialog.h"
 #include "framework/widgets/KeyCode.h"
@@ -149,6 +153,27 @@ void MyApp::DoOptionsDialog()
     dialog->Resize(400 - dialog->mWidth / 2, (mHeight - dialog->mHeight) / 2, dialog->mWidth, dialog->mHeight);
     dialog->ScrollOn();
     AddDialog(kOptionsDialogId, dialog);
+}
+
+void MyApp::ShowModeIntroDialog(LevelSettings* level, DialogListener* listener)
+{
+    ModeIntroDialog* dialog = new ModeIntroDialog(level);
+    dialog->mDialogListener = listener;
+    const int top = level != nullptr && level->mMode == GAMEMODE_CHALLENGE ? 20 : 100;
+    dialog->Resize(400 - dialog->mWidth / 2, std::min(top, (mHeight - dialog->mHeight) / 2), dialog->mWidth,
+                   dialog->mHeight);
+    dialog->ScrollOn();
+    AddDialog(ModeIntroDialog::DIALOG_ID, dialog);
+}
+
+void MyApp::ShowCustomerIntroDialog(int customer, DialogListener* listener)
+{
+    CustomerIntroDialog* dialog = new CustomerIntroDialog(customer);
+    dialog->mDialogListener = listener;
+    dialog->Resize(400 - dialog->mWidth / 2, 80, dialog->mWidth, dialog->mHeight);
+    dialog->ScrollOn();
+    AddDialog(CustomerIntroDialog::DIALOG_ID, dialog);
+    mWidgetManager->SetFocus(dialog);
 }
 
 void MyApp::DoHelpDialog()

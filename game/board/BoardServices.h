@@ -9,8 +9,10 @@
 
 namespace Plix {
 
+class DialogListener;
 class FlipwickProfile;
 class LevelParser;
+class LevelSettings;
 
 class BoardServices {
 public:
@@ -21,6 +23,12 @@ public:
     virtual void ShowMapScreen(bool /*checkStory*/, int /*level*/) {}
     virtual void ShowModeScreen(bool /*challenge*/) {}
     virtual void DoOptionsDialog() {}
+
+    // ---- Dialogs the board opens, answered to `listener` ----
+    // The introduction of a challenge or relax level.
+    virtual void ShowModeIntroDialog(LevelSettings* /*level*/, DialogListener* /*listener*/) {}
+    // The introduction of customer kind `customer` (0-20), a debug view.
+    virtual void ShowCustomerIntroDialog(int /*customer*/, DialogListener* /*listener*/) {}
 
     // ---- State ----
     virtual FlipwickProfile* GetCurProfile() { return nullptr; }

@@ -7,6 +7,7 @@
 #include "framework/foundation/ServiceSlot.h"
 #include "framework/graphics/MemoryImage.h"
 #include "framework/widgets/ButtonWidget.h"
+#include "framework/widgets/Dialog.h"
 #include "framework/widgets/WidgetManager.h"
 #include "game/board/BoardServices.h"
 #include "game/board/ConveyorBelt.h"
@@ -98,6 +99,14 @@ Board::Board()
 
 Board::~Board()
 {
+    // The introductions show this board's settings and answer to it: they
+    // go with it.
+    if (gPlixAppBase != nullptr)
+        for (int id : {BOARD_DIALOG_MODE_INTRO, BOARD_DIALOG_CUSTOMER_INTRO}) {
+            Dialog* dialog = gPlixAppBase->GetDialog(id);
+            if (dialog != nullptr && dialog->mDialogListener == this)
+                gPlixAppBase->KillDialog(id);
+        }
     if (mMenuButton != nullptr) {
         RemoveWidget(mMenuButton);
         delete mMenuButton;
@@ -215,6 +224,12 @@ void Board::Reset()
     if (mLevelParser == nullptr || mProfile == nullptr)
         return;
     mLevelParser->mBoard = this;
+    // The layout reader reads the level's settings (the treat tray's single
+    // pick-up): they are published before the level and its layout are read.
+    if (LevelSettings* settings = mLevelParser->GetLevelByIndex(mLevelNum)) {
+        *mLevelSettings = *settings;
+        gLevelSettings = mLevelSettings.get();
+    }
     for (;;) {
         if (mLevelParser->InitLevel(mLevelNum))
             break;
@@ -561,8 +576,11 @@ void Board::CopyModeSettingsFromProfile()
 
 void Board::DoModeDialog()
 {
-    // The mode introduction belongs to the screens; the board has nothing to
-    // show without them.
+    // Shown once: the profile keeps that it was (with the lessons seen).
+    if (mProfile == nullptr || mProfile->HasDoneTutorial(TUTORIAL_MODE_INTRO))
+        return;
+    mProfile->AddTutorialFlag(TUTORIAL_MODE_INTRO);
+    GetBoardServices().ShowModeIntroDialog(mLevelSettings.get(), this);
 }
 
 Station* Board::GetStationById(const std::string& id) const
@@ -654,8 +672,9 @@ void Board::DebugClearItems()
 
 void Board::DoCustomerDialog(int id)
 {
-    // The customer introduction dialog belongs to the screens.
-    (void)id;
+    if (id < 0 || id > 20)
+        return;
+    GetBoardServices().ShowCustomerIntroDialog(id, this);
 }
 
 FloatingText* Board::AddStandardText(const std::string& text, int x, int y, int size)

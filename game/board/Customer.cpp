@@ -10,6 +10,7 @@
 #include "game/board/TipMeter.h"
 #include "game/board/TutorialMgr2.h"
 #include "game/effects/Particle.h"
+#include "game/board/ItemParticle.h"
 #include "game/effects/ParticleMgr.h"
 #include "game/effects/SoundMgr.h"
 #include "game/items/AvailableItems.h"
@@ -954,10 +955,14 @@ bool Customer::DoPacifyDrop(Item* item, bool testOnly, bool rightClick)
     mNeedsShirt = false;
     if (mBoard != nullptr && !mBoard->IsTutorial2Active() && mBoard->mProfile != nullptr)
         mBoard->mProfile->IncItemsServedType(IT_Shirt);
-    // The shirt is put on at once (the flight to the head is drawn by no
-    // particle of ours); the sound marks the right click.
-    if (rightClick)
+    // A right-clicked shirt flies to the head first and goes on when it lands.
+    if (rightClick && mBoard != nullptr && mBoard->mParticleMgr) {
+        PlixVector2 head = GetHeadPos(false);
+        head.y += 50.0f;
+        mBoard->mParticleMgr->AddParticle(new ItemParticle(item, this, item->mPos, head, 10));
         PlaySound(SOUND_RIGHTCLICK_COMPLETE);
+        return true;
+    }
     FinishPacifyDrop();
     return true;
 }

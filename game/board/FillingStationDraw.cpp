@@ -112,7 +112,7 @@ void FillingStation::DrawStaticBackground(Graphics* g)
 {
     if (mShadowImage.get() && mShadowImage->mImage != nullptr) {
         if (mShadowIsShadow)
-            DrawPictureShadow(g, mShadowImage->mImage, mShadowImage->mX, mShadowImage->mY, 0);
+            DrawShadow(g, mShadowImage->mImage, mShadowImage->mX, mShadowImage->mY, 0);
         else
             mShadowImage->Draw(g);
     }

@@ -25,19 +25,6 @@ void PictureOutline::Draw(Graphics* g, int x, int y)
         DrawOutline(g, mImage.get(), x, y, Element::GetOutlineThickness(), false);
 }
 
-void DrawPictureShadow(Graphics* g, Image* image, int x, int y, int offset)
-{
-    if (image == nullptr || !gEnableShadows)
-        return;
-    const Color old = g->GetColor();
-    const bool oldColorize = g->GetColorizeImages();
-    g->SetColor(gShadowColor);
-    g->SetColorizeImages(true);
-    g->DrawImage(image, x + offset, y + offset);
-    g->SetColorizeImages(oldColorize);
-    g->SetColor(old);
-}
-
 bool IsDropWithin(Item* item, int x, int y, float limitSq, float& dist)
 {
     if (item == nullptr)

@@ -25,9 +25,6 @@ public:
     std::unique_ptr<MemoryImage> mImage;
 };
 
-// Draws an image in the shadow colour, offset by `offset` pixels down and right.
-void DrawPictureShadow(Graphics* g, Image* image, int x, int y, int offset);
-
 // True when the item lies nearer than sqrt(limitSq) to (x, y); `dist` is then
 // the squared distance.
 bool IsDropWithin(Item* item, int x, int y, float limitSq, float& dist);

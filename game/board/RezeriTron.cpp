@@ -239,13 +239,7 @@ void RezeriTron::DrawStaticBackground(Graphics* g)
         g->DrawImage(mImage.get(), mX, mY);
         return;
     }
-    if (IMAGE_REZERITRON_SHADOW != nullptr) {
-        g->PushState();
-        g->SetColorizeImages(true);
-        g->SetColor(gShadowColor);
-        g->DrawImage(IMAGE_REZERITRON_SHADOW, 0, 220);
-        g->PopState();
-    }
+    DrawShadow(g, IMAGE_REZERITRON_SHADOW, 0, 220, 0);
     if (IMAGE_REZERITRON_LEFT != nullptr)
         g->DrawImage(IMAGE_REZERITRON_LEFT, 0, 0);
     if (IMAGE_REZERITRON_RIGHT != nullptr)

@@ -127,7 +127,8 @@ void SandwichStation::DrawStaticBackground(Graphics* g)
 {
     const int dx = mLayoutPos.dx;
     const int dy = mLayoutPos.dy;
-    DrawPictureShadow(g, IMAGE_WORKSTATION_SHADOW, 504 + dx, 416 + dy, -30);
+    // The last figure lightens the shadow colour (an alpha change), it moves nothing.
+    DrawShadow(g, IMAGE_WORKSTATION_SHADOW, 504 + dx, 416 + dy, -30);
     if (IMAGE_CONVEYOR_WORKTABLE != nullptr)
         g->DrawImage(IMAGE_CONVEYOR_WORKTABLE, 517 + dx, 352 + dy);
 }

@@ -567,7 +567,7 @@ bool Toaster::DoSpeedySpawn(PlixVector2& out, int ticks)
 
 void Toaster::DrawStaticBackground(Graphics* g)
 {
-    DrawPictureShadow(g, IMAGE_TOASTER_SHADOW, OriginX() + 8, OriginY() + 58, 0);
+    DrawShadow(g, IMAGE_TOASTER_SHADOW, OriginX() + 8, OriginY() + 58, 0);
     if (IMAGE_TOASTER != nullptr)
         g->DrawImage(IMAGE_TOASTER, OriginX(), OriginY());
 }

@@ -243,13 +243,7 @@ void TrashCan::DrawStaticBackground(Graphics* g)
 {
     const int dx = mLayoutPos.dx;
     const int dy = mLayoutPos.dy;
-    if (IMAGE_RECYCLER_SHADOW != nullptr) {
-        g->PushState();
-        g->SetColorizeImages(true);
-        g->SetColor(gShadowColor);
-        g->DrawImage(IMAGE_RECYCLER_SHADOW, dx + 168, dy + 104);
-        g->PopState();
-    }
+    DrawShadow(g, IMAGE_RECYCLER_SHADOW, dx + 168, dy + 104, 0);
     DrawImageHilite(g, IMAGE_RECYCLER_LEFT, dx + 191, dy + 133, 96, mHilite);
     DrawImageHilite(g, IMAGE_RECYCLER_RIGHT, dx + 377, dy + 44, 96, mHilite);
 }

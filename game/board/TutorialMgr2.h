@@ -31,7 +31,10 @@ enum TutorialFlag : uint32_t {
     TUTORIAL_RIGHT_CLICK = 256,
     TUTORIAL_GRILL = 512,
     TUTORIAL_TOASTER = 1024,
-    TUTORIAL_TIPMETER_BONUS = 2048
+    TUTORIAL_TIPMETER_BONUS = 2048,
+    // Not a lesson: the introduction of the challenge and relax modes was shown
+    // (4096 is the item choice dialog's hint).
+    TUTORIAL_MODE_INTRO = 8192
 };
 
 typedef int StateType;

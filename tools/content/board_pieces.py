@@ -315,7 +315,7 @@ def rezeritron():
     mask = mask[59:159].copy()
     # the right part: the first stretch of belt leaving the chute
     surf, ctx = bc.canvas(120, 70)
-    pts = [(0, 40), (60, 38), (120, 36)]
+    pts = [(0, 38), (60, 40), (120, 42)]
     for off, width, rgb in ((8, 20, bc.STEEL), (0, 18, hx("#4a4440"))):
         ctx.move_to(pts[0][0], pts[0][1] + off)
         for p in pts[1:]:
@@ -327,13 +327,14 @@ def rezeritron():
         ctx.set_source_rgb(*rgb)
         ctx.stroke()
     for x in range(4, 120, 10):
-        bc.line(ctx, x, 33, x, 45, (1, 1, 1), 1.5, 0.25)
+        bc.line(ctx, x, 31 + x // 20, x, 43 + x // 20, (1, 1, 1), 1.5, 0.25)
     bc.ellipse(ctx, 8, 44, 9, 9)
     bc.paint(ctx, bc.STEEL, lw=2.5)
     ctx.rectangle(40, 56, 8, 14)
     bc.paint(ctx, bc.STEEL_DARK, lw=2)
     right = bc.rgba(surf)
-    shadow = bc.shadow(300, 50, [("box", 12, 10, 176, 16, 7), ("box", 190, 12, 100, 12, 5)], soft=3)
+    # cast on the wall below the machine and the belt leaving it: soft and light
+    shadow = bc.shadow(300, 50, [("box", 14, 14, 166, 12, 6), ("box", 196, 16, 90, 7, 3)], soft=5, alpha=0.55)
     return {"REZERITRON_LEFT": left, "REZERITRON_RIGHT": right, "REZERITRON_MASK": mask,
             "REZERITRON_SHADOW": shadow, "REZERITRONEYES": eyes}
 
@@ -705,10 +706,15 @@ def machine_button(down=False):
     return bc.rgba(surf)
 
 
-def worktable(w=110, h=60):
+def worktable(w=110, h=76):
+    """The table's feet stand at y 74, on the line its shadow (drawn 64 px
+    below the picture's top) starts from."""
     surf, ctx = bc.canvas(w, h)
+    for x in (30, w - 38):  # the back legs, seen under the top
+        ctx.rectangle(x, 30, 8, 30)
+        bc.paint(ctx, ak.shade(bc.STEEL_DARK, -0.25), lw=2)
     for x in (10, w - 20):
-        ctx.rectangle(x, 30, 10, 28)
+        ctx.rectangle(x, 30, 10, 44)
         bc.paint(ctx, bc.STEEL_DARK, lw=2.5)
     bc.poly(ctx, [(14, 8), (w - 14, 8), (w - 2, 34), (2, 34)])
     bc.paint(ctx, hx("#d9a86c"), lw=3, light=0.3)
@@ -884,7 +890,7 @@ def draw_all():
         "MACHINE_BUTTON_UP": machine_button(False),
         "MACHINE_BUTTON_DOWN": machine_button(True),
         "CONVEYOR_WORKTABLE": worktable(),
-        "WORKSTATION_SHADOW": bc.shadow(130, 30, [("box", 8, 6, 114, 18, 8)]),
+        "WORKSTATION_SHADOW": bc.shadow(130, 26, [("box", 12, 7, 106, 8, 4)], soft=2, alpha=0.8),
         "SNACKTRAY_BASE": tray_stand(),
     }
     out.update(rezeritron())

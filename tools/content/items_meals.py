@@ -1171,15 +1171,15 @@ def register_all():
     # eggs, sausages, sides of the breakfast plate ("Breakfast": layer = side group, adjust = step in a run)
     food(510, "EggFried", 48, 18, (24, 14), d_egg, height=6, layer=5, price=2)
     food(527, "EggFried_Plate", 44, 22, (22, 18), d_egg_plate, price=2, conveyor=False,
-         subs=[dict(id="Breakfast", layer=3, adjustx=8, adjusty=3)])
+         subs=[dict(id="Breakfast", layer=3, adjustx=15, adjusty=7)])
     food(528, "EggFried_Sandwich", 44, 12, (22, 10), d_egg_sandwich, price=2, conveyor=False,
          subs=bs(6, 2))
     food(511, "SausageLink", 30, 12, (15, 10), d_links, price=2,
-         subs=[dict(id="Breakfast", layer=4, adjustx=4, adjusty=3)])
+         subs=[dict(id="Breakfast", layer=4, adjustx=6, adjusty=7)])
     food(512, "SausagePatty", 40, 14, (20, 12), lambda c, it: sausage_patty(c, it, 8), price=2, height=6, layer=2,
          subs=bs(6, 2))
     food(529, "SausagePatty_Plate", 36, 16, (18, 13), lambda c, it: sausage_patty(c, it, 8), price=2,
-         conveyor=False, subs=[dict(id="Breakfast", layer=5, adjustx=6, adjusty=3)])
+         conveyor=False, subs=[dict(id="Breakfast", layer=5, adjustx=8, adjusty=8)])
     food(530, "SausagePatty_Sandwich", 44, 12, (22, 10), lambda c, it: sausage_patty(c, it, 7), price=2,
          conveyor=False, subs=bs(6, 2))
     food(531, "Bacon_Plate", 40, 16, (20, 13), d_bacon_plate, price=2, conveyor=False,

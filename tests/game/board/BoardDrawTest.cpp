@@ -3,111 +3,14 @@
 // their order bubbles, then the pause veil), and a contact sheet of every
 // customer kind in each state (idle, reading, happy, angry). The pictures
 // are written to <build>/board-pictures/ for a look.
-#include "BoardTestKit.h"
-
-#include "framework/app/ResourceManager.h"
-#include "framework/graphics/Graphics.h"
-#include "framework/graphics/ImageLib.h"
-#include "framework/graphics/MemoryImage.h"
-#include "framework/graphics/NativeImage.h"
-#include "game/items/GameHelpers.h"
-#include "game/resources/ResourceTables.h"
-#include "game/resources/Resources.h"
-#include "support/NativeDisplayTestSupport.h"
-#include "support/ResourceTestKit.h"
-#include "framework/widgets/WidgetHelpers.h"
+#include "BoardPicturesKit.h"
 
 using namespace Plix;
-using namespace Plix::ResourceTestKit;
-using namespace PlixTest;
 using namespace BoardTestKit;
 
 namespace {
 
-void Save(const std::string& path, Image* image)
-{
-    WritePng(path, image->mWidth, image->mHeight, [image](int x, int y) { return GetPixelFromImage(image, x, y); });
-}
-
-// Pixels of the rectangle that differ from `color` (0xRRGGBB).
-int CountOther(Image* image, int x0, int y0, int w, int h, uint32_t color)
-{
-    int n = 0;
-    for (int y = y0; y < y0 + h; ++y)
-        for (int x = x0; x < x0 + w; ++x)
-            if ((GetPixelFromImage(image, x, y) & 0xFFFFFFu) != color)
-                ++n;
-    return n;
-}
-
-class BoardDrawTest : public BoardLevelFixture {
-protected:
-    void SetUp() override
-    {
-        BoardLevelFixture::SetUp();
-        mDisplayFixture.reset(new Fixture());
-        mDisplayFixture->Open();
-        mOldDir = gPlixWorkingDir;
-        gPlixWorkingDir = std::string(FLIPWICK_RESOURCE_DIR) + "/";
-        mResServices.reset(new TestResourceServices(mDisplayFixture->Display()));
-        mManager.reset(new ResourceManager(nullptr, mResServices.get()));
-        ASSERT_TRUE(mManager->ParseResourcesFile("properties/resources.xml")) << mManager->GetErrorText();
-        for (const char* group : {"Init", "LoadingThread"}) {
-            ASSERT_TRUE(mManager->LoadResources(group)) << group << ": " << mManager->GetErrorText();
-            ASSERT_TRUE(ExtractResourcesByName(mManager.get(), group)) << group;
-        }
-        mOut = std::string(FLIPWICK_RESOURCE_DIR) + "/../board-pictures/";
-        MkDir(mOut);
-    }
-    void TearDown() override
-    {
-        mBoard.reset();
-        gDinerImage = gCloudImage1 = gCloudImage2 = nullptr;
-        mRoomImages.clear();
-        mManager.reset();
-        mResServices.reset();
-        gPlixWorkingDir = mOldDir;
-        mDisplayFixture.reset();
-        BoardLevelFixture::TearDown();
-    }
-
-    // The room and sky of the level, read as the game reads them.
-    void LoadRoom()
-    {
-        const LevelSettings& s = *mBoard->mLevelSettings;
-        Image** targets[3] = {&gDinerImage, &gCloudImage1, &gCloudImage2};
-        const std::string names[3] = {s.mRoomImage, s.mCloudImage1, s.mCloudImage2};
-        for (int i = 0; i < 3; ++i) {
-            if (names[i].empty())
-                continue;
-            NativeImage* image = mResServices->GetImage(std::string(FLIPWICK_RESOURCE_DIR) + "/images/diners/" + names[i] + ".png", true);
-            ASSERT_NE(image, nullptr) << names[i];
-            mRoomImages.emplace_back(image);
-            *targets[i] = image;
-        }
-        Graphics g(mBoard->mBackgroundImage.get());
-        mBoard->DrawBackgroundImage(&g, false);
-    }
-
-    struct Fixture : DisplayFixture {
-        void TestBody() override {}
-        void Open()
-        {
-            mServices.reset(new FileGraphicsServices());
-            UseDisplay(Format::RGB888);
-            ImageLib::EnableAllDecoders();
-        }
-        TestDisplay* Display() { return mDisplay.get(); }
-        ~Fixture() override { DisplayFixture::TearDown(); }
-    };
-
-    std::unique_ptr<Fixture> mDisplayFixture;
-    std::unique_ptr<TestResourceServices> mResServices;
-    std::unique_ptr<ResourceManager> mManager;
-    std::vector<std::unique_ptr<NativeImage>> mRoomImages;
-    std::string mOldDir;
-    std::string mOut;
-};
+class BoardDrawTest : public BoardPicturesFixture {};
 
 TEST_F(BoardDrawTest, FrameOfARunningLevel)
 {
@@ -159,6 +62,46 @@ TEST_F(BoardDrawTest, FrameOfARunningLevel)
     const uint32_t after = GetPixelFromImage(&paused, 10, 590);
     EXPECT_LT((after >> 8) & 0xFF, ((before >> 8) & 0xFF) + 1);
     EXPECT_GT(CountOther(&paused, 0, 180, 800, 100, after & 0xFFFFFFu), 0) << "no pause sign";
+}
+
+// The first level of each of the eight restaurants, a few seconds in, with
+// the stations its layout places for the player's menu: saved for a look,
+// and every placed station on the board below the live sky strip's top.
+TEST_F(BoardDrawTest, FirstLevelOfEveryRestaurant)
+{
+    // Each restaurant's first level (breakfast), then the last restaurant's
+    // second and third (lunch and dinner, with most of the machines).
+    std::vector<std::pair<std::string, int>> shots;
+    for (int stage = 1; stage <= 8; ++stage) {
+        ASSERT_GE(mParser.GetLevelNumForStage(stage), 0) << "stage " << stage;
+        shots.emplace_back(StrFormat("restaurant-%d", stage), mParser.GetLevelNumForStage(stage));
+    }
+    shots.emplace_back("restaurant-8-lunch", mParser.GetLevelNumForStage(8) + 1);
+    shots.emplace_back("restaurant-8-dinner", mParser.GetLevelNumForStage(8) + 2);
+    for (const auto& shot : shots) {
+        const std::string& stage = shot.first;
+        const int level = shot.second;
+        Start(level);
+        mBoard->mStations.erase(mBoard->mStations.begin()); // only the layout's stations
+        LoadRoom();
+        Tick(100 + CustomerSlot::mWaitMin + 300);
+        for (const SmartPtr<Station>& st : mBoard->mStations) {
+            if (st->mMachineType == MACHINE_CUSTOMER)
+                continue;
+            EXPECT_TRUE(st->mX >= 0 && st->mX < 800 && st->mY >= 0 && st->mY < 600)
+                << "stage " << stage << ": " << st->mId << " at " << st->mX << "," << st->mY;
+        }
+        MemoryImage frame;
+        frame.Create(800, 600);
+        {
+            Graphics g(&frame);
+            mBoard->Draw(&g);
+        }
+        Save(mOut + stage + ".png", &frame);
+        mBoard.reset();
+        gDinerImage = gCloudImage1 = gCloudImage2 = nullptr;
+        mRoomImages.clear();
+    }
 }
 
 TEST_F(BoardDrawTest, ContactSheetOfEveryKindInEachState)

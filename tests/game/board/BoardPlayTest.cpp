@@ -7,6 +7,8 @@
 // award, patience and order lines case by case.
 #include "BoardTestKit.h"
 
+#include "game/board/TreatStation.h"
+
 using namespace Plix;
 using namespace BoardTestKit;
 
@@ -43,6 +45,77 @@ TEST_F(BoardPlayTest, AdventureCustomersArriveAtTheLongestEmptySlotAndAreServed)
     EXPECT_EQ(mBoard->GetAwardLevel(), mServices.mAward);
     EXPECT_EQ(3, mServices.mAward) << "every customer served at once gives five points";
     EXPECT_FALSE(mBoard->mActive);
+}
+
+// The diner's first level: its customers wait 3400 ticks scaled by the
+// level's "PatienceMult" of 1.45, from the floor of -"MinPatience" (-300):
+// a customer nobody serves walks out 5231 ticks (52 s) after reaching the
+// counter, a fifth of that per star.
+TEST_F(BoardPlayTest, DinerFirstLevelPatience)
+{
+    Start(0);
+    EXPECT_FLOAT_EQ(1.45f, mBoard->GetPatienceMult());
+    Customer* c = WaitForCustomerAt(0, 2000);
+    ASSERT_NE(c, nullptr);
+    const int expected[5] = {986, 1972, 2958, 3944, 4930};
+    for (int k = 0; k < 5; ++k)
+        EXPECT_EQ(expected[k], c->mPatience[k]) << "threshold " << k;
+    EXPECT_EQ(-300, c->GetMinPatience());
+    int ticks = 0;
+    while (c->mLeaveTimer < 1 && ticks < 10000) {
+        Tick(1);
+        ++ticks;
+    }
+    EXPECT_FALSE(c->mComplete);
+    EXPECT_EQ(5231, ticks);
+}
+
+// The treat tray's single pick-up is a setting of the level that the layout
+// reader reads: the level's settings are in place before its layout is read.
+TEST_F(BoardPlayTest, LevelSettingsReadByTheLayoutReader)
+{
+    const int level = mParser.GetLevelNumForStage(2);
+    ASSERT_GE(level, 0);
+    mParser.GetLevelByIndex(level)->mSampleTraySinglePickup = true;
+    Start(level);
+    ASSERT_NE(mBoard->mTreatStation.get(), nullptr) << "the boardwalk's first level has the treat tray";
+    EXPECT_TRUE(mBoard->mTreatStation->mSinglePickup);
+}
+
+// The shirt for the annoying customer: dropped by a click it goes on at
+// once; sent by a right click it flies to the head for 10 ticks first.
+TEST_F(BoardPlayTest, ShirtGoesOnWhenItArrives)
+{
+    Start(0);
+    for (bool rightClick : {false, true}) {
+        SmartPtr<Customer> c(new Customer());
+        c->mCustomerId = CUSTOMER_ANNOYING;
+        c->AddItem(new Item(IT_SmallCola), false);
+        c->InitLevel(mBoard.get());
+        CustomerSlot& slot = mBoard->mCustomerSlots[rightClick ? 1 : 0];
+        slot.RemoveCustomer();
+        slot.AddCustomer(c.get());
+        ASSERT_EQ(slot.mCustomer.get(), c.get());
+        for (int t = 0; t < 200 && c->IsWalkingIn(); ++t)
+            Tick(1);
+        ASSERT_TRUE(c->mNeedsShirt);
+        Item* shirt = new Item(IT_Shirt);
+        mBoard->SetDragItem(shirt);
+        // Over the customer's head.
+        const int x = static_cast<int>(c->GetHeadPos(false).x);
+        const int y = static_cast<int>(c->GetHeadPos(false).y) + 20;
+        mBoard->MouseMove(x, y);
+        Tick(1);
+        mBoard->MouseDown(x, y, rightClick ? -1 : 1);
+        EXPECT_EQ(mBoard->GetDragItem(), nullptr);
+        EXPECT_FALSE(c->mNeedsShirt);
+        if (rightClick) {
+            Tick(9);
+            EXPECT_EQ(CUSTOMER_ANNOYING, c->mCustomerId) << "still flying";
+            Tick(1);
+        }
+        EXPECT_EQ(CUSTOMER_SHIRTED, c->mCustomerId) << (rightClick ? "right click" : "click");
+    }
 }
 
 TEST_F(BoardPlayTest, AdventureLostWhenEveryoneWalksOut)
@@ -88,6 +161,23 @@ TEST_F(BoardPlayTest, ChallengeLostAtOnceWhenACustomerLeaves)
     EXPECT_FALSE(mServices.mWon);
     EXPECT_EQ(0, mServices.mAward);
     EXPECT_EQ(1, mBoard->mCustomersLost) << "the run ends on the first lost customer";
+}
+
+// The first challenge or relax level a player starts is introduced once;
+// the board answers the dialog.
+TEST_F(BoardPlayTest, ModeLevelsIntroducedOnce)
+{
+    Start(0);
+    EXPECT_TRUE(mServices.mModeIntros.empty()) << "story levels have no introduction";
+    const int challenge = FindLevel(GAMEMODE_CHALLENGE);
+    ASSERT_GE(challenge, 0);
+    Start(challenge);
+    ASSERT_EQ(1u, mServices.mModeIntros.size());
+    EXPECT_EQ(GAMEMODE_CHALLENGE, mServices.mModeIntros[0]);
+    EXPECT_EQ(static_cast<DialogListener*>(mBoard.get()), mServices.mIntroListener);
+    Start(FindLevel(GAMEMODE_RELAX));
+    Start(challenge);
+    EXPECT_EQ(1u, mServices.mModeIntros.size()) << "shown once for the player";
 }
 
 TEST_F(BoardPlayTest, ChallengeRoundEndsByItsTimer)

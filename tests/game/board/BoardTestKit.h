@@ -56,6 +56,11 @@ public:
         return mOnError ? mOnError() : 2;
     }
     void Quit() override { ++mQuits; }
+    void ShowModeIntroDialog(LevelSettings* level, DialogListener* listener) override
+    {
+        mModeIntros.push_back(level != nullptr ? level->mMode : -1);
+        mIntroListener = listener;
+    }
 
     FlipwickProfile* mProfile = nullptr;
     LevelParser* mParser = nullptr;
@@ -65,6 +70,8 @@ public:
     int mQuits = 0;
     std::vector<std::string> mErrors;
     std::function<int()> mOnError;
+    std::vector<int> mModeIntros; // the mode of each level introduced
+    DialogListener* mIntroListener = nullptr;
 };
 
 // A station that hands out a copy of what the longest-waiting seated
@@ -175,6 +182,19 @@ protected:
     {
         for (int i = 0; i < n && mServices.mEnds == 0; ++i)
             mBoard->Update();
+    }
+
+    // Ticks until a customer stands at the counter place `slot` (walked in);
+    // null if none within `maxTicks`.
+    Customer* WaitForCustomerAt(size_t slot, int maxTicks)
+    {
+        for (int t = 0; t < maxTicks; ++t) {
+            Tick(1);
+            Customer* c = mBoard->mCustomerSlots[slot].mCustomer.get();
+            if (c != nullptr && !c->IsWalkingIn())
+                return c;
+        }
+        return nullptr;
     }
 
     // One serving: click the station, then click the customer.

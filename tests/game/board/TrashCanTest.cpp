@@ -57,8 +57,9 @@ TEST_F(TrashCanTest, WhatTheCanTakes)
         item->SetPos(c.x, c.y);
         float dist = -1;
         EXPECT_EQ(mCan->CheckDrop(item.get(), dist), c.taken) << c.x << "," << c.y;
-        if (c.taken)
+        if (c.taken) {
             EXPECT_FLOAT_EQ(dist, (c.x - 410) * (c.x - 410) + (c.y - 69) * (c.y - 69));
+        }
     }
     SmartPtr<Item> tray(new SamplerItem(&mBoard));
     tray->SetPos(410, 40);

@@ -9,6 +9,9 @@
 #include "game/board/ImageStation.h"
 #include "game/board/SandwichStation.h"
 #include "game/items/ComplexItem.h"
+#include "game/items/GameHelpers.h"
+
+#include <algorithm>
 
 #include <gtest/gtest.h>
 
@@ -183,6 +186,44 @@ TEST_F(SandwichStationTest, CheckDropReachesFiftyPixels)
     bun->SetPos(567.0f + 50.0f, 370.0f);
     EXPECT_FALSE(mTable->CheckDrop(bun.get(), dist));
     EXPECT_EQ(mTable->GrabItem(bun.get()).get(), nullptr);
+}
+
+// The table's shadow lies where its picture is placed, in the shadow colour
+// lightened by 30 in alpha: the last figure of the shadow call is an alpha
+// change, not a shift.
+TEST_F(SandwichStationTest, ShadowAtItsPlaceLightenedNotShifted)
+{
+    BoundImage shadow(GetIdByStringId("IMAGE_WORKSTATION_SHADOW"), 10, 6);
+    BoundImage table(GetIdByStringId("IMAGE_CONVEYOR_WORKTABLE"), 1, 1, 0);
+    const bool oldEnable = gEnableShadows;
+    const Color oldColor = gShadowColor;
+    gEnableShadows = true;
+    gShadowColor = Color(0, 0, 0, 128);
+    MemoryImage target;
+    target.Create(800, 600);
+    {
+        Graphics g(&target);
+        g.SetColor(Color(255, 255, 255));
+        g.FillRect(0, 0, 800, 600);
+        mTable->DrawStaticBackground(&g);
+    }
+    gEnableShadows = oldEnable;
+    gShadowColor = oldColor;
+    int x0 = 800, y0 = 600, x1 = -1, y1 = -1;
+    for (int y = 0; y < 600; ++y)
+        for (int x = 0; x < 800; ++x)
+            if ((target.GetBits()[y * 800 + x] & 0xFF) < 250) {
+                x0 = std::min(x0, x);
+                y0 = std::min(y0, y);
+                x1 = std::max(x1, x);
+                y1 = std::max(y1, y);
+            }
+    EXPECT_EQ(504, x0);
+    EXPECT_EQ(416, y0);
+    EXPECT_EQ(513, x1);
+    EXPECT_EQ(421, y1);
+    // White under black at alpha 128 - 30 = 98: 255 * (255 - 98) / 255 = 157.
+    EXPECT_NEAR(157, static_cast<int>(target.GetBits()[418 * 800 + 508] & 0xFF), 2);
 }
 
 // A picture station that records whether it drew.
