@@ -22,6 +22,7 @@ Needs: Xvfb, xdotool, gcc (for the frame counter); xwd (x11-apps) to save
 the last frame of each run as PNG.
 
   bench/play_speed.py [--build build/rel] [--repeat 3] [--window 20]
+  bench/play_speed.py --exe old/flipwick2 --exe build/rel/flipwick2   (two games, interleaved)
 """
 import argparse
 import json
@@ -348,14 +349,15 @@ def prepare_profiles(x, args, work, counter_lib):
     return profiles
 
 
-def measure(x, args, work, counter_lib, renderer, data_template, run):
-    data = os.path.join(work, "data-run%d-%s" % (run, renderer))
+def measure(x, args, work, counter_lib, renderer, data_template, run, game=1):
+    name = "run%d-game%d-%s" % (run, game, renderer)
+    data = os.path.join(work, "data-" + name)
     shutil.copytree(data_template, data)
-    counter = os.path.join(work, "frames-run%d-%s" % (run, renderer))
+    counter = os.path.join(work, "frames-" + name)
     with open(counter, "wb") as f:
         f.write(bytes(8))
     load = load1()
-    with open(os.path.join(work, "run%d-%s.log" % (run, renderer)), "w") as log:
+    with open(os.path.join(work, name + ".log"), "w") as log:
         game = Game(x, args.exe, args.resources, data, counter_lib, counter, log)
         try:
             time.sleep(args.menu_wait)
@@ -385,7 +387,7 @@ def measure(x, args, work, counter_lib, renderer, data_template, run):
             frame = None
             if args.frames:
                 os.makedirs(args.frames, exist_ok=True)
-                frame = os.path.join(args.frames, "play-run%d-%s.png" % (run, renderer))
+                frame = os.path.join(args.frames, "play-%s.png" % name)
                 if not x.save_frame(frame):
                     print("     no frame saved (xwd missing or not a 24-bit screen)")
                     frame = None
@@ -410,7 +412,7 @@ def measure(x, args, work, counter_lib, renderer, data_template, run):
 
 def board_bench(args):
     """BoardFrameBench's one second of play and its floor (CPU ms), or None."""
-    exe = os.path.join(args.build, "bench-bin", "BoardFrameBench")
+    exe = args.board_bench or os.path.join(args.build, "bench-bin", "BoardFrameBench")
     if not os.access(exe, os.X_OK):
         return None
     out = tempfile.mktemp(suffix=".json")
@@ -439,6 +441,11 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
     parser.add_argument("--build", default=os.path.join(ROOT, "build", "rel"),
                         help="a release build with flipwick2 and its resources (default build/rel)")
+    parser.add_argument("--exe", action="append", default=[],
+                        help="a game executable to measure in place of the build's (repeat to compare several, "
+                             "each run in turn with the build's resources)")
+    parser.add_argument("--board-bench", default="",
+                        help="the board benchmark to run (default: the build's bench-bin/BoardFrameBench)")
     parser.add_argument("--level", default="608",
                         help="digits typed at the main menu: stage, then level (default 608: 6-08, four slots)")
     parser.add_argument("--repeat", type=int, default=3, help="runs of each renderer, interleaved (default 3)")
@@ -453,9 +460,10 @@ def main():
     parser.add_argument("--keep", action="store_true", help="keep the work folder (logs, data)")
     args = parser.parse_args()
     args.build = os.path.abspath(args.build)
-    args.exe = os.path.join(args.build, "flipwick2")
+    exes = [os.path.abspath(e) for e in args.exe] or [os.path.join(args.build, "flipwick2")]
+    args.exe = exes[0]
     args.resources = os.path.join(args.build, "resources")
-    if not os.access(args.exe, os.X_OK) or not os.path.isdir(args.resources):
+    if not all(os.access(e, os.X_OK) for e in exes) or not os.path.isdir(args.resources):
         sys.exit("no game in %s: build it first, e.g.\n"
                  "  cmake -S . -B build/rel -DCMAKE_BUILD_TYPE=Release -DPLIX_BENCH=ON\n"
                  "  cmake --build build/rel -j3 --target flipwick2 flipwick_content BoardFrameBench" % args.build)
@@ -475,18 +483,23 @@ def main():
     results = []
     try:
         profiles = prepare_profiles(x, args, work, counter_lib)
-        print("play speed: level digits %s, %g s measured after %g s on the board; %s" %
-              (args.level, args.window, args.settle, args.exe))
-        print("%-4s %-9s %8s %8s %8s %8s %6s %8s %6s" %
-              ("run", "renderer", "cpu/s", "main", "GL thr", "other", "fps", "Xvfb/s", "load"))
+        print("play speed: level digits %s, %g s measured after %g s on the board" %
+              (args.level, args.window, args.settle))
+        for i, exe in enumerate(exes):
+            print("  game %d: %s" % (i + 1, exe))
+        print("%-4s %-4s %-9s %8s %8s %8s %8s %6s %8s %6s" %
+              ("run", "game", "renderer", "cpu/s", "main", "GL thr", "other", "fps", "Xvfb/s", "load"))
         for run in range(1, args.repeat + 1):
-            for renderer in (renderers if run % 2 else renderers[::-1]):
-                r = measure(x, args, work, counter_lib, renderer, profiles[renderer], run)
+            order = [(e, r) for r in renderers for e in range(len(exes))]
+            for game, renderer in (order if run % 2 else order[::-1]):
+                args.exe = exes[game]
+                r = measure(x, args, work, counter_lib, renderer, profiles[renderer], run, game + 1)
+                r["game"] = game + 1
                 results.append(r)
                 mark = "" if r["gl_loaded"] == (renderer == "OpenGL") else "  (renderer not as asked!)"
-                print("%-4d %-9s %8.3f %8.3f %8.3f %8.3f %6.1f %8.3f %6.2f%s" %
-                      (run, renderer, r["cpu"], r["main"], r["gl"], r["other"], r["fps"], r["xserver"], r["load"],
-                       mark), flush=True)
+                print("%-4d %-4d %-9s %8.3f %8.3f %8.3f %8.3f %6.1f %8.3f %6.2f%s" %
+                      (run, game + 1, renderer, r["cpu"], r["main"], r["gl"], r["other"], r["fps"], r["xserver"],
+                       r["load"], mark), flush=True)
                 if "warning" in r:
                     print("     " + r["warning"])
     finally:
@@ -500,11 +513,16 @@ def main():
     print("cpu/s: processor seconds of the game process (all threads) per second of play; main: its main")
     print("thread; GL thr: Mesa's rasterizer threads; fps: frames presented per second.")
     medians = {}
-    for renderer in renderers:
-        rows = [r for r in results if r["renderer"] == renderer]
-        medians[renderer] = statistics.median(r["cpu"] for r in rows)
-        print("median %-9s %.3f of one core, %.1f frames/s" %
-              (renderer, medians[renderer], statistics.median(r["fps"] for r in rows)))
+    for game in range(1, len(exes) + 1):
+        for renderer in renderers:
+            rows = [r for r in results if r["renderer"] == renderer and r["game"] == game]
+            if not rows:
+                continue
+            cpu = statistics.median(r["cpu"] for r in rows)
+            medians[renderer] = cpu  # the last game's
+            print("median%s %-9s %.3f of one core, %.1f frames/s" %
+                  (" game %d" % game if len(exes) > 1 else "", renderer, cpu,
+                   statistics.median(r["fps"] for r in rows)))
     figures = board_bench(args)
     if figures:
         board = figures.get("BM_BoardSecond")
@@ -514,8 +532,8 @@ def main():
     else:
         print("board benchmark: not in this build (bench-bin/BoardFrameBench)")
     if "software" in medians:
-        print("aim: software drawing under 0.25 of one core: %s" %
-              ("met" if medians["software"] < 0.25 else "not met"))
+        print("aim: software drawing under 0.25 of one core%s: %s" % (" (game %d)" % len(exes) if len(exes) > 1 else "",
+              "met" if medians["software"] < 0.25 else "not met"))
 
 
 if __name__ == "__main__":
