@@ -193,7 +193,7 @@ void SetGLExtensionsOverride(const char* extensions)
 // ---- GL3DInterface ----
 
 GL3DInterface::GL3DInterface(NativeDisplay* display)
-    : X3DInterface(display), mWidth(0), mHeight(0), mSceneBegun(false), mIsWindowed(true)
+    : X3DInterface(display), mWidth(0), mHeight(0), mSceneBegun(false), mBlending(false), mIsWindowed(true)
 {}
 
 GL3DInterface::~GL3DInterface()
@@ -292,6 +292,7 @@ bool GL3DInterface::PreDraw()
         return false;
     if (!mSceneBegun) {
         glEnable(GL_BLEND);
+        mBlending = true;
         glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
         glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);
         mSceneBegun = true;
@@ -299,15 +300,38 @@ bool GL3DInterface::PreDraw()
     return true;
 }
 
-bool GL3DInterface::SetupDrawMode(int drawMode, const Color& /*color*/, Image* /*image*/)
+bool GL3DInterface::SetupDrawMode(int drawMode, const Color& color, Image* image)
 {
-    if (drawMode == 0)
+    if (drawMode == 0) {
         glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-    else if (drawMode == 1)
+        // A picture without transparent or translucent pixels drawn at full
+        // strength covers what lies below it: the blend (source x 1 plus
+        // destination x 0) would give its own pixels, so it is left out. Its
+        // textures repeat the edge texels and clamp to the edge, so filtering
+        // never brings in a transparent texel (plain clamping would bring in
+        // the border colour).
+        const MemoryImage* memoryImage = dynamic_cast<const MemoryImage*>(image);
+        const bool opaque = memoryImage && gHasEdgeClampExtension && !memoryImage->mForcedMode &&
+                            !memoryImage->mHasTrans && !memoryImage->mHasAlpha && color.mAlpha >= 255;
+        SetBlending(!opaque);
+    } else if (drawMode == 1) {
         glBlendFunc(GL_SRC_ALPHA, GL_ONE);
-    else
+        SetBlending(true);
+    } else {
         return false;
+    }
     return true;
+}
+
+void GL3DInterface::SetBlending(bool on)
+{
+    if (on == mBlending)
+        return;
+    if (on)
+        glEnable(GL_BLEND);
+    else
+        glDisable(GL_BLEND);
+    mBlending = on;
 }
 
 void GL3DInterface::Transform(float& x, float& y) const
@@ -560,7 +584,8 @@ void GL3DInterface::DrawTrianglesTex(const TriVertex (*vertices)[3], int count, 
     MemoryImage* memoryImage = dynamic_cast<MemoryImage*>(texture);
     if (!memoryImage || !vertices || count <= 0 || !PreDraw())
         return;
-    if (!CreateImageTexture(memoryImage) || !SetupDrawMode(drawMode, color, texture))
+    // The vertices carry colours of their own: the blend stays on.
+    if (!CreateImageTexture(memoryImage) || !SetupDrawMode(drawMode, color, nullptr))
         return;
     gLinearFilter = blend;
     static_cast<GLTextureData*>(memoryImage->mTextureData)->BltTriangles(vertices, count, PackGLColor(color), tx, ty);

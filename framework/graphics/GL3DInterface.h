@@ -61,6 +61,7 @@ public:
     int mWidth; // the display's size, taken at initialisation
     int mHeight;
     bool mSceneBegun;                 // blending state set up since the last present
+    bool mBlending;                   // GL_BLEND is on (off for opaque pictures)
     bool mIsWindowed;                 // the application's windowed flag at initialisation
     std::set<MemoryImage*> mImageSet; // images that own textures; under the image mutex
 
@@ -119,6 +120,8 @@ public:
     bool PreDraw();
     // The blend function of the draw mode; false for a mode that draws nothing.
     bool SetupDrawMode(int drawMode, const Color& color, Image* image);
+    // Turns GL_BLEND on or off when it is not so already.
+    void SetBlending(bool on);
     // Gives the image texture data (entering it into the image set) and makes
     // or refreshes its textures; whether the image has textures.
     bool CreateImageTexture(MemoryImage* image);

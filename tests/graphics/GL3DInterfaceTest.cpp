@@ -722,6 +722,79 @@ TEST_F(GLRendererTest, DrawModesBlendOrAddAndOthersDrawNothing)
     EXPECT_EQ(At(frame, 25, 5), 0x643214u);
 }
 
+// Opaque pictures at full strength are drawn without blending. Each draw of
+// the scene gives exactly the frame the blend gives (the same picture marked
+// translucent takes the blending path), at whole and part pixels, turned and
+// stretched with the linear filter; the blend comes back for what needs it.
+TEST_F(GLRendererTest, OpaquePicturesDrawnWithoutBlendingGiveTheBlendedFrame)
+{
+    MemoryImage* photo = Opaque(120, 80);
+    MemoryImage* glass = Translucent(100, 100);
+    ASSERT_FALSE(photo->mHasTrans || photo->mHasAlpha);
+    const TRect<int> whole(0, 0, 120, 80);
+    TRect<int> clip(0, 0, kWidth, kHeight);
+
+    struct Step {
+        const char* mName;
+        std::function<void()> mDraw;
+        bool mBlends; // whether the blend is on after the draw
+    };
+    const std::vector<Step> steps = {
+        {"whole pixels", [&] { sGL->Blt(photo, 20, 30, whole, Color::White, 0, false); }, false},
+        {"part pixels, linear", [&] { sGL->Blt(photo, 170.5f, 30.25f, whole, Color::White, 0, true); }, false},
+        {"translucent picture", [&] { sGL->Blt(glass, 40, 50, TRect<int>(0, 0, 100, 100), Color::White, 0, false); },
+         true},
+        {"turned, linear",
+         [&] { sGL->BltRotated(photo, 320, 40, &clip, Color::White, 0, 0.3, 60, 40, whole); }, false},
+        {"stretched, linear",
+         [&] { sGL->StretchBlt(photo, TRect<int>(20, 200, 300, 170), whole, &clip, Color::White, 0, false, false); },
+         false},
+        {"opaque at half strength", [&] { sGL->Blt(photo, 60, 220, whole, Color(255, 255, 255, 128), 0, false); },
+         true},
+        {"opaque, additive", [&] { sGL->Blt(photo, 400, 220, whole, Color::White, 1, false); }, true},
+        {"tinted at full strength", [&] { sGL->Blt(photo, 400, 320, whole, Color(255, 128, 64), 0, true); }, false},
+    };
+
+    auto drawScene = [&](bool markTranslucent, std::vector<bool>* blends) {
+        glClear(GL_COLOR_BUFFER_BIT);
+        sGL->FillRect(TRect<int>(0, 0, kWidth, kHeight), Color(230, 20, 200), 0);
+        photo->mHasAlpha = markTranslucent;
+        for (const Step& step : steps) {
+            step.mDraw();
+            if (blends)
+                blends->push_back(glIsEnabled(GL_BLEND) == GL_TRUE);
+        }
+        photo->mHasAlpha = false;
+        return ReadGLFrame(kWidth, kHeight);
+    };
+    std::vector<bool> blends;
+    const std::vector<uint32_t> unblended = drawScene(false, &blends);
+    const std::vector<uint32_t> blended = drawScene(true, nullptr);
+
+    ExpectFramesMatch(unblended, blended, 0);
+    ASSERT_EQ(blends.size(), steps.size());
+    for (size_t i = 0; i < steps.size(); ++i)
+        EXPECT_EQ(blends[i], steps[i].mBlends) << steps[i].mName;
+    EXPECT_NE(At(unblended, 25, 35), At(unblended, 5, 5)) << "the picture reached the frame";
+}
+
+// A picture whose mode was set by hand may hide translucent pixels: it is
+// always blended, as are all pictures when the textures cannot clamp to
+// their edges.
+TEST_F(GLRendererTest, PicturesOfASetModeOrWithoutEdgeClampingAreBlended)
+{
+    MemoryImage* glass = Translucent(100, 100);
+    glass->SetImageMode(false, false);
+    sGL->Blt(glass, 10, 10, TRect<int>(0, 0, 100, 100), Color::White, 0, false);
+    EXPECT_EQ(glIsEnabled(GL_BLEND), GL_TRUE);
+    EXPECT_EQ(At(ReadGLFrame(kWidth, kHeight), 10, 50), mBackground) << "its transparent rim shows the background";
+
+    UseExtensions(false);
+    MemoryImage* photo = Opaque(120, 80);
+    sGL->Blt(photo, 200, 10, TRect<int>(0, 0, 120, 80), Color::White, 0, true);
+    EXPECT_EQ(glIsEnabled(GL_BLEND), GL_TRUE);
+}
+
 TEST_F(GLRendererTest, TransformStackMovesFillsLinesAndBlits)
 {
     PlixTransform2D move;
