@@ -7,6 +7,7 @@
 #include "framework/foundation/ServiceSlot.h"
 #include "framework/graphics/MemoryImage.h"
 #include "framework/widgets/ButtonWidget.h"
+#include "framework/widgets/DialogButton.h"
 #include "framework/widgets/Dialog.h"
 #include "framework/widgets/WidgetManager.h"
 #include "game/board/BoardServices.h"
@@ -20,6 +21,7 @@
 #include "game/effects/FloatingTextMgr.h"
 #include "game/effects/ParticleMgr.h"
 #include "game/effects/SoundMgr.h"
+#include "game/effects/UiFunctions.h"
 #include "game/items/AvailableItems.h"
 #include "game/players/FlipwickProfile.h"
 #include "game/resources/Resources.h"
@@ -130,11 +132,7 @@ void Board::InitButtons()
         RemoveWidget(mMenuButton);
         delete mMenuButton;
     }
-    mMenuButton = new ButtonWidget(kMenuButtonId, this);
-    mMenuButton->mLabel = "Menu";
-    if (FONT_SMALL != nullptr)
-        mMenuButton->SetFont(FONT_SMALL);
-    mMenuButton->Resize(800 - 90, 600 - 34, 80, 26);
+    mMenuButton = CreateTinyMenuButton(kMenuButtonId, this);
     AddWidget(mMenuButton);
 }
 

@@ -262,12 +262,12 @@ protected:
         SaveFrame(frame, width, height, name);
     }
 
-    // Leaves a level through the board's menu button and the options
+    // Leaves a level through the board's menu button (top right) and the options
     // dialog's "Back to Main Menu".
     void LeaveBoard()
     {
         Sleep(400);
-        mDriver.Click(750, 579);
+        mDriver.Click(767, 10);
         Sleep(1000);
         SaveShot("game-board-options");
         mDriver.Click(400, 440);
