@@ -165,6 +165,11 @@ public:
     // The figure's cel now, the tint (green and blue) and the shake applied.
     int GetFigureCel(int* tint) const;
     static void GetImageOffset(int kind, int& dx, int& dy);
+    // Debug report: for each customer kind's figure picture, the cel height
+    // the figure needs, the rows left unused and the pixels they cost, one
+    // line a kind, in "_customers.txt" of the working folder. False when the
+    // file cannot be written.
+    static bool WriteCustomerImageHeights();
     static int GetAngryLeaveAnimFrame(int kind);
 
     Board* mBoard;

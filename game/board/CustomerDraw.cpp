@@ -20,6 +20,7 @@
 #include "game/resources/Resources.h"
 
 #include <algorithm>
+#include <cstdio>
 
 namespace Plix {
 
@@ -218,6 +219,28 @@ void Customer::DebugArrange()
     ArrangeItems();
     for (ItemInfo& line : mItems)
         line.mItem->DebugArrange();
+}
+
+bool Customer::WriteCustomerImageHeights()
+{
+    FILE* file = std::fopen("_customers.txt", "w");
+    if (!file)
+        return false;
+    for (int kind = 0; kind <= 20; ++kind) {
+        const int id = 311 + kind;
+        Image* image = GetImageById(id);
+        const char* name = GetStringIdById(id);
+        if (!image || !name)
+            continue;
+        int dx = 0;
+        int dy = 0;
+        GetImageOffset(kind, dx, dy);
+        const int needed = 132 - dy;
+        const int unused = image->GetCelHeight() - needed;
+        const int savings = unused * image->mWidth * image->GetNumCels();
+        std::fprintf(file, "%s\tNeeded=%d\tUnused=%d\tSavings=%d\n", name, needed, unused, savings);
+    }
+    return std::fclose(file) == 0;
 }
 
 PlixVector2 Customer::GetHeadPos(bool withExtra) const

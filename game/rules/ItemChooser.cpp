@@ -5,6 +5,7 @@
 #include "game/items/ComplexItem.h"
 #include "game/items/ItemCatalogue.h"
 #include "game/rules/ItemChooserCatalogue.h"
+#include "game/rules/ItemChooserPictures.h"
 #include "game/rules/LevelParser.h"
 #include "game/players/FlipwickProfile.h"
 
@@ -127,6 +128,9 @@ void ItemChooser::AddCatalogue(const StringLookup& strings, LevelParser* complex
                     info.mItem = items.front();
             }
         }
+        // The others show a dish of their kind filled with their parts.
+        if (row.lookup == 0)
+            info.mItem = MakeChoicePicture(info.mId);
         if (strings.keyName) {
             std::string key = strings.keyName(row.strId);
             if (!key.empty())

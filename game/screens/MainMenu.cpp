@@ -1,5 +1,7 @@
 #include "game/screens/MainMenu.h"
 
+#include "game/board/Customer.h"
+
 #include <cctype>
 #include <cstdio>
 
@@ -365,6 +367,7 @@ void MainMenu::DoCheatKey(char ch)
             SyncCurProfile();
         }
         break;
+    case 3: Customer::WriteCustomerImageHeights(); break;
     case 20:
         if (profile)
             profile->ResetTutorial();

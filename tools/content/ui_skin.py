@@ -501,7 +501,34 @@ def _frame_strip(w, h, vertical):
     return surf
 
 
+def _frame_fillet(w, h):
+    """The plain frame corner: a small rounded fillet where the right and
+    bottom strips (16 px) meet and a brass rivet, nothing higher, so the
+    screen's own buttons in the bottom row stay clear."""
+    surf, ctx = k.new(w, h)
+    ix, iy, r = w - 16, h - 16, 10
+    ctx.move_to(ix + 1, iy - r)
+    ctx.line_to(ix + 1, iy + 1)
+    ctx.line_to(ix - r, iy + 1)
+    ctx.curve_to(ix - r * 0.45, iy + 1, ix + 1, iy - r * 0.45, ix + 1, iy - r)
+    ctx.close_path()
+    k.set_rgb(ctx, ak.shade(FRAME, -0.1))
+    ctx.fill()
+    ctx.move_to(ix - r, iy + 0.6)
+    ctx.curve_to(ix - r * 0.45, iy + 0.6, ix + 0.6, iy - r * 0.45, ix + 0.6, iy - r)
+    ctx.set_line_width(1.2)
+    k.set_rgb(ctx, k.OUT)
+    ctx.stroke()
+    ctx.arc(w - 8, h - 8, 3.5, 0, 2 * math.pi)
+    k.set_rgb(ctx, ak.MUSTARD)
+    ctx.fill_preserve()
+    ak.stroke_outline(ctx, 1)
+    return surf
+
+
 def screen_frame_corner(w, h, plate):
+    if not plate:
+        return _frame_fillet(w, h)
     surf, ctx = k.new(w, h)
     # a rounded plate rising from the bottom-right corner
     ctx.move_to(w, h)
@@ -523,8 +550,6 @@ def screen_frame_corner(w, h, plate):
         k.set_rgb(ctx, ak.shade(FRAME, -0.45))
         ctx.fill_preserve()
         ak.stroke_outline(ctx, 1.5)
-    else:
-        k.star(ctx, w * 0.68, h * 0.55, 10, ak.MUSTARD, 1.5)
     return surf
 
 

@@ -4,9 +4,12 @@
 // real story file holds the nine stories. Skipped while a file is not there.
 #include <gtest/gtest.h>
 
+#include <cctype>
+
 #include <string>
 #include <sys/stat.h>
 
+#include "game/players/FlipwickProfile.h"
 #include "game/players/GameStrings.h"
 #include "game/players/StoryParser.h"
 #include "framework/foundation/Localizer.h"
@@ -45,6 +48,23 @@ TEST(RealTextsTest, TrophiesBuildFromTheStringTable)
         EXPECT_LE(trophy->shape, 7);
     }
     EXPECT_FALSE(StrLookup(603).empty()) << "the first relax badge's text";
+    // The hall of fame shows a won trophy's title with its count after it:
+    // the count text must stand apart ("Regular Crowd (21 customers
+    // served)", not "Regular Crowd21").
+    FlipwickProfile profile;
+    for (int i = 0; i < 21; ++i)
+        profile.IncTotalCustomersServed(1);
+    int withCount = 0;
+    for (auto& trophy : trophies.trophies) {
+        trophies.CheckTrophy(trophy.get(), &profile);
+        if (trophy->progress2.empty())
+            continue;
+        ++withCount;
+        EXPECT_FALSE(std::isalnum(static_cast<unsigned char>(trophy->progress2[0])))
+            << "trophy " << trophy->id << ": \"" << trophy->progress2 << "\"";
+        EXPECT_NE(trophy->progress2.find_first_of("0123456789"), std::string::npos) << trophy->progress2;
+    }
+    EXPECT_GT(withCount, 0);
     StrSetDefines("");
     gLocalizer.Clear();
 }

@@ -6,6 +6,7 @@
 
 #include "game/board/Board.h"
 #include "game/board/Customer.h"
+#include "game/players/GameStrings.h"
 #include "game/players/HighScoreMgr.h"
 #include "game/rules/LevelSettings.h"
 #include "game/rules/TrophyMgr.h"
@@ -184,3 +185,38 @@ TEST_F(EndLevelScreenTest, NextLevelLeadsOn)
 }
 
 } // namespace
+
+// The service box takes the string table's least width (the rating label's
+// "width"), so that even a level of few customers leaves the rating line room
+// beside the badge at the box's bottom right; a crowd widens it further, up
+// to the screen's margins.
+TEST_F(EndLevelScreenTest, ServiceBoxHonoursTheTablesLeastWidth)
+{
+    const int least = StrIntLookup(505 * 256);
+    ASSERT_GT(least, 0) << "the string table gives the service box no width";
+    struct Case {
+        const char* name;
+        int customers;
+    };
+    const Case cases[] = {{"three", 3}, {"eight", 8}, {"a crowd", 40}};
+    for (const Case& c : cases) {
+        SetLevel(4, 4);
+        Board* board = MakeBoard(0, {}, 150, 30, 100, true);
+        for (int i = 0; i < c.customers; ++i) {
+            SmartPtr<Customer> cu(new Customer());
+            cu->mTipPoints = 5;
+            board->mCustomersDone.push_back(cu);
+            board->mPointsTotal += 5;
+        }
+        board->mCustomersInLevel = c.customers;
+        EndLevelScreen screen(mApp.get(), board);
+        screen.MouseDown(10, 10, 1, 1);
+        ASSERT_EQ(EndLevelScreen::STATE_DONE, screen.mState) << c.name;
+        screen.CalcDrawDimensions();
+        const TRect<int> box = screen.mServiceRect;
+        EXPECT_GE(box.mWidth, least) << c.name;
+        EXPECT_LE(box.mWidth, 800 - 32) << c.name;
+        EXPECT_EQ((800 - box.mWidth) / 2, box.mX) << c.name;
+        mProfile->CurStory().ResetProgressToLevel(0);
+    }
+}

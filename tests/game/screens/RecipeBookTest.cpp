@@ -241,6 +241,8 @@ TEST_F(RecipeBookTest, EveryPageIsLaidOutWithItsPicturesAndMachines)
         if (info.mItem.get()) {
             EXPECT_GE(pictures, 2) << info.mDisplayName;
         }
+        // No page is text alone: every recipe shows its dish.
+        EXPECT_GE(pictures, 1) << info.mDisplayName << " (choice " << info.mId << ")";
         const ItemType t = info.mItemType;
         if (t == GetItemTypeByName("LargeVanillaColaFloat")) {
             EXPECT_EQ(2, machines) << info.mDisplayName;
