@@ -657,15 +657,7 @@ int AutoPlayer::CombinedScore(Item* a, Item* b, const std::vector<Item*>& lines)
 {
     if (!CombineItems(a, b, true, nullptr))
         return -1;
-    int dish = DishOf(b) >= 0 ? DishOf(b) : DishOf(a);
-    // Two plain items start the first dish that takes them both: its kind
-    // decides which line they can go into.
-    if (dish < 0)
-        for (const SmartPtr<ComplexItem>& proto : gItemCombiner.mPrototypes)
-            if (proto->TestCanStartComplex(a, b, nullptr)) {
-                dish = static_cast<int>(proto->mType);
-                break;
-            }
+    const int dish = DishOf(b) >= 0 ? DishOf(b) : DishOf(a);
     return Usefulness(Merge(PartsOf(a), PartsOf(b)), dish, lines);
 }
 
@@ -809,28 +801,11 @@ void AutoPlayer::ChooseBoardAction(Board* board)
     // Two items that go together into an open line: take the first.
     int bestScore = 0;
     Item* tableItem = table ? table->mItem.get() : nullptr;
-    // The line the table's dish is for is taken: a second dish for it would
-    // only tie the hand while the first waits for its missing part.
-    std::vector<Item*> freeLines = lines;
-    if (tableItem && tableItem->IsComplex()) {
-        const std::vector<int> built = PartsOf(tableItem);
-        for (size_t i = 0; i < freeLines.size(); ++i) {
-            const std::vector<int> want = freeLines[i]->IsComplex() ? PartsOf(freeLines[i]) : std::vector<int>();
-            if (freeLines[i]->mType == tableItem->mType && std::includes(want.begin(), want.end(), built.begin(), built.end())) {
-                freeLines.erase(freeLines.begin() + static_cast<std::ptrdiff_t>(i));
-                break;
-            }
-        }
-    }
     for (Item* a : items) {
         for (Item* b : items) {
             if (a == b)
                 continue;
-            int score = CombinedScore(a, b, a == tableItem || b == tableItem ? lines : freeLines);
-            // With the table taken a dish begun in the hand has no place to
-            // wait: only one finished at once, or work on the table's dish.
-            if (tableItem && a != tableItem && b != tableItem && score < 100)
-                score = 0;
+            int score = CombinedScore(a, b, lines);
             // Work on the table's dish first: it stays put.
             if (score > 0 && b == tableItem)
                 score += 5;
