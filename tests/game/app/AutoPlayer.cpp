@@ -3,6 +3,8 @@
 #include <SDL/SDL.h>
 
 #include <algorithm>
+#include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <typeinfo>
 #include <utility>
@@ -47,6 +49,8 @@ namespace {
 constexpr int kScreenPause = 40;
 // The end-of-level screen's tally is over in this state.
 constexpr int kEndLevelDone = 9;
+// Updates a useful item is held with nowhere to put it before it is thrown away.
+constexpr int kStuckHoldTicks = 300;
 
 std::string Env(const char* name)
 {
@@ -100,6 +104,9 @@ AutoPlayOptions AutoPlayOptions::FromEnvironment()
         options.mLevels = std::atoi(Env("AUTOPLAY_LEVELS").c_str());
     options.mToMap = Env("AUTOPLAY_TO_MAP") == "1";
     options.mMode = Env("AUTOPLAY_MODE");
+    options.mTrace = Env("AUTOPLAY_TRACE") == "1";
+    if (!Env("AUTOPLAY_MAP_LEVEL").empty())
+        options.mMapLevel = std::atoi(Env("AUTOPLAY_MAP_LEVEL").c_str());
     options.mLeftServe = Env("AUTOPLAY_LEFT_SERVE") == "1";
     if (!Env("AUTOPLAY_MAX_UPDATES").empty())
         options.mMaxUpdates = std::atoi(Env("AUTOPLAY_MAX_UPDATES").c_str());
@@ -108,6 +115,22 @@ AutoPlayOptions AutoPlayOptions::FromEnvironment()
     options.mStopScreen = stop.substr(0, colon);
     if (colon != std::string::npos)
         options.mStopCount = std::atoi(stop.c_str() + colon + 1);
+    // Times in updates of 10 ms.
+    const std::string pace = Env("AUTOPLAY_PACE");
+    if (pace == "human") {
+        options.mReaction = 30;
+        options.mTravelSpeed = 20.0;
+        options.mAim = 10;
+    } else if (!pace.empty()) {
+        double reactionMs = 0.0;
+        double pxPerSecond = 0.0;
+        double aimMs = 0.0;
+        if (std::sscanf(pace.c_str(), "%lf,%lf,%lf", &reactionMs, &pxPerSecond, &aimMs) == 3) {
+            options.mReaction = static_cast<int>(reactionMs / 10.0);
+            options.mTravelSpeed = pxPerSecond / 100.0;
+            options.mAim = static_cast<int>(aimMs / 10.0);
+        }
+    }
     return options;
 }
 
@@ -178,6 +201,25 @@ void AutoPlayer::Click(int x, int y, bool right)
     Push(Input::MOVE, x, y);
     Push(right ? Input::RIGHT_DOWN : Input::LEFT_DOWN, x, y);
     Push(right ? Input::RIGHT_UP : Input::LEFT_UP, x, y);
+}
+
+// The hand moves to a point on the play field; at a human pace the next
+// decision waits for the travel and the aim.
+void AutoPlayer::MoveHand(int x, int y)
+{
+    int wait = 1;
+    if (mOptions.mTravelSpeed > 0.0) {
+        const double dx = x - mMouseX;
+        const double dy = y - mMouseY;
+        const double distance = std::sqrt(dx * dx + dy * dy);
+        // A short step follows a moving target without a new aim.
+        if (distance >= 40.0)
+            wait = static_cast<int>(distance / mOptions.mTravelSpeed) + mOptions.mAim;
+        else
+            wait = std::max(1, static_cast<int>(distance / mOptions.mTravelSpeed));
+    }
+    Push(Input::MOVE, x, y);
+    mWait = wait;
 }
 
 void AutoPlayer::SendQueued()
@@ -267,6 +309,18 @@ bool AutoPlayer::HandleDialog()
     Report(std::string("dialog ") + typeid(*dialog).name() + " " + std::to_string(dialog->mId));
     SaveFrame("dialog-" + std::to_string(dialog->mId));
     if (MapDialog* map = dynamic_cast<MapDialog*>(dialog)) {
+        // The dialog tells of the selected pip: the asked level's pip first.
+        MapScreen* screen = mApp->mMapScreen;
+        if (mOptions.mMapLevel >= 0 && screen && screen->mCurMapPoint && screen->mCurMapPoint->mLevel &&
+            screen->mCurMapPoint->mLevel->mLevelNum != mOptions.mMapLevel) {
+            for (const MapPoint& point : screen->mMapPoints)
+                if (point.mActive && point.mLevel && point.mLevel->mLevelNum == mOptions.mMapLevel) {
+                    Report("pip " + std::to_string(mOptions.mMapLevel) + " at " + std::to_string(point.mX) + "," +
+                           std::to_string(point.mY));
+                    Click(point.mX, point.mY);
+                    return true;
+                }
+        }
         if (map->mPlayButton && map->mPlayButton->mVisible)
             return ClickWidget(map->mPlayButton.get());
     }
@@ -308,7 +362,7 @@ void AutoPlayer::PlayMainMenu()
         return;
     }
     // Adventure, or the challenge or relax mode's screen.
-    const int button = mOptions.mMode == "challenge" ? 1 : mOptions.mMode == "relax" ? 2 : 0;
+    const int button = mOptions.mMode == "challenge" ? 1 : mOptions.mMode == "relax" ? 2 : mOptions.mMode == "expert" ? 3 : 0;
     if (menu->mButtons[button] && menu->mButtons[button]->mVisible)
         ClickWidget(menu->mButtons[button]);
     else
@@ -331,7 +385,7 @@ void AutoPlayer::PlayMap()
     // The newest open pip is the level to play.
     const MapPoint* pick = nullptr;
     for (const MapPoint& point : map->mMapPoints)
-        if (point.mActive)
+        if (point.mActive && (mOptions.mMapLevel < 0 || (point.mLevel && point.mLevel->mLevelNum == mOptions.mMapLevel)))
             pick = &point;
     if (pick)
         Click(pick->mX, pick->mY);
@@ -402,6 +456,37 @@ void AutoPlayer::Watch()
         mWatchedBoard = board;
         mBoardWasActive = false;
     }
+    if (board && board->mCustomersLost > mLostSeen)
+        Report("customer lost at tick " + std::to_string(board->mLevelTicks) + " round " + std::to_string(board->mRound) +
+               "; the update before:" + mCounterBefore);
+    if (board) {
+        // The counter as it is, for the report of a customer who gives up.
+        std::string line = " held " +
+                           (board->GetDragItem() ? std::to_string(static_cast<int>(board->GetDragItem()->mType)) : "-");
+        for (const CustomerSlot& slot : board->mCustomerSlots) {
+            Customer* customer = slot.mCustomer.get();
+            if (!customer) {
+                line += " | empty";
+                continue;
+            }
+            line += " | wait " + std::to_string(customer->mWait) + "/" + std::to_string(customer->mPatience[4]) +
+                    (customer->IsLeaving() ? " leaving" : "") + " open";
+            for (const Customer::ItemInfo& order : customer->mItems)
+                if (order.IsOpen() && order.mItem.get())
+                {
+                    line += " " + std::to_string(static_cast<int>(order.mItem->mType)) + "x" +
+                            std::to_string(order.UnitsOpen());
+                    if (order.mItem->IsComplex()) {
+                        line += "(";
+                        for (int part : PartsOf(order.mItem.get()))
+                            line += std::to_string(part) + ",";
+                        line.back() = ')';
+                    }
+                }
+        }
+        mCounterBefore = line;
+    }
+    mLostSeen = board ? board->mCustomersLost : 0;
     if (board) {
         if (board->mActive) {
             mBoardWasActive = true;
@@ -417,7 +502,9 @@ void AutoPlayer::Watch()
                    " lost=" + std::to_string(board->mCustomersLost) +
                    " customers=" + std::to_string(board->mCustomersInLevel) +
                    " ticks=" + std::to_string(board->mLevelTicks) +
-                   " rightclicks=" + std::to_string(board->mRightClickDeliveries));
+                   " rightclicks=" + std::to_string(board->mRightClickDeliveries) +
+                   " actions=" + std::to_string(mActionsChosen));
+            mActionsChosen = 0;
         }
     }
 }
@@ -621,8 +708,23 @@ void AutoPlayer::PlayBoard(Board* board)
 {
     if (!board || !board->mActive || board->IsPaused() || board->mRightClickTicks > 0)
         return;
-    if (mAction.mKind == BoardAction::NONE)
+    if (mAction.mKind == BoardAction::NONE) {
         ChooseBoardAction(board);
+        // A person sees the need a moment before the hand starts.
+        if (mAction.mKind != BoardAction::NONE)
+            ++mActionsChosen;
+        if (mAction.mKind != BoardAction::NONE && mOptions.mTrace) {
+            Item* held = board->GetDragItem();
+            Report("act " + std::to_string(board->mLevelTicks) + " kind " + std::to_string(mAction.mKind) + " held " +
+                   (held ? std::to_string(static_cast<int>(held->mType)) : "-") + " item " +
+                   (mAction.mItem ? std::to_string(static_cast<int>(mAction.mItem->mType)) : "-") + " station " +
+                   (mAction.mStation ? typeid(*mAction.mStation).name() : "-"));
+        }
+        if (mAction.mKind != BoardAction::NONE && mOptions.mReaction > 0) {
+            mWait = mOptions.mReaction;
+            return;
+        }
+    }
     if (mAction.mKind != BoardAction::NONE)
         RunBoardAction(board);
 }
@@ -677,7 +779,10 @@ void AutoPlayer::ChooseBoardAction(Board* board)
                 mAction.mStation = machine;
                 return;
             }
-        if ((!useful || mHeldTicks > 1500) && trash) {
+        // A part dish that waits for a part nothing offers, with the table
+        // taken, ties the hand: the other customers wait meanwhile. A short
+        // wait for a machine's product, then into the bin.
+        if ((!useful || mHeldTicks > kStuckHoldTicks) && trash) {
             mAction.mKind = BoardAction::DROP_ON_STATION;
             mAction.mStation = trash;
         }
@@ -855,8 +960,7 @@ void AutoPlayer::RunBoardAction(Board* board)
         int x = 0;
         int y = 0;
         PointOnItem(action.mItem, &x, &y, action.mTries);
-        Push(Input::MOVE, x, y);
-        mWait = 1;
+        MoveHand(x, y);
         return;
     }
     case BoardAction::DROP_ON_ITEM:
@@ -903,8 +1007,7 @@ void AutoPlayer::RunBoardAction(Board* board)
         }
         const int x = std::min(std::max(tx - board->mDragOffsetX, 1), 798);
         const int y = std::min(std::max(ty - board->mDragOffsetY, 1), 598);
-        Push(Input::MOVE, x, y);
-        mWait = 1;
+        MoveHand(x, y);
         return;
     }
     case BoardAction::NONE: return;

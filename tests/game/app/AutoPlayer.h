@@ -35,16 +35,25 @@ struct AutoPlayOptions {
     std::string mJump;         // digits typed at the main menu first (debug keys)
     int mLevels = 1;           // levels to see end before the game is closed
     bool mToMap = false;       // after a won level: the map (else the next level)
-    std::string mMode;         // "challenge" or "relax": that mode from the main menu (else the adventure)
+    std::string mMode;         // "challenge", "relax" or "expert": that mode from the main menu (else the adventure)
+    bool mTrace = false;       // every action on the play field into the report
+    int mMapLevel = -1;        // the level (index in its career) picked on the map, else the newest
     bool mLeftServe = false;   // serve by putting the held item on the customer (else a right click)
     int mMaxUpdates = 2000000; // the game is closed after this many updates
     std::string mStopScreen;   // the game is closed once this screen has shown
     int mStopCount = 1;        // ... this many times
+    // A human hand on the play field: updates of thought before each action,
+    // and a hand's travel over the screen (pixels per update, plus a fixed
+    // aim). 0 reaction and 0 speed: instant (the tests' mode).
+    int mReaction = 0;
+    double mTravelSpeed = 0.0;
+    int mAim = 0;
 
 
     // From the environment: AUTOPLAY_REPORT, AUTOPLAY_FRAMES, AUTOPLAY_JUMP,
-    // AUTOPLAY_LEVELS, AUTOPLAY_TO_MAP, AUTOPLAY_MODE, AUTOPLAY_LEFT_SERVE, AUTOPLAY_MAX_UPDATES, AUTOPLAY_STOP
-    // ("<screen>" or "<screen>:<count>").
+    // AUTOPLAY_LEVELS, AUTOPLAY_TO_MAP, AUTOPLAY_MODE, AUTOPLAY_MAP_LEVEL, AUTOPLAY_TRACE, AUTOPLAY_LEFT_SERVE, AUTOPLAY_MAX_UPDATES, AUTOPLAY_STOP
+    // ("<screen>" or "<screen>:<count>"), AUTOPLAY_PACE ("human": 0.3 s reaction,
+    // 2000 px/s travel and 0.1 s aim per move; or "<reaction ms>,<px per s>,<aim ms>").
     static AutoPlayOptions FromEnvironment();
 };
 
@@ -82,6 +91,7 @@ private:
     // Input.
     void Push(Input::Kind kind, int x = 0, int y = 0, int key = 0);
     void Click(int x, int y, bool right = false);
+    void MoveHand(int x, int y);
     void SendQueued();
     bool ClickWidget(Plix::Widget* widget);
     Plix::Widget* FindButton(Plix::Widget* root, int id);
@@ -131,6 +141,9 @@ private:
     int mMouseY = 300;
     int mIdleTicks = 0;
     int mHeldTicks = 0;
+    int mActionsChosen = 0;
+    int mLostSeen = 0;
+    std::string mCounterBefore;
     std::map<std::string, int> mFramesSaved;
 };
 
