@@ -1,6 +1,7 @@
 #include "game/app/MyApp.h"
 
 #include "game/board/PlayFieldServices.h"
+#include "game/board/SmallCharacterImages.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -332,6 +333,7 @@ void MyApp::LoadingThreadProc()
         }
     }
 
+    MakeSmallCharacterImages(mResourceManager.get());
     DialogSkin::mDefSkin = new MyDialogSkin();
     ReportLoadTime("loading thread finished");
 }

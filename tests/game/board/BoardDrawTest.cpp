@@ -5,6 +5,12 @@
 // are written to <build>/board-pictures/ for a look.
 #include "BoardPicturesKit.h"
 
+#include "framework/graphics/MemoryImage.h"
+#include "game/board/SmallCharacterImages.h"
+
+#include <algorithm>
+#include <vector>
+
 using namespace Plix;
 using namespace BoardTestKit;
 
@@ -160,6 +166,86 @@ TEST_F(BoardDrawTest, ContactSheetOfEveryKindInEachState)
         }
     }
     Save(mOut + "customers.png", &sheet);
+}
+
+// The small customer strips: a complete one is left alone; a strip cut to its
+// first rows gets every other kind drawn in from the customers' pictures,
+// keeps its own rows as they were, and a second call changes nothing.
+TEST_F(BoardDrawTest, SmallCharacterStripCompletedFromTheCustomers)
+{
+    for (int id : {335, 336}) {
+        Image* full = GetImageById(id);
+        ASSERT_NE(full, nullptr) << id;
+        ASSERT_EQ(kSmallCharacterRows, full->mNumRows) << id;
+        MakeSmallCharacterImages(mManager.get(), id);
+        EXPECT_EQ(full, GetImageById(id)) << id << ": a complete strip is kept";
+
+        const int width = full->mWidth;
+        const int rowHeight = full->GetCelHeight();
+        MemoryImage* cut = new MemoryImage();
+        cut->Create(width, 2 * rowHeight);
+        cut->Clear();
+        {
+            Graphics g(cut);
+            g.DrawImage(full, 0, 0, TRect<int>(0, 0, width, 2 * rowHeight));
+        }
+        cut->mNumRows = 2;
+        const std::vector<uint32_t> kept(cut->GetBits(), cut->GetBits() + width * 2 * rowHeight);
+        ReplaceImageById(mManager.get(), id, cut);
+        ASSERT_EQ(cut, GetImageById(id));
+
+        MakeSmallCharacterImages(mManager.get(), id);
+        auto* made = dynamic_cast<MemoryImage*>(GetImageById(id));
+        ASSERT_NE(made, nullptr) << id;
+        ASSERT_NE(static_cast<Image*>(made), static_cast<Image*>(cut));
+        EXPECT_EQ(kSmallCharacterRows, made->mNumRows);
+        EXPECT_EQ(width, made->mWidth);
+        EXPECT_EQ(kSmallCharacterRows * rowHeight, made->mHeight);
+        const uint32_t* bits = made->GetBits();
+        // The strip's own rows are drawn over a clear image: their opaque pixels
+        // keep their colour (within the blend's rounding of one step), and
+        // nothing shows where they were clear.
+        auto near = [](uint32_t a, uint32_t b) {
+            for (int shift = 0; shift < 32; shift += 8) {
+                const int d = static_cast<int>((a >> shift) & 0xFF) - static_cast<int>((b >> shift) & 0xFF);
+                if (d < -1 || d > 1)
+                    return false;
+            }
+            return true;
+        };
+        int opaque = 0;
+        int changed = 0;
+        for (size_t i = 0; i < kept.size(); ++i) {
+            const uint32_t was = kept[i];
+            const uint32_t now = bits[i];
+            if ((was >> 24) == 255) {
+                ++opaque;
+                changed += !near(was, now);
+            } else if ((was >> 24) == 0) {
+                changed += ((now >> 24) != 0);
+            }
+        }
+        EXPECT_GT(opaque, width * rowHeight / 8) << id;
+        EXPECT_EQ(0, changed) << id << ": the strip's own rows";
+        for (int row = 2; row < kSmallCharacterRows; ++row) {
+            int shown = 0;
+            int left = width;
+            int right = -1;
+            for (int y = row * rowHeight; y < (row + 1) * rowHeight; ++y)
+                for (int x = 0; x < width; ++x)
+                    if ((bits[y * width + x] >> 24) > 128) {
+                        ++shown;
+                        left = std::min(left, x);
+                        right = std::max(right, x);
+                    }
+            EXPECT_GT(shown, rowHeight * rowHeight / 8) << id << ": kind " << row << " drawn";
+            EXPECT_LT(right - left, width) << id;
+        }
+        Save(mOut + "small-characters-" + std::to_string(id) + ".png", made);
+
+        MakeSmallCharacterImages(mManager.get(), id);
+        EXPECT_EQ(static_cast<Image*>(made), GetImageById(id)) << id << ": the second call does nothing";
+    }
 }
 
 } // namespace
