@@ -6,6 +6,7 @@ treat-tray stand and refill button.
 import math
 
 import cairo
+import numpy as np
 
 import artkit as ak
 import board_common as bc
@@ -14,6 +15,7 @@ import items_extra as ix
 hx = ak.hex_rgb
 PANEL_RIM = ak.TEAL
 FIELD = hx("#fffaf0")
+LABEL_PLATE = ak.shade(ak.MUSTARD, 0.35)
 
 # Where the machine's eyes sit (top-left of the 60 x 24 eye cels) on the
 # item-making machine; the normal eyes are painted into its picture there.
@@ -22,8 +24,10 @@ EYES_POS = (26, 58)
 
 # ---------------------------------------------------------------- top bar
 
-def panel(w, h, fields, icons=(), right=False):
-    """A rounded cream panel hanging from the top edge with light fields."""
+def panel(w, h, fields, icons=(), right=False, plates=()):
+    """A rounded cream panel hanging from the top edge with light fields.
+    `plates` are mustard label plates (x, y, w, h) drawn under the fields,
+    for the short labels the code writes beside them."""
     surf, ctx = bc.canvas(w, h)
     x0 = 6 if right else -14
     x1 = w + 14 if right else w - 3
@@ -33,6 +37,9 @@ def panel(w, h, fields, icons=(), right=False):
     ctx.set_source_rgb(*PANEL_RIM)
     ctx.set_line_width(3)
     ctx.stroke()
+    for px, py, pw, ph in plates:
+        bc.rrect(ctx, px, py, pw, ph, min(6, ph / 2))
+        bc.paint(ctx, LABEL_PLATE, lw=1.5, dark=-0.1, light=0.25)
     for fx, fy, fw, fh in fields:
         bc.rrect(ctx, fx, fy, fw, fh, fh / 2)
         ctx.set_source_rgb(*FIELD)
@@ -289,6 +296,19 @@ def rez_eye_cels():
     return cels
 
 
+def foot_shadow(w, h, cx, rx, ry, alpha=0.6):
+    """A shadow picture holding one soft half-ellipse at the top edge, centred
+    on x = cx: the contact shadow right under a foot ending at the picture's
+    top."""
+    yy = np.arange(h, dtype=np.float32)[:, None] + 0.5
+    xx = np.arange(w, dtype=np.float32)[None, :] + 0.5
+    d = ((xx - cx) / rx) ** 2 + (yy / ry) ** 2
+    out = np.zeros((h, w, 4), np.uint8)
+    out[:, :, :3] = (np.array((0.12, 0.08, 0.06)) * 255).astype(np.uint8)
+    out[:, :, 3] = np.rint(np.clip(1 - d, 0, 1) * 255 * alpha).astype(np.uint8)
+    return out
+
+
 def rezeritron():
     L = _rez_layers()
     left = bc.empty(240, 200)
@@ -334,7 +354,10 @@ def rezeritron():
     bc.paint(ctx, bc.STEEL_DARK, lw=2)
     right = bc.rgba(surf)
     # cast on the wall below the machine and the belt leaving it: soft and light
-    shadow = bc.shadow(300, 50, [("box", 14, 14, 166, 12, 6), ("box", 196, 16, 90, 7, 3)], soft=5, alpha=0.55)
+    # drawn at (0, 220), below the machine's body (which ends at y 195): only
+    # the belt's stand reaches down there, so only its foot gets a small soft
+    # contact shadow (a strip here would float on the wall under the machine)
+    shadow = foot_shadow(300, 50, 273, 9, 4)
     return {"REZERITRON_LEFT": left, "REZERITRON_RIGHT": right, "REZERITRON_MASK": mask,
             "REZERITRON_SHADOW": shadow, "REZERITRONEYES": eyes}
 
@@ -760,6 +783,32 @@ def _pipe_path(ctx, ox, oy):
     ctx.line_to(*pts[-1])
 
 
+def recycler_shadow(w=280, h=60, ox=168, oy=104):
+    """The can's contact shadow under its foot and a thin soft shadow hugging
+    the pipe's lower right side (light from the upper left), drawn at
+    (ox, oy); the pipe's lower run lies below this picture and casts none."""
+    can = bc.shadow(w, h, [("box", 216, 24, 56, 9, 4)], soft=2)
+    surf, ctx = bc.canvas(w, h)
+    # only where the pipe picture shows it (from x 191, y 133 on the board)
+    ctx.rectangle(0, 133 - oy + 4, 391 - ox + 3, h)
+    ctx.clip()
+    _pipe_path(ctx, ox - 3, oy - 4)
+    ctx.set_line_width(16)
+    ctx.set_source_rgb(1, 1, 1)
+    ctx.stroke()
+    a = bc.rgba(surf)[:, :, 3].astype(np.float32)
+    a = np.clip(bc.blur_alpha(a, 2) * 1.4, 0, 255) * 0.6
+    # fade out before the picture's edges instead of ending in a hard cut
+    yy = np.arange(h)[:, None]
+    xx = np.arange(w)[None, :]
+    edge = np.minimum(np.minimum(yy, h - 1 - yy), np.minimum(xx, w - 1 - xx))
+    ramp = np.clip(edge / 8.0, 0, 1)
+    a *= ramp
+    out = can.copy()
+    out[:, :, 3] = np.maximum(can[:, :, 3], np.rint(a).astype(np.uint8))
+    return out
+
+
 def recycler():
     can = hx("#3c9a5a")
     out = {}
@@ -809,7 +858,7 @@ def recycler():
     bc.ellipse(ctx, 27, 13, 23, 6)
     bc.paint(ctx, ak.shade(can, 0.15), lw=3)
     out["RECYCLERTOP"] = bc.rgba(surf)
-    out["RECYCLER_SHADOW"] = bc.shadow(280, 60, [("box", 214, 24, 60, 14, 7), ("box", 50, 38, 170, 10, 5)], soft=3)
+    out["RECYCLER_SHADOW"] = recycler_shadow()
     # the lump travelling through the pipe, one cel per bulge point
     cels = []
     for i in range(16):
@@ -841,14 +890,19 @@ def recycler():
 
 def draw_all():
     out = {
-        # fields under the texts the code draws (the symbol strings sit at the
-        # left of the money fields, so no coin is painted there)
-        "INTERFACE_NORMAL_LEFT": panel(136, 48, [(4, 3, 76, 19), (82, 3, 46, 19), (29, 24, 96, 18)],
-                                       [("person", 85, 4)]),
+        # fields under the texts the code draws; the "$" and "GOAL" labels
+        # the code writes at the far left get plates of their own: the "$"
+        # one hangs from the top edge left of the money field, the "GOAL"
+        # one runs in from the screen edge under the goal field's end
+        "INTERFACE_NORMAL_LEFT": panel(136, 48, [(34, 3, 46, 19), (82, 3, 46, 19), (29, 24, 96, 18)],
+                                       [("person", 85, 4)],
+                                       plates=[(11, -8, 20, 23), (-8, 27, 42, 13)]),
         "INTERFACE_NORMAL_RIGHT": panel(180, 32, [(20, 4, 94, 22)], right=True),
-        "INTERFACE_CHALLENGE_LEFT": panel(96, 48, [(2, 3, 80, 19), (2, 25, 72, 19)], [("clock", 6, 27)]),
+        "INTERFACE_CHALLENGE_LEFT": panel(96, 48, [(21, 3, 61, 19), (2, 25, 72, 19)], [("clock", 6, 27)],
+                                          plates=[(-1, -8, 20, 23)]),
         "INTERFACE_CHALLENGE_RIGHT": panel(180, 32, [(20, 4, 98, 22)], right=True),
-        "INTERFACE_RELAX_LEFT": panel(90, 48, [(2, 3, 72, 19), (2, 25, 50, 19)], [("person", 55, 26)]),
+        "INTERFACE_RELAX_LEFT": panel(90, 48, [(26, 3, 48, 19), (2, 25, 50, 19)], [("person", 55, 26)],
+                                      plates=[(6, -8, 19, 22)]),
         "INTERFACE_RELAX_RIGHT": panel(180, 32, [(10, 4, 104, 22)], right=True),
         "INTERFACE_PROGRESS_BAR": progress_bar(),
         "PAUSED": sign(320, 110, "PAUSED", ak.TEAL, pause=True),
