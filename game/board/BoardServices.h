@@ -35,6 +35,8 @@ public:
     virtual LevelParser* GetLevelParser() { return nullptr; }
     // The Mac key set: "p" pauses and the space bar is a right click.
     virtual bool IsMacBuild() { return false; }
+    // The "Localize" property: texts in place of the pictures that carry words.
+    virtual bool IsLocalized() const { return false; }
 
     // A challenge run's result for the high-score table.
     virtual void SubmitChallengeScore(FlipwickProfile* /*profile*/, int /*restaurant*/, int /*score*/, int /*round*/,

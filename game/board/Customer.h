@@ -154,6 +154,9 @@ public:
     // ---- Drawing and animation (CustomerDraw.cpp) ----
     void Draw(Graphics* g) override;
     void DrawOrder(Graphics* g);
+    // The result after paying as a text (the "Localize" property): the
+    // service line of these points word-wrapped over a row of stars.
+    void DrawLocalizedResult(Graphics* g, int points, int drawnY);
     void DrawStarBar(Graphics* g);
     void ArrangeItems();
     void DoArrangeItems();

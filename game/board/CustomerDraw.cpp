@@ -12,6 +12,7 @@
 #include "framework/widgets/WidgetHelpers.h"
 #include "framework/foundation/Transform.h"
 #include "game/board/Board.h"
+#include "game/board/BoardServices.h"
 #include "game/board/CustomerAnim.h"
 #include "game/effects/Particle.h"
 #include "game/effects/ParticleMgr.h"
@@ -342,6 +343,38 @@ void Customer::Draw(Graphics* g)
     }
 }
 
+void Customer::DrawLocalizedResult(Graphics* g, int points, int drawnY)
+{
+    struct Look {
+        Image* star;
+        Color text;
+        Color outline;
+    };
+    const Look looks[5] = {
+        {IMAGE_RED_STAR, Color(125, 2, 2), Color(238, 197, 196)},
+        {IMAGE_RED_STAR, Color(125, 2, 2), Color(238, 197, 196)},
+        {IMAGE_YELLOW_STAR, Color(136, 87, 22), Color(252, 255, 210)},
+        {IMAGE_GREEN_STAR, Color(0, 129, 30), Color(0, 247, 35)},
+        {IMAGE_GREEN_STAR, Color(2, 82, 21), Color(0, 247, 35)},
+    };
+    points = std::max(1, std::min(points, 5));
+    const Look& look = looks[points - 1];
+    const int stringId = 33 + points;
+    if (Font* font = FONT_MEDIUM_OUTLINE2) {
+        const int dy = StrGetIntByName(stringId, "dy", 0);
+        font->SetLayerColor("Outline", look.outline);
+        g->SetFont(font);
+        g->SetColor(look.text);
+        g->WriteWordWrapped(TRect<int>(mX - 80, drawnY + dy - 40, 160, 200), StrLookup(stringId), -1, 0);
+    }
+    if (Image* star = look.star) {
+        const int step = star->mWidth + 1;
+        const int left = mX - (points * step - 1) / 2;
+        for (int i = 0; i < points; ++i)
+            g->DrawImage(star, left + i * step, drawnY);
+    }
+}
+
 void Customer::DrawOrder(Graphics* g)
 {
     if (IsWalkingIn() && mAge <= 99)
@@ -365,12 +398,16 @@ void Customer::DrawOrder(Graphics* g)
             g->DrawImage(IMAGE_THOUGHTBUBBLE, mX - 126, drawnY + 75);
     }
     if (showResult) {
-        Image* const service[5] = {IMAGE_SERVICE_1, IMAGE_SERVICE_2, IMAGE_SERVICE_3, IMAGE_SERVICE_4,
-                                   IMAGE_SERVICE_5};
-        static const int offsets[5][2] = {{51, 17}, {49, 7}, {49, 8}, {44, 7}, {36, 7}};
         const int k = std::max(1, std::min(mTipPoints, 5)) - 1;
-        if (service[k] != nullptr)
-            g->DrawImage(service[k], bx + offsets[k][0], by + offsets[k][1]);
+        if (GetBoardServices().IsLocalized()) {
+            DrawLocalizedResult(g, k + 1, drawnY);
+        } else {
+            Image* const service[5] = {IMAGE_SERVICE_1, IMAGE_SERVICE_2, IMAGE_SERVICE_3, IMAGE_SERVICE_4,
+                                       IMAGE_SERVICE_5};
+            static const int offsets[5][2] = {{51, 17}, {49, 7}, {49, 8}, {44, 7}, {36, 7}};
+            if (service[k] != nullptr)
+                g->DrawImage(service[k], bx + offsets[k][0], by + offsets[k][1]);
+        }
         if (mTip > 0 && FONT_SMALL != nullptr) {
             g->SetFont(FONT_SMALL);
             g->SetColor(Color(0, 0, 0));

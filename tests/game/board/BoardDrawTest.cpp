@@ -248,4 +248,85 @@ TEST_F(BoardDrawTest, SmallCharacterStripCompletedFromTheCustomers)
     }
 }
 
+// The result after paying, with the "Localize" property: the service text of
+// the points over a row of as many stars, centred on the customer; without it
+// the service picture instead.
+TEST_F(BoardDrawTest, LocalizedResultIsATextOverARowOfStars)
+{
+    ASSERT_NE(IMAGE_RED_STAR, nullptr);
+    ASSERT_NE(IMAGE_GREEN_STAR, nullptr);
+    ASSERT_NE(FONT_MEDIUM_OUTLINE2, nullptr);
+    ASSERT_TRUE(gLocalizer.Parse(ResourceDir() + "properties/strings.xml")) << gLocalizer.GetError();
+    ASSERT_EQ("Perfect!", StrLookup(38));
+    Image* const bubble = IMAGE_SPEECHBUBBLE_PERFECT;
+    IMAGE_SPEECHBUBBLE_PERFECT = nullptr; // only what the result draws
+    std::vector<uint32_t> textFrames[6];
+    for (bool localized : {true, false}) {
+        mServices.mLocalized = localized;
+        for (int points = 1; points <= 5; ++points) {
+            SmartPtr<Customer> c(new Customer());
+            c->mCustomerId = 0;
+            Customer::ItemInfo line;
+            line.mItem = SmartPtr<Item>(new Item(IT_LargeCola));
+            c->mItems.push_back(line);
+            c->AddedToBoard(mBoard.get());
+            c->SetPos(200, 300);
+            c->mWalkTimer = 0;
+            c->mAge = 300;
+            c->mPrice = 5;
+            c->mLeaveTimer = 30;
+            c->mTipPoints = points;
+            MemoryImage canvas;
+            canvas.Create(400, 400);
+            canvas.Clear();
+            {
+                Graphics g(&canvas);
+                c->DrawOrder(&g);
+            }
+            c->RemovedFromBoard();
+            if (localized)
+                Save(mOut + "result-" + std::to_string(points) + ".png", &canvas);
+            Image* star = points <= 2 ? IMAGE_RED_STAR : points == 3 ? IMAGE_YELLOW_STAR : IMAGE_GREEN_STAR;
+            // The lower half of the star row: its extent.
+            const uint32_t* bits = canvas.GetBits();
+            int left = 400;
+            int right = -1;
+            for (int y = 300 + star->mHeight / 2; y < 300 + star->mHeight; ++y)
+                for (int x = 0; x < 400; ++x)
+                    if ((bits[y * 400 + x] >> 24) > 128) {
+                        left = std::min(left, x);
+                        right = std::max(right, x);
+                    }
+            const std::vector<uint32_t> drawn(bits, bits + 400 * 400);
+            if (!localized) {
+                EXPECT_NE(textFrames[points], drawn) << "the service picture without the property, points " << points;
+                EXPECT_GT(right, left) << "points " << points;
+                continue;
+            }
+            textFrames[points] = drawn;
+            // The first star's own extent in that band, then one step per star.
+            int starLeft = star->mWidth;
+            int starRight = -1;
+            for (int y = star->mHeight / 2; y < star->mHeight; ++y)
+                for (int x = 0; x < star->mWidth; ++x)
+                    if ((GetPixelFromImage(star, x, y) >> 24) > 128) {
+                        starLeft = std::min(starLeft, x);
+                        starRight = std::max(starRight, x);
+                    }
+            const int rowWidth = (points - 1) * (star->mWidth + 1) + (starRight - starLeft + 1);
+            EXPECT_NEAR(rowWidth, right - left + 1, 2) << "points " << points;
+            EXPECT_NEAR(200, (left + right) / 2, 2) << "points " << points;
+            // The text above the stars.
+            int text = 0;
+            for (int y = 300 - 60; y < 300; ++y)
+                for (int x = 120; x < 280; ++x)
+                    text += (bits[y * 400 + x] >> 24) > 128;
+            EXPECT_GT(text, 30) << "points " << points;
+        }
+    }
+    IMAGE_SPEECHBUBBLE_PERFECT = bubble;
+    mServices.mLocalized = false;
+    gLocalizer.Clear();
+}
+
 } // namespace

@@ -56,6 +56,7 @@ public:
         return mOnError ? mOnError() : 2;
     }
     void Quit() override { ++mQuits; }
+    bool IsLocalized() const override { return mLocalized; }
     void ShowModeIntroDialog(LevelSettings* level, DialogListener* listener) override
     {
         mModeIntros.push_back(level != nullptr ? level->mMode : -1);
@@ -68,6 +69,7 @@ public:
     bool mWon = false;
     int mAward = -1;
     int mQuits = 0;
+    bool mLocalized = false;
     std::vector<std::string> mErrors;
     std::function<int()> mOnError;
     std::vector<int> mModeIntros; // the mode of each level introduced
