@@ -257,17 +257,24 @@ protected:
     Started StartLevel(LevelParser& list, int level, FlipwickProfile& profile, uint32_t seed)
     {
         Started result;
+        // The level set up as the game sets it up: the board's own Reset with
+        // the player and level list the application hands it.
+        BoardTestKit::TestServices services;
+        services.mProfile = &profile;
+        services.mParser = &list;
+        SetBoardServices(&services);
+        profile.mPlayLevel = level;
+        profile.mPlayRound = 0;
         Board board;
-        board.mProfile = &profile;
-        list.mBoard = &board;
         SRand(seed);
-        result.ok = list.InitLevel(level);
+        board.Reset();
+        SetBoardServices(nullptr);
+        result.ok = board.mActive && services.mErrors.empty();
         result.error = list.GetError();
-        list.mBoard = nullptr;
+        for (const std::string& e : services.mErrors)
+            result.error += " " + e;
         if (!result.ok)
             return result;
-        for (const SmartPtr<Station>& st : board.mStations)
-            st->InitLevel(&board);
         std::set<int> have = Obtainable(board);
         bool haveOven = false;
         for (const SmartPtr<Station>& st : board.mStations)
