@@ -781,8 +781,9 @@ TEST_F(GraphicsTextTest, CaretsAndBadCodes)
         int width = mG.WriteString(c.text, 0, 0, -1, -1, true, 0, -1, c.oldColor);
         EXPECT_EQ(width, c.width) << c.text;
         EXPECT_EQ(DrawnTexts(), c.drawn) << c.text;
-        if (!mFont.mDrawn.empty())
+        if (!mFont.mDrawn.empty()) {
             EXPECT_EQ(mFont.mDrawn.back().mColor, c.lastColor) << c.text;
+        }
     }
 }
 

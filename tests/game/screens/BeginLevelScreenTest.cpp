@@ -124,8 +124,9 @@ TEST_F(BeginLevelScreenTest, PortraitsOfTheKindsToComeAndTheFirstNewIntroduced)
     mProfile->IncTotalCustomersServed(first);
     screen->InitCustomers();
     EXPECT_FALSE(screen->mCharWidgets[0]->mIsNew);
-    if (screen->mCharWidgets.size() > 1)
+    if (screen->mCharWidgets.size() > 1) {
         EXPECT_EQ(screen->mCharWidgets[1], screen->mCustomerInfo->mCharWidget);
+    }
 }
 
 } // namespace

@@ -114,8 +114,9 @@ TEST_F(FameScreenTest, StatisticsLinesFromAProfileWithKnownCounts)
         if (!lines[i].mLabel.empty() && lines[i].mValue.empty())
             groupNames.push_back(lines[i].mLabel);
         else if (!lines[i].mValue.empty() && i + 1 < lines.size() && !lines[i + 1].mValue.empty() &&
-                 !lines[i + 1].mLabel.empty())
+                 !lines[i + 1].mLabel.empty()) {
             EXPECT_GE(atoi(lines[i].mValue.c_str()), atoi(lines[i + 1].mValue.c_str())) << lines[i].mLabel;
+        }
     }
     ASSERT_GT(groupNames.size(), 2u);
     for (size_t i = 1; i < groupNames.size(); ++i)

@@ -84,8 +84,9 @@ TEST(TransitionTest, CloseSwapAndRemovalTicks)
         screen.Update();
         if (swaps == 1 && swapTick < 0)
             swapTick = tick;
-        if (app.mKills)
+        if (app.mKills) {
             EXPECT_EQ(50, tick) << "removed on the 50th update";
+        }
     }
     EXPECT_EQ(31, swapTick);
     EXPECT_EQ(1, swaps);
