@@ -17,8 +17,8 @@ constexpr int kFirstCustomerImageId = 311;
 constexpr int kDogBagImageId = 331;
 constexpr int kDogImageId = 333;
 
-// The first cel of a customer picture; the dog-bag's with its dog drawn over it.
-// The returned image is either `image` itself or `composed`.
+// The first cel of a customer picture (its rectangle into `cel`); the dog-bag's
+// with its dog drawn over it, made into `composed`, whose whole is that cel.
 Image* CustomerFigure(int imageId, Image* image, std::unique_ptr<MemoryImage>& composed, TRect<int>& cel)
 {
     cel = TRect<int>(0, 0, image->GetCelWidth(), image->GetCelHeight());
@@ -61,8 +61,6 @@ void MakeSmallCharacterImages(ResourceManager* manager, int id)
         std::unique_ptr<MemoryImage> composed;
         TRect<int> cel;
         Image* figure = CustomerFigure(imageId, image, composed, cel);
-        if (figure != image)
-            cel = TRect<int>(0, 0, figure->mWidth, figure->mHeight);
         const int drawWidth = rowHeight * cel.mWidth / cel.mHeight;
         const TRect<int> dest((width - drawWidth) / 2, row * rowHeight, drawWidth, rowHeight);
         g.DrawImage(figure, dest, cel);
