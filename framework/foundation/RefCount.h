@@ -20,11 +20,10 @@ public:
     virtual ~RefCount() {}
 
     // Drops one reference; the object deletes itself when none is left.
-    void Release() const
-    {
-        if (InterlockedDecrement(&mRefCount) <= 0)
-            delete this;
-    }
+    // Kept out of line: a count change is a locked call anyway, and inlined
+    // into holders the compiler cannot follow the count and warns of uses
+    // after a deletion that never happens.
+    void Release() const;
 
     int32_t GetRefCount() const { return mRefCount; }
 

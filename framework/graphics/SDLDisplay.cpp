@@ -9,6 +9,9 @@
 
 namespace Plix {
 
+int SDLDisplay::sDesktopWidth = 0;
+int SDLDisplay::sDesktopHeight = 0;
+
 SDLDisplay::SDLDisplay(PlixAppBase* app)
     : NativeDisplay(app), mSurface(nullptr), mScreenImage(nullptr), mInitialized(false), mFullScreen3D(false)
 {
@@ -32,6 +35,12 @@ NativeImage* SDLDisplay::GetScreenImage()
     return mScreenImage;
 }
 
+bool SDLDisplay::IsDesktopResolution()
+{
+    return sDesktopWidth > 0 && sDesktopHeight > 0 && mMode.mWidth == sDesktopWidth &&
+           mMode.mHeight == sDesktopHeight;
+}
+
 int SDLDisplay::Init(const DisplayMode& mode)
 {
     Cleanup();
@@ -48,6 +57,16 @@ int SDLDisplay::Init(const DisplayMode& mode)
         const char* error = SDL_GetError();
         mErrorString = error ? error : "";
         return RESULT_DD_CREATE_FAIL;
+    }
+
+    // Before the first video mode the video system's current size is the
+    // desktop's; afterwards it is the mode's, so it is read once.
+    if (sDesktopWidth <= 0 && !SDL_GetVideoSurface()) {
+        const SDL_VideoInfo* info = SDL_GetVideoInfo();
+        if (info && info->current_w > 0 && info->current_h > 0) {
+            sDesktopWidth = info->current_w;
+            sDesktopHeight = info->current_h;
+        }
     }
 
     Uint32 flags = windowed ? 0 : SDL_FULLSCREEN;

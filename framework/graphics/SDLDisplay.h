@@ -49,6 +49,14 @@ public:
     bool Is3DSupported() override { return true; }
     bool Is3DRecommended() override { return true; }
     NativeImage* GetScreenImage() override;
+    // The mode of the last Init is the desktop's own size (full screen with no
+    // mode switch). False while the desktop's size is unknown.
+    bool IsDesktopResolution() override;
+
+    // The desktop's size as the video system reported it before the first
+    // video mode of this process was set; 0 x 0 when it did not say.
+    static int sDesktopWidth;
+    static int sDesktopHeight;
 
 private:
     // The renderer that 3D drawing goes through.

@@ -13,6 +13,7 @@
 #include "framework/graphics/Graphics.h"
 #include "framework/graphics/Image.h"
 #include "framework/graphics/MemoryImage.h"
+#include "framework/graphics/NativeDisplay.h"
 #include "framework/graphics/NativeImage.h"
 #include "framework/widgets/WidgetHelpers.h"
 #include "game/effects/UiFunctions.h"
@@ -52,7 +53,10 @@ LoadingScreen::LoadingScreen(ScreenServices* app)
     if (base) {
         base->mAutoStartLoadingThread = false;
         base->mYieldMainThread = false;
-        mStartDelay = base->mIsWindowed ? 0 : base->GetInteger("FSDelay", 150);
+        // The black pause lets a monitor settle after a mode switch; in a
+        // window, or full screen at the desktop's own size, nothing switches.
+        const bool desktopSize = base->mDDInterface && base->mDDInterface->IsDesktopResolution();
+        mStartDelay = base->mIsWindowed || desktopSize ? 0 : base->GetInteger("FSDelay", 150);
     }
     CheckNextPartnerImage();
     if (base)

@@ -16,6 +16,7 @@
 #include "framework/graphics/Graphics.h"
 #include "framework/graphics/NativeDisplay.h"
 #include "framework/graphics/NativeImage.h"
+#include "framework/graphics/SDLDisplay.h"
 #include "support/GLTestKit.h"
 #include "support/PlatformTestKit.h"
 #include "framework/widgets/Widget.h"
@@ -227,6 +228,7 @@ TEST(AppXvfbTest, FullScreenIsLeftForAMessageBoxAndTheScreenHasTheDesktopFormat)
     EXPECT_EQ(600, screen->GetScreenImage()->mHeight);
     EXPECT_EQ(static_cast<Image*>(screen->GetScreenImage()), app.mWidgetManager->mImage);
     EXPECT_TRUE(app.mPlatform->Redraw(nullptr));
+    EXPECT_FALSE(screen->IsDesktopResolution()) << "800 x 600 on a 1024 x 768 desktop";
 
     // A message box over full screen: the window comes back first.
     app.BeginPopup();
@@ -238,6 +240,18 @@ TEST(AppXvfbTest, FullScreenIsLeftForAMessageBoxAndTheScreenHasTheDesktopFormat)
 
     app.mTimeSource = TimeSource::GetDefault();
     app.mPlatform->DestroyDisplay();
+
+    // Full screen at the desktop's own size switches no mode.
+    {
+        SDLDisplay desktop(&app);
+        desktop.mIs3D = false;
+        DisplayMode mode;
+        mode.mWidth = 1024;
+        mode.mHeight = 768;
+        mode.mIsWindowed = false;
+        ASSERT_EQ(0, desktop.Init(mode)) << desktop.mErrorString;
+        EXPECT_TRUE(desktop.IsDesktopResolution());
+    }
     PlixTest::PlatResetRegistry();
 }
 

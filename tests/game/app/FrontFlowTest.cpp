@@ -15,6 +15,7 @@
 #include "GameAppKit.h"
 #include "framework/foundation/Common.h"
 #include "framework/foundation/Localizer.h"
+#include "framework/graphics/NativeDisplay.h"
 #include "framework/widgets/ButtonWidget.h"
 #include "framework/widgets/Dialog.h"
 #include "framework/widgets/SimpleCheckbox.h"
@@ -141,6 +142,37 @@ TEST(FrontFlowTest, FullScreenWaitsTheStartDelay)
     EXPECT_EQ(0, screen.mTickCount) << "nothing moves during the delay";
     screen.Update();
     EXPECT_EQ(1, screen.mTickCount);
+}
+
+// A display that answers whether its mode is the desktop's own size.
+class SizedDisplay : public NativeDisplay {
+public:
+    bool mDesktopSize = false;
+    NativeImage* GetScreenImage() override { return nullptr; }
+    bool IsDesktopResolution() override { return mDesktopSize; }
+};
+
+TEST(FrontFlowTest, StartDelayOnlyWhenFullScreenSwitchedTheMode)
+{
+    struct Case {
+        bool windowed;
+        bool desktopSize;
+        int delay;
+    } cases[] = {{false, false, 7}, {false, true, 0}, {true, false, 0}, {true, true, 0}};
+    for (const Case& c : cases) {
+        TestGameApp app;
+        SizedDisplay display;
+        display.mDesktopSize = c.desktopSize;
+        NativeDisplay* old = app.mDDInterface;
+        app.mDDInterface = &display;
+        app.mIsWindowed = c.windowed;
+        app.SetInteger("FSDelay", 7);
+        {
+            LoadingScreen screen(&app);
+            EXPECT_EQ(c.delay, screen.mStartDelay) << "windowed " << c.windowed << ", desktop size " << c.desktopSize;
+        }
+        app.mDDInterface = old;
+    }
 }
 
 // ---- Main menu ----
