@@ -27,7 +27,7 @@ import board_vessels  # noqa: E402
 # vertical strips, so the file images/<lower name>.png is width x
 # (height * rows) pixels.
 SCOPE = [
-    (109, "REZERITRON_LEFT", 240, 200, 1),
+    (109, "REZERITRON_LEFT", 240, 223, 1),
     (110, "REZERITRON_RIGHT", 120, 70, 1),
     (111, "REZERITRON_MASK", 240, 100, 1),
     (112, "KETCHUP_MACHINE", 100, 105, 1),
@@ -54,7 +54,7 @@ SCOPE = [
     (133, "COFFEE_NOZZLE", 45, 60, 1),
     (134, "MILK_NOZZLE", 50, 60, 1),
     (135, "OJ_NOZZLE", 50, 60, 1),
-    (136, "RECYCLER_LEFT", 200, 60, 1),
+    (136, "RECYCLER_LEFT", 260, 72, 1),
     (137, "RECYCLER_RIGHT", 70, 90, 1),
     (138, "RECYCLERTOP", 52, 20, 1),
     (139, "RECYCLER_BURG1", 30, 24, 1),
@@ -243,8 +243,8 @@ SCOPE = [
     (332, "CUSTOMER_ANNOYING2", 160, 162, 16),
     (333, "CUSTOMER_DOGBAG_DOG", 70, 62, 15),
     (334, "CUSTOMER_ANNOYING_INTRO", 160, 162, 1),
-    (337, "SPEECHBUBBLE_PERFECT", 170, 100, 1),
-    (338, "SPEECHBUBBLE_BAD", 170, 100, 1),
+    (337, "SPEECHBUBBLE_PERFECT", 161, 100, 1),
+    (338, "SPEECHBUBBLE_BAD", 161, 100, 1),
     (339, "THOUGHTBUBBLE", 90, 50, 1),
     (340, "SERVICE_1", 70, 50, 1),
     (341, "SERVICE_2", 72, 56, 1),
