@@ -6,6 +6,7 @@
 #include "BoardPicturesKit.h"
 
 #include "framework/graphics/MemoryImage.h"
+#include "game/board/ConveyorBelt.h"
 #include "game/board/SmallCharacterImages.h"
 
 #include <algorithm>
@@ -16,7 +17,39 @@ using namespace BoardTestKit;
 
 namespace {
 
-class BoardDrawTest : public BoardPicturesFixture {};
+class BoardDrawTest : public BoardPicturesFixture {
+protected:
+    // A level of the real career started with only its layout's stations, its
+    // room loaded, played for `ticks`: every placed station on the screen.
+    void StartInRoom(int level, int ticks, const std::string& label)
+    {
+        Start(level);
+        mBoard->mStations.erase(mBoard->mStations.begin()); // only the layout's stations
+        LoadRoom();
+        Tick(ticks);
+        for (const SmartPtr<Station>& st : mBoard->mStations) {
+            if (st->mMachineType == MACHINE_CUSTOMER)
+                continue;
+            EXPECT_TRUE(st->mX >= 0 && st->mX < 800 && st->mY >= 0 && st->mY < 600)
+                << label << ": " << st->mId << " at " << st->mX << "," << st->mY;
+        }
+    }
+
+    // The board's frame saved as <name>.png; the board and its room dropped.
+    void SaveFrameAndEnd(const std::string& name)
+    {
+        MemoryImage frame;
+        frame.Create(800, 600);
+        {
+            Graphics g(&frame);
+            mBoard->Draw(&g);
+        }
+        Save(mOut + name + ".png", &frame);
+        mBoard.reset();
+        gDinerImage = gCloudImage1 = gCloudImage2 = nullptr;
+        mRoomImages.clear();
+    }
+};
 
 TEST_F(BoardDrawTest, FrameOfARunningLevel)
 {
@@ -85,28 +118,8 @@ TEST_F(BoardDrawTest, FirstLevelOfEveryRestaurant)
     shots.emplace_back("restaurant-8-lunch", mParser.GetLevelNumForStage(8) + 1);
     shots.emplace_back("restaurant-8-dinner", mParser.GetLevelNumForStage(8) + 2);
     for (const auto& shot : shots) {
-        const std::string& stage = shot.first;
-        const int level = shot.second;
-        Start(level);
-        mBoard->mStations.erase(mBoard->mStations.begin()); // only the layout's stations
-        LoadRoom();
-        Tick(100 + CustomerSlot::mWaitMin + 300);
-        for (const SmartPtr<Station>& st : mBoard->mStations) {
-            if (st->mMachineType == MACHINE_CUSTOMER)
-                continue;
-            EXPECT_TRUE(st->mX >= 0 && st->mX < 800 && st->mY >= 0 && st->mY < 600)
-                << "stage " << stage << ": " << st->mId << " at " << st->mX << "," << st->mY;
-        }
-        MemoryImage frame;
-        frame.Create(800, 600);
-        {
-            Graphics g(&frame);
-            mBoard->Draw(&g);
-        }
-        Save(mOut + stage + ".png", &frame);
-        mBoard.reset();
-        gDinerImage = gCloudImage1 = gCloudImage2 = nullptr;
-        mRoomImages.clear();
+        StartInRoom(shot.second, 100 + CustomerSlot::mWaitMin + 300, shot.first);
+        SaveFrameAndEnd(shot.first);
     }
 }
 
@@ -119,20 +132,18 @@ TEST_F(BoardDrawTest, LevelsInPlayOfEveryRestaurant)
         ASSERT_GE(first, 0) << "stage " << stage;
         for (int inStage : {1, 8, 15}) {
             const std::string name = StrFormat("play-R%d-%02d", stage, inStage);
-            Start(first + inStage - 1);
-            mBoard->mStations.erase(mBoard->mStations.begin());
-            LoadRoom();
-            Tick(100 + CustomerSlot::mWaitMin * static_cast<int>(mBoard->mCustomerSlots.size()) + 600);
-            MemoryImage frame;
-            frame.Create(800, 600);
-            {
-                Graphics g(&frame);
-                mBoard->Draw(&g);
-            }
-            Save(mOut + name + ".png", &frame);
-            mBoard.reset();
-            gDinerImage = gCloudImage1 = gCloudImage2 = nullptr;
-            mRoomImages.clear();
+            // Long enough for four counter places to fill.
+            StartInRoom(first + inStage - 1, 100 + CustomerSlot::mWaitMin * 4 + 600, name);
+            // In play: customers at the counter and items on their way.
+            int seated = 0;
+            for (const CustomerSlot& slot : mBoard->mCustomerSlots)
+                seated += !slot.IsEmpty();
+            EXPECT_GT(seated, 0) << name;
+            ASSERT_TRUE(mBoard->mConveyorBelt.get()) << name;
+            std::vector<Item*> onBelt;
+            mBoard->mConveyorBelt->GetItems(onBelt);
+            EXPECT_FALSE(onBelt.empty()) << name << ": nothing on the belt";
+            SaveFrameAndEnd(name);
         }
     }
 }
