@@ -299,19 +299,6 @@ def rez_eye_cels():
     return cels
 
 
-def foot_shadow(w, h, cx, rx, ry, alpha=0.6):
-    """A shadow picture holding one soft half-ellipse at the top edge, centred
-    on x = cx: the contact shadow right under a foot ending at the picture's
-    top."""
-    yy = np.arange(h, dtype=np.float32)[:, None] + 0.5
-    xx = np.arange(w, dtype=np.float32)[None, :] + 0.5
-    d = ((xx - cx) / rx) ** 2 + (yy / ry) ** 2
-    out = np.zeros((h, w, 4), np.uint8)
-    out[:, :, :3] = (np.array((0.12, 0.08, 0.06)) * 255).astype(np.uint8)
-    out[:, :, 3] = np.rint(np.clip(1 - d, 0, 1) * 255 * alpha).astype(np.uint8)
-    return out
-
-
 # The machine stands on a short pedestal whose foot ends on the line where
 # the belt's stand ends (y 221 on the board), right of the tip meter's glass
 # (x 0-50): its contact shadow falls into the machine's shadow picture.
@@ -382,8 +369,8 @@ def rezeritron():
     # and the machine's pedestal foot, which ends at this picture's top (y 221
     # on the board): a wide soft contact shadow, a little to the right (light
     # from the upper left)
-    shadow = foot_shadow(300, 50, 273, 9, 4)
-    foot = foot_shadow(300, 50, (PEDESTAL[0] + PEDESTAL[1]) / 2 + 4, (PEDESTAL[1] - PEDESTAL[0]) / 2 + 6, 6,
+    shadow = bc.foot_shadow(300, 50, 273, 9, 4)
+    foot = bc.foot_shadow(300, 50, (PEDESTAL[0] + PEDESTAL[1]) / 2 + 4, (PEDESTAL[1] - PEDESTAL[0]) / 2 + 6, 6,
                        alpha=0.75)
     shadow[:, :, 3] = np.maximum(shadow[:, :, 3], foot[:, :, 3])
     return {"REZERITRON_LEFT": left, "REZERITRON_RIGHT": right, "REZERITRON_MASK": mask,
