@@ -220,17 +220,27 @@ def bolt(w, h):
 SHADOW_RGB = (0.12, 0.08, 0.06)
 
 
-def foot_shadow(w, h, cx, rx, ry, alpha=0.6):
-    """A shadow picture holding one soft half-ellipse at the top edge, centred
-    on x = cx: the contact shadow right under a foot ending at the picture's
-    top."""
+def contact_shadow(w, h, ellipses, alpha=0.6):
+    """A shadow picture of soft ellipses (cx, cy, rx, ry), darkest at their
+    centres: the contact shadows right under the feet of a machine. An
+    ellipse centred on the top edge gives the half-ellipse under a foot that
+    ends at the picture's top."""
     yy = np.arange(h, dtype=np.float32)[:, None] + 0.5
     xx = np.arange(w, dtype=np.float32)[None, :] + 0.5
-    d = ((xx - cx) / rx) ** 2 + (yy / ry) ** 2
+    a = np.zeros((h, w), np.float32)
+    for cx, cy, rx, ry in ellipses:
+        d = ((xx - cx) / rx) ** 2 + ((yy - cy) / ry) ** 2
+        a = np.maximum(a, np.clip(1 - d, 0, 1))
     out = np.zeros((h, w, 4), np.uint8)
     out[:, :, :3] = (np.array(SHADOW_RGB) * 255).astype(np.uint8)
-    out[:, :, 3] = np.rint(np.clip(1 - d, 0, 1) * 255 * alpha).astype(np.uint8)
+    out[:, :, 3] = np.rint(a * 255 * alpha).astype(np.uint8)
     return out
+
+
+def foot_shadow(w, h, cx, rx, ry, alpha=0.6):
+    """One soft half-ellipse at the top edge, centred on x = cx (see
+    contact_shadow)."""
+    return contact_shadow(w, h, [(cx, 0, rx, ry)], alpha)
 
 
 def platform(w, h, rgb=STEEL, shape="tray", foot=None, foot_w=22):

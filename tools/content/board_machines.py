@@ -1201,8 +1201,15 @@ def draw_all():
     out["MUSTARD_MACHINE"] = pump(95, 69, ak.MUSTARD, ak.shade(ak.MUSTARD, -0.1), lab_seed)
     out["WHIPCREAM_MACHINE"] = pump(95, 69, hx("#f4f4f8"), ak.KETCHUP, can=True)
     out["RANCH_MACHINE"] = pump(80, 215 - 174, hx("#f4f1e6"), ak.LETTUCE, lab_leaf)
+    # Their shadows (ketchup at (84, 334), mustard (0, 364), ranch (182, 320))
+    # are the soft contact shadows under the pump's stand (bottom at the
+    # body's y + 103) and under the cup tray (bottom 18 px below the tray's
+    # place: (118, 339), (42, 360), (191, 334)), each a little to the right.
+    shadows = {"KETCHUP": [(12, 7, 32, 4), (61, 24, 26, 5)],
+               "MUSTARD": [(37, 0, 32, 4), (72, 15, 29, 5)],
+               "RANCH": [(19, 16, 24, 4), (36, 32, 26, 5)]}
     for name, sw, pw, gw in (("KETCHUP", 110, 48, 36), ("MUSTARD", 110, 54, 30), ("RANCH", 90, 48, 40)):
-        out[name + "_MACHINE_SHADOW"] = S(sw, 40, [("box", 6, 8, sw - 14, 24, 10)])
+        out[name + "_MACHINE_SHADOW"] = bc.contact_shadow(sw, 40, shadows[name], alpha=0.8)
         out["PLATFORM_" + name] = bc.platform(pw, 20)
         out["PLATFORMLIGHT_" + name] = bc.gauge(gw, 8)
     out["STREAM_KETCHUP"] = streams(24, 80, 61, ak.KETCHUP, 20, 41, cx=12, thick=6)
