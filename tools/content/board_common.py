@@ -217,12 +217,45 @@ def bolt(w, h):
     return cels
 
 
-def platform(w, h, rgb=STEEL, shape="tray"):
+SHADOW_RGB = (0.12, 0.08, 0.06)
+
+
+def contact_shadow(w, h, ellipses, alpha=0.6):
+    """A shadow picture of soft ellipses (cx, cy, rx, ry), darkest at their
+    centres: the contact shadows right under the feet of a machine. An
+    ellipse centred on the top edge gives the half-ellipse under a foot that
+    ends at the picture's top."""
+    yy = np.arange(h, dtype=np.float32)[:, None] + 0.5
+    xx = np.arange(w, dtype=np.float32)[None, :] + 0.5
+    a = np.zeros((h, w), np.float32)
+    for cx, cy, rx, ry in ellipses:
+        d = ((xx - cx) / rx) ** 2 + ((yy - cy) / ry) ** 2
+        a = np.maximum(a, np.clip(1 - d, 0, 1))
+    out = np.zeros((h, w, 4), np.uint8)
+    out[:, :, :3] = (np.array(SHADOW_RGB) * 255).astype(np.uint8)
+    out[:, :, 3] = np.rint(a * 255 * alpha).astype(np.uint8)
+    return out
+
+
+def foot_shadow(w, h, cx, rx, ry, alpha=0.6):
+    """One soft half-ellipse at the top edge, centred on x = cx (see
+    contact_shadow)."""
+    return contact_shadow(w, h, [(cx, 0, rx, ry)], alpha)
+
+
+def platform(w, h, rgb=STEEL, shape="tray", foot=None, foot_w=22):
     """3 cels of a cup platform: normal, the blink frame of the speed
-    power-up, and its steady charged look (a yellow lit rim)."""
+    power-up, and its steady charged look (a yellow lit rim). With `foot`,
+    the cel is that many pixels high and the tray stands on a short column
+    whose foot plate ends at the cel's bottom (the tray keeps its h)."""
     cels = []
     for c in range(3):
-        surf, ctx = canvas(w, h)
+        surf, ctx = canvas(w, foot or h)
+        if foot:
+            rrect(ctx, w / 2 - 6, h - 6, 12, foot - h + 2, 3)
+            paint(ctx, STEEL_DARK, lw=2, light=0.4)
+            rrect(ctx, w / 2 - foot_w / 2, foot - 6, foot_w, 6, 3)
+            paint(ctx, ak.shade(STEEL_DARK, -0.15), lw=2, light=0.3)
         top = h * 0.42
         # the tray seen a little from above: a lid ellipse on a short body
         rrect(ctx, 2, top, w - 4, h - top - 2, (h - top) / 2.5)

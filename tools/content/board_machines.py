@@ -1130,8 +1130,20 @@ def draw_all():
                          ("FRIES", 40, 36), ("CURLYFRIES", 40, 30)):
         out["PLATFORM_" + name] = bc.platform(pw, 20)
         out["PLATFORMLIGHT_" + name] = bc.gauge(gw, 8)
-    for name in ("ORANGE", "COLA", "LEMONLIME"):
-        out[name + "_MACHINE_SHADOW"] = S(80, 30, [("box", 4, 4, 72, 20, 8)])
+    # The drink cabinets' shadows lie below their cup trays (orange (484, 120)
+    # under the tray at (448, 96), cola (443, 134) under (509, 99), lemon-lime
+    # (566, 134) under (564, 96)): each tray stands on a short column whose
+    # foot ends on its shadow's top edge, and the shadow is the foot's soft
+    # contact shadow, a little to the right (light from the upper left). The
+    # orange foot is wide, to reach over its shadow's left edge.
+    for name, plat, (tx, ty), pw, (sx, sy), sw, foot_w in (
+            ("ORANGE", "ORANGE", (448, 96), 48, (484, 120), 80, 40),
+            ("COLA", "COLA", (509, 99), 42, (443, 134), 110, 22),
+            ("LEMONLIME", "LIME", (564, 96), 42, (566, 134), 80, 22)):
+        out["PLATFORM_" + plat] = bc.platform(pw, 20, foot=sy + 1 - ty, foot_w=foot_w)
+        foot_x = tx + pw / 2 + (8 if foot_w > 22 else 3)
+        cx = max(foot_x - sx, 12)
+        out[name + "_MACHINE_SHADOW"] = bc.foot_shadow(sw, 30, cx, 12 if name == "ORANGE" else 16, 5)
     # sides: cabinets, baskets, hoppers and kettles
     # the bank of fryers: bodies at x 221, 247 and 289 overlap, so each draws
     # its own column: 221-262, 260-307 and 307-358 (baskets at 209, 262, 313)
@@ -1139,11 +1151,15 @@ def draw_all():
                                       ("FRENCHFRY", 60, (13, 60), lab_fries, "#e8573f"),
                                       ("CURLYFRY", 70, (18, 69), lab_curly, "#3aa6a0")):
         out[name + "_MACHINE"] = fryer_body(w, span, label, hx(rgb))
-    # shadows at (173, 0), (196, 0) and (212, 0), left of their bodies: a soft
-    # block over the right part of each picture, fading out before its edges
-    for name, w in (("ONIONRING", 60), ("FRENCHFRY", 60), ("CURLYFRY", 70)):
-        sw = w + 20
-        out[name + "_MACHINE_SHADOW"] = S(sw, 110, [("box", int(sw * 0.3), 14, int(sw * 0.7) - 13, 84, 10)])
+    # shadows at (173, 0), (196, 0) and (212, 0), left of their bodies' columns
+    # (221-262, 260-307, 307-358, the cabinets from y 10 to 103): each shadow
+    # is its column moved 6 px right and 5 down, on the back counter only
+    # (from y 72: none on the window band behind), so that the bank casts a
+    # soft rim to its lower right (light from the upper left) and nothing
+    # shows left of it
+    for name, at, (c0, c1), sw in (("ONIONRING", 173, (221, 262), 110), ("FRENCHFRY", 196, (260, 307), 132),
+                                   ("CURLYFRY", 212, (307, 358), 166)):
+        out[name + "_MACHINE_SHADOW"] = S(sw, 125, [("box", c0 - at + 6, 72, c1 - c0, 36, 7)], soft=3)
     for k in ("ONIONRINGS", "FRIES", "CURLYFRIES"):
         out["CAGEBACK_" + k] = basket(False)
         out["CAGE_" + k] = basket(True)
@@ -1185,8 +1201,15 @@ def draw_all():
     out["MUSTARD_MACHINE"] = pump(95, 69, ak.MUSTARD, ak.shade(ak.MUSTARD, -0.1), lab_seed)
     out["WHIPCREAM_MACHINE"] = pump(95, 69, hx("#f4f4f8"), ak.KETCHUP, can=True)
     out["RANCH_MACHINE"] = pump(80, 215 - 174, hx("#f4f1e6"), ak.LETTUCE, lab_leaf)
+    # Their shadows (ketchup at (84, 334), mustard (0, 364), ranch (182, 320))
+    # are the soft contact shadows under the pump's stand (bottom at the
+    # body's y + 103) and under the cup tray (bottom 18 px below the tray's
+    # place: (118, 339), (42, 360), (191, 334)), each a little to the right.
+    shadows = {"KETCHUP": [(12, 7, 32, 4), (61, 24, 26, 5)],
+               "MUSTARD": [(37, 0, 32, 4), (72, 15, 29, 5)],
+               "RANCH": [(19, 16, 24, 4), (36, 32, 26, 5)]}
     for name, sw, pw, gw in (("KETCHUP", 110, 48, 36), ("MUSTARD", 110, 54, 30), ("RANCH", 90, 48, 40)):
-        out[name + "_MACHINE_SHADOW"] = S(sw, 40, [("box", 6, 8, sw - 14, 24, 10)])
+        out[name + "_MACHINE_SHADOW"] = bc.contact_shadow(sw, 40, shadows[name], alpha=0.8)
         out["PLATFORM_" + name] = bc.platform(pw, 20)
         out["PLATFORMLIGHT_" + name] = bc.gauge(gw, 8)
     out["STREAM_KETCHUP"] = streams(24, 80, 61, ak.KETCHUP, 20, 41, cx=12, thick=6)

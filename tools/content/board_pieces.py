@@ -183,9 +183,12 @@ def shake_fudge_base(w=174, h=190):
 
 # ---------------------------------------------------------------- item-making machine
 
+REZ_BODY = hx("#e8573f")
+
+
 def _rez_layers():
     """Body, mouth interior, front rim and chute of the machine (240 x 200)."""
-    body = hx("#e8573f")
+    body = REZ_BODY
     layers = {}
     # body and face
     surf, ctx = bc.canvas(240, 200)
@@ -296,22 +299,29 @@ def rez_eye_cels():
     return cels
 
 
-def foot_shadow(w, h, cx, rx, ry, alpha=0.6):
-    """A shadow picture holding one soft half-ellipse at the top edge, centred
-    on x = cx: the contact shadow right under a foot ending at the picture's
-    top."""
-    yy = np.arange(h, dtype=np.float32)[:, None] + 0.5
-    xx = np.arange(w, dtype=np.float32)[None, :] + 0.5
-    d = ((xx - cx) / rx) ** 2 + (yy / ry) ** 2
-    out = np.zeros((h, w, 4), np.uint8)
-    out[:, :, :3] = (np.array((0.12, 0.08, 0.06)) * 255).astype(np.uint8)
-    out[:, :, 3] = np.rint(np.clip(1 - d, 0, 1) * 255 * alpha).astype(np.uint8)
-    return out
+# The machine stands on a short pedestal whose foot ends on the line where
+# the belt's stand ends (y 221 on the board), right of the tip meter's glass
+# (x 0-50): its contact shadow falls into the machine's shadow picture.
+PEDESTAL = (60, 134, 221)  # foot's left and right, foot's bottom
+
+
+def _rez_pedestal(h):
+    """The column and foot under the machine's body (behind the body)."""
+    left, right, bottom = PEDESTAL
+    surf, ctx = bc.canvas(240, h)
+    mid = (left + right) / 2
+    bc.rrect(ctx, mid - 17, 180, 34, bottom - 8 - 180 + 2, 4)
+    bc.paint(ctx, bc.STEEL, lw=3, light=0.45)
+    bc.line(ctx, mid - 9, 198, mid - 9, bottom - 11, (1, 1, 1), 2, 0.35)
+    bc.rrect(ctx, left, bottom - 10, right - left, 10, 5)
+    bc.paint(ctx, ak.shade(REZ_BODY, -0.15), lw=3, light=0.35)
+    return bc.rgba(surf)
 
 
 def rezeritron():
     L = _rez_layers()
-    left = bc.empty(240, 200)
+    left = bc.empty(240, PEDESTAL[2] + 2)
+    bc.blit(left, _rez_pedestal(PEDESTAL[2] + 2), 0, 0)
     for k in ("body", "mouth", "chute", "rim"):
         bc.blit(left, L[k], 0, 0)
     eyes = rez_eye_cels()
@@ -331,7 +341,7 @@ def rezeritron():
     mask[ey:ey + 24, ex:ex + 60] = 0
     # where the mask shows it must equal the machine picture exactly
     m = mask[:, :, 3] > 0
-    mask[m] = left[m]
+    mask[m] = left[:200][m]
     mask = mask[59:159].copy()
     # the right part: the first stretch of belt leaving the chute
     surf, ctx = bc.canvas(120, 70)
@@ -353,11 +363,16 @@ def rezeritron():
     ctx.rectangle(40, 56, 8, 14)
     bc.paint(ctx, bc.STEEL_DARK, lw=2)
     right = bc.rgba(surf)
-    # cast on the wall below the machine and the belt leaving it: soft and light
-    # drawn at (0, 220), below the machine's body (which ends at y 195): only
-    # the belt's stand reaches down there, so only its foot gets a small soft
-    # contact shadow (a strip here would float on the wall under the machine)
-    shadow = foot_shadow(300, 50, 273, 9, 4)
+    # drawn at (0, 220), below the machine's body (which ends at y 195): the
+    # belt's stand reaches down there, and its foot gets a small soft contact
+    # shadow (a strip here would float on the wall under the machine),
+    # and the machine's pedestal foot, which ends at this picture's top (y 221
+    # on the board): a wide soft contact shadow, a little to the right (light
+    # from the upper left)
+    shadow = bc.foot_shadow(300, 50, 273, 9, 4)
+    foot = bc.foot_shadow(300, 50, (PEDESTAL[0] + PEDESTAL[1]) / 2 + 4, (PEDESTAL[1] - PEDESTAL[0]) / 2 + 6, 6,
+                       alpha=0.75)
+    shadow[:, :, 3] = np.maximum(shadow[:, :, 3], foot[:, :, 3])
     return {"REZERITRON_LEFT": left, "REZERITRON_RIGHT": right, "REZERITRON_MASK": mask,
             "REZERITRON_SHADOW": shadow, "REZERITRONEYES": eyes}
 
@@ -365,7 +380,9 @@ def rezeritron():
 # ---------------------------------------------------------------- bubbles and patience
 
 def speech_bubble(bad=False):
-    w, h = 170, 100
+    # drawn at the customer's x - 81: 161 wide keeps the bubble of the right
+    # most counter place (x 720 with four places) inside the screen
+    w, h = 161, 100
     surf, ctx = bc.canvas(w, h)
     fill = ak.CREAM if not bad else hx("#ffd9cf")
     ctx.new_path()
@@ -413,7 +430,10 @@ def thought_bubble(w=90, h=50):
     ctx.stroke_preserve()
     ctx.set_source_rgb(*ak.CREAM)
     ctx.fill()
-    for cx, cy, r in ((14, 40, 5), (6, 46, 3)):
+    # the trail of small puffs stays 7 px inside the picture's left edge: the
+    # bubble is drawn at the customer's x - 126, and the leftmost customer
+    # stands at x 120
+    for cx, cy, r in ((16, 40, 4.5), (10.5, 46, 2.5)):
         bc.ellipse(ctx, cx, cy, r, r)
         bc.paint(ctx, ak.CREAM, lw=2)
     return bc.rgba(surf)
@@ -783,14 +803,21 @@ def _pipe_path(ctx, ox, oy):
     ctx.line_to(*pts[-1])
 
 
+# The pipe picture's place on the board and its size: wide enough to reach
+# under the can, where the pipe leaves the can's foot, and deep enough for the
+# pipe's lower run, so that no end of the pipe is cut flat.
+PIPE_AT = (191, 133)
+PIPE_SIZE = (260, 72)
+
+
 def recycler_shadow(w=280, h=60, ox=168, oy=104):
     """The can's contact shadow under its foot and a thin soft shadow hugging
     the pipe's lower right side (light from the upper left), drawn at
     (ox, oy); the pipe's lower run lies below this picture and casts none."""
     can = bc.shadow(w, h, [("box", 216, 24, 56, 9, 4)], soft=2)
     surf, ctx = bc.canvas(w, h)
-    # only where the pipe picture shows it (from x 191, y 133 on the board)
-    ctx.rectangle(0, 133 - oy + 4, 391 - ox + 3, h)
+    # only where the pipe shows (from PIPE_AT on), left of the can's foot
+    ctx.rectangle(0, PIPE_AT[1] - oy + 4, 391 - ox + 3, h)
     ctx.clip()
     _pipe_path(ctx, ox - 3, oy - 4)
     ctx.set_line_width(16)
@@ -809,12 +836,9 @@ def recycler_shadow(w=280, h=60, ox=168, oy=104):
     return out
 
 
-def recycler():
-    can = hx("#3c9a5a")
-    out = {}
-    # the pipe from the can to the machine's intake (through the bulge points)
-    surf, ctx = bc.canvas(200, 60)
-    ox, oy = 191, 133
+def _pipe(ctx, ox, oy):
+    """The pipe from the can's foot to the machine's intake (through the bulge
+    points), in a picture whose top-left lies at (ox, oy) on the board."""
     for width, rgb in ((20, bc.OUT), (14, bc.STEEL)):
         _pipe_path(ctx, ox, oy)
         ctx.set_line_width(width)
@@ -827,9 +851,23 @@ def recycler():
     for x, y in PIPE[5::4]:
         bc.rrect(ctx, x - ox - 8, y - oy - 9, 16, 18, 3)
         bc.paint(ctx, bc.STEEL_DARK, lw=2)
+
+
+def recycler():
+    can = hx("#3c9a5a")
+    out = {}
+    surf, ctx = bc.canvas(*PIPE_SIZE)
+    _pipe(ctx, *PIPE_AT)
     out["RECYCLER_LEFT"] = bc.rgba(surf)
-    # the can (drawn at (377, 44)); the mouth at y 50-65
+    # the can (drawn at (377, 44)); the mouth at y 50-65. The pipe's stub
+    # above the pipe picture's top is drawn here, behind the can's body, so
+    # that the pipe runs out from under the can without a seam.
     surf, ctx = bc.canvas(70, 90)
+    ctx.save()
+    ctx.rectangle(0, 0, 70, PIPE_AT[1] - 44)
+    ctx.clip()
+    _pipe(ctx, 377, 44)
+    ctx.restore()
     bc.poly(ctx, [(6, 16), (64, 16), (58, 86), (12, 86)])
     bc.paint(ctx, can, lw=3)
     for x in (22, 35, 48):
@@ -893,10 +931,10 @@ def draw_all():
         # fields under the texts the code draws; the "$" and "GOAL" labels
         # the code writes at the far left get plates of their own: the "$"
         # one hangs from the top edge left of the money field, the "GOAL"
-        # one runs in from the screen edge under the goal field's end
+        # one sits just inside the screen edge, under the goal field's end
         "INTERFACE_NORMAL_LEFT": panel(136, 48, [(34, 3, 46, 19), (82, 3, 46, 19), (29, 24, 96, 18)],
                                        [("person", 85, 4)],
-                                       plates=[(11, -8, 20, 23), (-8, 27, 42, 13)]),
+                                       plates=[(11, -8, 20, 23), (1, 27, 33, 13)]),
         "INTERFACE_NORMAL_RIGHT": panel(180, 32, [(20, 4, 94, 22)], right=True),
         "INTERFACE_CHALLENGE_LEFT": panel(96, 48, [(21, 3, 61, 19), (2, 25, 72, 19)], [("clock", 6, 27)],
                                           plates=[(-1, -8, 20, 23)]),

@@ -61,7 +61,7 @@ FONTS = [
     Spec("SMALL_PLUS", SANS, True, 13),
     Spec("SMALL", SANS, True, 11),
     Spec("TINY", SANS, False, 10),
-    Spec("NANO", SANS, True, 9),
+    Spec("NANO", CONDENSED, True, 9),
     Spec("TITLE_MEDIUM2", SANS, True, 19, outline=2.0),
     Spec("MAINMENU_BUTTON", CONDENSED, True, 24, outline=2.0, shadow="emboss"),
     Spec("MAINMENU_BUTTON_SMALL", CONDENSED, True, 15, outline=2.0, shadow="emboss"),

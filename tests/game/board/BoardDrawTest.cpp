@@ -6,6 +6,7 @@
 #include "BoardPicturesKit.h"
 
 #include "framework/graphics/MemoryImage.h"
+#include "game/board/ConveyorBelt.h"
 #include "game/board/SmallCharacterImages.h"
 
 #include <algorithm>
@@ -16,7 +17,39 @@ using namespace BoardTestKit;
 
 namespace {
 
-class BoardDrawTest : public BoardPicturesFixture {};
+class BoardDrawTest : public BoardPicturesFixture {
+protected:
+    // A level of the real career started with only its layout's stations, its
+    // room loaded, played for `ticks`: every placed station on the screen.
+    void StartInRoom(int level, int ticks, const std::string& label)
+    {
+        Start(level);
+        mBoard->mStations.erase(mBoard->mStations.begin()); // only the layout's stations
+        LoadRoom();
+        Tick(ticks);
+        for (const SmartPtr<Station>& st : mBoard->mStations) {
+            if (st->mMachineType == MACHINE_CUSTOMER)
+                continue;
+            EXPECT_TRUE(st->mX >= 0 && st->mX < 800 && st->mY >= 0 && st->mY < 600)
+                << label << ": " << st->mId << " at " << st->mX << "," << st->mY;
+        }
+    }
+
+    // The board's frame saved as <name>.png; the board and its room dropped.
+    void SaveFrameAndEnd(const std::string& name)
+    {
+        MemoryImage frame;
+        frame.Create(800, 600);
+        {
+            Graphics g(&frame);
+            mBoard->Draw(&g);
+        }
+        Save(mOut + name + ".png", &frame);
+        mBoard.reset();
+        gDinerImage = gCloudImage1 = gCloudImage2 = nullptr;
+        mRoomImages.clear();
+    }
+};
 
 TEST_F(BoardDrawTest, FrameOfARunningLevel)
 {
@@ -85,28 +118,82 @@ TEST_F(BoardDrawTest, FirstLevelOfEveryRestaurant)
     shots.emplace_back("restaurant-8-lunch", mParser.GetLevelNumForStage(8) + 1);
     shots.emplace_back("restaurant-8-dinner", mParser.GetLevelNumForStage(8) + 2);
     for (const auto& shot : shots) {
-        const std::string& stage = shot.first;
-        const int level = shot.second;
-        Start(level);
-        mBoard->mStations.erase(mBoard->mStations.begin()); // only the layout's stations
-        LoadRoom();
-        Tick(100 + CustomerSlot::mWaitMin + 300);
-        for (const SmartPtr<Station>& st : mBoard->mStations) {
-            if (st->mMachineType == MACHINE_CUSTOMER)
-                continue;
-            EXPECT_TRUE(st->mX >= 0 && st->mX < 800 && st->mY >= 0 && st->mY < 600)
-                << "stage " << stage << ": " << st->mId << " at " << st->mX << "," << st->mY;
+        StartInRoom(shot.second, 100 + CustomerSlot::mWaitMin + 300, shot.first);
+        SaveFrameAndEnd(shot.first);
+    }
+}
+
+// The first, a middle and the last level of each restaurant in play: every
+// counter place seated and ordering, items on the belt; saved for a look.
+TEST_F(BoardDrawTest, LevelsInPlayOfEveryRestaurant)
+{
+    for (int stage = 1; stage <= 8; ++stage) {
+        const int first = mParser.GetLevelNumForStage(stage);
+        ASSERT_GE(first, 0) << "stage " << stage;
+        for (int inStage : {1, 8, 15}) {
+            const std::string name = StrFormat("play-R%d-%02d", stage, inStage);
+            // Long enough for four counter places to fill.
+            StartInRoom(first + inStage - 1, 100 + CustomerSlot::mWaitMin * 4 + 600, name);
+            // In play: customers at the counter and items on their way.
+            int seated = 0;
+            for (const CustomerSlot& slot : mBoard->mCustomerSlots)
+                seated += !slot.IsEmpty();
+            EXPECT_GT(seated, 0) << name;
+            ASSERT_TRUE(mBoard->mConveyorBelt.get()) << name;
+            std::vector<Item*> onBelt;
+            mBoard->mConveyorBelt->GetItems(onBelt);
+            EXPECT_FALSE(onBelt.empty()) << name << ": nothing on the belt";
+            SaveFrameAndEnd(name);
         }
-        MemoryImage frame;
-        frame.Create(800, 600);
-        {
-            Graphics g(&frame);
-            mBoard->Draw(&g);
+    }
+}
+
+// Every counter place of every slot count keeps what is drawn around a
+// seated customer on the screen: both order bubbles, the dog's treat bubble
+// and the patience widget, by the extent of what each picture shows.
+TEST_F(BoardDrawTest, BubblesOfEverySlotInsideTheScreen)
+{
+    Start(0);
+    struct Piece {
+        const char* name;
+        Image* image;
+        int dx; // from the slot's place
+        int dy;
+    };
+    const Piece pieces[] = {
+        {"order bubble", IMAGE_SPEECHBUBBLE_PERFECT, -81, -45},
+        {"annoyed order bubble", IMAGE_SPEECHBUBBLE_BAD, -81, -45},
+        {"treat bubble", IMAGE_THOUGHTBUBBLE, -126, 75},
+        {"patience widget", IMAGE_PATIENCE_WIDGET, -26, 55},
+        {"annoyed patience widget", IMAGE_PATIENCE_WIDGET_ANNOY, -26, 55},
+    };
+    for (const Piece& piece : pieces) {
+        ASSERT_NE(piece.image, nullptr) << piece.name;
+        // What the picture shows: its pixels that are not clear.
+        int left = piece.image->mWidth;
+        int right = -1;
+        int top = piece.image->mHeight;
+        int bottom = -1;
+        for (int y = 0; y < piece.image->mHeight; ++y)
+            for (int x = 0; x < piece.image->mWidth; ++x)
+                if ((GetPixelFromImage(piece.image, x, y) >> 24) != 0) {
+                    left = std::min(left, x);
+                    right = std::max(right, x);
+                    top = std::min(top, y);
+                    bottom = std::max(bottom, y);
+                }
+        ASSERT_GE(right, left) << piece.name << " shows nothing";
+        for (int slots = 1; slots <= 4; ++slots) {
+            mBoard->GenerateCustomerSlots(slots);
+            for (const CustomerSlot& slot : mBoard->mCustomerSlots) {
+                const int x = slot.mX + piece.dx;
+                const int y = slot.mY + piece.dy;
+                EXPECT_GE(x + left, 0) << piece.name << ", slot " << slot.mIndex << " of " << slots;
+                EXPECT_LT(x + right, 800) << piece.name << ", slot " << slot.mIndex << " of " << slots;
+                EXPECT_GE(y + top, 0) << piece.name << ", slot " << slot.mIndex << " of " << slots;
+                EXPECT_LT(y + bottom, 600) << piece.name << ", slot " << slot.mIndex << " of " << slots;
+            }
         }
-        Save(mOut + stage + ".png", &frame);
-        mBoard.reset();
-        gDinerImage = gCloudImage1 = gCloudImage2 = nullptr;
-        mRoomImages.clear();
     }
 }
 
@@ -202,16 +289,15 @@ TEST_F(BoardDrawTest, SmallCharacterStripCompletedFromTheCustomers)
         EXPECT_EQ(width, made->mWidth);
         EXPECT_EQ(kSmallCharacterRows * rowHeight, made->mHeight);
         const uint32_t* bits = made->GetBits();
-        // The strip's own rows are drawn over a clear image: their opaque pixels
-        // keep their colour (within the blend's rounding of one step), and
-        // nothing shows where they were clear.
-        auto near = [](uint32_t a, uint32_t b) {
-            for (int shift = 0; shift < 32; shift += 8) {
-                const int d = static_cast<int>((a >> shift) & 0xFF) - static_cast<int>((b >> shift) & 0xFF);
-                if (d < -1 || d > 1)
-                    return false;
-            }
-            return true;
+        // The strip's own rows are drawn over a clear image: an opaque pixel
+        // lands as the software blit's blend onto a destination with alpha
+        // gives it (weight 255 of 256: each channel c becomes c x 255 >> 8,
+        // alpha 255), and nothing shows where they were clear.
+        auto blended = [](uint32_t p) {
+            uint32_t out = 0xFF000000u;
+            for (int shift = 0; shift < 24; shift += 8)
+                out |= ((((p >> shift) & 0xFFu) * 255u) >> 8) << shift;
+            return out;
         };
         int opaque = 0;
         int changed = 0;
@@ -220,7 +306,7 @@ TEST_F(BoardDrawTest, SmallCharacterStripCompletedFromTheCustomers)
             const uint32_t now = bits[i];
             if ((was >> 24) == 255) {
                 ++opaque;
-                changed += !near(was, now);
+                changed += now != blended(was);
             } else if ((was >> 24) == 0) {
                 changed += ((now >> 24) != 0);
             }

@@ -8,15 +8,18 @@
 
 #include "framework/graphics/Graphics.h"
 #include "framework/graphics/MemoryImage.h"
+#include "framework/widgets/WidgetHelpers.h"
 #include "game/board/BoilingPot.h"
 #include "game/board/Board.h"
 #include "game/board/FillingStation.h"
+#include "game/board/LayoutParser.h"
 #include "game/board/Oven.h"
 #include "game/board/StationFactory.h"
 #include "game/board/Toaster.h"
 #include "game/items/ItemHelpers.h"
 #include "game/items/PizzaItem.h"
 #include "game/resources/ResourceTables.h"
+#include "support/DiskFileServices.h"
 #include "support/ResourceTestKit.h"
 
 #include <gtest/gtest.h>
@@ -289,6 +292,54 @@ TEST_F(MachinePicturesTest, EveryMachineEmptyFillingAndFull)
     }
     WritePng(mOut + "machines.png", sheet.mWidth, sheet.mHeight,
              [&sheet](int x, int y) { return sheet.GetBits()[y * sheet.mWidth + x]; });
+}
+
+// The drink, sides and soup cabinets stand on the back counter in front of
+// the room's window band: in every real layout, at the places it gives them,
+// what their pictures show at rest starts at least 16 px below the screen's
+// top edge, so the band's valance and a strip of sky stay open above them.
+TEST_F(MachinePicturesTest, CabinetsOfEveryLayoutStandBelowTheTopEdge)
+{
+    const int kTopMargin = 16;
+    UseDiskFiles();
+    int cabinets = 0;
+    for (const char* file : {"Layout_Breakfast.xml", "Layout_Lunch.xml", "Layout_Dinner.xml"}) {
+        Board board;
+        LayoutParser layout(&board);
+        ASSERT_TRUE(layout.Parse(gPlixWorkingDir + "levels/" + file)) << file << ": " << layout.GetError();
+        for (const SmartPtr<Station>& station : board.mStations) {
+            FillingStation* s = dynamic_cast<FillingStation*>(station.get());
+            const int type = station->mMachineType;
+            const bool drink = type >= MACHINE_COLA && type <= MACHINE_MILK;
+            const bool sides = type >= MACHINE_FRIES && type <= MACHINE_TOMATOSOUP;
+            if (s == nullptr || !(drink || sides))
+                continue;
+            ++cabinets;
+            std::vector<ImageInfo*> shown;
+            for (auto* list : {&s->mBackImages, &s->mFrontImages})
+                for (SmartPtr<ImageInfo>& info : *list)
+                    shown.push_back(info.get());
+            if (s->mMachineImage.get())
+                shown.push_back(s->mMachineImage.get());
+            for (ImageInfo* info : shown) {
+                ASSERT_NE(info->mImage, nullptr) << file << " " << station->mId;
+                const TRect<int> cel = info->mImage->GetCelRect(0);
+                int top = -1;
+                for (int y = 0; y < cel.mHeight && top < 0; ++y)
+                    for (int x = 0; x < cel.mWidth; ++x)
+                        if ((GetPixelFromImage(info->mImage, cel.mX + x, cel.mY + y) >> 24) != 0) {
+                            top = y;
+                            break;
+                        }
+                if (top >= 0) {
+                    EXPECT_GE(info->mY + top, kTopMargin)
+                        << file << " " << station->mId << ": a " << cel.mWidth << " x " << cel.mHeight
+                        << " picture at y " << info->mY;
+                }
+            }
+        }
+    }
+    EXPECT_GE(cabinets, 12);
 }
 
 } // namespace
