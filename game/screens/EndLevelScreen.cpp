@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstring>
 
 #include "framework/app/PlixAppBase.h"
 #include "framework/foundation/Common.h"
@@ -746,6 +747,52 @@ void EndLevelScreen::CalcDudiziZudTip(bool force)
     mProfile->mDirty = true;
 }
 
+void EndLevelScreen::EnforceCustomerService()
+{
+    if (!mBoard)
+        return;
+    const int n = static_cast<int>(mBoard->mCustomersDone.size());
+    int total = 0;
+    int i = 0;
+    for (const auto& done : mBoard->mCustomersDone) {
+        Customer* customer = done.get();
+        ++i;
+        if (!customer)
+            continue;
+        if (mPerfect)
+            customer->mTipPoints = 5;
+        else if (mExpert)
+            customer->mTipPoints = i <= n * 2 / 3 ? 5 : 4;
+        else
+            customer->mTipPoints = Rand() % 6;
+        total += customer->mTipPoints;
+    }
+    mBoard->mPointsTotal = total;
+}
+
+void EndLevelScreen::PretendResult(char result, bool replay)
+{
+    mPerfect = result == 'p';
+    mExpert = mPerfect || result == 'e';
+    mGoalMet = mExpert || result == 'g';
+    if (mBoard)
+        mBoard->mLevelWon = mGoalMet;
+    mBonus = mExpert ? 100 : 0;
+    EnforceCustomerService();
+    CalcCustomerService();
+    if (result != 'z')
+        mServiceStars = mPerfect ? 5 : mExpert ? 4 : 3;
+    InitButtons();
+    CalcDrawDimensions();
+    if (replay) {
+        if (PlixAppBase* app = AppBase())
+            app->PlaySample(mGoalMet ? SOUND_LEVELCOMPLETE : SOUND_LEVELFAIL);
+        Reset();
+    } else {
+        SetState_Badge();
+    }
+}
+
 void EndLevelScreen::KeyChar(char key)
 {
     if (!CheatEnabled())
@@ -759,6 +806,9 @@ void EndLevelScreen::KeyChar(char key)
         MarkDirty();
     } else if (key == 'b') {
         SetState_Badge();
+    } else if (std::strchr("egpzEGPZ", key) != nullptr) {
+        PretendResult(static_cast<char>(std::tolower(static_cast<unsigned char>(key))),
+                      std::isupper(static_cast<unsigned char>(key)) != 0);
     } else if (key == 'c') {
         CalcDudiziZudTip(true);
         MarkDirty();

@@ -6,6 +6,8 @@
 
 #include "game/board/Board.h"
 #include "game/board/Customer.h"
+#include "framework/widgets/DialogButton.h"
+#include "game/items/GameHelpers.h"
 #include "game/players/GameStrings.h"
 #include "game/players/HighScoreMgr.h"
 #include "game/rules/LevelSettings.h"
@@ -182,6 +184,79 @@ TEST_F(EndLevelScreenTest, NextLevelLeadsOn)
         mApp->KillWidgets();
         mApp->ProcessSafeDeleteList();
     }
+}
+
+// The debug keys that pretend a result: the flags follow from one another
+// (perfect implies expert implies goal met implies a won level), the
+// customers' points are rewritten to fit, the stars and bonus follow; a
+// shifted key replays the tally from its start (no tally when the goal is
+// missed), an unshifted one goes on with the badge.
+TEST_F(EndLevelScreenTest, PretendedResultsTable)
+{
+    struct Case {
+        char key;
+        bool goalMet;
+        bool expert;
+        bool perfect;
+        int bonus;
+        int stars;     // -1: from the rewritten points
+        int state;     // right after the key
+        int rightLabel;
+    };
+    const Case cases[] = {
+        {'p', true, true, true, 100, 5, EndLevelScreen::STATE_BADGE, 458},
+        {'e', true, true, false, 100, 4, EndLevelScreen::STATE_BADGE, 458},
+        {'g', true, false, false, 0, 3, EndLevelScreen::STATE_MONEY_AND_RANK, 458},
+        {'z', false, false, false, 0, -1, EndLevelScreen::STATE_DONE, 460},
+        {'P', true, true, true, 100, 5, EndLevelScreen::STATE_OPENING, 458},
+        {'E', true, true, false, 100, 4, EndLevelScreen::STATE_OPENING, 458},
+        {'Z', false, false, false, 0, -1, EndLevelScreen::STATE_NO_TALLY, 460},
+    };
+    const bool oldCheat = gCheatAllowed;
+    const bool oldKeys = mApp->mDebugKeysEnabled;
+    gCheatAllowed = true;
+    mApp->mDebugKeysEnabled = true;
+    for (const Case& c : cases) {
+        SetLevel(4, 4);
+        // A level lost with a mixed crowd: six customers.
+        Board* board = MakeBoard(0, {0, 1, 2, 3, 1, 0}, 50, 5, 100, false);
+        EndLevelScreen screen(mApp.get(), board);
+        ASSERT_EQ(EndLevelScreen::STATE_NO_TALLY, screen.mState);
+        screen.KeyChar(c.key);
+        EXPECT_EQ(c.goalMet, screen.mGoalMet) << c.key;
+        EXPECT_EQ(c.goalMet, board->mLevelWon) << c.key;
+        EXPECT_EQ(c.expert, screen.mExpert) << c.key;
+        EXPECT_EQ(c.perfect, screen.mPerfect) << c.key;
+        EXPECT_EQ(c.bonus, screen.mBonus) << c.key;
+        EXPECT_EQ(c.state, screen.mState) << c.key;
+        EXPECT_EQ(StrLookup(c.rightLabel), screen.mButtonRight->mLabel) << c.key;
+        int points[6] = {0, 0, 0, 0, 0, 0};
+        for (const auto& customer : board->mCustomersDone)
+            ++points[customer->mTipPoints];
+        if (c.perfect) {
+            EXPECT_EQ(6, points[5]) << c.key;
+        } else if (c.expert) {
+            EXPECT_EQ(4, points[5]) << c.key;
+            EXPECT_EQ(2, points[4]) << c.key;
+        }
+        int sum = 0;
+        for (int p = 0; p < 6; ++p)
+            sum += p * points[p];
+        EXPECT_EQ(sum, board->mPointsTotal) << c.key;
+        if (c.stars >= 0) {
+            EXPECT_EQ(c.stars, screen.mServiceStars) << c.key;
+        } else {
+            EXPECT_EQ(static_cast<int>(CalcServiceRating(sum, 6)), screen.mServiceStars) << c.key;
+        }
+        // The tally then runs to its end.
+        mApp->mActive = true;
+        for (int i = 0; i < 3000 && screen.mState != EndLevelScreen::STATE_DONE; ++i)
+            screen.DoUpdate();
+        EXPECT_EQ(EndLevelScreen::STATE_DONE, screen.mState) << c.key;
+        mProfile->CurStory().ResetProgressToLevel(0);
+    }
+    gCheatAllowed = oldCheat;
+    mApp->mDebugKeysEnabled = oldKeys;
 }
 
 } // namespace
