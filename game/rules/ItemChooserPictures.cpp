@@ -33,15 +33,15 @@ enum PictureKind {
     SUNDAE,
     DINNER,
     DESSERT,
-    SOUP,           // the first part with bubbles
-    OATMEAL,        // the oatmeal bowl with the part
-    PIZZA,          // a cooked pizza with the part as topping (none: cheese)
-    SALADS_THREE,   // a salad of each part, with cheese, one above the other
-    ROLLS,          // a plate with three rolls
-    DESSERTS_THREE, // a dessert of each part, one above the other
+    SOUP,             // the first part with bubbles
+    OATMEAL,          // the oatmeal bowl with the part
+    PIZZA,            // a cooked pizza with the part as topping (none: cheese)
+    SALADS_THREE,     // a salad of each part, with cheese, one above the other
+    ROLLS,            // a plate with three rolls
+    DESSERTS_THREE,   // a dessert of each part, one above the other
     BURGER_AND_FRIES, // a burger and large fries, both with the part on them
-    BURGER,         // a burger with the part on it
-    LETTUCE_SALAD,  // a lettuce and tomato salad with the part on it
+    BURGER,           // a burger with the part on it
+    LETTUCE_SALAD,    // a lettuce and tomato salad with the part on it
 };
 
 struct PictureRow {

@@ -199,8 +199,8 @@ TEST_F(EndLevelScreenTest, PretendedResultsTable)
         bool expert;
         bool perfect;
         int bonus;
-        int stars;     // -1: from the rewritten points
-        int state;     // right after the key
+        int stars; // -1: from the rewritten points
+        int state; // right after the key
         int rightLabel;
     };
     const Case cases[] = {
