@@ -7,7 +7,11 @@
 #include "game/board/Board.h"
 #include "game/board/Customer.h"
 #include "framework/widgets/DialogButton.h"
+#include "framework/graphics/Graphics.h"
+#include "framework/graphics/MemoryImage.h"
 #include "game/items/GameHelpers.h"
+#include "game/resources/ResourceTables.h"
+#include "support/FontTestKit.h"
 #include "game/players/GameStrings.h"
 #include "game/players/HighScoreMgr.h"
 #include "game/rules/LevelSettings.h"
@@ -17,6 +21,7 @@
 
 using namespace Plix;
 using namespace PlixTest;
+using Plix::FontTestKit::RecordingFont;
 
 namespace {
 
@@ -257,6 +262,58 @@ TEST_F(EndLevelScreenTest, PretendedResultsTable)
     }
     gCheatAllowed = oldCheat;
     mApp->mDebugKeysEnabled = oldKeys;
+}
+
+// The trophy notice grows from its centre: while it is small its caption is
+// not written (it stood in a narrow column below the small box), and once it
+// is whole the caption lies inside the notice box.
+TEST_F(EndLevelScreenTest, TrophyNoticeWritesItsCaptionOnlyOnceWhole)
+{
+    SetLevel(4, 4);
+    Board* board = MakeBoard(0, {5, 5, 4}, 150, 30, 100, true);
+    EndLevelScreen screen(mApp.get(), board);
+    screen.mTrophyPending = true;
+    MemoryImage target(mApp.get());
+    target.Create(800, 600);
+    FontTestKit::RecordingFont tiny;
+    Font* const oldTiny = FONT_TINY;
+    FONT_TINY = &tiny;
+    const std::string caption = StrLookup(464);
+    ASSERT_FALSE(caption.empty());
+    auto captionLines = [&]() {
+        std::vector<RecordingFont::Drawn> lines;
+        for (const auto& drawn : tiny.mDrawn)
+            if (!drawn.mText.empty() && caption.find(drawn.mText) != std::string::npos)
+                lines.push_back(drawn);
+        tiny.mDrawn.clear();
+        return lines;
+    };
+    struct Case {
+        int state;
+        int count; // of 20 ticks
+        bool written;
+    };
+    const Case cases[] = {{EndLevelScreen::STATE_TROPHY, 1, false},
+                          {EndLevelScreen::STATE_TROPHY, 10, false},
+                          {EndLevelScreen::STATE_DONE, 0, true}};
+    for (const Case& c : cases) {
+        screen.SetState(c.state, 20);
+        screen.mSubState = 1;
+        screen.mStateCount = c.count;
+        Graphics g(&target);
+        tiny.mDrawn.clear();
+        screen.Draw(&g);
+        const std::vector<RecordingFont::Drawn> lines = captionLines();
+        EXPECT_EQ(c.written, !lines.empty()) << c.state << " " << c.count;
+        const TRect<int> box = EndLevelScreen::GetTipRect();
+        for (const auto& line : lines) {
+            EXPECT_GE(line.mX, box.mX) << line.mText;
+            EXPECT_LE(line.mX + tiny.StringWidth(line.mText), box.mX + box.mWidth) << line.mText;
+            EXPECT_GE(line.mY, box.mY) << line.mText;
+            EXPECT_LE(line.mY, box.mY + box.mHeight) << line.mText;
+        }
+    }
+    FONT_TINY = oldTiny;
 }
 
 } // namespace
