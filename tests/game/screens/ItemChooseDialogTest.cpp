@@ -258,7 +258,7 @@ TEST_F(ItemChooseDialogTest, PreferredHeightByChoiceCount)
 
 // The condiment choices' buttons with the game's own pictures: each shows its
 // dish, as wide as a burger at least, and the ketchup a burger and fries side
-// by side (they showed only a puddle of the sauce).
+// by side (they showed only a drop of the sauce, 13 pixels wide).
 TEST(ItemChooseButtonPictureTest, CondimentChoicesShowTheirDishes)
 {
     GameScreenKit kit;
@@ -274,17 +274,25 @@ TEST(ItemChooseButtonPictureTest, CondimentChoicesShowTheirDishes)
         ItemChooseButton button(0, nullptr);
         button.Init(info);
         button.Resize(0, 0, 400, 120);
-        MemoryImage target(kit.mApp.get());
-        target.Create(400, 120);
-        Graphics g(&target);
-        button.Draw(&g);
-        const uint32_t* bits = target.GetBits();
-        // The picture's columns: opaque pixels left of the text (x < 140).
+        // The button drawn with its picture, then without it: the columns
+        // that differ are the picture's.
+        auto draw = [&](MemoryImage& target) {
+            target.Create(400, 120);
+            Graphics g(&target);
+            button.Draw(&g);
+        };
+        MemoryImage with(kit.mApp.get());
+        draw(with);
+        button.mDisplayItem = nullptr;
+        MemoryImage without(kit.mApp.get());
+        draw(without);
+        const uint32_t* bits = with.GetBits();
+        const uint32_t* bare = without.GetBits();
         int left = 400;
         int right = -1;
         for (int y = 0; y < 120; ++y)
-            for (int x = 0; x < 140; ++x)
-                if ((bits[y * 400 + x] >> 24) != 0) {
+            for (int x = 0; x < 400; ++x)
+                if (bits[y * 400 + x] != bare[y * 400 + x]) {
                     left = std::min(left, x);
                     right = std::max(right, x);
                 }
