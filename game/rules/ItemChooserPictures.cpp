@@ -9,11 +9,14 @@
 #include "game/items/CerealItem.h"
 #include "game/items/DessertItem.h"
 #include "game/items/DinnerItem.h"
+#include "game/items/FryItem.h"
 #include "game/items/GroupItem.h"
 #include "game/items/ItemCatalogue.h"
+#include "game/items/ItemHelpers.h"
 #include "game/items/MugItem.h"
 #include "game/items/PizzaItem.h"
 #include "game/items/SaladItem.h"
+#include "game/items/SandwichItem.h"
 #include "game/items/SoupItem.h"
 #include "game/items/SundaeItem.h"
 
@@ -30,12 +33,15 @@ enum PictureKind {
     SUNDAE,
     DINNER,
     DESSERT,
-    SOUP,           // the first part with bubbles
-    OATMEAL,        // the oatmeal bowl with the part
-    PIZZA,          // a cooked pizza with the part as topping (none: cheese)
-    SALADS_THREE,   // a salad of each part, with cheese, one above the other
-    ROLLS,          // a plate with three rolls
-    DESSERTS_THREE, // a dessert of each part, one above the other
+    SOUP,             // the first part with bubbles
+    OATMEAL,          // the oatmeal bowl with the part
+    PIZZA,            // a cooked pizza with the part as topping (none: cheese)
+    SALADS_THREE,     // a salad of each part, with cheese, one above the other
+    ROLLS,            // a plate with three rolls
+    DESSERTS_THREE,   // a dessert of each part, one above the other
+    BURGER_AND_FRIES, // a burger and large fries, both with the part on them
+    BURGER,           // a burger with the part on it
+    LETTUCE_SALAD,    // a lettuce and tomato salad with the part on it
 };
 
 struct PictureRow {
@@ -77,6 +83,9 @@ const PictureRow kPictureRows[] = {
     {63, SUNDAE,             "LargeVanillaSundae Cherry"},
     {64, SUNDAE,             "LargeVanillaSundae HotFudge"},
     {65, SUNDAE,             "LargeVanillaSundae Sprinkles"},
+    {68, BURGER_AND_FRIES,   "Ketchup"},
+    {69, BURGER,             "Mustard"},
+    {70, LETTUCE_SALAD,      "Ranch"},
     {71, DINNER,             "PlateEntree Lasagna"},
     {72, ROLLS,              "Cornbread Kaiserroll SplitTopRoll"},
     {73, DINNER,             "PlateEntree ChickenStrip ChickenStrip ChickenStrip"},
@@ -198,6 +207,27 @@ SmartPtr<Item> MakeChoicePicture(int id)
             for (ItemType roll : parts)
                 rolls.push_back(SmartPtr<Item>(new Item(roll)));
             return Grouped(rolls, at);
+        }
+        case BURGER: {
+            SmartPtr<SandwichItem> burger = CreateSandwich("b");
+            burger->AddIngredient(parts.at(0), false);
+            return SmartPtr<Item>(burger.get());
+        }
+        case BURGER_AND_FRIES: {
+            static const float at[2][2] = {{-20, 0}, {20, 0}};
+            SmartPtr<SandwichItem> burger = CreateSandwich("b");
+            burger->AddIngredient(parts.at(0), false);
+            SmartPtr<FryItem> fries = new FryItem();
+            fries->BeginAddMultiple();
+            fries->AddIngredient(IT_LargeFries, false);
+            fries->AddIngredient(parts.at(0), false);
+            fries->EndAddMultiple(false);
+            return Grouped({SmartPtr<Item>(burger.get()), SmartPtr<Item>(fries.get())}, at);
+        }
+        case LETTUCE_SALAD: {
+            SmartPtr<SaladItem> salad = CreateSalad("lt");
+            salad->AddIngredient(parts.at(0), false);
+            return SmartPtr<Item>(salad.get());
         }
         default: return SmartPtr<Item>(FilledDish(row.kind, parts).get());
         }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstring>
 
 #include "framework/app/PlixAppBase.h"
 #include "framework/foundation/Common.h"
@@ -746,6 +747,52 @@ void EndLevelScreen::CalcDudiziZudTip(bool force)
     mProfile->mDirty = true;
 }
 
+void EndLevelScreen::EnforceCustomerService()
+{
+    if (!mBoard)
+        return;
+    const int n = static_cast<int>(mBoard->mCustomersDone.size());
+    int total = 0;
+    int i = 0;
+    for (const auto& done : mBoard->mCustomersDone) {
+        Customer* customer = done.get();
+        ++i;
+        if (!customer)
+            continue;
+        if (mPerfect)
+            customer->mTipPoints = 5;
+        else if (mExpert)
+            customer->mTipPoints = i <= n * 2 / 3 ? 5 : 4;
+        else
+            customer->mTipPoints = Rand() % 6;
+        total += customer->mTipPoints;
+    }
+    mBoard->mPointsTotal = total;
+}
+
+void EndLevelScreen::PretendResult(char result, bool replay)
+{
+    mPerfect = result == 'p';
+    mExpert = mPerfect || result == 'e';
+    mGoalMet = mExpert || result == 'g';
+    if (mBoard)
+        mBoard->mLevelWon = mGoalMet;
+    mBonus = mExpert ? 100 : 0;
+    EnforceCustomerService();
+    CalcCustomerService();
+    if (result != 'z')
+        mServiceStars = mPerfect ? 5 : mExpert ? 4 : 3;
+    InitButtons();
+    CalcDrawDimensions();
+    if (replay) {
+        if (PlixAppBase* app = AppBase())
+            app->PlaySample(mGoalMet ? SOUND_LEVELCOMPLETE : SOUND_LEVELFAIL);
+        Reset();
+    } else {
+        SetState_Badge();
+    }
+}
+
 void EndLevelScreen::KeyChar(char key)
 {
     if (!CheatEnabled())
@@ -759,6 +806,9 @@ void EndLevelScreen::KeyChar(char key)
         MarkDirty();
     } else if (key == 'b') {
         SetState_Badge();
+    } else if (std::strchr("egpzEGPZ", key) != nullptr) {
+        PretendResult(static_cast<char>(std::tolower(static_cast<unsigned char>(key))),
+                      std::isupper(static_cast<unsigned char>(key)) != 0);
     } else if (key == 'c') {
         CalcDudiziZudTip(true);
         MarkDirty();
@@ -1190,41 +1240,54 @@ void EndLevelScreen::DrawTrophy(Graphics* g)
     if (mState < STATE_MONEY_AND_RANK || (mState == STATE_MONEY_AND_RANK && mTrophyPending) ||
         (mState == STATE_TROPHY && mSubState == 0))
         return;
-    TRect<int> box = GetTipRect();
-    g->PushState();
-    if (mState == STATE_TROPHY && mStateTicks > 0) {
-        float scale = LinearCombineF(mStateCount, 0.2f, 1.0f, mStateTicks);
-        float cx = box.mX + box.mWidth / 2.0f;
-        float cy = box.mY + box.mHeight / 2.0f;
-        g->TranslateF(cx * (1 - scale), cy * (1 - scale));
-        box = TRect<int>(static_cast<int>(box.mX * scale), static_cast<int>(box.mY * scale),
-                         static_cast<int>(box.mWidth * scale), static_cast<int>(box.mHeight * scale));
+    // The notice grows from its centre while the trophy state runs: the box
+    // and the trophy are drawn scaled; the caption shows once it is whole.
+    const TRect<int> whole = GetTipRect();
+    float scale = 1.0f;
+    if (mState == STATE_TROPHY && mStateTicks > 0)
+        scale = std::min(LinearCombineF(mStateCount, 0.2f, 1.0f, mStateTicks), 1.0f);
+    const float cx = whole.mX + whole.mWidth / 2.0f;
+    const float cy = whole.mY + whole.mHeight / 2.0f;
+    TRect<int> box = whole;
+    if (scale < 1.0f) {
+        const int w = static_cast<int>(whole.mWidth * scale);
+        const int h = static_cast<int>(whole.mHeight * scale);
+        box = TRect<int>(static_cast<int>(cx) - w / 2, static_cast<int>(cy) - h / 2, w, h);
     }
     DrawBox(g, box);
     Image* trophy = IMAGE_LS_TROPHY;
-    int ty = box.mY + 20;
+    int ty = whole.mY + 20;
+    if (trophy && scale < 1.0f) {
+        const float tx = whole.mX + whole.mWidth / 2.0f;
+        const float tcy = ty + trophy->GetHeight() / 2.0f;
+        Transform t;
+        t.Scale(scale, scale);
+        g->DrawImageTransformF(trophy, t, cx + (tx - cx) * scale, cy + (tcy - cy) * scale);
+        return;
+    }
     if (trophy) {
-        g->DrawImage(trophy, box.mX + (box.mWidth - trophy->GetWidth()) / 2, ty);
+        g->DrawImage(trophy, whole.mX + (whole.mWidth - trophy->GetWidth()) / 2, ty);
         double over = mNoticeButton ? mNoticeButton->mOverAlpha : 0.0;
         if (over > 0) {
             g->SetDrawMode(1);
             g->SetColorizeImages(true);
             int grey = static_cast<int>(40 * over);
             g->SetColor(Color(grey, grey, grey));
-            g->DrawImage(trophy, box.mX + (box.mWidth - trophy->GetWidth()) / 2, ty);
+            g->DrawImage(trophy, whole.mX + (whole.mWidth - trophy->GetWidth()) / 2, ty);
             g->SetColorizeImages(false);
             g->SetDrawMode(0);
         }
         ty += trophy->GetHeight() + 2;
     }
+    if (scale < 1.0f)
+        return;
     if (FONT_TINY) {
         double o = mNoticeButton ? mNoticeButton->mOverAlpha : 0.0;
         g->SetFont(FONT_TINY);
         g->SetColor(Color(182 + static_cast<int>((255 - 182) * o), 42 + static_cast<int>((68 - 42) * o),
                           44 + static_cast<int>((68 - 44) * o)));
-        g->WriteWordWrapped(TRect<int>(box.mX + 20, ty, box.mWidth - 40, 0), StrLookup(464), 12, 0);
+        g->WriteWordWrapped(TRect<int>(whole.mX + 20, ty, whole.mWidth - 40, 0), StrLookup(464), 12, 0);
     }
-    g->PopState();
 }
 
 } // namespace Plix

@@ -116,6 +116,14 @@ public:
     void PlaySalesSound();
     void PlayStarSound(int star);
     void CalcCustomerService();
+    // Debug: rewrites the finished customers' points to fit the result
+    // pretended (all 5 when perfect; two thirds 5 and the rest 4 when
+    // expert; else at random).
+    void EnforceCustomerService();
+    // Debug: pretends the result 'e'xpert, 'g'oal met, 'p'erfect or 'z'
+    // nothing; replays the tally from its start when `replay` is set, else
+    // goes on with the badge.
+    void PretendResult(char result, bool replay);
     bool CheckDoTrophyDialog();
     void ShowTrophyDialog(TPoint<int> from);
     void CalcDudiziZudTip(bool force);

@@ -110,6 +110,7 @@ AutoPlayOptions AutoPlayOptions::FromEnvironment()
     options.mLeftServe = Env("AUTOPLAY_LEFT_SERVE") == "1";
     if (!Env("AUTOPLAY_MAX_UPDATES").empty())
         options.mMaxUpdates = std::atoi(Env("AUTOPLAY_MAX_UPDATES").c_str());
+    options.mHold = Env("AUTOPLAY_HOLD") == "1";
     const std::string stop = Env("AUTOPLAY_STOP");
     const size_t colon = stop.find(':');
     options.mStopScreen = stop.substr(0, colon);
@@ -538,6 +539,9 @@ void AutoPlayer::Tick()
         return;
     const std::string screen = mLastScreen;
     if (screen.empty())
+        return;
+    // Held on the last end screen: its dialogs too are left to a person.
+    if (mOptions.mHold && mLevelsEnded >= mOptions.mLevels && screen == "end level")
         return;
     if (screen == "story") {
         // "Skip Story" under the story's panels.

@@ -42,6 +42,7 @@ struct AutoPlayOptions {
     int mMaxUpdates = 2000000; // the game is closed after this many updates
     std::string mStopScreen;   // the game is closed once this screen has shown
     int mStopCount = 1;        // ... this many times
+    bool mHold = false;        // after the last level: leave the game on its end screen for a person
     // A human hand on the play field: updates of thought before each action,
     // and a hand's travel over the screen (pixels per update, plus a fixed
     // aim). 0 reaction and 0 speed: instant (the tests' mode).
@@ -53,7 +54,8 @@ struct AutoPlayOptions {
     // From the environment: AUTOPLAY_REPORT, AUTOPLAY_FRAMES, AUTOPLAY_JUMP,
     // AUTOPLAY_LEVELS, AUTOPLAY_TO_MAP, AUTOPLAY_MODE, AUTOPLAY_MAP_LEVEL, AUTOPLAY_TRACE, AUTOPLAY_LEFT_SERVE, AUTOPLAY_MAX_UPDATES, AUTOPLAY_STOP
     // ("<screen>" or "<screen>:<count>"), AUTOPLAY_PACE ("human": 0.3 s reaction,
-    // 2000 px/s travel and 0.1 s aim per move; or "<reaction ms>,<px per s>,<aim ms>").
+    // 2000 px/s travel and 0.1 s aim per move; or "<reaction ms>,<px per s>,<aim ms>"),
+    // AUTOPLAY_HOLD ("1").
     static AutoPlayOptions FromEnvironment();
 };
 

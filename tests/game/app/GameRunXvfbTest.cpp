@@ -464,4 +464,75 @@ TEST_F(GameRunXvfbTest, WalkThroughTheScreensRecordedAndPlayedBack)
     EXPECT_EQ(walked, seen);
 }
 
+// Share of the sample points of a picture drawn with its top-left corner at
+// (left, top) of the frame that the frame shows in the picture's colours; the
+// samples cover the picture's upper half (the lower half carries captions).
+double PictureMatch(const std::vector<uint32_t>& frame, int frameWidth, const ImageLib::Image& picture, int left,
+                    int top)
+{
+    int samples = 0;
+    int matches = 0;
+    for (int y = 8; y < picture.mHeight / 2; y += picture.mHeight / 24) {
+        for (int x = 8; x < picture.mWidth - 8; x += picture.mWidth / 12) {
+            const size_t at = static_cast<size_t>((top + y) * frameWidth + left + x);
+            if (at >= frame.size())
+                continue;
+            ++samples;
+            const int want = static_cast<int>(picture.mBits[y * picture.mWidth + x] & 0xFFFFFFu);
+            matches += CloseColor(want, static_cast<int>(frame[at] & 0xFFFFFFu)) ? 1 : 0;
+        }
+    }
+    return samples > 0 ? static_cast<double>(matches) / samples : 0.0;
+}
+
+// A career past the first restaurant: its building on the map replays the
+// first story, whose end leads back to the map (the first story of a new
+// career leads to the first level instead).
+TEST_F(GameRunXvfbTest, ARestaurantsBuildingOnTheMapReplaysItsStory)
+{
+    ASSERT_TRUE(mDriver.Open(mSession.mServer.Display()));
+    mLogPath = mSession.mDir.Path() + "building.log";
+    GameProcess game;
+    ASSERT_TRUE(game.Start({}, mLogPath));
+    ASSERT_TRUE(WaitForWindow(game, 30000)) << ReadLog(mLogPath);
+    ASSERT_TRUE(WaitForScreen("main menu", 90000)) << ReadLog(mLogPath);
+    Sleep(1500); // the intro
+
+    // The debug key '2' puts the player on the first level of the second
+    // restaurant: the adventure opens on the map with two buildings open.
+    mDriver.Key('2');
+    Sleep(300);
+    GoAt(405, 286, "map");
+    Sleep(1500); // the dialog's zoom
+    SaveShot("game-map-two-restaurants");
+
+    std::unique_ptr<ImageLib::Image> first(
+        ImageLib::GetPNGImage(std::string(FLIPWICK_RESOURCE_DIR) + "/images/story/s0_p1.png"));
+    std::unique_ptr<ImageLib::Image> second(
+        ImageLib::GetPNGImage(std::string(FLIPWICK_RESOURCE_DIR) + "/images/story/s1_p1.png"));
+    ASSERT_TRUE(first && second);
+    ASSERT_EQ(first->mWidth, second->mWidth);
+
+    // The diner's building, clear of the pips on the road before it.
+    GoAt(430, 80, "story");
+    Sleep(1500); // the dialog's zoom
+    int width = 0;
+    int height = 0;
+    const std::vector<uint32_t> frame = mDriver.Capture(&width, &height);
+    SaveShot("game-story-replayed");
+    ASSERT_EQ(800, width);
+    // The panel's picture stands centred in the 600-pixel dialog at y 20,
+    // 110 pixels below the dialog's top.
+    const int left = (800 - 600) / 2 + (600 - first->mWidth) / 2;
+    const int top = 20 + 110;
+    EXPECT_GT(PictureMatch(frame, width, *first, left, top), 0.9) << "the first story's first panel shows";
+    EXPECT_LT(PictureMatch(frame, width, *second, left, top), 0.5) << "not the story after the diner";
+
+    // Skipping a replayed story returns to the map, not to a level.
+    GoAt(kSkipX, kSkipY, "map");
+    Sleep(1000);
+    SaveShot("game-map-after-replay");
+    EXPECT_EQ("map", CurrentScreen());
+}
+
 } // namespace

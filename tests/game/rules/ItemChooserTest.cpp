@@ -3,6 +3,8 @@
 
 #include "game/rules/ItemChooserCatalogue.h"
 #include "game/players/FlipwickProfile.h"
+#include "game/items/ComplexItem.h"
+#include "game/items/GroupItem.h"
 
 #include <gmock/gmock.h>
 
@@ -317,6 +319,48 @@ TEST_F(ItemChooserTest, InitAllTakesEveryRecord)
     EXPECT_TRUE(gItemChooser.HasItem(GetItemTypeByName("Lasagna"), 0));
     EXPECT_TRUE(gItemChooser.HasConfigName("San_TripleBacon"));
     EXPECT_EQ(gItemChooser.mPowerupCount, 9);
+}
+
+// The condiment choices show their condiment on the dishes it goes on: the
+// ketchup on a burger and on large fries, the mustard on a burger, the ranch
+// on a lettuce and tomato salad (they showed no picture at all).
+TEST_F(ItemChooserTest, CondimentChoicesShowTheirCondimentOnItsDishes)
+{
+    struct Case {
+        int id;
+        ItemType condiment;
+        std::vector<ItemType> dishes; // the kinds of the dishes shown, in order
+    };
+    const Case cases[] = {
+        {68, IT_Ketchup, {IT_Sandwich, IT_FryItem}},
+        {69, IT_Mustard, {IT_Sandwich}},
+        {70, IT_Ranch, {IT_Salad}},
+    };
+    for (const Case& c : cases) {
+        const ItemChooseInfo* info = gItemChooser.GetInfoById(c.id);
+        ASSERT_NE(nullptr, info) << c.id;
+        ASSERT_NE(nullptr, info->mItem.get()) << "no picture for choice " << c.id;
+        std::vector<ComplexItem*> dishes;
+        auto* top = dynamic_cast<ComplexItem*>(info->mItem.get());
+        ASSERT_NE(nullptr, top) << c.id;
+        if (dynamic_cast<GroupItem*>(top) != nullptr) {
+            for (auto& child : top->mItems)
+                dishes.push_back(dynamic_cast<ComplexItem*>(child.get()));
+        } else {
+            dishes.push_back(top);
+        }
+        ASSERT_EQ(c.dishes.size(), dishes.size()) << c.id;
+        for (size_t i = 0; i < dishes.size(); ++i) {
+            ASSERT_NE(nullptr, dishes[i]) << c.id;
+            EXPECT_EQ(c.dishes[i], dishes[i]->mType) << c.id << " dish " << i;
+            EXPECT_EQ(1, dishes[i]->GetCount(c.condiment)) << c.id << " dish " << i;
+        }
+    }
+    // The burgers are whole: bun, patty and bun under the condiment.
+    auto* mustard = dynamic_cast<ComplexItem*>(gItemChooser.GetInfoById(69)->mItem.get());
+    ASSERT_NE(nullptr, mustard);
+    EXPECT_EQ(1, mustard->GetCount(IT_BeefPatty));
+    EXPECT_EQ(1, mustard->GetCount(IT_TopBun));
 }
 
 } // namespace

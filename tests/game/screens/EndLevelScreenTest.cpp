@@ -6,6 +6,12 @@
 
 #include "game/board/Board.h"
 #include "game/board/Customer.h"
+#include "framework/widgets/DialogButton.h"
+#include "framework/graphics/Graphics.h"
+#include "framework/graphics/MemoryImage.h"
+#include "game/items/GameHelpers.h"
+#include "game/resources/ResourceTables.h"
+#include "support/FontTestKit.h"
 #include "game/players/GameStrings.h"
 #include "game/players/HighScoreMgr.h"
 #include "game/rules/LevelSettings.h"
@@ -15,6 +21,7 @@
 
 using namespace Plix;
 using namespace PlixTest;
+using Plix::FontTestKit::RecordingFont;
 
 namespace {
 
@@ -182,6 +189,131 @@ TEST_F(EndLevelScreenTest, NextLevelLeadsOn)
         mApp->KillWidgets();
         mApp->ProcessSafeDeleteList();
     }
+}
+
+// The debug keys that pretend a result: the flags follow from one another
+// (perfect implies expert implies goal met implies a won level), the
+// customers' points are rewritten to fit, the stars and bonus follow; a
+// shifted key replays the tally from its start (no tally when the goal is
+// missed), an unshifted one goes on with the badge.
+TEST_F(EndLevelScreenTest, PretendedResultsTable)
+{
+    struct Case {
+        char key;
+        bool goalMet;
+        bool expert;
+        bool perfect;
+        int bonus;
+        int stars; // -1: from the rewritten points
+        int state; // right after the key
+        int rightLabel;
+    };
+    const Case cases[] = {
+        {'p', true, true, true, 100, 5, EndLevelScreen::STATE_BADGE, 458},
+        {'e', true, true, false, 100, 4, EndLevelScreen::STATE_BADGE, 458},
+        {'g', true, false, false, 0, 3, EndLevelScreen::STATE_MONEY_AND_RANK, 458},
+        {'z', false, false, false, 0, -1, EndLevelScreen::STATE_DONE, 460},
+        {'P', true, true, true, 100, 5, EndLevelScreen::STATE_OPENING, 458},
+        {'E', true, true, false, 100, 4, EndLevelScreen::STATE_OPENING, 458},
+        {'Z', false, false, false, 0, -1, EndLevelScreen::STATE_NO_TALLY, 460},
+    };
+    const bool oldCheat = gCheatAllowed;
+    const bool oldKeys = mApp->mDebugKeysEnabled;
+    gCheatAllowed = true;
+    mApp->mDebugKeysEnabled = true;
+    for (const Case& c : cases) {
+        SetLevel(4, 4);
+        // A level lost with a mixed crowd: six customers.
+        Board* board = MakeBoard(0, {0, 1, 2, 3, 1, 0}, 50, 5, 100, false);
+        EndLevelScreen screen(mApp.get(), board);
+        ASSERT_EQ(EndLevelScreen::STATE_NO_TALLY, screen.mState);
+        screen.KeyChar(c.key);
+        EXPECT_EQ(c.goalMet, screen.mGoalMet) << c.key;
+        EXPECT_EQ(c.goalMet, board->mLevelWon) << c.key;
+        EXPECT_EQ(c.expert, screen.mExpert) << c.key;
+        EXPECT_EQ(c.perfect, screen.mPerfect) << c.key;
+        EXPECT_EQ(c.bonus, screen.mBonus) << c.key;
+        EXPECT_EQ(c.state, screen.mState) << c.key;
+        EXPECT_EQ(StrLookup(c.rightLabel), screen.mButtonRight->mLabel) << c.key;
+        int points[6] = {0, 0, 0, 0, 0, 0};
+        for (const auto& customer : board->mCustomersDone)
+            ++points[customer->mTipPoints];
+        if (c.perfect) {
+            EXPECT_EQ(6, points[5]) << c.key;
+        } else if (c.expert) {
+            EXPECT_EQ(4, points[5]) << c.key;
+            EXPECT_EQ(2, points[4]) << c.key;
+        }
+        int sum = 0;
+        for (int p = 0; p < 6; ++p)
+            sum += p * points[p];
+        EXPECT_EQ(sum, board->mPointsTotal) << c.key;
+        if (c.stars >= 0) {
+            EXPECT_EQ(c.stars, screen.mServiceStars) << c.key;
+        } else {
+            EXPECT_EQ(static_cast<int>(CalcServiceRating(sum, 6)), screen.mServiceStars) << c.key;
+        }
+        // The tally then runs to its end.
+        mApp->mActive = true;
+        for (int i = 0; i < 3000 && screen.mState != EndLevelScreen::STATE_DONE; ++i)
+            screen.DoUpdate();
+        EXPECT_EQ(EndLevelScreen::STATE_DONE, screen.mState) << c.key;
+        mProfile->CurStory().ResetProgressToLevel(0);
+    }
+    gCheatAllowed = oldCheat;
+    mApp->mDebugKeysEnabled = oldKeys;
+}
+
+// The trophy notice grows from its centre: while it is small its caption is
+// not written (it stood in a narrow column below the small box), and once it
+// is whole the caption lies inside the notice box.
+TEST_F(EndLevelScreenTest, TrophyNoticeWritesItsCaptionOnlyOnceWhole)
+{
+    SetLevel(4, 4);
+    Board* board = MakeBoard(0, {5, 5, 4}, 150, 30, 100, true);
+    EndLevelScreen screen(mApp.get(), board);
+    screen.mTrophyPending = true;
+    MemoryImage target(mApp.get());
+    target.Create(800, 600);
+    FontTestKit::RecordingFont tiny;
+    Font* const oldTiny = FONT_TINY;
+    FONT_TINY = &tiny;
+    const std::string caption = StrLookup(464);
+    ASSERT_FALSE(caption.empty());
+    auto captionLines = [&]() {
+        std::vector<RecordingFont::Drawn> lines;
+        for (const auto& drawn : tiny.mDrawn)
+            if (!drawn.mText.empty() && caption.find(drawn.mText) != std::string::npos)
+                lines.push_back(drawn);
+        tiny.mDrawn.clear();
+        return lines;
+    };
+    struct Case {
+        int state;
+        int count; // of 20 ticks
+        bool written;
+    };
+    const Case cases[] = {{EndLevelScreen::STATE_TROPHY, 1, false},
+                          {EndLevelScreen::STATE_TROPHY, 10, false},
+                          {EndLevelScreen::STATE_DONE, 0, true}};
+    for (const Case& c : cases) {
+        screen.SetState(c.state, 20);
+        screen.mSubState = 1;
+        screen.mStateCount = c.count;
+        Graphics g(&target);
+        tiny.mDrawn.clear();
+        screen.Draw(&g);
+        const std::vector<RecordingFont::Drawn> lines = captionLines();
+        EXPECT_EQ(c.written, !lines.empty()) << c.state << " " << c.count;
+        const TRect<int> box = EndLevelScreen::GetTipRect();
+        for (const auto& line : lines) {
+            EXPECT_GE(line.mX, box.mX) << line.mText;
+            EXPECT_LE(line.mX + tiny.StringWidth(line.mText), box.mX + box.mWidth) << line.mText;
+            EXPECT_GE(line.mY, box.mY) << line.mText;
+            EXPECT_LE(line.mY, box.mY + box.mHeight) << line.mText;
+        }
+    }
+    FONT_TINY = oldTiny;
 }
 
 } // namespace

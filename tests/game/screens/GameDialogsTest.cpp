@@ -6,7 +6,11 @@
 #include "framework/graphics/Graphics.h"
 #include "framework/graphics/MemoryImage.h"
 #include "framework/foundation/Localizer.h"
+#include "game/resources/ResourceTables.h"
 #include "game/rules/TrophyMgr.h"
+#include "support/FontTestKit.h"
+
+#include <sstream>
 #include "game/screens/BeginLevelCharWidget.h"
 #include "game/board/CustomerAnim.h"
 #include "game/screens/CustomerIntroDialog.h"
@@ -17,7 +21,26 @@ using namespace PlixTest;
 
 namespace {
 
-class GameDialogsTest : public ScreenTest {};
+class GameDialogsTest : public ScreenTest {
+protected:
+    // Draws the trophy dialog showing the first `count` trophies as newly
+    // won; returns the y its drawing ended at.
+    int DrawNewTrophies(int count)
+    {
+        TrophyMgr* mgr = mApp->mTrophyMgr.get();
+        mgr->newTrophies.clear();
+        for (int i = 0; i < count; ++i)
+            mgr->newTrophies.push_back(mgr->trophies[i]);
+        TrophyDialog dialog(0, 0, mgr);
+        MemoryImage target(mApp.get());
+        target.Create(dialog.mWidth, dialog.mHeight);
+        Graphics g(&target);
+        dialog.mZoomDir = 0;
+        dialog.Draw(&g);
+        mgr->newTrophies.clear();
+        return dialog.mDrawY;
+    }
+};
 
 TEST_F(GameDialogsTest, CustomerIndexIsClamped)
 {
@@ -93,24 +116,43 @@ TEST_F(GameDialogsTest, TrophyDialogSizeFollowsWhatItShows)
 TEST_F(GameDialogsTest, AtMostFourNewTrophiesAreDrawn)
 {
     TrophyMgr* mgr = mApp->mTrophyMgr.get();
-    mgr->newTrophies.clear();
-    for (int i = 0; i < 5; ++i) {
+    for (int i = 0; i < 5; ++i)
         mgr->trophies[i]->image.reset();
-        mgr->newTrophies.push_back(mgr->trophies[i]);
-    }
-    TrophyDialog dialog(0, 0, mgr);
-    MemoryImage target(mApp.get());
-    target.Create(dialog.mWidth, dialog.mHeight);
-    Graphics g(&target);
-    dialog.mZoomDir = 0;
-    dialog.Draw(&g);
+    const int end = DrawNewTrophies(5);
     // The fifth trophy's picture was never made.
     for (int i = 0; i < 4; ++i)
         EXPECT_NE(nullptr, mgr->trophies[i]->image.get()) << i;
     EXPECT_EQ(nullptr, mgr->trophies[4]->image.get());
     // The line under the trophies: header line 110, rows, 230 later.
-    EXPECT_GT(dialog.mDrawY, 110 + 230);
-    mgr->newTrophies.clear();
+    EXPECT_GT(end, 110 + 230);
+}
+
+// The picture of a trophy carries its name; the text under it tells how it
+// was won (the name stood there a second time).
+TEST_F(GameDialogsTest, UnderEachNewTrophyStandsHowItWasWon)
+{
+    TrophyMgr* mgr = mApp->mTrophyMgr.get();
+    ASSERT_NE(nullptr, mgr);
+    FontTestKit::RecordingFont tiny;
+    tiny.mCharWidth = 6;
+    Font* const oldTiny = FONT_TINY;
+    FONT_TINY = &tiny;
+    DrawNewTrophies(3);
+    FONT_TINY = oldTiny;
+    std::string written;
+    for (const auto& drawn : tiny.mDrawn)
+        written += drawn.mText + " ";
+    for (int i = 0; i < 3; ++i) {
+        const TrophyInfo* trophy = mgr->trophies[i].get();
+        ASSERT_FALSE(trophy->description.empty()) << i;
+        ASSERT_EQ(std::string::npos, trophy->description.find(trophy->name)) << i;
+        // Each word of the description is written; the name is not.
+        std::istringstream words(trophy->description);
+        std::string word;
+        while (words >> word)
+            EXPECT_NE(std::string::npos, written.find(word)) << trophy->description;
+        EXPECT_EQ(std::string::npos, written.find(trophy->name)) << trophy->name;
+    }
 }
 
 } // namespace

@@ -2,11 +2,16 @@
 // level, the pick stored only once its recipe dialog (and the first time the
 // hint after it) is closed, the random pick's run, and paging.
 #include "ScreenTestEnv.h"
+#include "ScreenTestKit.h"
 
+#include <algorithm>
 #include <utility>
 #include <vector>
 
+#include "framework/graphics/Graphics.h"
+#include "framework/graphics/MemoryImage.h"
 #include "framework/widgets/DialogListener.h"
+#include "support/XvfbAppKit.h"
 #include "game/rules/ItemChooser.h"
 #include "game/screens/ItemChooseButton.h"
 #include "game/screens/ItemChooseDialog.h"
@@ -249,6 +254,51 @@ TEST_F(ItemChooseDialogTest, PreferredHeightByChoiceCount)
     dialog->mChoices.resize(5);
     int five = dialog->GetPreferredHeight(0);
     EXPECT_EQ(five - 155, (two - 120) / 2 * 3);
+}
+
+// The condiment choices' buttons with the game's own pictures: each shows its
+// dish, as wide as a burger at least, and the ketchup a burger and fries side
+// by side (they showed only a drop of the sauce, 13 pixels wide).
+TEST(ItemChooseButtonPictureTest, CondimentChoicesShowTheirDishes)
+{
+    GameScreenKit kit;
+    ASSERT_TRUE(kit.mLoaded);
+    struct Case {
+        int id;
+        int leastWidth; // of the drawn picture, in pixels
+    };
+    const Case cases[] = {{68, 80}, {69, 40}, {70, 40}};
+    for (const Case& c : cases) {
+        const ItemChooseInfo* info = gItemChooser.GetInfoById(c.id);
+        ASSERT_NE(nullptr, info);
+        ItemChooseButton button(0, nullptr);
+        button.Init(info);
+        button.Resize(0, 0, 400, 120);
+        // The button drawn with its picture, then without it: the columns
+        // that differ are the picture's.
+        auto draw = [&](MemoryImage& target) {
+            target.Create(400, 120);
+            Graphics g(&target);
+            button.Draw(&g);
+        };
+        MemoryImage with(kit.mApp.get());
+        draw(with);
+        button.mDisplayItem = nullptr;
+        MemoryImage without(kit.mApp.get());
+        draw(without);
+        const uint32_t* bits = with.GetBits();
+        const uint32_t* bare = without.GetBits();
+        int left = 400;
+        int right = -1;
+        for (int y = 0; y < 120; ++y)
+            for (int x = 0; x < 400; ++x)
+                if (bits[y * 400 + x] != bare[y * 400 + x]) {
+                    left = std::min(left, x);
+                    right = std::max(right, x);
+                }
+        EXPECT_GE(right - left + 1, c.leastWidth) << c.id;
+        SaveFrame(std::vector<uint32_t>(bits, bits + 400 * 120), 400, 120, "choice-" + std::to_string(c.id));
+    }
 }
 
 } // namespace

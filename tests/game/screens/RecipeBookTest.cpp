@@ -259,4 +259,34 @@ TEST_F(RecipeBookTest, EveryPageIsLaidOutWithItsPicturesAndMachines)
     EXPECT_GT(machineRecipes, 5);
 }
 
+// The condiment recipe: a burger, plus the condiment's machine, makes the
+// burger with the condiment on it; both burgers are whole pictures.
+TEST_F(RecipeBookTest, CondimentRecipeShowsTheBurgerBeforeAndAfter)
+{
+    const ItemChooseInfo* info = gItemChooser.GetInfoById(68);
+    ASSERT_NE(nullptr, info);
+    ASSERT_TRUE(info->mHasRecipe);
+    TutorialDialog book(false);
+    book.mBookMode = true;
+    book.InitFromInfo(info);
+    std::vector<ComplexItem*> burgers;
+    int machines = 0;
+    for (auto& line : book.mLines)
+        for (auto& e : line.mElements) {
+            if (dynamic_cast<Station*>(e.get()))
+                ++machines;
+            else if (auto* dish = dynamic_cast<ComplexItem*>(e.get()))
+                burgers.push_back(dish);
+        }
+    EXPECT_EQ(1, machines);
+    ASSERT_EQ(2u, burgers.size());
+    for (ComplexItem* burger : burgers) {
+        EXPECT_EQ(1, burger->GetCount(IT_BottomBun));
+        EXPECT_EQ(1, burger->GetCount(IT_BeefPatty));
+        EXPECT_EQ(1, burger->GetCount(IT_TopBun));
+    }
+    EXPECT_EQ(0, burgers[0]->GetCount(IT_Ketchup));
+    EXPECT_EQ(1, burgers[1]->GetCount(IT_Ketchup));
+}
+
 } // namespace
