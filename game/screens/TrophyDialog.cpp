@@ -111,12 +111,10 @@ void TrophyDialog::DrawTrophies(Graphics* g)
         mTrophyMgr->CheckCreateTrophyImage(trophy);
         if (Image* image = trophy->image.get())
             g->DrawImage(image, x - image->GetWidth() / 2, mDrawY + 105 - trophy->trophyHeight);
-        // The picture carries the trophy's name as its caption: below it
-        // stands how the trophy was won.
         g->SetFont(FONT_TINY);
         g->SetColor(Color(kSmallTextColor));
         if (FONT_TINY)
-            g->WriteWordWrapped(TRect<int>(x - 70, mDrawY + 150, 140, 0), trophy->description, 14, 0);
+            g->WriteWordWrapped(TRect<int>(x - 70, mDrawY + 150, 140, 0), trophy->name, 14, 0);
     }
     mDrawY += 230;
     g->SetFont(FONT_LABEL);

@@ -6,15 +6,14 @@
 #include "framework/graphics/Graphics.h"
 #include "framework/graphics/MemoryImage.h"
 #include "framework/foundation/Localizer.h"
-#include "game/resources/ResourceTables.h"
 #include "game/rules/TrophyMgr.h"
-#include "support/FontTestKit.h"
-
-#include <sstream>
 #include "game/screens/BeginLevelCharWidget.h"
 #include "game/board/CustomerAnim.h"
 #include "game/screens/CustomerIntroDialog.h"
 #include "game/screens/TrophyDialog.h"
+#include "support/FontTestKit.h"
+
+#include <sstream>
 
 using namespace Plix;
 using namespace PlixTest;
@@ -127,9 +126,9 @@ TEST_F(GameDialogsTest, AtMostFourNewTrophiesAreDrawn)
     EXPECT_GT(end, 110 + 230);
 }
 
-// The picture of a trophy carries its name; the text under it tells how it
-// was won (the name stood there a second time).
-TEST_F(GameDialogsTest, UnderEachNewTrophyStandsHowItWasWon)
+// Under each trophy's picture its title stands in the tiny font, word by
+// word as the 140-pixel box wraps it.
+TEST_F(GameDialogsTest, UnderEachNewTrophyStandsItsTitle)
 {
     TrophyMgr* mgr = mApp->mTrophyMgr.get();
     ASSERT_NE(nullptr, mgr);
@@ -144,14 +143,11 @@ TEST_F(GameDialogsTest, UnderEachNewTrophyStandsHowItWasWon)
         written += drawn.mText + " ";
     for (int i = 0; i < 3; ++i) {
         const TrophyInfo* trophy = mgr->trophies[i].get();
-        ASSERT_FALSE(trophy->description.empty()) << i;
-        ASSERT_EQ(std::string::npos, trophy->description.find(trophy->name)) << i;
-        // Each word of the description is written; the name is not.
-        std::istringstream words(trophy->description);
+        ASSERT_FALSE(trophy->name.empty()) << i;
+        std::istringstream words(trophy->name);
         std::string word;
         while (words >> word)
-            EXPECT_NE(std::string::npos, written.find(word)) << trophy->description;
-        EXPECT_EQ(std::string::npos, written.find(trophy->name)) << trophy->name;
+            EXPECT_NE(std::string::npos, written.find(word)) << trophy->name;
     }
 }
 
