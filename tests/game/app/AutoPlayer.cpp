@@ -740,6 +740,30 @@ bool AutoPlayer::CompletableNow(const std::vector<int>& types, int dish, const s
     return false;
 }
 
+bool AutoPlayer::TiesTheHand(Item* a, Item* b, int score, Item* tableItem, const std::vector<Item*>& items,
+                             const std::vector<Line>& lines)
+{
+    if (!tableItem || score >= 100 || Usefulness(PartsOf(tableItem), DishOf(tableItem), lines, true) == 0)
+        return false;
+    return !CompletableNow(Merge(PartsOf(a), PartsOf(b)), DishOf(b) >= 0 ? DishOf(b) : DishOf(a), lines, items,
+                           {a, b, tableItem});
+}
+
+void AutoPlayer::PickForMachineStep(Board* board, Item* item, const std::vector<Line>& lines, int* bestScore)
+{
+    Station* holder = HolderOf(board, item);
+    for (const SmartPtr<Station>& station : board->mStations) {
+        if (station.get() == holder)
+            continue;
+        const int score = MachineStepScore(station.get(), item, lines);
+        if (score > *bestScore) {
+            *bestScore = score;
+            mAction.mKind = BoardAction::PICK_UP;
+            mAction.mItem = item;
+        }
+    }
+}
+
 int AutoPlayer::MachineStepScore(Station* machine, Item* item, const std::vector<Line>& lines)
 {
     std::vector<int> types = PartsOf(item);
@@ -1050,8 +1074,7 @@ void AutoPlayer::ChooseBoardAction(Board* board)
     for (Item* item : items) {
         if (item->IsComplex() || Usefulness(PartsOf(item), -1, lines) > 0 || !mCooked.count(static_cast<int>(item->mType)))
             continue;
-        Station* holder = HolderOf(board, item);
-        if (holder && dynamic_cast<Toaster*>(holder))
+        if (dynamic_cast<Toaster*>(HolderOf(board, item)))
             continue;
         bool lacking = false;
         for (int product : mCooked[static_cast<int>(item->mType)]) {
@@ -1062,16 +1085,7 @@ void AutoPlayer::ChooseBoardAction(Board* board)
         }
         if (!lacking)
             continue;
-        for (const SmartPtr<Station>& station : board->mStations) {
-            if (station.get() == holder)
-                continue;
-            const int score = MachineStepScore(station.get(), item, lines);
-            if (score > bestScore) {
-                bestScore = score;
-                mAction.mKind = BoardAction::PICK_UP;
-                mAction.mItem = item;
-            }
-        }
+        PickForMachineStep(board, item, lines, &bestScore);
     }
     if (mAction.mKind != BoardAction::NONE)
         return;
@@ -1079,7 +1093,7 @@ void AutoPlayer::ChooseBoardAction(Board* board)
     // Two items that go together into an open line, or a dish a machine
     // takes a step further: the best first. A second dish is not started in
     // the hand while the table holds one, unless it makes a whole line or
-    // the table's dish has been stuck a while.
+    // every part it lacks lies ready.
     for (Item* a : items) {
         for (Item* b : items) {
             if (a == b || a == tableItem)
@@ -1089,10 +1103,7 @@ void AutoPlayer::ChooseBoardAction(Board* board)
                 continue;
             if (b == tableItem)
                 score += 5;
-            else if (tableItem && score < 100 &&
-                     Usefulness(PartsOf(tableItem), DishOf(tableItem), lines, true) > 0 &&
-                     !CompletableNow(Merge(PartsOf(a), PartsOf(b)), DishOf(b) >= 0 ? DishOf(b) : DishOf(a), lines,
-                                     items, {a, b, tableItem}))
+            else if (TiesTheHand(a, b, score, tableItem, items, lines))
                 continue;
             if (score > bestScore) {
                 bestScore = score;
@@ -1100,18 +1111,8 @@ void AutoPlayer::ChooseBoardAction(Board* board)
                 mAction.mItem = a;
             }
         }
-        if (!a->IsComplex())
-            continue;
-        for (const SmartPtr<Station>& station : board->mStations) {
-            if (station.get() == HolderOf(board, a))
-                continue;
-            const int score = MachineStepScore(station.get(), a, lines);
-            if (score > bestScore) {
-                bestScore = score;
-                mAction.mKind = BoardAction::PICK_UP;
-                mAction.mItem = a;
-            }
-        }
+        if (a->IsComplex())
+            PickForMachineStep(board, a, lines, &bestScore);
     }
     if (mAction.mKind != BoardAction::NONE)
         return;
@@ -1242,7 +1243,6 @@ bool AutoPlayer::ChooseHeldAction(Board* board, Item* held, const std::vector<It
     // Not a second dish in the hand while the table holds one, unless every
     // part it lacks lies ready.
     Item* tableItem = table ? table->mItem.get() : nullptr;
-    const bool tableBusy = tableItem && Usefulness(PartsOf(tableItem), DishOf(tableItem), lines, true) > 0;
     int partnerScore = 0;
     Item* partner = nullptr;
     for (Item* other : items) {
@@ -1251,9 +1251,7 @@ bool AutoPlayer::ChooseHeldAction(Board* board, Item* held, const std::vector<It
         const int score = CombinedScore(held, other, lines);
         if (score <= partnerScore)
             continue;
-        if (tableBusy && other != tableItem && score < 100 &&
-            !CompletableNow(Merge(PartsOf(held), PartsOf(other)), DishOf(other) >= 0 ? DishOf(other) : DishOf(held),
-                            lines, items, {held, other, tableItem}))
+        if (other != tableItem && TiesTheHand(held, other, score, tableItem, items, lines))
             continue;
         partnerScore = score;
         partner = other;

@@ -138,6 +138,12 @@ private:
     // (plain items, none of `besides`).
     bool CompletableNow(const std::vector<int>& types, int dish, const std::vector<Line>& lines,
                         const std::vector<Plix::Item*>& items, const std::vector<Plix::Item*>& besides);
+    // Whether putting `a` onto `b` would start a second dish in the hand
+    // while the table's dish waits: only when every part it lacks lies ready.
+    bool TiesTheHand(Plix::Item* a, Plix::Item* b, int score, Plix::Item* tableItem,
+                     const std::vector<Plix::Item*>& items, const std::vector<Line>& lines);
+    // Takes the item for the machine step that scores best above *bestScore.
+    void PickForMachineStep(Plix::Board* board, Plix::Item* item, const std::vector<Line>& lines, int* bestScore);
     // What the machine makes of the item (its parts and dish), when it takes
     // it now and changes it; the best score of the result.
     int MachineStepScore(Plix::Station* machine, Plix::Item* item, const std::vector<Line>& lines);
