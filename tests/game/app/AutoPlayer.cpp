@@ -902,7 +902,8 @@ Station* AutoPlayer::HolderOf(Board* board, Item* item)
 // together.
 int AutoPlayer::CombinedScore(Item* a, Item* b, const std::vector<Line>& lines)
 {
-    if (!CombineItems(a, b, true, nullptr))
+    if (mBadPairs.count(std::make_pair(static_cast<int>(a->mType), static_cast<int>(b->mType))) ||
+        !CombineItems(a, b, true, nullptr))
         return -1;
     const int dish = DishOf(b) >= 0 ? DishOf(b) : DishOf(a);
     return Usefulness(Merge(PartsOf(a), PartsOf(b)), dish, lines);
@@ -1032,6 +1033,7 @@ void AutoPlayer::ChooseBoardAction(Board* board)
     }
     mHeldTicks = 0;
     mDiscard = false;
+    mLastPair = std::make_pair(-1, -1);
 
     // The robot risen out of a full tip meter goes to the customer with the
     // most left to serve.
@@ -1268,6 +1270,7 @@ bool AutoPlayer::ChooseHeldAction(Board* board, Item* held, const std::vector<It
     if (partner && partnerScore >= machineScore) {
         mAction.mKind = BoardAction::DROP_ON_ITEM;
         mAction.mItem = partner;
+        mLastPair = std::make_pair(static_cast<int>(held->mType), static_cast<int>(partner->mType));
         return true;
     }
     if (machine) {
@@ -1285,6 +1288,10 @@ bool AutoPlayer::ChooseHeldAction(Board* board, Item* held, const std::vector<It
     // A raw item that a busy machine will take soon waits in the hand; a
     // part dish that waits for a part nothing offers, with the table taken,
     // ties the hand while the customers wait: after a short wait it goes.
+    // Two items that made a dish no line wants (the combiner chose another
+    // kind than the line's) are not put together again.
+    if (!useful && !raw && mLastPair.first >= 0)
+        mBadPairs.insert(mLastPair);
     if (((!useful && !raw) || mHeldTicks > kStuckHoldTicks) && trash) {
         mAction.mKind = BoardAction::DROP_ON_STATION;
         mAction.mStation = trash;

@@ -15,7 +15,9 @@
 #include <deque>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace Plix {
@@ -179,6 +181,8 @@ private:
     std::map<int, std::vector<int>> mCooked; // raw type -> the types machines make of it
     bool mDiscard = false;                   // the item in the hand was taken for the bin
     std::map<Plix::Item*, int> mUnreachable; // items the hand did not find, until a tick
+    std::pair<int, int> mLastPair{-1, -1};   // the types last put one onto the other
+    std::set<std::pair<int, int>> mBadPairs; // ... that made a dish no line wanted
     std::map<std::string, int> mFramesSaved;
 };
 
