@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <iterator>
 #include <typeinfo>
 #include <utility>
 
@@ -16,16 +17,21 @@
 #include "framework/widgets/SimpleLabelButton.h"
 #include "framework/widgets/WidgetManager.h"
 #include "game/app/MyApp.h"
+#include "game/board/BoilingPot.h"
 #include "game/board/Board.h"
 #include "game/board/ConveyorBelt.h"
 #include "game/board/Customer.h"
 #include "game/board/FillingStation.h"
+#include "game/board/Oven.h"
 #include "game/board/SandwichStation.h"
+#include "game/board/TipMeter.h"
 #include "game/board/Toaster.h"
 #include "game/board/TrashCan.h"
 #include "game/board/TutorialMgr2.h"
 #include "game/items/ComplexItem.h"
 #include "game/items/ItemCombiner.h"
+#include "game/items/PizzaItem.h"
+#include "game/items/RobotItem.h"
 #include "game/screens/BeginLevelScreen.h"
 #include "game/screens/EndLevelScreen.h"
 #include "game/screens/ItemChooseDialog.h"
@@ -51,6 +57,8 @@ constexpr int kScreenPause = 40;
 constexpr int kEndLevelDone = 9;
 // Updates a useful item is held with nowhere to put it before it is thrown away.
 constexpr int kStuckHoldTicks = 300;
+// Updates with nothing to do before a belt item goes to the bin to make room.
+constexpr int kStuckIdleTicks = 200;
 
 std::string Env(const char* name)
 {
@@ -589,38 +597,277 @@ bool AutoPlayer::Deliverable(Board* board, Item* item)
     return customer && customer->CompletePartOfOrder(item, true);
 }
 
-std::vector<Item*> AutoPlayer::OpenLines(Board* board)
+std::vector<AutoPlayer::Line> AutoPlayer::OpenLines(Board* board)
 {
-    std::vector<Item*> lines;
+    std::vector<Line> lines;
     for (const CustomerSlot& slot : board->mCustomerSlots) {
         Customer* customer = slot.mCustomer.get();
         if (!customer || customer->IsLeaving())
             continue;
+        Line open;
+        open.mCustomer = customer;
+        if (customer->mPatience[4] > 0)
+            open.mUrgency = std::min(1.0f, std::max(0.0f, static_cast<float>(customer->mWait) /
+                                                              static_cast<float>(customer->mPatience[4])));
         for (const Customer::ItemInfo& line : customer->mItems)
             if (line.IsOpen() && line.mItem.get())
-                for (int i = 0; i < line.UnitsOpen(); ++i)
-                    lines.push_back(line.mItem.get());
+                for (int i = 0; i < line.UnitsOpen(); ++i) {
+                    open.mItem = line.mItem.get();
+                    lines.push_back(open);
+                }
     }
     return lines;
 }
 
-// 0: the parts go into no open line; else the number of parts, more when
-// they make a whole line.
-int AutoPlayer::Usefulness(const std::vector<int>& types, int dish, const std::vector<Item*>& lines)
+void AutoPlayer::LearnMachines(Board* board)
 {
+    mCooked.clear();
+    auto learn = [this](int from, int to) {
+        std::vector<int>& made = mCooked[from];
+        if (to > 0 && std::find(made.begin(), made.end(), to) == made.end())
+            made.push_back(to);
+    };
+    for (const SmartPtr<Station>& station : board->mStations) {
+        if (FillingStation* filler = dynamic_cast<FillingStation*>(station.get())) {
+            for (const auto& rule : filler->mFillInfos)
+                if (rule.second.mDestType != IT_None && !rule.second.mCheckComplexBase)
+                    learn(static_cast<int>(rule.first), static_cast<int>(rule.second.mDestType));
+            if (dynamic_cast<BoilingPot*>(filler)) {
+                learn(IT_CarrotsRaw, IT_CarrotsBoiled);
+                learn(IT_PeasRaw, IT_PeasBoiled);
+            }
+        }
+        if (dynamic_cast<Toaster*>(station.get()))
+            for (int type : {IT_Bread, IT_HashbrownRaw, IT_WaffleRaw, IT_EnglishMuffinRaw})
+                learn(type, static_cast<int>(Toaster::GetNewType(static_cast<ItemType>(type))));
+    }
+}
+
+int AutoPlayer::Usefulness(const std::vector<int>& types, int dish, const std::vector<Line>& lines, bool cooking)
+{
+    // The parts with a raw one counted as its first machine product that a
+    // line wants.
     int best = 0;
-    for (Item* line : lines) {
-        if (!line->IsComplex())
-            continue;
-        if (dish >= 0 && dish != static_cast<int>(line->mType))
-            continue;
-        const std::vector<int> want = PartsOf(line);
-        if (!std::includes(want.begin(), want.end(), types.begin(), types.end()))
-            continue;
-        const int score = static_cast<int>(types.size()) * 10 + (types.size() == want.size() ? 100 : 0);
+    for (const Line& line : lines) {
+        Item* want = line.mItem;
+        int score = 0;
+        if (!want->IsComplex()) {
+            if (dish >= 0 || types.size() != 1)
+                continue;
+            const int type = static_cast<int>(want->mType);
+            if (types[0] == type) {
+                score = 110;
+            } else if (cooking && mCooked.count(types[0])) {
+                // One machine away, or two (a shake's cup: ice cream, then the mixer).
+                const std::vector<int>& made = mCooked[types[0]];
+                if (std::find(made.begin(), made.end(), type) != made.end()) {
+                    score = 60;
+                } else {
+                    for (int product : made) {
+                        auto next = mCooked.find(product);
+                        if (next != mCooked.end() &&
+                            std::find(next->second.begin(), next->second.end(), type) != next->second.end())
+                            score = 40;
+                    }
+                    if (score == 0)
+                        continue;
+                }
+            } else {
+                continue;
+            }
+        } else {
+            if (dish >= 0 && dish != static_cast<int>(want->mType))
+                continue;
+            const std::vector<int> parts = PartsOf(want);
+            const int n = static_cast<int>(types.size());
+            const bool whole = types.size() == parts.size();
+            if (std::includes(parts.begin(), parts.end(), types.begin(), types.end())) {
+                score = n * 10 + (whole ? 100 : 0);
+            } else if (cooking) {
+                // Each raw part replaced by the product the line wants.
+                std::vector<int> open(parts);
+                std::vector<int> raw;
+                for (int type : types) {
+                    auto at = std::find(open.begin(), open.end(), type);
+                    if (at != open.end()) {
+                        open.erase(at);
+                        continue;
+                    }
+                    raw.push_back(type);
+                }
+                bool fits = true;
+                for (int type : raw) {
+                    auto made = mCooked.find(type);
+                    auto at = open.end();
+                    if (made != mCooked.end())
+                        for (int product : made->second)
+                            if ((at = std::find(open.begin(), open.end(), product)) != open.end())
+                                break;
+                    if (at == open.end()) {
+                        fits = false;
+                        break;
+                    }
+                    open.erase(at);
+                }
+                if (!fits)
+                    continue;
+                score = n * 10 - 5 + (whole ? 60 : 0);
+            } else {
+                continue;
+            }
+        }
+        score += static_cast<int>(line.mUrgency * 60.0f);
         best = std::max(best, score);
     }
     return best;
+}
+
+bool AutoPlayer::CompletableNow(const std::vector<int>& types, int dish, const std::vector<Line>& lines,
+                                const std::vector<Item*>& items, const std::vector<Item*>& besides)
+{
+    std::vector<int> ready;
+    for (Item* item : items)
+        if (!item->IsComplex() && std::find(besides.begin(), besides.end(), item) == besides.end())
+            ready.push_back(static_cast<int>(item->mType));
+    std::sort(ready.begin(), ready.end());
+    for (const Line& line : lines) {
+        if (!line.mItem->IsComplex() || (dish >= 0 && dish != static_cast<int>(line.mItem->mType)))
+            continue;
+        const std::vector<int> parts = PartsOf(line.mItem);
+        if (!std::includes(parts.begin(), parts.end(), types.begin(), types.end()))
+            continue;
+        std::vector<int> missing;
+        std::set_difference(parts.begin(), parts.end(), types.begin(), types.end(), std::back_inserter(missing));
+        if (std::includes(ready.begin(), ready.end(), missing.begin(), missing.end()))
+            return true;
+    }
+    return false;
+}
+
+bool AutoPlayer::TiesTheHand(Item* a, Item* b, int score, Item* tableItem, const std::vector<Item*>& items,
+                             const std::vector<Line>& lines)
+{
+    if (!tableItem || score >= 100 || Usefulness(PartsOf(tableItem), DishOf(tableItem), lines, true) == 0)
+        return false;
+    return !CompletableNow(Merge(PartsOf(a), PartsOf(b)), DishOf(b) >= 0 ? DishOf(b) : DishOf(a), lines, items,
+                           {a, b, tableItem});
+}
+
+void AutoPlayer::PickForMachineStep(Board* board, Item* item, const std::vector<Line>& lines, int* bestScore)
+{
+    Station* holder = HolderOf(board, item);
+    for (const SmartPtr<Station>& station : board->mStations) {
+        if (station.get() == holder)
+            continue;
+        const int score = MachineStepScore(station.get(), item, lines);
+        if (score > *bestScore) {
+            *bestScore = score;
+            mAction.mKind = BoardAction::PICK_UP;
+            mAction.mItem = item;
+        }
+    }
+}
+
+int AutoPlayer::MachineStepScore(Station* machine, Item* item, const std::vector<Line>& lines)
+{
+    std::vector<int> types = PartsOf(item);
+    int dish = DishOf(item);
+    FillingStation* filler = dynamic_cast<FillingStation*>(machine);
+    Toaster* toaster = dynamic_cast<Toaster*>(machine);
+    if (!filler && !toaster)
+        return 0;
+    // A dish may swap places with a machine's finished product (the product
+    // comes to the hand); a plain item waits for a free machine.
+    const bool swap = filler && filler->mItem.get();
+    if (swap && (!item->IsComplex() || !filler->IsFillComplete()))
+        return 0;
+    SmartPtr<Item> out;
+    if (!machine->DropItem(item, true, swap ? &out : nullptr))
+        return 0;
+    const int before = Usefulness(types, dish, lines, true);
+    if (toaster) {
+        if (item->IsComplex())
+            return 0;
+        types = {static_cast<int>(Toaster::GetNewType(item->mType))};
+    } else if (dynamic_cast<Oven*>(filler) && item->mType == IT_Pizza) {
+        PizzaItem* pizza = dynamic_cast<PizzaItem*>(item);
+        if (!pizza || pizza->mCooked)
+            return 0;
+        // Baked, the whole pizza is what the customer wants.
+        const int whole = Usefulness(types, dish, lines, false);
+        return whole >= 100 ? whole + (swap ? 30 : 50) : 0;
+    } else if (dynamic_cast<BoilingPot*>(filler) && item->mType == IT_Dinner) {
+        for (int& type : types) {
+            if (type == IT_CarrotsRaw)
+                type = IT_CarrotsBoiled;
+            else if (type == IT_PeasRaw)
+                type = IT_PeasBoiled;
+        }
+        std::sort(types.begin(), types.end());
+    } else {
+        auto found = filler->mFillInfos.find(item->mType);
+        if (found == filler->mFillInfos.end())
+            return 0;
+        const FillInfo* rule = &found->second;
+        if (rule->mCheckComplexBase) {
+            if (!item->IsComplex())
+                return 0;
+            auto base = filler->mFillInfos.find(item->GetBaseIngredient());
+            if (base == filler->mFillInfos.end())
+                return 0;
+            rule = &base->second;
+        }
+        if (rule->mIngredientType != IT_None) {
+            if (std::find(types.begin(), types.end(), static_cast<int>(rule->mIngredientType)) != types.end())
+                return 0;
+            types.push_back(static_cast<int>(rule->mIngredientType));
+            std::sort(types.begin(), types.end());
+        } else if (rule->mDestType != IT_None) {
+            if (item->IsComplex())
+                dish = static_cast<int>(rule->mDestType);
+            else
+                types = {static_cast<int>(rule->mDestType)};
+        } else if (rule->mResultItem.get()) {
+            types = PartsOf(rule->mResultItem.get());
+            dish = DishOf(rule->mResultItem.get());
+        } else {
+            return 0;
+        }
+    }
+    const int after = Usefulness(types, dish, lines, !item->IsComplex()) - (swap ? 20 : 0);
+    return after > before ? after : 0;
+}
+
+int AutoPlayer::Shortfall(Board* board, int type, const std::vector<Line>& lines)
+{
+    int wanted = 0;
+    for (const Line& line : lines) {
+        if (!line.mItem->IsComplex()) {
+            wanted += static_cast<int>(line.mItem->mType) == type ? 1 : 0;
+            continue;
+        }
+        const std::vector<int> parts = PartsOf(line.mItem);
+        wanted += static_cast<int>(std::count(parts.begin(), parts.end(), type));
+    }
+    int ready = 0;
+    std::vector<Item*> items;
+    board->GetAvailableItems(items, true);
+    for (Item* item : items) {
+        const std::vector<int> parts = PartsOf(item);
+        ready += static_cast<int>(std::count(parts.begin(), parts.end(), type));
+    }
+    for (const SmartPtr<Station>& station : board->mStations) {
+        FillingStation* filler = dynamic_cast<FillingStation*>(station.get());
+        if (filler && filler->IsFilling() && filler->mCurFillInfo &&
+            static_cast<int>(filler->mCurFillInfo->mDestType) == type)
+            ++ready;
+        if (Toaster* toaster = dynamic_cast<Toaster*>(station.get()))
+            for (int slot = 0; slot < 2; ++slot)
+                if (toaster->IsSlotToasting(slot) &&
+                    static_cast<int>(Toaster::GetNewType(toaster->mSlotItems[slot]->mType)) == type)
+                    ++ready;
+    }
+    return wanted - ready;
 }
 
 // A machine (a filling station, oven, pot or toaster) that takes the item;
@@ -657,9 +904,10 @@ Station* AutoPlayer::HolderOf(Board* board, Item* item)
 
 // How far `a` put onto `b` goes into an open line; -1 when they do not go
 // together.
-int AutoPlayer::CombinedScore(Item* a, Item* b, const std::vector<Item*>& lines)
+int AutoPlayer::CombinedScore(Item* a, Item* b, const std::vector<Line>& lines)
 {
-    if (!CombineItems(a, b, true, nullptr))
+    if (mBadPairs.count(std::make_pair(static_cast<int>(a->mType), static_cast<int>(b->mType))) ||
+        !CombineItems(a, b, true, nullptr))
         return -1;
     const int dish = DishOf(b) >= 0 ? DishOf(b) : DishOf(a);
     return Usefulness(Merge(PartsOf(a), PartsOf(b)), dish, lines);
@@ -667,20 +915,22 @@ int AutoPlayer::CombinedScore(Item* a, Item* b, const std::vector<Item*>& lines)
 
 // The item (held by `only`, when given) that the held item goes onto best,
 // scoring above `floor`; null if none.
-Item* AutoPlayer::BestPartner(Board* board, Item* held, const std::vector<Item*>& items,
-                              const std::vector<Item*>& lines, Station* only, int floor)
+Item* AutoPlayer::BestPartner(Board* board, Item* held, const std::vector<Item*>& items, const std::vector<Line>& lines,
+                              Station* only, int floor, int* score)
 {
     Item* best = nullptr;
     int bestScore = floor;
     for (Item* other : items) {
         if (other == held || (only && HolderOf(board, other) != only))
             continue;
-        const int score = CombinedScore(held, other, lines);
-        if (score > bestScore) {
-            bestScore = score;
+        const int combined = CombinedScore(held, other, lines);
+        if (combined > bestScore) {
+            bestScore = combined;
             best = other;
         }
     }
+    if (score)
+        *score = bestScore;
     return best;
 }
 
@@ -708,6 +958,26 @@ bool AutoPlayer::PointOnItem(Item* item, int* x, int* y, int attempt)
     return true;
 }
 
+namespace {
+
+// The work table's dish for the trace: its kind and parts.
+std::string TableText(Board* board)
+{
+    for (const SmartPtr<Station>& station : board->mStations)
+        if (SandwichStation* table = dynamic_cast<SandwichStation*>(station.get())) {
+            Item* item = table->mItem.get();
+            if (!item)
+                return "-";
+            std::string text = std::to_string(static_cast<int>(item->mType));
+            for (int part : PartsOf(item))
+                text += "," + std::to_string(part);
+            return text;
+        }
+    return "-";
+}
+
+} // namespace
+
 void AutoPlayer::PlayBoard(Board* board)
 {
     if (!board || !board->mActive || board->IsPaused() || board->mRightClickTicks > 0)
@@ -715,14 +985,16 @@ void AutoPlayer::PlayBoard(Board* board)
     if (mAction.mKind == BoardAction::NONE) {
         ChooseBoardAction(board);
         // A person sees the need a moment before the hand starts.
-        if (mAction.mKind != BoardAction::NONE)
+        if (mAction.mKind != BoardAction::NONE) {
             ++mActionsChosen;
+            mIdleTicks = 0;
+        }
         if (mAction.mKind != BoardAction::NONE && mOptions.mTrace) {
             Item* held = board->GetDragItem();
             Report("act " + std::to_string(board->mLevelTicks) + " kind " + std::to_string(mAction.mKind) + " held " +
                    (held ? std::to_string(static_cast<int>(held->mType)) : "-") + " item " +
                    (mAction.mItem ? std::to_string(static_cast<int>(mAction.mItem->mType)) : "-") + " station " +
-                   (mAction.mStation ? typeid(*mAction.mStation).name() : "-"));
+                   (mAction.mStation ? typeid(*mAction.mStation).name() : "-") + " table " + TableText(board));
         }
         if (mAction.mKind != BoardAction::NONE && mOptions.mReaction > 0) {
             mWait = mOptions.mReaction;
@@ -736,10 +1008,197 @@ void AutoPlayer::PlayBoard(Board* board)
 void AutoPlayer::ChooseBoardAction(Board* board)
 {
     mAction = BoardAction();
-    const std::vector<Item*> lines = OpenLines(board);
+    const std::vector<Line> lines = OpenLines(board);
     std::vector<Item*> items;
     board->GetAvailableItems(items, false);
+    for (auto it = mUnreachable.begin(); it != mUnreachable.end();) {
+        if (it->second < board->mLevelTicks || it->second > board->mLevelTicks + 1500) {
+            it = mUnreachable.erase(it);
+            continue;
+        }
+        items.erase(std::remove(items.begin(), items.end(), it->first), items.end());
+        ++it;
+    }
     Item* held = board->GetDragItem();
+    SandwichStation* table = nullptr;
+    for (const SmartPtr<Station>& station : board->mStations)
+        if (!table)
+            table = dynamic_cast<SandwichStation*>(station.get());
+
+    if (board->IsTutorial2Active()) {
+        ChooseTutorialAction(board, items, lines);
+        return;
+    }
+    LearnMachines(board);
+    if (held) {
+        ++mHeldTicks;
+        ChooseHeldAction(board, held, items, lines);
+        return;
+    }
+    mHeldTicks = 0;
+    mDiscard = false;
+    mLastPair = std::make_pair(-1, -1);
+
+    // The robot risen out of a full tip meter goes to the customer with the
+    // most left to serve.
+    TipMeter* meter = board->mTipMeter.get();
+    if (meter && meter->GetParkedRobot() && meter->GetParkedRobot()->mRobotFlag && meter->IsFullyRisen() &&
+        lines.size() >= 2) {
+        for (const Line& line : lines)
+            if (line.mCustomer->DropItem(meter->GetParkedRobot(), true, nullptr)) {
+                mAction.mKind = BoardAction::PICK_UP;
+                mAction.mItem = meter->GetParkedRobot();
+                mAction.mRobot = true;
+                return;
+            }
+    }
+
+    // A finished item that a customer waits for: the customer nearest to
+    // leaving first.
+    float deliverUrgency = -1.0f;
+    for (Item* item : items) {
+        if (!Deliverable(board, item))
+            continue;
+        Customer* customer = board->FindRightClickCustomer(item);
+        float urgency = 0.0f;
+        for (const Line& line : lines)
+            if (line.mCustomer == customer)
+                urgency = line.mUrgency;
+        if (urgency > deliverUrgency) {
+            deliverUrgency = urgency;
+            mAction.mKind = BoardAction::DELIVER_HOVERED;
+            mAction.mItem = item;
+        }
+    }
+    if (mAction.mKind != BoardAction::NONE)
+        return;
+
+    Item* tableItem = table ? table->mItem.get() : nullptr;
+    // A raw item whose product an open line lacks into an idle machine: the
+    // machine works while the hand does the rest.
+    int bestScore = 0;
+    for (Item* item : items) {
+        if (item->IsComplex() || Usefulness(PartsOf(item), -1, lines) > 0 || !mCooked.count(static_cast<int>(item->mType)))
+            continue;
+        if (dynamic_cast<Toaster*>(HolderOf(board, item)))
+            continue;
+        bool lacking = false;
+        for (int product : mCooked[static_cast<int>(item->mType)]) {
+            lacking = lacking || Shortfall(board, product, lines) > 0;
+            if (mCooked.count(product))
+                for (int next : mCooked[product])
+                    lacking = lacking || Shortfall(board, next, lines) > 0;
+        }
+        if (!lacking)
+            continue;
+        PickForMachineStep(board, item, lines, &bestScore);
+    }
+    if (mAction.mKind != BoardAction::NONE)
+        return;
+
+    // Two items that go together into an open line, or a dish a machine
+    // takes a step further: the best first. A second dish is not started in
+    // the hand while the table holds one, unless it makes a whole line or
+    // every part it lacks lies ready.
+    for (Item* a : items) {
+        for (Item* b : items) {
+            if (a == b || a == tableItem)
+                continue;
+            int score = CombinedScore(a, b, lines);
+            if (score <= 0)
+                continue;
+            if (b == tableItem)
+                score += 5;
+            else if (TiesTheHand(a, b, score, tableItem, items, lines))
+                continue;
+            if (score > bestScore) {
+                bestScore = score;
+                mAction.mKind = BoardAction::PICK_UP;
+                mAction.mItem = a;
+            }
+        }
+        if (a->IsComplex())
+            PickForMachineStep(board, a, lines, &bestScore);
+    }
+    if (mAction.mKind != BoardAction::NONE)
+        return;
+
+    // The base of the most pressing dish onto the empty table.
+    if (table && !tableItem) {
+        for (Item* item : items) {
+            if (!item->IsComplex() && Usefulness(PartsOf(item), -1, lines) >= 100)
+                continue; // a whole line by itself: it goes to its customer
+            // A plain part only when a line's dish starts with it (a plate,
+            // a bowl, a dough): a topping on the table blocks it.
+            bool base = item->IsComplex();
+            for (const Line& line : lines)
+                base = base || (line.mItem->IsComplex() && line.mItem->GetBaseIngredient() == item->mType);
+            if (!base)
+                continue;
+            const int score = Usefulness(PartsOf(item), DishOf(item), lines);
+            if (score > bestScore) {
+                bestScore = score;
+                mAction.mKind = BoardAction::PICK_UP;
+                mAction.mItem = item;
+            }
+        }
+        if (mAction.mKind != BoardAction::NONE)
+            return;
+    }
+    // Nothing on the table fits any open line: clear it. A machine's
+    // product that no open line wants blocks the machine: out with it.
+    if (mIdleTicks > 50) {
+        // The belt full of what no line can take yet keeps the item machine
+        // from making what is missing: the surplus goes to the bin.
+        int most = 0;
+        for (Item* item : items) {
+            if (HolderOf(board, item) != board->mConveyorBelt.get() || item->IsComplex())
+                continue;
+            const int surplus = -Shortfall(board, static_cast<int>(item->mType), lines);
+            const bool useless = Usefulness(PartsOf(item), -1, lines, true) == 0 && !mCooked.count(static_cast<int>(item->mType));
+            // Stuck a while: what serves the least pressing line makes room.
+            const int weight = useless ? 1000 : surplus > 0 ? 500 + surplus
+                               : mIdleTicks > kStuckIdleTicks ? 300 - Usefulness(PartsOf(item), -1, lines, true)
+                                                               : 0;
+            if (weight > most) {
+                most = weight;
+                mAction.mKind = BoardAction::PICK_UP;
+                mAction.mItem = item;
+            }
+        }
+        // The table's dish first when nothing wants it, or when it has not
+        // moved on for long.
+        if (tableItem && !lines.empty() &&
+            (Usefulness(PartsOf(tableItem), DishOf(tableItem), lines, true) == 0 || mIdleTicks > 2 * kStuckIdleTicks)) {
+            mAction.mKind = BoardAction::PICK_UP;
+            mAction.mItem = tableItem;
+        }
+        for (Item* item : items) {
+            Station* holder = HolderOf(board, item);
+            if (mAction.mKind == BoardAction::NONE && holder && (dynamic_cast<FillingStation*>(holder) || dynamic_cast<Toaster*>(holder)) &&
+                Usefulness(PartsOf(item), DishOf(item), lines) == 0 && !Deliverable(board, item)) {
+                mAction.mKind = BoardAction::PICK_UP;
+                mAction.mItem = item;
+            }
+        }
+    }
+    mDiscard = mAction.mKind != BoardAction::NONE;
+    if (mAction.mKind == BoardAction::NONE && ++mIdleTicks % 500 == 0 && mOptions.mTrace) {
+        std::string text = "idle " + std::to_string(board->mLevelTicks) + " items";
+        for (Item* item : items) {
+            Station* holder = HolderOf(board, item);
+            text += " " + std::to_string(static_cast<int>(item->mType)) + "@" +
+                    (holder ? typeid(*holder).name() : "?");
+        }
+        Report(text);
+    }
+}
+
+// With an item in the hand: serve it, put it onto what completes it, into
+// the machine that takes it a step further, onto the table, or in the bin.
+bool AutoPlayer::ChooseHeldAction(Board* board, Item* held, const std::vector<Item*>& items,
+                                  const std::vector<Line>& lines)
+{
     SandwichStation* table = nullptr;
     TrashCan* trash = nullptr;
     for (const SmartPtr<Station>& station : board->mStations) {
@@ -748,112 +1207,106 @@ void AutoPlayer::ChooseBoardAction(Board* board)
         if (!trash)
             trash = dynamic_cast<TrashCan*>(station.get());
     }
-
-    if (board->IsTutorial2Active()) {
-        ChooseTutorialAction(board, items, lines);
-        return;
-    }
-    if (held) {
-        ++mHeldTicks;
-        if (Deliverable(board, held)) {
-            // A right click anywhere, or the held item put down on the customer.
-            mAction.mKind = BoardAction::DELIVER_HELD;
-            if (mOptions.mLeftServe) {
-                mAction.mKind = BoardAction::DROP_ON_STATION;
-                mAction.mStation = board->FindRightClickCustomer(held);
+    if (held->mType == IT_Robot) {
+        // The customer with the most parts left to serve.
+        Customer* best = nullptr;
+        int bestLeft = 0;
+        for (const Line& line : lines) {
+            int left = 0;
+            for (const Line& other : lines)
+                if (other.mCustomer == line.mCustomer)
+                    left += other.mItem->IsComplex() ? static_cast<ComplexItem*>(other.mItem)->GetNumItems() : 1;
+            if (left > bestLeft && line.mCustomer->DropItem(held, true, nullptr)) {
+                bestLeft = left;
+                best = line.mCustomer;
             }
-            return;
         }
-        // Onto a part of the same dish: the belt's or the table's item.
-        if (Item* other = BestPartner(board, held, items, lines, nullptr, 0)) {
-            mAction.mKind = BoardAction::DROP_ON_ITEM;
-            mAction.mItem = other;
-            return;
-        }
-        const bool useful = Usefulness(PartsOf(held), DishOf(held), lines) > 0;
-        if (useful && table && !table->mItem.get()) {
+        if (best) {
             mAction.mKind = BoardAction::DROP_ON_STATION;
-            mAction.mStation = table;
-            return;
-        }
-        // A machine that takes it makes something of it.
-        if (!useful)
-            if (Station* machine = MachineFor(board, held)) {
-                mAction.mKind = BoardAction::DROP_ON_STATION;
-                mAction.mStation = machine;
-                return;
-            }
-        // A part dish that waits for a part nothing offers, with the table
-        // taken, ties the hand: the other customers wait meanwhile. A short
-        // wait for a machine's product, then into the bin.
-        if ((!useful || mHeldTicks > kStuckHoldTicks) && trash) {
+            mAction.mStation = best;
+        } else if (board->mTipMeter.get() && mHeldTicks > 100) {
             mAction.mKind = BoardAction::DROP_ON_STATION;
-            mAction.mStation = trash;
+            mAction.mStation = board->mTipMeter.get();
         }
-        return;
+        return mAction.mKind != BoardAction::NONE;
     }
-    mHeldTicks = 0;
-
-    // A finished item that a customer waits for.
-    for (Item* item : items) {
-        if (Deliverable(board, item)) {
-            mAction.mKind = BoardAction::DELIVER_HOVERED;
-            mAction.mItem = item;
-            return;
+    if (Deliverable(board, held)) {
+        // A right click anywhere, or the held item put down on the customer.
+        mAction.mKind = BoardAction::DELIVER_HELD;
+        if (mOptions.mLeftServe) {
+            mAction.mKind = BoardAction::DROP_ON_STATION;
+            mAction.mStation = board->FindRightClickCustomer(held);
         }
+        return true;
     }
-    // Two items that go together into an open line: take the first.
-    int bestScore = 0;
+    if (mDiscard && trash) {
+        mAction.mKind = BoardAction::DROP_ON_STATION;
+        mAction.mStation = trash;
+        return true;
+    }
+    // Onto a part of the same dish (the belt's, the table's or a machine's
+    // item), or into the machine that takes it a step further.
+    // Not a second dish in the hand while the table holds one, unless every
+    // part it lacks lies ready.
     Item* tableItem = table ? table->mItem.get() : nullptr;
-    for (Item* a : items) {
-        for (Item* b : items) {
-            if (a == b)
-                continue;
-            int score = CombinedScore(a, b, lines);
-            // Work on the table's dish first: it stays put.
-            if (score > 0 && b == tableItem)
-                score += 5;
-            if (score > bestScore && a != tableItem) {
-                bestScore = score;
-                mAction.mKind = BoardAction::PICK_UP;
-                mAction.mItem = a;
-            }
+    int partnerScore = 0;
+    Item* partner = nullptr;
+    for (Item* other : items) {
+        if (other == held)
+            continue;
+        const int score = CombinedScore(held, other, lines);
+        if (score <= partnerScore)
+            continue;
+        if (other != tableItem && TiesTheHand(held, other, score, tableItem, items, lines))
+            continue;
+        partnerScore = score;
+        partner = other;
+    }
+    Station* machine = nullptr;
+    int machineScore = 0;
+    for (const SmartPtr<Station>& station : board->mStations) {
+        const int score = MachineStepScore(station.get(), held, lines);
+        if (score > machineScore) {
+            machineScore = score;
+            machine = station.get();
         }
     }
-    if (mAction.mKind != BoardAction::NONE)
-        return;
-    // An idle machine fed from the belt with what goes into no order as it is
-    // (a cup, raw bread).
-    if (board->mConveyorBelt.get())
-        for (Item* item : items)
-            if (HolderOf(board, item) == board->mConveyorBelt.get() &&
-                Usefulness(PartsOf(item), DishOf(item), lines) == 0 && MachineFor(board, item, true)) {
-                mAction.mKind = BoardAction::PICK_UP;
-                mAction.mItem = item;
-                return;
-            }
-    // A base of a dish onto the empty table.
-    if (table && !tableItem) {
-        for (Item* item : items) {
-            if (Usefulness(PartsOf(item), DishOf(item), lines) > 0) {
-                mAction.mKind = BoardAction::PICK_UP;
-                mAction.mItem = item;
-                return;
-            }
-        }
+    if (partner && partnerScore >= machineScore) {
+        mAction.mKind = BoardAction::DROP_ON_ITEM;
+        mAction.mItem = partner;
+        mLastPair = std::make_pair(static_cast<int>(held->mType), static_cast<int>(partner->mType));
+        return true;
     }
-    // Nothing on the table fits any open line: clear it.
-    if (tableItem && !lines.empty() && Usefulness(PartsOf(tableItem), DishOf(tableItem), lines) == 0 &&
-        ++mIdleTicks > 300) {
-        mIdleTicks = 0;
-        mAction.mKind = BoardAction::PICK_UP;
-        mAction.mItem = tableItem;
+    if (machine) {
+        mAction.mKind = BoardAction::DROP_ON_STATION;
+        mAction.mStation = machine;
+        return true;
     }
+    const bool useful = Usefulness(PartsOf(held), DishOf(held), lines) > 0;
+    const bool raw = !useful && Usefulness(PartsOf(held), DishOf(held), lines, true) > 0;
+    if (useful && table && !table->mItem.get()) {
+        mAction.mKind = BoardAction::DROP_ON_STATION;
+        mAction.mStation = table;
+        return true;
+    }
+    // A raw item that a busy machine will take soon waits in the hand; a
+    // part dish that waits for a part nothing offers, with the table taken,
+    // ties the hand while the customers wait: after a short wait it goes.
+    // Two items that made a dish no line wants (the combiner chose another
+    // kind than the line's) are not put together again.
+    if (!useful && !raw && mLastPair.first >= 0)
+        mBadPairs.insert(mLastPair);
+    if (((!useful && !raw) || mHeldTicks > kStuckHoldTicks) && trash) {
+        mAction.mKind = BoardAction::DROP_ON_STATION;
+        mAction.mStation = trash;
+        return true;
+    }
+    return false;
 }
 
 // The first level's lesson asks for each step in turn (the bubble's words):
 // take from this station, put on that one, deliver.
-void AutoPlayer::ChooseTutorialAction(Board* board, const std::vector<Item*>& items, const std::vector<Item*>& lines)
+void AutoPlayer::ChooseTutorialAction(Board* board, const std::vector<Item*>& items, const std::vector<Line>& lines)
 {
     TutorialMgr2* lesson = board->GetTutorialMgr();
     Item* held = board->GetDragItem();
@@ -927,12 +1380,19 @@ void AutoPlayer::RunBoardAction(Board* board)
 {
     BoardAction& action = mAction;
     Item* held = board->GetDragItem();
-    if (action.mItem && !ItemStillThere(board, action.mItem)) {
+    if (action.mRobot) {
+        if (!board->mTipMeter.get() || board->mTipMeter->GetParkedRobot() != action.mItem) {
+            action = BoardAction();
+            return;
+        }
+    } else if (action.mItem && !ItemStillThere(board, action.mItem)) {
         action = BoardAction();
         return;
     }
     if (++action.mTries > 60) {
-        // The place was not found: think again.
+        // The place was not found: think again, without that item a while.
+        if (action.mItem && !held)
+            mUnreachable[action.mItem] = board->mLevelTicks + 1500;
         action = BoardAction();
         mWait = 10;
         return;

@@ -15,11 +15,14 @@
 #include <deque>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace Plix {
 class Board;
+class Customer;
 class Item;
 class MyApp;
 class Station;
@@ -77,12 +80,20 @@ private:
         int mY = 0;
         int mKey = 0;
     };
+    // An open unit of an order line, with how near its customer is to
+    // leaving (0 fresh .. 1 about to go).
+    struct Line {
+        Plix::Item* mItem = nullptr;
+        Plix::Customer* mCustomer = nullptr;
+        float mUrgency = 0.0f;
+    };
     // What the player does on the play field over several updates.
     struct BoardAction {
         enum Kind { NONE, DELIVER_HOVERED, DELIVER_HELD, PICK_UP, DROP_ON_ITEM, DROP_ON_STATION } mKind = NONE;
         Plix::Item* mItem = nullptr;       // the item to take, deliver or drop onto (watched, not owned)
         Plix::Station* mStation = nullptr; // the station to drop on
         int mTries = 0;                    // updates spent finding the place
+        bool mRobot = false;               // the item is the tip meter's robot
     };
 
     std::string CurrentScreen();
@@ -111,17 +122,40 @@ private:
     void PlayBoard(Plix::Board* board);
     void ChooseBoardAction(Plix::Board* board);
     void ChooseTutorialAction(Plix::Board* board, const std::vector<Plix::Item*>& items,
-                              const std::vector<Plix::Item*>& lines);
+                              const std::vector<Line>& lines);
+    bool ChooseHeldAction(Plix::Board* board, Plix::Item* held, const std::vector<Plix::Item*>& items,
+                          const std::vector<Line>& lines);
     void RunBoardAction(Plix::Board* board);
-    int CombinedScore(Plix::Item* a, Plix::Item* b, const std::vector<Plix::Item*>& lines);
+    int CombinedScore(Plix::Item* a, Plix::Item* b, const std::vector<Line>& lines);
     Plix::Item* BestPartner(Plix::Board* board, Plix::Item* held, const std::vector<Plix::Item*>& items,
-                            const std::vector<Plix::Item*>& lines, Plix::Station* only, int floor);
+                            const std::vector<Line>& lines, Plix::Station* only, int floor, int* score = nullptr);
     Plix::Station* MachineFor(Plix::Board* board, Plix::Item* item, bool idle = false);
     Plix::Station* HolderOf(Plix::Board* board, Plix::Item* item);
     bool ItemStillThere(Plix::Board* board, Plix::Item* item);
     bool PointOnItem(Plix::Item* item, int* x, int* y, int attempt);
-    std::vector<Plix::Item*> OpenLines(Plix::Board* board);
-    int Usefulness(const std::vector<int>& types, int dish, const std::vector<Plix::Item*>& lines);
+    std::vector<Line> OpenLines(Plix::Board* board);
+    // 0: the parts go into no open line; else the number of parts, more when
+    // they make a whole line and when its customer has waited long. With
+    // `cooking`, a raw part counts as what a machine of the level makes of it.
+    int Usefulness(const std::vector<int>& types, int dish, const std::vector<Line>& lines, bool cooking = false);
+    // Whether every part an open line still lacks beside `types` lies ready
+    // (plain items, none of `besides`).
+    bool CompletableNow(const std::vector<int>& types, int dish, const std::vector<Line>& lines,
+                        const std::vector<Plix::Item*>& items, const std::vector<Plix::Item*>& besides);
+    // Whether putting `a` onto `b` would start a second dish in the hand
+    // while the table's dish waits: only when every part it lacks lies ready.
+    bool TiesTheHand(Plix::Item* a, Plix::Item* b, int score, Plix::Item* tableItem,
+                     const std::vector<Plix::Item*>& items, const std::vector<Line>& lines);
+    // Takes the item for the machine step that scores best above *bestScore.
+    void PickForMachineStep(Plix::Board* board, Plix::Item* item, const std::vector<Line>& lines, int* bestScore);
+    // What the machine makes of the item (its parts and dish), when it takes
+    // it now and changes it; the best score of the result.
+    int MachineStepScore(Plix::Station* machine, Plix::Item* item, const std::vector<Line>& lines);
+    // The level's machines: what each raw type becomes.
+    void LearnMachines(Plix::Board* board);
+    // Open units that want `type` (as a part or a whole line) against those
+    // lying ready or being made.
+    int Shortfall(Plix::Board* board, int type, const std::vector<Line>& lines);
     bool Deliverable(Plix::Board* board, Plix::Item* item);
 
     Plix::MyApp* mApp;
@@ -146,6 +180,11 @@ private:
     int mActionsChosen = 0;
     int mLostSeen = 0;
     std::string mCounterBefore;
+    std::map<int, std::vector<int>> mCooked; // raw type -> the types machines make of it
+    bool mDiscard = false;                   // the item in the hand was taken for the bin
+    std::map<Plix::Item*, int> mUnreachable; // items the hand did not find, until a tick
+    std::pair<int, int> mLastPair{-1, -1};   // the types last put one onto the other
+    std::set<std::pair<int, int>> mBadPairs; // ... that made a dish no line wanted
     std::map<std::string, int> mFramesSaved;
 };
 
