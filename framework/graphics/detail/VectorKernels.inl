@@ -98,6 +98,25 @@ template <class V> struct VectorKernels {
         }
     };
 
+    // The lanes of out not marked in simple (lanes over a translucent
+    // destination, which need a division) worked out one by one as
+    // f(lane of a, lane of b, lane of c).
+    template <class F> static inline T OneByOne(T out, T simple, T a, T b, T c, const F& f)
+    {
+        if (V::AllSet(simple))
+            return out;
+        uint32_t outs[W], as[W], bs[W], cs[W], simples[W];
+        V::Store(outs, out);
+        V::Store(as, a);
+        V::Store(bs, b);
+        V::Store(cs, c);
+        V::Store(simples, simple);
+        for (int k = 0; k < W; ++k)
+            if (!simples[k])
+                outs[k] = f(as[k], bs[k], cs[k]);
+        return V::Load(outs);
+    }
+
     // ---- Loops ----
     // Whole vectors; a span of at least one vector ends with the vector of
     // its last W pixels, worked out from their values before the loop and
@@ -197,21 +216,45 @@ template <class V> struct VectorKernels {
             T p = t.Apply(sv, ea);
             T keep = V::CmpEq32(ea, V::Zero());
             T out = Select(keep, dv, V::Or(V::And(MixEach(dv, p, ea), colour), opaque));
-            // Lanes over a translucent destination need the division: one by one.
             T simple = V::Or(keep, V::CmpEq32(V::template Srli32<24>(dv), full));
-            if (!V::AllSet(simple)) {
-                uint32_t outs[W], ds[W], ps[W], eas[W], simples[W];
-                V::Store(outs, out);
-                V::Store(ds, dv);
-                V::Store(ps, p);
-                V::Store(eas, ea);
-                V::Store(simples, simple);
-                for (int k = 0; k < W; ++k)
-                    if (!simples[k])
-                        outs[k] = BlendOverPixel(ds[k], ps[k], eas[k]);
-                out = V::Load(outs);
-            }
-            return out;
+            return OneByOne(out, simple, dv, p, ea, BlendOverPixel);
+        });
+    }
+
+    static void OverExact(uint32_t* d, const uint32_t* s, int count)
+    {
+        const T colour = V::Set32(0x00FFFFFF), opaque = V::Set32(0xFF000000), full = V::Set32(255);
+        Span32(d, s, count, [&](T dv, T sv) {
+            T ea = V::template Srli32<24>(sv);
+            T isFull = V::CmpEq32(ea, full);
+            // The inside of a picture: every sample opaque, taken as it is.
+            if (V::AllSet(isFull))
+                return sv;
+            T keep = V::CmpEq32(ea, V::Zero());
+            T mixed = V::Or(V::And(MixEach(dv, sv, ea), colour), opaque);
+            T out = Select(isFull, sv, Select(keep, dv, mixed));
+            T simple = V::Or(V::Or(keep, isFull), V::CmpEq32(V::template Srli32<24>(dv), full));
+            return OneByOne(out, simple, dv, sv, ea, BlendOverPixel);
+        });
+    }
+
+    static void OverEach(uint32_t* d, const uint32_t* s, int count)
+    {
+        const T colour = V::Set32(0x00FFFFFF), opaque = V::Set32(0xFF000000), full = V::Set32(255),
+                base = V::Set32(256);
+        Span32(d, s, count, [&](T dv, T sv) {
+            T sa = V::template Srli32<24>(sv);
+            T iw = V::Sub32(base, sa);
+            // Every channel's products shifted apart, then added: no sum passes 255.
+            T lo = V::Add16(V::template Srli16<8>(V::Mullo16(V::Lo8(dv), LanesLo(iw))),
+                            V::template Srli16<8>(V::Mullo16(V::Lo8(sv), LanesLo(sa))));
+            T hi = V::Add16(V::template Srli16<8>(V::Mullo16(V::Hi8(dv), LanesHi(iw))),
+                            V::template Srli16<8>(V::Mullo16(V::Hi8(sv), LanesHi(sa))));
+            T keep = V::CmpEq32(sa, V::Zero());
+            T out = Select(keep, dv, V::Or(V::And(V::Pack16(lo, hi), colour), opaque));
+            T simple = V::Or(keep, V::CmpEq32(V::template Srli32<24>(dv), full));
+            return OneByOne(out, simple, dv, sv, sa,
+                            [](uint32_t dp, uint32_t sp, uint32_t) { return OverEachPixel(dp, sp); });
         });
     }
 
@@ -239,17 +282,8 @@ template <class V> struct VectorKernels {
             T hi = V::template Srli16<8>(V::Add16(V::Mullo16(V::Hi8(dv), iwHi), qhi));
             T out = V::Or(V::And(V::Pack16(lo, hi), colour), opaque);
             T simple = V::CmpEq32(V::template Srli32<24>(dv), full);
-            if (!V::AllSet(simple)) {
-                uint32_t outs[W], ds[W], simples[W];
-                V::Store(outs, out);
-                V::Store(ds, dv);
-                V::Store(simples, simple);
-                for (int k = 0; k < W; ++k)
-                    if (!simples[k])
-                        outs[k] = FillOverPixel(ds[k], q, a);
-                out = V::Load(outs);
-            }
-            return out;
+            return OneByOne(out, simple, dv, dv, dv,
+                            [q, a](uint32_t dp, uint32_t, uint32_t) { return FillOverPixel(dp, q, a); });
         });
     }
 
@@ -284,7 +318,7 @@ template <class V> struct VectorKernels {
     {
         const T mult = Multipliers(tint), ca = V::Set32(tint.mCa), magic = V::Set32(0x8081);
         const T colour = V::Set32(0x00FFFFFF), base = V::Set32(256), full = V::Set32(255);
-        const bool opaqueForm = tint.mCa == 255;
+        const bool opaqueForm = tint.mOpaqueForm && tint.mCa == 255;
         Span32(d, n, count, [&](T dv, T nv) {
             T na = V::template Srli32<24>(nv);
             T iat = V::Sub32(base, Div255(V::Mullo16(na, ca), magic));
@@ -334,7 +368,7 @@ template <class V> struct VectorKernels {
         const T ca = V::Set16(static_cast<uint16_t>(tint.mCa)), full = V::Set16(255);
         const T cr = V::Set16(static_cast<uint16_t>(tint.mCr)), cg = V::Set16(static_cast<uint16_t>(tint.mCg)),
                 cb = V::Set16(static_cast<uint16_t>(tint.mCb));
-        const bool opaqueForm = tint.mCa == 255;
+        const bool opaqueForm = tint.mOpaqueForm && tint.mCa == 255;
         Span16(d, n, count, [&](T dv, T low, T alpha) {
             T iat = V::Sub16(base, Div255(V::Mullo16(alpha, ca), magic));
             Channels565 cd(dv, six, five), cn(low, six, five);
@@ -380,8 +414,7 @@ template <class V> struct VectorKernels {
 
     static Table MakeTable()
     {
-        return Table{OverOpaqueDest, Over,     Add,       Blend8888,     Tint8888,
-                     AddSat8888,     Blend565, Tint565,   AddSat565,     AddSatTint565,
-                     FillOver,       Fill8888};
+        return Table{OverOpaqueDest, Over,    Add,       OverExact,     OverEach,  Blend8888, Tint8888,
+                     AddSat8888,     Blend565, Tint565, AddSat565, AddSatTint565, FillOver,  Fill8888};
     }
 };
