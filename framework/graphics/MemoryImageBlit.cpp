@@ -259,7 +259,7 @@ void BlitAnyForm(MemoryImage* destImage, MemoryImage* srcImage, int x, int y, co
         uint32_t* d = dest + static_cast<size_t>(y + row) * destWidth + x;
         // Rows lie a whole image width apart, which the processor does not
         // foresee: the destination row a few rows on is asked for now.
-        if (row + kPrefetchRows < src.mHeight && Kind != RowKind::OpaqueDest) {
+        if (row + kPrefetchRows < src.mHeight) {
             const char* ahead = reinterpret_cast<const char*>(d + kPrefetchRows * destWidth);
             for (size_t at = 0; at < static_cast<size_t>(src.mWidth) * sizeof(uint32_t); at += 64)
                 __builtin_prefetch(ahead + at, 1);

@@ -217,6 +217,12 @@ template <class Values, class Op> constexpr bool UseSpans(int step)
 
 // Step is +1, or -1 for mirrored rows; a constant, so that plain runs become
 // straight loops the compiler can widen.
+// Rows of at most this many pixels (a sprite's, a glyph's) go to the span
+// kernels as one span from their first to their last value that is not
+// transparent, without walking their runs: the kernels leave the pixels
+// under transparent values as they were.
+const int kTrimmedRow = 128;
+
 template <class P, int Step, class Values, class Op>
 void BlendRowsByRuns(const Target& t, const unsigned char* runs, const Values& values, const Op& op)
 {
@@ -225,6 +231,18 @@ void BlendRowsByRuns(const Target& t, const unsigned char* runs, const Values& v
         P* d = t.RowStart<P>(row);
         size_t i = t.SrcIndex(row);
         int left = t.mRect.mWidth;
+        if constexpr (UseSpans<Values, Op>(Step)) {
+            if (left <= kTrimmedRow) {
+                const uint32_t* v = values.mValues + i;
+                int first = (v[0] >> 24) == 0 ? RunLength(runs[i], left) : 0;
+                int end = left;
+                while (end > first && (v[end - 1] >> 24) == 0)
+                    --end;
+                if (end > first)
+                    op.Span(d + first, v + first, end - first);
+                continue;
+            }
+        }
         while (left > 0) {
             int run = RunLength(runs[i], left);
             uint32_t a = values[i] >> 24;

@@ -87,7 +87,8 @@ void PlainBlend8888(uint32_t* d, const uint32_t* n, int count)
 {
     const NoTint32 op;
     for (int i = 0; i < count; ++i)
-        d[i] = op.Blend(d[i], n[i]);
+        if ((n[i] >> 24) != 0)
+            d[i] = op.Blend(d[i], n[i]);
 }
 
 Tint32 Tint32Of(const NativeTint& t)
@@ -99,7 +100,8 @@ void PlainTint8888(uint32_t* d, const uint32_t* n, int count, const NativeTint& 
 {
     const Tint32 op = Tint32Of(tint);
     for (int i = 0; i < count; ++i)
-        d[i] = (op.mOpaqueRuns && (n[i] >> 24) == 255) ? op.Opaque(n[i]) : op.Blend(d[i], n[i]);
+        if ((n[i] >> 24) != 0)
+            d[i] = (op.mOpaqueRuns && (n[i] >> 24) == 255) ? op.Opaque(n[i]) : op.Blend(d[i], n[i]);
 }
 
 void PlainAddSat8888(uint32_t* d, const uint32_t* n, int count)
@@ -115,7 +117,8 @@ void PlainBlend565(uint16_t* d, const uint32_t* n, int count)
 {
     const NoTint16 op{true, kR565, kG565, kB565};
     for (int i = 0; i < count; ++i)
-        d[i] = static_cast<uint16_t>(op.Blend(d[i], n[i]));
+        if ((n[i] >> 24) != 0)
+            d[i] = static_cast<uint16_t>(op.Blend(d[i], n[i]));
 }
 
 TintGeneric TintGeneric565Of(const NativeTint& t)
@@ -127,8 +130,9 @@ void PlainTint565(uint16_t* d, const uint32_t* n, int count, const NativeTint& t
 {
     const TintGeneric op = TintGeneric565Of(tint);
     for (int i = 0; i < count; ++i)
-        d[i] = static_cast<uint16_t>((op.mOpaqueRuns && (n[i] >> 24) == 255) ? op.Opaque(n[i])
-                                                                                : op.Blend(d[i], n[i]));
+        if ((n[i] >> 24) != 0)
+            d[i] =
+                static_cast<uint16_t>((op.mOpaqueRuns && (n[i] >> 24) == 255) ? op.Opaque(n[i]) : op.Blend(d[i], n[i]));
 }
 
 const AddClamp16 kAdd565{kR565, kG565, kB565, 11, 5, 0};

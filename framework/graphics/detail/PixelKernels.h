@@ -52,9 +52,10 @@ struct Table {
     void (*mOverEach)(uint32_t* d, const uint32_t* s, int count);
 
     // ---- 32-bit display with byte channels at bits 16, 8, 0, from premultiplied native values ----
-    // Each value by its own alpha (none of them 0): untinted, the blend
-    // (which gives the value itself at alpha 255); tinted, the opaque formula
-    // at alpha 255 when the colour's alpha is 255, else the blend.
+    // Each value by its own alpha: 0 leaves the pixel as it was; untinted,
+    // the blend (which gives the value itself at alpha 255); tinted, the
+    // opaque formula at alpha 255 when the colour's alpha is 255, else the
+    // blend.
     void (*mBlend8888)(uint32_t* d, const uint32_t* n, int count);
     void (*mTint8888)(uint32_t* d, const uint32_t* n, int count, const NativeTint& tint);
     // Saturating add of the colour bytes (top byte 0).
