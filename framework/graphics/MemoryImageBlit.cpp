@@ -182,9 +182,7 @@ inline void KernelRow(uint32_t* d, const uint32_t* s, const unsigned char* runs,
     // not transparent.
     if (width <= kTrimmedRow) {
         int left = (s[0] >> 24) == 0 ? RunAt(runs, 0, width) : 0;
-        int right = width;
-        while (right > left && (s[right - 1] >> 24) == 0)
-            --right;
+        int right = TrimTransparentEnd(s, left, width);
         if (right > left)
             span(left, right - left);
         return;

@@ -235,9 +235,7 @@ void BlendRowsByRuns(const Target& t, const unsigned char* runs, const Values& v
             if (left <= kTrimmedRow) {
                 const uint32_t* v = values.mValues + i;
                 int first = (v[0] >> 24) == 0 ? RunLength(runs[i], left) : 0;
-                int end = left;
-                while (end > first && (v[end - 1] >> 24) == 0)
-                    --end;
+                int end = BlendOps::TrimTransparentEnd(v, first, left);
                 if (end > first)
                     op.Span(d + first, v + first, end - first);
                 continue;
