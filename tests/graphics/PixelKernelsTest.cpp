@@ -370,6 +370,20 @@ void Play(Image* dest, const std::vector<std::unique_ptr<Image>>& sources, const
     }
 }
 
+int CountDifferences(const std::vector<uint32_t>& a, const std::vector<uint32_t>& b, const std::string& what)
+{
+    int differences = 0;
+    for (size_t i = 0; i < a.size() && i < b.size(); ++i)
+        if (a[i] != b[i] && ++differences <= 3)
+            ADD_FAILURE() << what << ": pixel " << i << " plain 0x" << std::hex << a[i] << ", vector 0x" << b[i];
+    return differences + static_cast<int>(a.size() != b.size());
+}
+
+std::vector<Draw> RandomBlitScene(std::mt19937& rng, const SceneSources& sources, int destW, int destH)
+{
+    return RandomScene(rng, static_cast<int>(sources.pixels.size()), destW, destH);
+}
+
 class PixelKernelsSceneTest : public DisplayFixture {
 protected:
     void TearDown() override
@@ -416,100 +430,75 @@ protected:
                 out.push_back(SurfacePixel(dest, x, y));
         return out;
     }
-};
 
-int CountDifferences(const std::vector<uint32_t>& a, const std::vector<uint32_t>& b, const std::string& what)
-{
-    int differences = 0;
-    for (size_t i = 0; i < a.size() && i < b.size(); ++i)
-        if (a[i] != b[i] && ++differences <= 3)
-            ADD_FAILURE() << what << ": pixel " << i << " plain 0x" << std::hex << a[i] << ", vector 0x" << b[i];
-    return differences + static_cast<int>(a.size() != b.size());
-}
+    // Random scenes made by makeDraws(rng, sources, width, height), drawn
+    // onto software images by the plain form and by every vector form;
+    // every pixel must match. Even scenes have opaque destinations (the
+    // copying paths), odd ones translucent ones (the general paths).
+    template <class MakeDraws>
+    void CompareSoftwareScenes(uint32_t seed, int scenes, MakeDraws makeDraws, const std::string& name)
+    {
+        std::mt19937 rng(seed);
+        for (int scene = 0; scene < scenes; ++scene) {
+            const int w = 20 + Below(rng, 61), h = 10 + Below(rng, 31);
+            const SceneSources sources = RandomSources(rng);
+            std::vector<uint32_t> start(static_cast<size_t>(w * h));
+            for (uint32_t& p : start)
+                p = scene % 2 == 0 ? (Next(rng) | 0xFF000000) : RandomPixel(rng);
+            const auto draws = makeDraws(rng, sources, w, h);
+            const std::vector<uint32_t> plain = SoftwareScene(PK::kPlain, sources, start, w, h, draws);
+            EXPECT_NE(plain, start) << "the scene draws something";
+            for (const auto& form : VectorForms())
+                EXPECT_EQ(
+                    CountDifferences(plain, SoftwareScene(form.first, sources, start, w, h, draws),
+                                     std::string(LevelName(form.first)) + " " + name + " " + std::to_string(scene)),
+                    0);
+        }
+    }
+
+    // The same onto display-format images of every layout, six scenes each.
+    template <class MakeDraws> void CompareDisplayScenes(uint32_t seed, MakeDraws makeDraws, const std::string& name)
+    {
+        std::mt19937 rng(seed);
+        for (Format format : {Format::RGB888, Format::RGB565, Format::BGR888, Format::RGB555}) {
+            UseDisplay(format);
+            for (int scene = 0; scene < 6; ++scene) {
+                const int w = 20 + Below(rng, 61), h = 10 + Below(rng, 31);
+                const SceneSources sources = RandomSources(rng);
+                std::vector<uint32_t> start(static_cast<size_t>(w * h));
+                for (uint32_t& p : start)
+                    p = Next(rng) | 0xFF000000;
+                const auto draws = makeDraws(rng, sources, w, h);
+                const std::vector<uint32_t> plain = DisplayScene(PK::kPlain, sources, start, w, h, draws);
+                EXPECT_NE(plain, start) << "the scene draws something";
+                for (const auto& form : VectorForms())
+                    EXPECT_EQ(CountDifferences(plain, DisplayScene(form.first, sources, start, w, h, draws),
+                                               std::string(FormatName(format)) + " " + LevelName(form.first) + " " +
+                                                   name + " " + std::to_string(scene)),
+                              0);
+            }
+        }
+    }
+};
 
 } // namespace
 
 TEST_F(PixelKernelsSceneTest, SoftwareImageScenesMatchThePlainForm)
 {
-    std::mt19937 rng(7);
-    for (int scene = 0; scene < 12; ++scene) {
-        const int w = 20 + static_cast<int>(Next(rng) % 61), h = 10 + static_cast<int>(Next(rng) % 31);
-        const SceneSources sources = RandomSources(rng);
-        // Opaque destinations take the copying path, translucent ones the general one.
-        std::vector<uint32_t> start(static_cast<size_t>(w * h));
-        for (uint32_t& p : start)
-            p = scene % 2 == 0 ? (Next(rng) | 0xFF000000) : RandomPixel(rng);
-        const std::vector<Draw> draws = RandomScene(rng, static_cast<int>(sources.pixels.size()), w, h);
-        const std::vector<uint32_t> plain = SoftwareScene(PK::kPlain, sources, start, w, h, draws);
-        EXPECT_NE(plain, start) << "the scene draws something";
-        for (const auto& form : VectorForms())
-            EXPECT_EQ(CountDifferences(plain, SoftwareScene(form.first, sources, start, w, h, draws),
-                                       std::string(LevelName(form.first)) + " scene " + std::to_string(scene)),
-                      0);
-    }
+    CompareSoftwareScenes(7, 12, RandomBlitScene, "scene");
 }
 
 TEST_F(PixelKernelsSceneTest, DisplayScenesMatchThePlainForm)
 {
-    std::mt19937 rng(11);
-    for (Format format : {Format::RGB888, Format::RGB565, Format::BGR888, Format::RGB555}) {
-        UseDisplay(format);
-        for (int scene = 0; scene < 6; ++scene) {
-            const int w = 20 + static_cast<int>(Next(rng) % 61), h = 10 + static_cast<int>(Next(rng) % 31);
-            const SceneSources sources = RandomSources(rng);
-            std::vector<uint32_t> start(static_cast<size_t>(w * h));
-            for (uint32_t& p : start)
-                p = Next(rng) | 0xFF000000;
-            const std::vector<Draw> draws = RandomScene(rng, static_cast<int>(sources.pixels.size()), w, h);
-            const std::vector<uint32_t> plain = DisplayScene(PK::kPlain, sources, start, w, h, draws);
-            for (const auto& form : VectorForms())
-                EXPECT_EQ(CountDifferences(plain, DisplayScene(form.first, sources, start, w, h, draws),
-                                           std::string(FormatName(format)) + " " + LevelName(form.first) + " scene " +
-                                               std::to_string(scene)),
-                          0);
-        }
-    }
+    CompareDisplayScenes(11, RandomBlitScene, "scene");
 }
 
 TEST_F(PixelKernelsSceneTest, ResampledSoftwareImageScenesMatchThePlainForm)
 {
-    std::mt19937 rng(29);
-    for (int scene = 0; scene < 10; ++scene) {
-        const int w = 20 + Below(rng, 61), h = 10 + Below(rng, 31);
-        const SceneSources sources = RandomSources(rng);
-        std::vector<uint32_t> start(static_cast<size_t>(w * h));
-        for (uint32_t& p : start)
-            p = scene % 2 == 0 ? (Next(rng) | 0xFF000000) : RandomPixel(rng);
-        const std::vector<ResampleDraw> draws = RandomResampledScene(rng, sources, w, h);
-        const std::vector<uint32_t> plain = SoftwareScene(PK::kPlain, sources, start, w, h, draws);
-        EXPECT_NE(plain, start) << "the scene draws something";
-        for (const auto& form : VectorForms())
-            EXPECT_EQ(
-                CountDifferences(plain, SoftwareScene(form.first, sources, start, w, h, draws),
-                                 std::string(LevelName(form.first)) + " resampled scene " + std::to_string(scene)),
-                0);
-    }
+    CompareSoftwareScenes(29, 10, RandomResampledScene, "resampled scene");
 }
 
 TEST_F(PixelKernelsSceneTest, ResampledDisplayScenesMatchThePlainForm)
 {
-    std::mt19937 rng(31);
-    for (Format format : {Format::RGB888, Format::RGB565, Format::BGR888, Format::RGB555}) {
-        UseDisplay(format);
-        for (int scene = 0; scene < 6; ++scene) {
-            const int w = 20 + Below(rng, 61), h = 10 + Below(rng, 31);
-            const SceneSources sources = RandomSources(rng);
-            std::vector<uint32_t> start(static_cast<size_t>(w * h));
-            for (uint32_t& p : start)
-                p = Next(rng) | 0xFF000000;
-            const std::vector<ResampleDraw> draws = RandomResampledScene(rng, sources, w, h);
-            const std::vector<uint32_t> plain = DisplayScene(PK::kPlain, sources, start, w, h, draws);
-            EXPECT_NE(plain, start) << "the scene draws something";
-            for (const auto& form : VectorForms())
-                EXPECT_EQ(CountDifferences(plain, DisplayScene(form.first, sources, start, w, h, draws),
-                                           std::string(FormatName(format)) + " " + LevelName(form.first) +
-                                               " resampled scene " + std::to_string(scene)),
-                          0);
-        }
-    }
+    CompareDisplayScenes(31, RandomResampledScene, "resampled scene");
 }
