@@ -1,6 +1,7 @@
 // Straight and stretching blits from a software image into the software
 // image's 32-bit pixels.
 #include <cstring>
+#include <vector>
 
 #include "framework/graphics/detail/BlendOps.h"
 #include "framework/graphics/MemoryImage.h"
@@ -181,9 +182,7 @@ inline void KernelRow(uint32_t* d, const uint32_t* s, const unsigned char* runs,
     // not transparent.
     if (width <= kTrimmedRow) {
         int left = (s[0] >> 24) == 0 ? RunAt(runs, 0, width) : 0;
-        int right = width;
-        while (right > left && (s[right - 1] >> 24) == 0)
-            --right;
+        int right = TrimTransparentEnd(s, left, width);
         if (right > left)
             span(left, right - left);
         return;
@@ -258,7 +257,7 @@ void BlitAnyForm(MemoryImage* destImage, MemoryImage* srcImage, int x, int y, co
         uint32_t* d = dest + static_cast<size_t>(y + row) * destWidth + x;
         // Rows lie a whole image width apart, which the processor does not
         // foresee: the destination row a few rows on is asked for now.
-        if (row + kPrefetchRows < src.mHeight && Kind != RowKind::OpaqueDest) {
+        if (row + kPrefetchRows < src.mHeight) {
             const char* ahead = reinterpret_cast<const char*>(d + kPrefetchRows * destWidth);
             for (size_t at = 0; at < static_cast<size_t>(src.mWidth) * sizeof(uint32_t); at += 64)
                 __builtin_prefetch(ahead + at, 1);
@@ -381,6 +380,11 @@ void MemoryImage::FastStretchBlt(Image* source, const TRect<int>& clippedDestRec
         // Start where the (possibly bounds-trimmed) destination begins.
         double sy = srcRectD.mY + (dest.mY - clippedDestRect.mY) * stepY;
         double sx0 = srcRectD.mX + (dest.mX - clippedDestRect.mX) * stepX;
+        // Each row's samples are taken first, then drawn by the span kernels;
+        // from this image itself, each pixel is drawn before the next is read.
+        const bool wholeRows = src != this;
+        const PixelKernels::Table& kernels = wholeRows ? PixelKernels::Active() : *PixelKernels::PlainTable();
+        std::vector<uint32_t> samples(static_cast<size_t>(dest.mWidth));
         for (int dy = 0; dy < dest.mHeight; ++dy, sy += stepY) {
             int row = static_cast<int>(sy);
             row = row < 0 ? 0 : (row >= src->mHeight ? src->mHeight - 1 : row);
@@ -389,20 +393,12 @@ void MemoryImage::FastStretchBlt(Image* source, const TRect<int>& clippedDestRec
             for (int dx = 0; dx < dest.mWidth; ++dx, sx += stepX) {
                 int col = static_cast<int>(sx);
                 col = col < 0 ? 0 : (col >= src->mWidth ? src->mWidth - 1 : col);
-                uint32_t s = view.At(col, row);
-                uint32_t sa = s >> 24;
-                if (sa == 0)
-                    continue;
-                uint32_t outA, w;
-                uint32_t p = d[dx];
-                if (!OverWeights(p >> 24, sa, outA, w))
-                    continue;
-                uint32_t iw = 256 - w;
-                uint32_t b = ((((p & 0xFF) * iw) >> 8) + (((s & 0xFF) * w) >> 8)) & 0xFF;
-                uint32_t g = (((((p >> 8) & 0xFF) * iw) >> 8) + ((((s >> 8) & 0xFF) * w) >> 8)) & 0xFF;
-                uint32_t r = (((((p >> 16) & 0xFF) * iw) >> 8) + ((((s >> 16) & 0xFF) * w) >> 8)) & 0xFF;
-                d[dx] = (outA << 24) | (r << 16) | (g << 8) | b;
+                samples[static_cast<size_t>(dx)] = view.At(col, row);
+                if (!wholeRows)
+                    kernels.mOverEach(d + dx, &samples[static_cast<size_t>(dx)], 1);
             }
+            if (wholeRows)
+                kernels.mOverEach(d, samples.data(), dest.mWidth);
         }
     }
     BitsChanged();
@@ -428,6 +424,10 @@ void MemoryImage::SlowStretchBlt(Image* source, const TRect<int>& clippedDestRec
         SampleBounds bounds = SourceBounds(TRect<int>(left, top, right - left, bottom - top), src, true);
         if (bounds.mRight > bounds.mLeft && bounds.mBottom > bounds.mTop) {
             Tint tint(color);
+            // As in the fast stretch: rows of samples, or pixel by pixel from this image itself.
+            const bool wholeRows = src != this;
+            const PixelKernels::Table& kernels = wholeRows ? PixelKernels::Active() : *PixelKernels::PlainTable();
+            std::vector<uint32_t> samples(static_cast<size_t>(dest.mWidth));
             for (int dy = 0; dy < dest.mHeight; ++dy) {
                 double v = srcRectD.mY + (dest.mY - clippedDestRect.mY + dy + 0.5) * stepY;
                 uint32_t* d = bits + static_cast<size_t>(dest.mY + dy) * static_cast<size_t>(mWidth) + dest.mX;
@@ -435,10 +435,12 @@ void MemoryImage::SlowStretchBlt(Image* source, const TRect<int>& clippedDestRec
                     double u = srcRectD.mX + (dest.mX - clippedDestRect.mX + dx + 0.5) * stepX;
                     uint32_t ea;
                     uint32_t s = tint.Apply(SampleBilinear(view, u, v, bounds), ea);
-                    if (ea == 0)
-                        continue;
-                    d[dx] = drawMode == 0 ? BlendOverExact(d[dx], s, ea) : BlendAdd(d[dx], s, ea);
+                    samples[static_cast<size_t>(dx)] = (ea << 24) | s;
+                    if (!wholeRows)
+                        PixelKernels::DrawSamples(kernels, d + dx, &samples[static_cast<size_t>(dx)], 1, drawMode);
                 }
+                if (wholeRows)
+                    PixelKernels::DrawSamples(kernels, d, samples.data(), dest.mWidth, drawMode);
             }
         }
     }

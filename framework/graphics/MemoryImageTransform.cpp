@@ -4,10 +4,12 @@
 // image can run them on its locked surface.
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "framework/foundation/Matrix.h"
 #include "framework/graphics/detail/BlendOps.h"
 #include "framework/graphics/MemoryImage.h"
+#include "framework/graphics/detail/PixelKernels.h"
 #include "framework/graphics/detail/SourceView.h"
 #include "framework/graphics/TriVertex.h"
 
@@ -89,13 +91,35 @@ void RasterWith(const Target& t, const TRect<int>& rect, int drawMode, Sample& s
     }
 }
 
-template <class Sample> void Raster(const Target& t, const TRect<int>& rect, int drawMode, Sample& sample)
+// A software image's pixels (the source is another image): each row's
+// samples are taken first, then drawn by the span kernels.
+template <class Sample> void RasterRows(const Target& t, const TRect<int>& rect, int drawMode, Sample& sample)
+{
+    const PixelKernels::Table& kernels = PixelKernels::Active();
+    std::vector<uint32_t> samples(static_cast<size_t>(rect.mWidth));
+    for (int py = rect.mY; py < rect.mY + rect.mHeight; ++py) {
+        for (int k = 0; k < rect.mWidth; ++k)
+            samples[static_cast<size_t>(k)] = sample(rect.mX + k, py);
+        uint32_t* row = reinterpret_cast<uint32_t*>(t.mPixels + static_cast<ptrdiff_t>(py) * t.mPitch) + rect.mX;
+        PixelKernels::DrawSamples(kernels, row, samples.data(), rect.mWidth, drawMode);
+    }
+}
+
+// The source's pixels may be the target's own: then each pixel is sampled
+// after the ones before it are drawn.
+template <class Sample>
+void Raster(const Target& t, const TRect<int>& rect, int drawMode, Sample& sample, const SourceView& source)
 {
     TRect<int> r = rect.Intersection(TRect<int>(0, 0, t.mWidth, t.mHeight));
     if (r.mWidth <= 0 || r.mHeight <= 0 || !t.mPixels || (drawMode != 0 && drawMode != 1))
         return;
     switch (t.mFormat) {
-    case BLT_FORMAT_ARGB8888: RasterWith<BLT_FORMAT_ARGB8888>(t, r, drawMode, sample); break;
+    case BLT_FORMAT_ARGB8888:
+        if (static_cast<const void*>(source.mBits) != static_cast<const void*>(t.mPixels))
+            RasterRows(t, r, drawMode, sample);
+        else
+            RasterWith<BLT_FORMAT_ARGB8888>(t, r, drawMode, sample);
+        break;
     case BLT_FORMAT_RGB888: RasterWith<BLT_FORMAT_RGB888>(t, r, drawMode, sample); break;
     case BLT_FORMAT_RGB565: RasterWith<BLT_FORMAT_RGB565>(t, r, drawMode, sample); break;
     case BLT_FORMAT_RGB555: RasterWith<BLT_FORMAT_RGB555>(t, r, drawMode, sample); break;
@@ -180,7 +204,7 @@ void MemoryImage::BltRotated(Image* source, float x, float y, const TRect<int>& 
             return WithAlpha(rgb, ea);
         };
         Target target{reinterpret_cast<unsigned char*>(GetBits()), mWidth * 4, mWidth, mHeight, BLT_FORMAT_ARGB8888};
-        Raster(target, box, drawMode, sample);
+        Raster(target, box, drawMode, sample, view);
     }
     BitsChanged();
 }
@@ -242,7 +266,7 @@ void MemoryImage::BltMatrixHelper(Image* source, float x, float y, const PlixMat
         return WithAlpha(rgb, ea);
     };
     Target target{static_cast<unsigned char*>(pixels), pitch, width, height, pixelFormat};
-    Raster(target, box, drawMode, sample);
+    Raster(target, box, drawMode, sample, view);
 }
 
 void MemoryImage::BltTrianglesTex(Image* texture, const TriVertex (*triangles)[3], int count,
@@ -346,7 +370,7 @@ void MemoryImage::BltTrianglesTexHelper(Image* texture, const TriVertex (*triang
             }
             return WithAlpha(rgb, ea);
         };
-        Raster(target, box, drawMode, sample);
+        Raster(target, box, drawMode, sample, view);
     }
 }
 

@@ -217,6 +217,12 @@ template <class Values, class Op> constexpr bool UseSpans(int step)
 
 // Step is +1, or -1 for mirrored rows; a constant, so that plain runs become
 // straight loops the compiler can widen.
+// Rows of at most this many pixels (a sprite's, a glyph's) go to the span
+// kernels as one span from their first to their last value that is not
+// transparent, without walking their runs: the kernels leave the pixels
+// under transparent values as they were.
+const int kTrimmedRow = 128;
+
 template <class P, int Step, class Values, class Op>
 void BlendRowsByRuns(const Target& t, const unsigned char* runs, const Values& values, const Op& op)
 {
@@ -225,6 +231,16 @@ void BlendRowsByRuns(const Target& t, const unsigned char* runs, const Values& v
         P* d = t.RowStart<P>(row);
         size_t i = t.SrcIndex(row);
         int left = t.mRect.mWidth;
+        if constexpr (UseSpans<Values, Op>(Step)) {
+            if (left <= kTrimmedRow) {
+                const uint32_t* v = values.mValues + i;
+                int first = (v[0] >> 24) == 0 ? RunLength(runs[i], left) : 0;
+                int end = BlendOps::TrimTransparentEnd(v, first, left);
+                if (end > first)
+                    op.Span(d + first, v + first, end - first);
+                continue;
+            }
+        }
         while (left > 0) {
             int run = RunLength(runs[i], left);
             uint32_t a = values[i] >> 24;
@@ -293,39 +309,6 @@ struct AddPlain {
     const Layout* mLayout;
     uint32_t Add(uint32_t d, uint32_t n) const { return AddNative(*mLayout, d, n); }
 };
-
-// The layout has 8-bit channels at bits 16, 8 and 0 of a 32-bit pixel.
-bool IsByteLayout32(const Layout& l)
-{
-    return l.mDepth == 32 && l.mRm == 0xFF0000 && l.mGm == 0xFF00 && l.mBm == 0xFF && l.mRs == 16 && l.mGs == 8 &&
-           l.mBs == 0;
-}
-
-// The 16-bit layout with red at bits 11-15, green at 5-10, blue at 0-4.
-bool IsLayout565(const Layout& l)
-{
-    return l.mDepth == 16 && l.mRm == kR565 && l.mGm == kG565 && l.mBm == kB565 && l.mRs == 11 && l.mGs == 5 &&
-           l.mBs == 0;
-}
-
-// The layout's saturation tables clamp each channel's sum at the channel's
-// maximum (compared whole with such a table: the tables are the display's
-// to make), for channels of the given widths.
-bool TablesClamp(const Layout& l, int redBits, int greenBits, int blueBits)
-{
-    const int* tables[3] = {l.mSatR, l.mSatG, l.mSatB};
-    const int bits[3] = {l.mRBits, l.mGBits, l.mBBits};
-    const int wanted[3] = {redBits, greenBits, blueBits};
-    for (int c = 0; c < 3; ++c) {
-        if (!tables[c] || bits[c] != wanted[c])
-            return false;
-        const int max = (1 << bits[c]) - 1;
-        for (int i = 0; i <= 2 * max; ++i)
-            if (tables[c][i] != (i < max ? i : max))
-                return false;
-    }
-    return true;
-}
 
 struct AddTinted {
     const Layout* mLayout;

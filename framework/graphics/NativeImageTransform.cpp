@@ -4,11 +4,14 @@
 // matrix and triangle blits, which run the software image's routines on the
 // locked surface. A destination drawn through the 3D interface hands every
 // call to it.
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "framework/graphics/NativeDisplay.h"
 #include "framework/graphics/NativeImage.h"
 #include "framework/graphics/detail/NativeImageOps.h"
+#include "framework/graphics/detail/PixelKernels.h"
 #include "framework/graphics/X3DInterface.h"
 
 namespace Plix {
@@ -49,13 +52,93 @@ template <class P> inline void DrawSample(P* d, uint32_t n, const Layout& l, con
     }
 }
 
+// The span kernel that draws native values by DrawSample's formulas, where
+// the layout, tint and mode have one: the resampling blits take a row of
+// values first, then hand each stretch of drawn ones to it.
+class SampleSpans {
+public:
+    SampleSpans(const Layout& l, const TintFactors& tint, int drawMode)
+        : mKernels(&PixelKernels::Active()), mTint{tint.mCr, tint.mCg, tint.mCb, tint.mCa, false}, mWhite(tint.mWhite),
+          mDrawMode(drawMode)
+    {
+        if (IsByteLayout32(l)) {
+            if (drawMode == 0)
+                mKind = mWhite ? kBlend8888 : kTint8888;
+            else if (mWhite && TablesClamp(l, 8, 8, 8))
+                mKind = kAdd8888;
+        } else if (IsLayout565(l)) {
+            if (drawMode == 0)
+                mKind = mWhite ? kBlend565 : kTint565;
+            else if (TablesClamp(l, 5, 6, 5))
+                mKind = mWhite ? kAdd565 : kAddTint565;
+        }
+    }
+
+    bool Usable() const { return mKind != kNone; }
+
+    // The row's values n drawn onto d; values DrawSample leaves out are stepped over.
+    template <class P> void Row(P* d, const uint32_t* n, int count) const
+    {
+        int i = 0;
+        while (i < count) {
+            while (i < count && Skips(n[i]))
+                ++i;
+            const int start = i;
+            while (i < count && !Skips(n[i]))
+                ++i;
+            if (i > start)
+                Span(d + start, n + start, i - start);
+        }
+    }
+
+private:
+    enum Kind { kNone, kBlend8888, kTint8888, kAdd8888, kBlend565, kTint565, kAdd565, kAddTint565 };
+
+    bool Skips(uint32_t n) const
+    {
+        const uint32_t a = n >> 24;
+        if (a == 0)
+            return true;
+        if (mDrawMode == 0)
+            return !mWhite && a * mTint.mCa / 255 == 0;
+        return (n & 0xFFFFFF) == 0;
+    }
+    void Span(uint32_t* d, const uint32_t* n, int count) const
+    {
+        switch (mKind) {
+        case kBlend8888: mKernels->mBlend8888(d, n, count); break;
+        case kTint8888: mKernels->mTint8888(d, n, count, mTint); break;
+        case kAdd8888: mKernels->mAddSat8888(d, n, count); break;
+        default: break;
+        }
+    }
+    void Span(uint16_t* d, const uint32_t* n, int count) const
+    {
+        switch (mKind) {
+        case kBlend565: mKernels->mBlend565(d, n, count); break;
+        case kTint565: mKernels->mTint565(d, n, count, mTint); break;
+        case kAdd565: mKernels->mAddSat565(d, n, count); break;
+        case kAddTint565: mKernels->mAddSatTint565(d, n, count, mTint); break;
+        default: break;
+        }
+    }
+
+    Kind mKind = kNone;
+    const PixelKernels::Table* mKernels;
+    PixelKernels::NativeTint mTint;
+    bool mWhite;
+    int mDrawMode;
+};
+
 // Nearest-sample stretch of srcRectD into dest (already inside the surface),
 // in 16.16 fixed point; with mirror the destination columns run right to left.
+// With spans, each row's values are taken first and drawn by them.
 template <class P>
 void StretchNearest(void* bits, int pitch, const TRect<int>& dest, const TRect<double>& srcRectD, MemoryImage* src,
                     const uint32_t* native, const unsigned char* indices, const Layout& l, const TintFactors& tint,
-                    int drawMode, bool mirror)
+                    int drawMode, bool mirror, const SampleSpans* spans)
 {
+    std::vector<uint32_t> values(spans ? static_cast<size_t>(dest.mWidth) : 0);
     const int64_t startX = static_cast<int64_t>(srcRectD.mX * 65536.0);
     const int64_t startY = static_cast<int64_t>(srcRectD.mY * 65536.0);
     const int64_t stepX = static_cast<int64_t>(srcRectD.mWidth * 65536.0 / dest.mWidth);
@@ -74,8 +157,13 @@ void StretchNearest(void* bits, int pitch, const TRect<int>& dest, const TRect<d
             sx = sx < 0 ? 0 : (sx > maxX ? maxX : sx);
             size_t i = srcRow + static_cast<size_t>(sx);
             uint32_t n = indices ? native[indices[i]] : native[i];
-            DrawSample(d, n, l, tint, drawMode);
+            if (spans)
+                values[static_cast<size_t>(mirror ? dest.mWidth - 1 - col : col)] = n;
+            else
+                DrawSample(d, n, l, tint, drawMode);
         }
+        if (spans)
+            spans->Row(SurfaceRow<P>(bits, pitch, dest.mY + row) + dest.mX, values.data(), dest.mWidth);
     }
 }
 
@@ -87,8 +175,10 @@ void StretchNearest(void* bits, int pitch, const TRect<int>& dest, const TRect<d
 template <class P>
 void RotateBilinear(void* bits, int pitch, const TRect<int>& box, MemoryImage* src, const TRect<int>& srcRect, double x,
                     double y, double rot, double centerX, double centerY, const Layout& l, const TintFactors& tint,
-                    int drawMode)
+                    int drawMode, const SampleSpans* spans)
 {
+    // With spans, each row's values are taken first (0 where nothing is drawn) and drawn by them.
+    std::vector<uint32_t> values(spans ? static_cast<size_t>(box.mWidth) : 0);
     const uint32_t* pixels = nullptr;
     const uint32_t* table = nullptr;
     const unsigned char* indices = nullptr;
@@ -119,6 +209,8 @@ void RotateBilinear(void* bits, int pitch, const TRect<int>& box, MemoryImage* s
         int64_t u = static_cast<int64_t>(std::floor(u0 * 65536.0 + 0.5));
         int64_t v = static_cast<int64_t>(std::floor(v0 * 65536.0 + 0.5));
         P* d = SurfaceRow<P>(bits, pitch, py) + box.mX;
+        if (spans)
+            std::fill(values.begin(), values.end(), 0u);
         for (int px = 0; px < box.mWidth; ++px, u += du, v += dv, ++d) {
             int64_t ix = u >> 16, iy = v >> 16;
             if (ix < left || ix > lastX || iy < top || iy > lastY)
@@ -144,8 +236,13 @@ void RotateBilinear(void* bits, int pitch, const TRect<int>& box, MemoryImage* s
             uint32_t n = (sumA << 24) | ToNativeChannel(sumR >> 8, l.mRBits, l.mRs, l.mRm) |
                          ToNativeChannel(sumG >> 8, l.mGBits, l.mGs, l.mGm) |
                          ToNativeChannel(sumB >> 8, l.mBBits, l.mBs, l.mBm);
-            DrawSample(d, n, l, tint, drawMode);
+            if (spans)
+                values[static_cast<size_t>(px)] = n;
+            else
+                DrawSample(d, n, l, tint, drawMode);
         }
+        if (spans)
+            spans->Row(SurfaceRow<P>(bits, pitch, py) + box.mX, values.data(), box.mWidth);
     }
 }
 
@@ -241,12 +338,14 @@ void NativeImage::StretchBltBody(Image* src, const TRect<int>& destRect, const T
         const unsigned char* indices =
             (source->mColorTable && source->mColorIndices && !source->mBits) ? source->mColorIndices : nullptr;
         const TintFactors tint(color);
+        const SampleSpans spans(layout, tint, drawMode);
+        const SampleSpans* rows = spans.Usable() ? &spans : nullptr;
         if (layout.mDepth == 32)
             StretchNearest<uint32_t>(mLockedBits, mLockedPitch, dest, srcRectD, source, native, indices, layout, tint,
-                                     drawMode, mirror);
+                                     drawMode, mirror, rows);
         else
             StretchNearest<uint16_t>(mLockedBits, mLockedPitch, dest, srcRectD, source, native, indices, layout, tint,
-                                     drawMode, mirror);
+                                     drawMode, mirror, rows);
         UnlockSurface();
     }
     DeleteAllNonSurfaceData();
@@ -299,12 +398,14 @@ void NativeImage::BltRotated(Image* src, float x, float y, const TRect<int>& src
         source->CommitBits();
         if (LockSurface()) {
             const TintFactors tint(color);
+            const SampleSpans spans(layout, tint, drawMode);
+            const SampleSpans* rows = spans.Usable() ? &spans : nullptr;
             if (layout.mDepth == 32)
                 RotateBilinear<uint32_t>(mLockedBits, mLockedPitch, box, source, srcRect, x, y, rot, rotCenterX,
-                                         rotCenterY, layout, tint, drawMode);
+                                         rotCenterY, layout, tint, drawMode, rows);
             else
                 RotateBilinear<uint16_t>(mLockedBits, mLockedPitch, box, source, srcRect, x, y, rot, rotCenterX,
-                                         rotCenterY, layout, tint, drawMode);
+                                         rotCenterY, layout, tint, drawMode, rows);
             UnlockSurface();
         }
     }

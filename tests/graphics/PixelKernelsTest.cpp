@@ -6,6 +6,7 @@
 // tints and fills). Every byte must be the plain form's.
 #include <SDL.h>
 
+#include <cmath>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -15,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include "framework/foundation/Matrix.h"
 #include "framework/graphics/MemoryImage.h"
 #include "framework/graphics/SDLImage.h"
 #include "framework/graphics/detail/PixelKernels.h"
@@ -153,19 +155,28 @@ TEST(PixelKernels, EveryVectorKernelGivesThePlainBytes)
         for (int which = 0; which < 4; ++which) {
             const PK::SoftTint st = RandomSoftTint(rng, which);
             const PK::NativeTint nt = RandomNativeTint(rng, which % 2);
+            // The resampling blits' rule: values of alpha 255 blended too.
+            PK::NativeTint blended = nt;
+            blended.mOpaqueForm = false;
             const uint32_t q = Next(rng), a = Next(rng) % 255;
             const std::pair<const char*, Kernel32> kernels32[] = {
                 {"Over", [&](const PK::Table* t, uint32_t* d, const uint32_t* s, int n) { t->mOver(d, s, n, st); }},
                 {"Add", [&](const PK::Table* t, uint32_t* d, const uint32_t* s, int n) { t->mAdd(d, s, n, st); }},
+                {"OverExact",
+                 [&](const PK::Table* t, uint32_t* d, const uint32_t* s, int n) { t->mOverExact(d, s, n); }},
+                {"OverEach", [&](const PK::Table* t, uint32_t* d, const uint32_t* s, int n) { t->mOverEach(d, s, n); }},
                 {"OverOpaqueDest",
                  [&](const PK::Table* t, uint32_t* d, const uint32_t* s, int n) { t->mOverOpaqueDest(d, s, n); }},
-                {"FillOver", [&](const PK::Table* t, uint32_t* d, const uint32_t*, int n) { t->mFillOver(d, n, q, a); }},
+                {"FillOver",
+                 [&](const PK::Table* t, uint32_t* d, const uint32_t*, int n) { t->mFillOver(d, n, q, a); }},
                 {"Fill8888",
                  [&](const PK::Table* t, uint32_t* d, const uint32_t*, int n) { t->mFill8888(d, n, 256 - a, q); }},
                 {"Blend8888",
                  [&](const PK::Table* t, uint32_t* d, const uint32_t* s, int n) { t->mBlend8888(d, s, n); }},
                 {"Tint8888",
                  [&](const PK::Table* t, uint32_t* d, const uint32_t* s, int n) { t->mTint8888(d, s, n, nt); }},
+                {"Tint8888Blended",
+                 [&](const PK::Table* t, uint32_t* d, const uint32_t* s, int n) { t->mTint8888(d, s, n, blended); }},
                 {"AddSat8888",
                  [&](const PK::Table* t, uint32_t* d, const uint32_t* s, int n) { t->mAddSat8888(d, s, n); }},
             };
@@ -173,6 +184,8 @@ TEST(PixelKernels, EveryVectorKernelGivesThePlainBytes)
                 {"Blend565", [&](const PK::Table* t, uint16_t* d, const uint32_t* s, int n) { t->mBlend565(d, s, n); }},
                 {"Tint565",
                  [&](const PK::Table* t, uint16_t* d, const uint32_t* s, int n) { t->mTint565(d, s, n, nt); }},
+                {"Tint565Blended",
+                 [&](const PK::Table* t, uint16_t* d, const uint32_t* s, int n) { t->mTint565(d, s, n, blended); }},
                 {"AddSat565",
                  [&](const PK::Table* t, uint16_t* d, const uint32_t* s, int n) { t->mAddSat565(d, s, n); }},
                 {"AddSatTint565",
@@ -257,6 +270,120 @@ template <class Image> void Play(Image* dest, const std::vector<std::unique_ptr<
     }
 }
 
+// One resampling drawing call: a stretch (nearest samples or filtered,
+// mirrored or not), a rotation, a fractional position or a matrix.
+enum class Resample { Nearest, Filtered, Rotated, Fractional, Matrix };
+
+struct ResampleDraw {
+    Resample kind;
+    int source;
+    TRect<int> rect; // source rectangle
+    TRect<int> dest; // stretch target
+    TRect<int> clip;
+    Color color;
+    int mode;
+    bool mirror;
+    float x, y;
+    double angle;
+    float centerX, centerY;
+    bool blend; // filtered matrix samples
+};
+
+int Below(std::mt19937& rng, int n)
+{
+    return static_cast<int>(Next(rng) % static_cast<uint32_t>(n));
+}
+
+std::vector<ResampleDraw> RandomResampledScene(std::mt19937& rng, const SceneSources& sources, int destW, int destH)
+{
+    const double kPi = 3.14159265358979323846;
+    const double angles[] = {0.0, kPi / 2, kPi, 0.3, -1.1, 2.5};
+    std::vector<ResampleDraw> draws;
+    for (int i = 0; i < 30; ++i) {
+        ResampleDraw d;
+        d.kind = static_cast<Resample>(Below(rng, 5));
+        d.source = Below(rng, static_cast<int>(sources.sizes.size()));
+        const int sw = sources.sizes[static_cast<size_t>(d.source)].first;
+        const int sh = sources.sizes[static_cast<size_t>(d.source)].second;
+        // Rotations take rectangles inside the source; stretches may reach past its edges.
+        if (d.kind == Resample::Nearest || d.kind == Resample::Filtered) {
+            d.rect = TRect<int>(Below(rng, sw + 4) - 2, Below(rng, sh + 4) - 2, 1 + Below(rng, sw + 2),
+                                1 + Below(rng, sh + 2));
+        } else {
+            const int rx = Below(rng, sw), ry = Below(rng, sh);
+            d.rect = TRect<int>(rx, ry, 1 + Below(rng, sw - rx), 1 + Below(rng, sh - ry));
+        }
+        // Scales from a fifth to four times, odd widths among them.
+        d.dest = TRect<int>(Below(rng, destW + 20) - 10, Below(rng, destH + 20) - 10,
+                            1 + Below(rng, 4 * d.rect.mWidth + 6), 1 + Below(rng, 4 * d.rect.mHeight + 6));
+        d.clip = Below(rng, 3) == 0 ? TRect<int>(-5, -5, destW + 10, destH + 10)
+                                    : TRect<int>(Below(rng, destW) - 4, Below(rng, destH) - 4, 4 + Below(rng, destW),
+                                                 4 + Below(rng, destH));
+        d.color = kColours[static_cast<size_t>(Below(rng, static_cast<int>(sizeof(kColours) / sizeof(kColours[0]))))];
+        d.mode = Below(rng, 2);
+        d.mirror = Below(rng, 3) == 0;
+        d.x = static_cast<float>(Below(rng, destW + 20) - 10) + static_cast<float>(Below(rng, 8)) / 8.0f;
+        d.y = static_cast<float>(Below(rng, destH + 20) - 10) + static_cast<float>(Below(rng, 8)) / 8.0f;
+        d.angle = Below(rng, 2) == 0 ? angles[Below(rng, 6)] : (Next(rng) % 6283) / 1000.0;
+        d.centerX = static_cast<float>(Below(rng, d.rect.mWidth + 1));
+        d.centerY = static_cast<float>(Below(rng, d.rect.mHeight + 1));
+        d.blend = Below(rng, 2) == 0;
+        draws.push_back(d);
+    }
+    return draws;
+}
+
+template <class Image>
+void Play(Image* dest, const std::vector<std::unique_ptr<Image>>& sources, const std::vector<ResampleDraw>& draws)
+{
+    for (const ResampleDraw& d : draws) {
+        Plix::Image* src = sources[static_cast<size_t>(d.source)].get();
+        switch (d.kind) {
+        case Resample::Nearest:
+        case Resample::Filtered: {
+            const bool fast = d.kind == Resample::Nearest;
+            if (d.mirror)
+                dest->StretchBltMirror(src, d.dest, d.rect, d.clip, d.color, d.mode, fast);
+            else
+                dest->StretchBlt(src, d.dest, d.rect, d.clip, d.color, d.mode, fast);
+            break;
+        }
+        case Resample::Rotated:
+            dest->BltRotated(src, d.x, d.y, d.rect, d.clip, d.color, d.mode, d.angle, d.centerX, d.centerY);
+            break;
+        case Resample::Fractional: dest->BltF(src, d.x, d.y, d.rect, d.clip, d.color, d.mode); break;
+        case Resample::Matrix: {
+            PlixMatrix3 m;
+            const double scale = 0.5 + d.centerX / 8.0;
+            m.m[0][0] = static_cast<float>(std::cos(d.angle) * scale);
+            m.m[0][1] = static_cast<float>(-std::sin(d.angle) * scale);
+            m.m[1][0] = static_cast<float>(std::sin(d.angle));
+            m.m[1][1] = static_cast<float>(std::cos(d.angle));
+            m.m[0][2] = 0.25f;
+            m.m[1][2] = -0.5f;
+            m.m[2][0] = m.m[2][1] = 0.0f;
+            m.m[2][2] = 1.0f;
+            dest->BltMatrix(src, d.x, d.y, m, d.clip, d.color, d.mode, d.rect, d.blend);
+            break;
+        }
+        }
+    }
+}
+
+int CountDifferences(const std::vector<uint32_t>& a, const std::vector<uint32_t>& b, const std::string& what)
+{
+    int differences = 0;
+    for (size_t i = 0; i < a.size() && i < b.size(); ++i)
+        if (a[i] != b[i] && ++differences <= 3)
+            ADD_FAILURE() << what << ": pixel " << i << " plain 0x" << std::hex << a[i] << ", vector 0x" << b[i];
+    return differences + static_cast<int>(a.size() != b.size());
+}
+
+std::vector<Draw> RandomBlitScene(std::mt19937& rng, const SceneSources& sources, int destW, int destH)
+{
+    return RandomScene(rng, static_cast<int>(sources.pixels.size()), destW, destH);
+}
+
 class PixelKernelsSceneTest : public DisplayFixture {
 protected:
     void TearDown() override
@@ -266,8 +393,9 @@ protected:
     }
 
     // The software image's pixels after the scene, drawn with the given form.
+    template <class Draws>
     std::vector<uint32_t> SoftwareScene(PK::Level level, const SceneSources& s, const std::vector<uint32_t>& start,
-                                        int w, int h, const std::vector<Draw>& draws)
+                                        int w, int h, const Draws& draws)
     {
         PK::UseLevel(level);
         std::vector<std::unique_ptr<MemoryImage>> sources;
@@ -283,8 +411,9 @@ protected:
     }
 
     // The surface values of a display-format image after the scene.
+    template <class Draws>
     std::vector<uint32_t> DisplayScene(PK::Level level, const SceneSources& s, const std::vector<uint32_t>& start,
-                                       int w, int h, const std::vector<Draw>& draws)
+                                       int w, int h, const Draws& draws)
     {
         PK::UseLevel(level);
         std::vector<std::unique_ptr<SDLImage>> sources;
@@ -301,57 +430,75 @@ protected:
                 out.push_back(SurfacePixel(dest, x, y));
         return out;
     }
-};
 
-int CountDifferences(const std::vector<uint32_t>& a, const std::vector<uint32_t>& b, const std::string& what)
-{
-    int differences = 0;
-    for (size_t i = 0; i < a.size() && i < b.size(); ++i)
-        if (a[i] != b[i] && ++differences <= 3)
-            ADD_FAILURE() << what << ": pixel " << i << " plain 0x" << std::hex << a[i] << ", vector 0x" << b[i];
-    return differences + static_cast<int>(a.size() != b.size());
-}
+    // Random scenes made by makeDraws(rng, sources, width, height), drawn
+    // onto software images by the plain form and by every vector form;
+    // every pixel must match. Even scenes have opaque destinations (the
+    // copying paths), odd ones translucent ones (the general paths).
+    template <class MakeDraws>
+    void CompareSoftwareScenes(uint32_t seed, int scenes, MakeDraws makeDraws, const std::string& name)
+    {
+        std::mt19937 rng(seed);
+        for (int scene = 0; scene < scenes; ++scene) {
+            const int w = 20 + Below(rng, 61), h = 10 + Below(rng, 31);
+            const SceneSources sources = RandomSources(rng);
+            std::vector<uint32_t> start(static_cast<size_t>(w * h));
+            for (uint32_t& p : start)
+                p = scene % 2 == 0 ? (Next(rng) | 0xFF000000) : RandomPixel(rng);
+            const auto draws = makeDraws(rng, sources, w, h);
+            const std::vector<uint32_t> plain = SoftwareScene(PK::kPlain, sources, start, w, h, draws);
+            EXPECT_NE(plain, start) << "the scene draws something";
+            for (const auto& form : VectorForms())
+                EXPECT_EQ(
+                    CountDifferences(plain, SoftwareScene(form.first, sources, start, w, h, draws),
+                                     std::string(LevelName(form.first)) + " " + name + " " + std::to_string(scene)),
+                    0);
+        }
+    }
+
+    // The same onto display-format images of every layout, six scenes each.
+    template <class MakeDraws> void CompareDisplayScenes(uint32_t seed, MakeDraws makeDraws, const std::string& name)
+    {
+        std::mt19937 rng(seed);
+        for (Format format : {Format::RGB888, Format::RGB565, Format::BGR888, Format::RGB555}) {
+            UseDisplay(format);
+            for (int scene = 0; scene < 6; ++scene) {
+                const int w = 20 + Below(rng, 61), h = 10 + Below(rng, 31);
+                const SceneSources sources = RandomSources(rng);
+                std::vector<uint32_t> start(static_cast<size_t>(w * h));
+                for (uint32_t& p : start)
+                    p = Next(rng) | 0xFF000000;
+                const auto draws = makeDraws(rng, sources, w, h);
+                const std::vector<uint32_t> plain = DisplayScene(PK::kPlain, sources, start, w, h, draws);
+                EXPECT_NE(plain, start) << "the scene draws something";
+                for (const auto& form : VectorForms())
+                    EXPECT_EQ(CountDifferences(plain, DisplayScene(form.first, sources, start, w, h, draws),
+                                               std::string(FormatName(format)) + " " + LevelName(form.first) + " " +
+                                                   name + " " + std::to_string(scene)),
+                              0);
+            }
+        }
+    }
+};
 
 } // namespace
 
 TEST_F(PixelKernelsSceneTest, SoftwareImageScenesMatchThePlainForm)
 {
-    std::mt19937 rng(7);
-    for (int scene = 0; scene < 12; ++scene) {
-        const int w = 20 + static_cast<int>(Next(rng) % 61), h = 10 + static_cast<int>(Next(rng) % 31);
-        const SceneSources sources = RandomSources(rng);
-        // Opaque destinations take the copying path, translucent ones the general one.
-        std::vector<uint32_t> start(static_cast<size_t>(w * h));
-        for (uint32_t& p : start)
-            p = scene % 2 == 0 ? (Next(rng) | 0xFF000000) : RandomPixel(rng);
-        const std::vector<Draw> draws = RandomScene(rng, static_cast<int>(sources.pixels.size()), w, h);
-        const std::vector<uint32_t> plain = SoftwareScene(PK::kPlain, sources, start, w, h, draws);
-        EXPECT_NE(plain, start) << "the scene draws something";
-        for (const auto& form : VectorForms())
-            EXPECT_EQ(CountDifferences(plain, SoftwareScene(form.first, sources, start, w, h, draws),
-                                       std::string(LevelName(form.first)) + " scene " + std::to_string(scene)),
-                      0);
-    }
+    CompareSoftwareScenes(7, 12, RandomBlitScene, "scene");
 }
 
 TEST_F(PixelKernelsSceneTest, DisplayScenesMatchThePlainForm)
 {
-    std::mt19937 rng(11);
-    for (Format format : {Format::RGB888, Format::RGB565, Format::BGR888, Format::RGB555}) {
-        UseDisplay(format);
-        for (int scene = 0; scene < 6; ++scene) {
-            const int w = 20 + static_cast<int>(Next(rng) % 61), h = 10 + static_cast<int>(Next(rng) % 31);
-            const SceneSources sources = RandomSources(rng);
-            std::vector<uint32_t> start(static_cast<size_t>(w * h));
-            for (uint32_t& p : start)
-                p = Next(rng) | 0xFF000000;
-            const std::vector<Draw> draws = RandomScene(rng, static_cast<int>(sources.pixels.size()), w, h);
-            const std::vector<uint32_t> plain = DisplayScene(PK::kPlain, sources, start, w, h, draws);
-            for (const auto& form : VectorForms())
-                EXPECT_EQ(CountDifferences(plain, DisplayScene(form.first, sources, start, w, h, draws),
-                                           std::string(FormatName(format)) + " " + LevelName(form.first) + " scene " +
-                                               std::to_string(scene)),
-                          0);
-        }
-    }
+    CompareDisplayScenes(11, RandomBlitScene, "scene");
+}
+
+TEST_F(PixelKernelsSceneTest, ResampledSoftwareImageScenesMatchThePlainForm)
+{
+    CompareSoftwareScenes(29, 10, RandomResampledScene, "resampled scene");
+}
+
+TEST_F(PixelKernelsSceneTest, ResampledDisplayScenesMatchThePlainForm)
+{
+    CompareDisplayScenes(31, RandomResampledScene, "resampled scene");
 }

@@ -110,6 +110,17 @@ inline uint32_t BlendAdd(uint32_t d, uint32_t s, uint32_t ea)
     return (a << 24) | rb | g;
 }
 
+// The end of pixels[first, end) less its transparent last pixels (0xAARRGGBB
+// or native values: alpha in the top byte), four at a time while all four are.
+inline int TrimTransparentEnd(const uint32_t* pixels, int first, int end)
+{
+    while (end - first >= 4 && ((pixels[end - 1] | pixels[end - 2] | pixels[end - 3] | pixels[end - 4]) >> 24) == 0)
+        end -= 4;
+    while (end > first && (pixels[end - 1] >> 24) == 0)
+        --end;
+    return end;
+}
+
 inline int ClampByte(int v)
 {
     return v < 0 ? 0 : (v > 255 ? 255 : v);

@@ -56,6 +56,39 @@ struct Layout {
     bool HasSatTables() const { return mSatR && mSatG && mSatB; }
 };
 
+// The layout has 8-bit channels at bits 16, 8 and 0 of a 32-bit pixel.
+inline bool IsByteLayout32(const Layout& l)
+{
+    return l.mDepth == 32 && l.mRm == 0xFF0000 && l.mGm == 0xFF00 && l.mBm == 0xFF && l.mRs == 16 && l.mGs == 8 &&
+           l.mBs == 0;
+}
+
+// The 16-bit layout with red at bits 11-15, green at 5-10, blue at 0-4.
+inline bool IsLayout565(const Layout& l)
+{
+    return l.mDepth == 16 && l.mRm == 0xF800 && l.mGm == 0x7E0 && l.mBm == 0x1F && l.mRs == 11 && l.mGs == 5 &&
+           l.mBs == 0;
+}
+
+// The layout's saturation tables clamp each channel's sum at the channel's
+// maximum (compared whole with such a table: the tables are the display's
+// to make), for channels of the given widths.
+inline bool TablesClamp(const Layout& l, int redBits, int greenBits, int blueBits)
+{
+    const int* tables[3] = {l.mSatR, l.mSatG, l.mSatB};
+    const int bits[3] = {l.mRBits, l.mGBits, l.mBBits};
+    const int wanted[3] = {redBits, greenBits, blueBits};
+    for (int c = 0; c < 3; ++c) {
+        if (!tables[c] || bits[c] != wanted[c])
+            return false;
+        const int max = (1 << bits[c]) - 1;
+        for (int i = 0; i <= 2 * max; ++i)
+            if (tables[c][i] != (i < max ? i : max))
+                return false;
+    }
+    return true;
+}
+
 inline uint32_t Spread(uint32_t v, uint32_t mask)
 {
     return (v | (v << 16)) & mask;

@@ -26,6 +26,19 @@ uint32_t FillOverPixel(uint32_t d, uint32_t q, uint32_t a)
     return (outA << 24) | MixShiftSum(d, q, w);
 }
 
+uint32_t OverEachPixel(uint32_t d, uint32_t s)
+{
+    uint32_t outA, w;
+    const uint32_t sa = s >> 24;
+    if (sa == 0 || !OverWeights(d >> 24, sa, outA, w))
+        return d;
+    const uint32_t iw = 256 - w;
+    const uint32_t b = ((((d & 0xFF) * iw) >> 8) + (((s & 0xFF) * w) >> 8)) & 0xFF;
+    const uint32_t g = (((((d >> 8) & 0xFF) * iw) >> 8) + ((((s >> 8) & 0xFF) * w) >> 8)) & 0xFF;
+    const uint32_t r = (((((d >> 16) & 0xFF) * iw) >> 8) + ((((s >> 16) & 0xFF) * w) >> 8)) & 0xFF;
+    return (outA << 24) | (r << 16) | (g << 8) | b;
+}
+
 namespace {
 
 Tint TintOf(const SoftTint& t)
@@ -58,23 +71,37 @@ void PlainTinted(uint32_t* d, const uint32_t* s, int count, const SoftTint& soft
     }
 }
 
+void PlainOverExact(uint32_t* d, const uint32_t* s, int count)
+{
+    for (int i = 0; i < count; ++i)
+        d[i] = BlendOverExact(d[i], s[i] & 0x00FFFFFF, s[i] >> 24);
+}
+
+void PlainOverEach(uint32_t* d, const uint32_t* s, int count)
+{
+    for (int i = 0; i < count; ++i)
+        d[i] = OverEachPixel(d[i], s[i]);
+}
+
 void PlainBlend8888(uint32_t* d, const uint32_t* n, int count)
 {
     const NoTint32 op;
     for (int i = 0; i < count; ++i)
-        d[i] = op.Blend(d[i], n[i]);
+        if ((n[i] >> 24) != 0)
+            d[i] = op.Blend(d[i], n[i]);
 }
 
 Tint32 Tint32Of(const NativeTint& t)
 {
-    return Tint32(t.mCa == 255, t.mCr, t.mCg, t.mCb, t.mCa);
+    return Tint32(t.mOpaqueForm && t.mCa == 255, t.mCr, t.mCg, t.mCb, t.mCa);
 }
 
 void PlainTint8888(uint32_t* d, const uint32_t* n, int count, const NativeTint& tint)
 {
     const Tint32 op = Tint32Of(tint);
     for (int i = 0; i < count; ++i)
-        d[i] = (op.mOpaqueRuns && (n[i] >> 24) == 255) ? op.Opaque(n[i]) : op.Blend(d[i], n[i]);
+        if ((n[i] >> 24) != 0)
+            d[i] = (op.mOpaqueRuns && (n[i] >> 24) == 255) ? op.Opaque(n[i]) : op.Blend(d[i], n[i]);
 }
 
 void PlainAddSat8888(uint32_t* d, const uint32_t* n, int count)
@@ -90,20 +117,22 @@ void PlainBlend565(uint16_t* d, const uint32_t* n, int count)
 {
     const NoTint16 op{true, kR565, kG565, kB565};
     for (int i = 0; i < count; ++i)
-        d[i] = static_cast<uint16_t>(op.Blend(d[i], n[i]));
+        if ((n[i] >> 24) != 0)
+            d[i] = static_cast<uint16_t>(op.Blend(d[i], n[i]));
 }
 
 TintGeneric TintGeneric565Of(const NativeTint& t)
 {
-    return TintGeneric{t.mCa == 255, kR565, kG565, kB565, t.mCr, t.mCg, t.mCb, t.mCa};
+    return TintGeneric{t.mOpaqueForm && t.mCa == 255, kR565, kG565, kB565, t.mCr, t.mCg, t.mCb, t.mCa};
 }
 
 void PlainTint565(uint16_t* d, const uint32_t* n, int count, const NativeTint& tint)
 {
     const TintGeneric op = TintGeneric565Of(tint);
     for (int i = 0; i < count; ++i)
-        d[i] = static_cast<uint16_t>((op.mOpaqueRuns && (n[i] >> 24) == 255) ? op.Opaque(n[i])
-                                                                                : op.Blend(d[i], n[i]));
+        if ((n[i] >> 24) != 0)
+            d[i] =
+                static_cast<uint16_t>((op.mOpaqueRuns && (n[i] >> 24) == 255) ? op.Opaque(n[i]) : op.Blend(d[i], n[i]));
 }
 
 const AddClamp16 kAdd565{kR565, kG565, kB565, 11, 5, 0};
@@ -135,9 +164,10 @@ void PlainFill8888(uint32_t* d, int count, uint32_t keep, uint32_t term)
     }
 }
 
-const Table kPlainTable = {PlainOverOpaqueDest, PlainTinted<BlendOver>, PlainTinted<BlendAdd>, PlainBlend8888,
-                           PlainTint8888,       PlainAddSat8888, PlainBlend565, PlainTint565,
-                           PlainAddSat565,      PlainAddSatTint565, PlainFillOver, PlainFill8888};
+const Table kPlainTable = {PlainOverOpaqueDest, PlainTinted<BlendOver>, PlainTinted<BlendAdd>, PlainOverExact,
+                           PlainOverEach,       PlainBlend8888,         PlainTint8888,         PlainAddSat8888,
+                           PlainBlend565,       PlainTint565,           PlainAddSat565,        PlainAddSatTint565,
+                           PlainFillOver,       PlainFill8888};
 
 Level DetectLevel()
 {
@@ -174,6 +204,38 @@ ActiveState& State()
 }
 
 } // namespace
+
+void DrawSamples(const Table& table, uint32_t* d, const uint32_t* s, int count, int drawMode)
+{
+    // The kernels leave the destination under a transparent sample alone:
+    // only stretches of a few of them are worth stepping over.
+    const int kSkip = 4;
+    const SoftTint white{true, 255, 255, 255, 255};
+    int i = 0;
+    while (i < count) {
+        while (i < count && (s[i] >> 24) == 0)
+            ++i;
+        const int start = i;
+        int end = i;
+        while (i < count) {
+            if ((s[i] >> 24) != 0) {
+                end = ++i;
+                continue;
+            }
+            const int gap = i;
+            while (i < count && (s[i] >> 24) == 0)
+                ++i;
+            if (i - gap >= kSkip)
+                break;
+        }
+        if (end == start)
+            continue;
+        if (drawMode == 0)
+            table.mOverExact(d + start, s + start, end - start);
+        else
+            table.mAdd(d + start, s + start, end - start, white);
+    }
+}
 
 const Table* PlainTable()
 {

@@ -24,9 +24,12 @@ struct SoftTint {
 };
 
 // The tint of a display-format blit: colour alpha and channel multipliers
-// (see NativeOps::TintFactors).
+// (see NativeOps::TintFactors). With mOpaqueForm (the straight blits' rule)
+// a value of alpha 255 under a colour of alpha 255 takes the opaque formula;
+// without it (the resampling blits' rule) every value is blended.
 struct NativeTint {
     uint32_t mCr, mCg, mCb, mCa;
+    bool mOpaqueForm = true;
 };
 
 struct Table {
@@ -39,11 +42,20 @@ struct Table {
     void (*mOver)(uint32_t* d, const uint32_t* s, int count, const SoftTint& tint);
     // BlendAdd(d, tinted s, effective alpha).
     void (*mAdd)(uint32_t* d, const uint32_t* s, int count, const SoftTint& tint);
+    // The resampling blitters' blend of samples that carry their effective
+    // alpha in the top byte: 0 keeps the destination, 255 replaces it with
+    // the sample (opaque), any other gives BlendOver (see BlendOps::BlendOverExact).
+    void (*mOverExact)(uint32_t* d, const uint32_t* s, int count);
+    // The fast stretch's blend of straight source pixels: the weights of
+    // "over" compositing with every channel's two products shifted apart
+    // (see OverEachPixel); alpha 0 keeps the destination.
+    void (*mOverEach)(uint32_t* d, const uint32_t* s, int count);
 
     // ---- 32-bit display with byte channels at bits 16, 8, 0, from premultiplied native values ----
-    // Each value by its own alpha (none of them 0): untinted, the blend
-    // (which gives the value itself at alpha 255); tinted, the opaque formula
-    // at alpha 255 when the colour's alpha is 255, else the blend.
+    // Each value by its own alpha: 0 leaves the pixel as it was; untinted,
+    // the blend (which gives the value itself at alpha 255); tinted, the
+    // opaque formula at alpha 255 when the colour's alpha is 255, else the
+    // blend.
     void (*mBlend8888)(uint32_t* d, const uint32_t* n, int count);
     void (*mTint8888)(uint32_t* d, const uint32_t* n, int count, const NativeTint& tint);
     // Saturating add of the colour bytes (top byte 0).
@@ -84,10 +96,17 @@ const Table* PlainTable();
 const Table* SSE2Table();
 const Table* AVX2Table();
 
+// A row of the resampling blitters' samples (effective alpha in the top
+// byte, tinted colour below) drawn onto software-image pixels: normal blends
+// (drawMode 0) through mOverExact, additive ones (1) through mAdd.
+// Stretches of transparent samples are stepped over.
+void DrawSamples(const Table& table, uint32_t* d, const uint32_t* s, int count, int drawMode);
+
 // One pixel of BlendOver and of the fill's rule, for the vector forms' lanes
 // over a translucent destination.
 uint32_t BlendOverPixel(uint32_t d, uint32_t s, uint32_t ea);
 uint32_t FillOverPixel(uint32_t d, uint32_t q, uint32_t a);
+uint32_t OverEachPixel(uint32_t d, uint32_t s);
 
 } // namespace PixelKernels
 } // namespace Plix

@@ -41,11 +41,23 @@ struct V256 {
     static inline T Lo8(T v) { return _mm256_unpacklo_epi8(v, _mm256_setzero_si256()); }
     static inline T Hi8(T v) { return _mm256_unpackhi_epi8(v, _mm256_setzero_si256()); }
     static inline T Pack16(T lo, T hi) { return _mm256_packus_epi16(lo, hi); }
-    static inline T Unpacklo32(T a, T b) { return _mm256_unpacklo_epi32(a, b); }
-    static inline T Unpackhi32(T a, T b) { return _mm256_unpackhi_epi32(a, b); }
     static inline T CmpEq32(T a, T b) { return _mm256_cmpeq_epi32(a, b); }
     static inline T CmpEq16(T a, T b) { return _mm256_cmpeq_epi16(a, b); }
     static inline bool AllSet(T mask) { return _mm256_movemask_epi8(mask) == -1; }
+    static inline T Select(T mask, T yes, T no) { return _mm256_blendv_epi8(no, yes, mask); }
+    // In each 128-bit half, the low 16 bits of its pixels 0 and 1 (LanesLo)
+    // or 2 and 3 (LanesHi) repeated over that pixel's four 16-bit lanes:
+    // one byte shuffle.
+    static inline T LanesLo(T v)
+    {
+        return _mm256_shuffle_epi8(v, _mm256_setr_epi8(0, 1, 0, 1, 0, 1, 0, 1, 4, 5, 4, 5, 4, 5, 4, 5, 0, 1, 0, 1, 0, 1,
+                                                       0, 1, 4, 5, 4, 5, 4, 5, 4, 5));
+    }
+    static inline T LanesHi(T v)
+    {
+        return _mm256_shuffle_epi8(v, _mm256_setr_epi8(8, 9, 8, 9, 8, 9, 8, 9, 12, 13, 12, 13, 12, 13, 12, 13, 8, 9, 8,
+                                                       9, 8, 9, 8, 9, 12, 13, 12, 13, 12, 13, 12, 13));
+    }
     // The low 16 bits of each 32-bit lane of a, then of b: the pack works on
     // each 128-bit half, the permutation puts the four quarters in order.
     static inline T Narrow32To16(T a, T b)

@@ -12,6 +12,10 @@
 // 65280, and the sums that may pass 65535 are those the formulas keep to
 // their low 16 bits anyway.
 
+// Each kernel's loop body is inlined into both its call sites (the last
+// vector and the loop): called, it would reload its constants every vector.
+#define PLIX_KERNEL __attribute__((flatten))
+
 template <class V> struct VectorKernels {
     typedef typename V::T T;
     static const int W = V::kWidth;
@@ -20,16 +24,8 @@ template <class V> struct VectorKernels {
 
     // Each 32-bit lane's value (below 65536) in all four 16-bit channel lanes
     // of its pixel, for the pixels that Lo8 (LanesLo) or Hi8 (LanesHi) widen.
-    static inline T LanesLo(T v)
-    {
-        T pairs = V::Or(v, V::template Slli32<16>(v));
-        return V::Unpacklo32(pairs, pairs);
-    }
-    static inline T LanesHi(T v)
-    {
-        T pairs = V::Or(v, V::template Slli32<16>(v));
-        return V::Unpackhi32(pairs, pairs);
-    }
+    static inline T LanesLo(T v) { return V::LanesLo(v); }
+    static inline T LanesHi(T v) { return V::LanesHi(v); }
 
     // (channel x weight) >> 8 for every byte, one weight per pixel (at most 256).
     static inline T Scale(T x, T w)
@@ -51,7 +47,9 @@ template <class V> struct VectorKernels {
     // the high half 0): (x x 0x8081) >> 23.
     static inline T Div255(T x, T magic) { return V::template Srli16<7>(V::MulhiU16(x, magic)); }
 
-    static inline T Select(T mask, T yes, T no) { return V::Or(V::And(mask, yes), V::AndNot(mask, no)); }
+    // yes where the mask's lanes are set, no where they are clear (every
+    // byte of a lane set or clear alike).
+    static inline T Select(T mask, T yes, T no) { return V::Select(mask, yes, no); }
 
     // MixShiftEach with weight w per pixel; the top byte is left for the
     // caller. Red and blue share one word there, and so do the products of
@@ -98,6 +96,25 @@ template <class V> struct VectorKernels {
         }
     };
 
+    // The lanes of out not marked in simple (lanes over a translucent
+    // destination, which need a division) worked out one by one as
+    // f(lane of a, lane of b, lane of c).
+    template <class F> static inline T OneByOne(T out, T simple, T a, T b, T c, const F& f)
+    {
+        if (V::AllSet(simple))
+            return out;
+        uint32_t outs[W], as[W], bs[W], cs[W], simples[W];
+        V::Store(outs, out);
+        V::Store(as, a);
+        V::Store(bs, b);
+        V::Store(cs, c);
+        V::Store(simples, simple);
+        for (int k = 0; k < W; ++k)
+            if (!simples[k])
+                outs[k] = f(as[k], bs[k], cs[k]);
+        return V::Load(outs);
+    }
+
     // ---- Loops ----
     // Whole vectors; a span of at least one vector ends with the vector of
     // its last W pixels, worked out from their values before the loop and
@@ -111,21 +128,28 @@ template <class V> struct VectorKernels {
             to[k] = from[k];
     }
 
-    template <class F> static inline void Span32(uint32_t* d, const uint32_t* s, int count, const F& f)
+    // f(destination address, source vector) reads the destination itself,
+    // so that it can leave it unread where the source alone decides.
+    template <class F> static inline void Span32Reading(uint32_t* d, const uint32_t* s, int count, const F& f)
     {
         if (count < W) {
             uint32_t td[W] = {}, ts[W] = {};
             CopyIn(td, d, count);
             CopyIn(ts, s, count);
-            V::Store(td, f(V::Load(td), V::Load(ts)));
+            V::Store(td, f(td, V::Load(ts)));
             CopyIn(d, td, count);
             return;
         }
         const int last = count - W;
-        const T tail = f(V::Load(d + last), V::Load(s + last));
+        const T tail = f(d + last, V::Load(s + last));
         for (int i = 0; i < last; i += W)
-            V::Store(d + i, f(V::Load(d + i), V::Load(s + i)));
+            V::Store(d + i, f(d + i, V::Load(s + i)));
         V::Store(d + last, tail);
+    }
+
+    template <class F> static inline void Span32(uint32_t* d, const uint32_t* s, int count, const F& f)
+    {
+        Span32Reading(d, s, count, [&](const uint32_t* at, T sv) { return f(V::Load(at), sv); });
     }
 
     template <class F> static inline void Fill32(uint32_t* d, int count, const F& f)
@@ -174,21 +198,23 @@ template <class V> struct VectorKernels {
 
     // ---- Software image ----
 
-    static void OverOpaqueDest(uint32_t* d, const uint32_t* s, int count)
+    static PLIX_KERNEL void OverOpaqueDest(uint32_t* d, const uint32_t* s, int count)
     {
         const T colour = V::Set32(0x00FFFFFF), opaque = V::Set32(0xFF000000), full = V::Set32(255);
-        Span32(d, s, count, [&](T dv, T sv) {
+        Span32Reading(d, s, count, [&](const uint32_t* at, T sv) {
             T sa = V::template Srli32<24>(sv);
             T isFull = V::CmpEq32(sa, full);
-            // The inside of a picture: every lane opaque, the source as it is.
+            // The inside of a picture: every lane opaque, the source as it is
+            // (the destination is not even read).
             if (V::AllSet(isFull))
                 return sv;
+            T dv = V::Load(at);
             T mixed = V::Or(V::And(MixEach(dv, sv, sa), colour), opaque);
             return Select(isFull, sv, Select(V::CmpEq32(sa, V::Zero()), dv, mixed));
         });
     }
 
-    static void Over(uint32_t* d, const uint32_t* s, int count, const SoftTint& tint)
+    static PLIX_KERNEL void Over(uint32_t* d, const uint32_t* s, int count, const SoftTint& tint)
     {
         const SoftTintVec t(tint);
         const T colour = V::Set32(0x00FFFFFF), opaque = V::Set32(0xFF000000), full = V::Set32(255);
@@ -197,25 +223,50 @@ template <class V> struct VectorKernels {
             T p = t.Apply(sv, ea);
             T keep = V::CmpEq32(ea, V::Zero());
             T out = Select(keep, dv, V::Or(V::And(MixEach(dv, p, ea), colour), opaque));
-            // Lanes over a translucent destination need the division: one by one.
             T simple = V::Or(keep, V::CmpEq32(V::template Srli32<24>(dv), full));
-            if (!V::AllSet(simple)) {
-                uint32_t outs[W], ds[W], ps[W], eas[W], simples[W];
-                V::Store(outs, out);
-                V::Store(ds, dv);
-                V::Store(ps, p);
-                V::Store(eas, ea);
-                V::Store(simples, simple);
-                for (int k = 0; k < W; ++k)
-                    if (!simples[k])
-                        outs[k] = BlendOverPixel(ds[k], ps[k], eas[k]);
-                out = V::Load(outs);
-            }
-            return out;
+            return OneByOne(out, simple, dv, p, ea, BlendOverPixel);
         });
     }
 
-    static void Add(uint32_t* d, const uint32_t* s, int count, const SoftTint& tint)
+    static PLIX_KERNEL void OverExact(uint32_t* d, const uint32_t* s, int count)
+    {
+        const T colour = V::Set32(0x00FFFFFF), opaque = V::Set32(0xFF000000), full = V::Set32(255);
+        Span32Reading(d, s, count, [&](const uint32_t* at, T sv) {
+            T ea = V::template Srli32<24>(sv);
+            T isFull = V::CmpEq32(ea, full);
+            // The inside of a picture: every sample opaque, taken as it is.
+            if (V::AllSet(isFull))
+                return sv;
+            T dv = V::Load(at);
+            T keep = V::CmpEq32(ea, V::Zero());
+            T mixed = V::Or(V::And(MixEach(dv, sv, ea), colour), opaque);
+            T out = Select(isFull, sv, Select(keep, dv, mixed));
+            T simple = V::Or(V::Or(keep, isFull), V::CmpEq32(V::template Srli32<24>(dv), full));
+            return OneByOne(out, simple, dv, sv, ea, BlendOverPixel);
+        });
+    }
+
+    static PLIX_KERNEL void OverEach(uint32_t* d, const uint32_t* s, int count)
+    {
+        const T colour = V::Set32(0x00FFFFFF), opaque = V::Set32(0xFF000000), full = V::Set32(255),
+                base = V::Set32(256);
+        Span32(d, s, count, [&](T dv, T sv) {
+            T sa = V::template Srli32<24>(sv);
+            T iw = V::Sub32(base, sa);
+            // Every channel's products shifted apart, then added: no sum passes 255.
+            T lo = V::Add16(V::template Srli16<8>(V::Mullo16(V::Lo8(dv), LanesLo(iw))),
+                            V::template Srli16<8>(V::Mullo16(V::Lo8(sv), LanesLo(sa))));
+            T hi = V::Add16(V::template Srli16<8>(V::Mullo16(V::Hi8(dv), LanesHi(iw))),
+                            V::template Srli16<8>(V::Mullo16(V::Hi8(sv), LanesHi(sa))));
+            T keep = V::CmpEq32(sa, V::Zero());
+            T out = Select(keep, dv, V::Or(V::And(V::Pack16(lo, hi), colour), opaque));
+            T simple = V::Or(keep, V::CmpEq32(V::template Srli32<24>(dv), full));
+            return OneByOne(out, simple, dv, sv, sa,
+                            [](uint32_t dp, uint32_t sp, uint32_t) { return OverEachPixel(dp, sp); });
+        });
+    }
+
+    static PLIX_KERNEL void Add(uint32_t* d, const uint32_t* s, int count, const SoftTint& tint)
     {
         const SoftTintVec t(tint);
         const T colour = V::Set32(0x00FFFFFF), one = V::Set32(1);
@@ -227,7 +278,7 @@ template <class V> struct VectorKernels {
         });
     }
 
-    static void FillOver(uint32_t* d, int count, uint32_t q, uint32_t a)
+    static PLIX_KERNEL void FillOver(uint32_t* d, int count, uint32_t q, uint32_t a)
     {
         const T qv = V::Set32(q), w = V::Set32(a), iw = V::Set32(256 - a);
         const T qlo = V::Mullo16(V::Lo8(qv), LanesLo(w)), qhi = V::Mullo16(V::Hi8(qv), LanesHi(w));
@@ -239,21 +290,12 @@ template <class V> struct VectorKernels {
             T hi = V::template Srli16<8>(V::Add16(V::Mullo16(V::Hi8(dv), iwHi), qhi));
             T out = V::Or(V::And(V::Pack16(lo, hi), colour), opaque);
             T simple = V::CmpEq32(V::template Srli32<24>(dv), full);
-            if (!V::AllSet(simple)) {
-                uint32_t outs[W], ds[W], simples[W];
-                V::Store(outs, out);
-                V::Store(ds, dv);
-                V::Store(simples, simple);
-                for (int k = 0; k < W; ++k)
-                    if (!simples[k])
-                        outs[k] = FillOverPixel(ds[k], q, a);
-                out = V::Load(outs);
-            }
-            return out;
+            return OneByOne(out, simple, dv, dv, dv,
+                            [q, a](uint32_t dp, uint32_t, uint32_t) { return FillOverPixel(dp, q, a); });
         });
     }
 
-    static void Fill8888(uint32_t* d, int count, uint32_t keep, uint32_t term)
+    static PLIX_KERNEL void Fill8888(uint32_t* d, int count, uint32_t keep, uint32_t term)
     {
         const T k = V::Set16(static_cast<uint16_t>(keep)), colour = V::Set32(0x00FFFFFF), t = V::Set32(term);
         Fill32(d, count, [&](T dv) {
@@ -271,31 +313,33 @@ template <class V> struct VectorKernels {
         return V::SetChannels16(static_cast<short>(t.mCb), static_cast<short>(t.mCg), static_cast<short>(t.mCr), 0);
     }
 
-    static void Blend8888(uint32_t* d, const uint32_t* n, int count)
+    static PLIX_KERNEL void Blend8888(uint32_t* d, const uint32_t* n, int count)
     {
         const T colour = V::Set32(0x00FFFFFF), base = V::Set32(256);
         Span32(d, n, count, [&](T dv, T nv) {
-            T ia = V::Sub32(base, V::template Srli32<24>(nv));
-            return V::Add32(nv, V::And(Scale(dv, ia), colour));
+            T na = V::template Srli32<24>(nv);
+            T ia = V::Sub32(base, na);
+            return Select(V::CmpEq32(na, V::Zero()), dv, V::Add32(nv, V::And(Scale(dv, ia), colour)));
         });
     }
 
-    static void Tint8888(uint32_t* d, const uint32_t* n, int count, const NativeTint& tint)
+    static PLIX_KERNEL void Tint8888(uint32_t* d, const uint32_t* n, int count, const NativeTint& tint)
     {
         const T mult = Multipliers(tint), ca = V::Set32(tint.mCa), magic = V::Set32(0x8081);
         const T colour = V::Set32(0x00FFFFFF), base = V::Set32(256), full = V::Set32(255);
-        const bool opaqueForm = tint.mCa == 255;
+        const bool opaqueForm = tint.mOpaqueForm && tint.mCa == 255;
         Span32(d, n, count, [&](T dv, T nv) {
             T na = V::template Srli32<24>(nv);
             T iat = V::Sub32(base, Div255(V::Mullo16(na, ca), magic));
             T lo = V::Add16(V::Mullo16(V::Lo8(dv), LanesLo(iat)), V::Mullo16(V::Lo8(nv), mult));
             T hi = V::Add16(V::Mullo16(V::Hi8(dv), LanesHi(iat)), V::Mullo16(V::Hi8(nv), mult));
             T blend = V::And(V::Pack16(V::template Srli16<8>(lo), V::template Srli16<8>(hi)), colour);
-            return opaqueForm ? Select(V::CmpEq32(na, full), ScaleBy(nv, mult), blend) : blend;
+            T out = opaqueForm ? Select(V::CmpEq32(na, full), ScaleBy(nv, mult), blend) : blend;
+            return Select(V::CmpEq32(na, V::Zero()), dv, out);
         });
     }
 
-    static void AddSat8888(uint32_t* d, const uint32_t* n, int count)
+    static PLIX_KERNEL void AddSat8888(uint32_t* d, const uint32_t* n, int count)
     {
         const T colour = V::Set32(0x00FFFFFF);
         Span32(d, n, count, [&](T dv, T nv) { return V::AddsU8(V::And(dv, colour), V::And(nv, colour)); });
@@ -315,7 +359,7 @@ template <class V> struct VectorKernels {
         return V::Or(V::template Slli16<11>(r), V::Or(V::template Slli16<5>(g), b));
     }
 
-    static void Blend565(uint16_t* d, const uint32_t* n, int count)
+    static PLIX_KERNEL void Blend565(uint16_t* d, const uint32_t* n, int count)
     {
         const T six = V::Set16(63), five = V::Set16(31), base = V::Set16(256);
         Span16(d, n, count, [&](T dv, T low, T alpha) {
@@ -324,17 +368,17 @@ template <class V> struct VectorKernels {
             T r = V::template Srli16<8>(V::Mullo16(c.r, ia));
             T g = V::template Srli16<8>(V::Mullo16(c.g, ia));
             T b = V::template Srli16<8>(V::Mullo16(c.b, ia));
-            return V::Add16(low, Join565(r, g, b));
+            return Select(V::CmpEq16(alpha, V::Zero()), dv, V::Add16(low, Join565(r, g, b)));
         });
     }
 
-    static void Tint565(uint16_t* d, const uint32_t* n, int count, const NativeTint& tint)
+    static PLIX_KERNEL void Tint565(uint16_t* d, const uint32_t* n, int count, const NativeTint& tint)
     {
         const T six = V::Set16(63), five = V::Set16(31), base = V::Set16(256), magic = V::Set16(0x8081);
         const T ca = V::Set16(static_cast<uint16_t>(tint.mCa)), full = V::Set16(255);
         const T cr = V::Set16(static_cast<uint16_t>(tint.mCr)), cg = V::Set16(static_cast<uint16_t>(tint.mCg)),
                 cb = V::Set16(static_cast<uint16_t>(tint.mCb));
-        const bool opaqueForm = tint.mCa == 255;
+        const bool opaqueForm = tint.mOpaqueForm && tint.mCa == 255;
         Span16(d, n, count, [&](T dv, T low, T alpha) {
             T iat = V::Sub16(base, Div255(V::Mullo16(alpha, ca), magic));
             Channels565 cd(dv, six, five), cn(low, six, five);
@@ -343,17 +387,18 @@ template <class V> struct VectorKernels {
             T b = V::Add16(V::Mullo16(cd.b, iat), V::Mullo16(cn.b, cb));
             T blend = Join565(V::And(V::template Srli16<8>(r), five), V::And(V::template Srli16<8>(g), six),
                               V::And(V::template Srli16<8>(b), five));
+            T keep = V::CmpEq16(alpha, V::Zero());
             if (!opaqueForm)
-                return blend;
+                return Select(keep, dv, blend);
             // The opaque formula: the value's channels scaled alone.
             T opaque = Join565(V::And(V::template Srli16<8>(V::Mullo16(cn.r, cr)), five),
                                V::And(V::template Srli16<8>(V::Mullo16(cn.g, cg)), six),
                                V::And(V::template Srli16<8>(V::Mullo16(cn.b, cb)), five));
-            return Select(V::CmpEq16(alpha, full), opaque, blend);
+            return Select(keep, dv, Select(V::CmpEq16(alpha, full), opaque, blend));
         });
     }
 
-    static void AddSat565(uint16_t* d, const uint32_t* n, int count)
+    static PLIX_KERNEL void AddSat565(uint16_t* d, const uint32_t* n, int count)
     {
         const T six = V::Set16(63), five = V::Set16(31);
         Span16(d, n, count, [&](T dv, T low, T) {
@@ -363,7 +408,7 @@ template <class V> struct VectorKernels {
         });
     }
 
-    static void AddSatTint565(uint16_t* d, const uint32_t* n, int count, const NativeTint& tint)
+    static PLIX_KERNEL void AddSatTint565(uint16_t* d, const uint32_t* n, int count, const NativeTint& tint)
     {
         const T six = V::Set16(63), five = V::Set16(31);
         const T cr = V::Set16(static_cast<uint16_t>(tint.mCr)), cg = V::Set16(static_cast<uint16_t>(tint.mCg)),
@@ -380,8 +425,9 @@ template <class V> struct VectorKernels {
 
     static Table MakeTable()
     {
-        return Table{OverOpaqueDest, Over,     Add,       Blend8888,     Tint8888,
-                     AddSat8888,     Blend565, Tint565,   AddSat565,     AddSatTint565,
-                     FillOver,       Fill8888};
+        return Table{OverOpaqueDest, Over,    Add,       OverExact,     OverEach,  Blend8888, Tint8888,
+                     AddSat8888,     Blend565, Tint565, AddSat565, AddSatTint565, FillOver,  Fill8888};
     }
 };
+
+#undef PLIX_KERNEL
