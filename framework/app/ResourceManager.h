@@ -215,10 +215,10 @@ public:
     Font* LoadFont(const std::string& id);
     const XMLParamMap& GetImageAttributes(const std::string& id);
     void SetAllowMissingProgramImages(bool allow) { mAllowMissingProgramResources = allow; }
-    // The image files of a group being loaded are read by this many threads
-    // ahead of the load, which takes them in its own order (0, the default:
-    // each file is read when its turn comes). What is loaded, and in what
-    // order, is the same either way.
+    // The image and sound files of a group being loaded are read by this
+    // many threads ahead of the load, which takes them in its own order (0,
+    // the default: each file is read when its turn comes). What is loaded,
+    // and in what order, is the same either way.
     void SetReadAheadThreads(int threads) { mReadAheadThreads = threads; }
 
     // ---- Replacing and freeing ----

@@ -7,6 +7,7 @@
 #include <memory>
 #include <set>
 #include <utility>
+#include <vector>
 
 #include "framework/app/SoundManager.h"
 #include "framework/foundation/Common.h"
@@ -72,7 +73,7 @@ void ResourceManager::StartLoadResources(const std::string& group)
 void ResourceManager::StartReadAhead()
 {
     mReadAhead.reset(new ImageReadAhead(mReadAheadThreads, mReadAheadThreads * kImagesReadAheadPerThread));
-    // The files DoLoadImage will read, in the group's order: the images not
+    // The image files DoLoadImage will read, in the group's order: the images not
     // loaded yet, with a file, once per file and variant (a second record
     // of them shares the first one's image).
     std::set<std::pair<std::string, std::string>> queued;
@@ -85,6 +86,19 @@ void ResourceManager::StartReadAhead()
             continue;
         mReadAhead->Queue(gPlixWorkingDir + imageRes->mPath, ImageLib::gAutoLoadAlpha, imageRes->mAlphaColor);
     }
+    // The sound files likewise, by the sound manager.
+    SoundManager* soundManager = mServices ? mServices->GetSoundManager() : nullptr;
+    if (!soundManager)
+        return;
+    std::vector<std::string> sounds;
+    for (BaseRes* res : *mCurResGroupList) {
+        if (res->mType != ResType_Sound || res->mFromProgram)
+            continue;
+        SoundRes* soundRes = static_cast<SoundRes*>(res);
+        if (!soundRes->mEmpty && soundRes->mSoundId == -1)
+            sounds.push_back(soundRes->mPath);
+    }
+    soundManager->ReadAhead(sounds, mReadAheadThreads);
 }
 
 bool ResourceManager::LoadNextResource()
