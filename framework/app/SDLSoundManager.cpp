@@ -113,6 +113,10 @@ void SDLSoundManager::ChunkFree::operator()(Mix_Chunk* chunk) const
 
 SDLSoundManager::ChunkPtr SDLSoundManager::ReadChunk(const std::string& name)
 {
+    // SDL's WAV reader keeps the state of its compressed-sample decoders in
+    // statics: one file at a time, whatever the thread.
+    static std::mutex reading;
+    std::lock_guard<std::mutex> hold(reading);
     Mix_Chunk* chunk = nullptr;
     static const char* const kExtensions[] = {".wav", ".ogg"};
     for (const char* extension : kExtensions) {
@@ -129,8 +133,9 @@ void SDLSoundManager::ReadAhead(const std::vector<std::string>& names, int threa
 {
     std::shared_ptr<ChunkReadAhead> reader;
     if (mInitialized && threads > 0 && !names.empty()) {
-        // Every name in the window: the sounds are small beside the pictures.
-        reader = std::make_shared<ChunkReadAhead>(threads, static_cast<int>(names.size()), ReadChunk);
+        // One thread (the files are read one at a time), every name in its
+        // window: the sounds are small beside the pictures.
+        reader = std::make_shared<ChunkReadAhead>(1, static_cast<int>(names.size()), ReadChunk);
         for (const std::string& name : names)
             reader->Queue(name);
     }

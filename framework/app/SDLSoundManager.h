@@ -67,8 +67,9 @@ public:
     int GetFreeSoundId() override;
     int GetNumSounds() override;
     void SetCooperativeWindow(void* window, bool isWindowed) override;
-    // The files are read a window ahead of the loads; the readers stop once
-    // every name has been asked for (or at the next ReadAhead).
+    // The files are read ahead of the loads on one thread of its own
+    // (however many are offered: SDL reads one WAV file at a time); it
+    // stops once every name has been asked for (or at the next ReadAhead).
     void ReadAhead(const std::vector<std::string>& names, int threads) override;
 
     // Deletes every released instance and empties its channel.
