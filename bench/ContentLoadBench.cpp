@@ -2,7 +2,8 @@
 // "LoadingScreen", "LoadingThread", "Map") from the built resource folder
 // through the resource manager (images, fonts and sounds, as the game does),
 // against decoding the same PNG files (the groups' images and the fonts' layer
-// images) with libpng alone in a plain loop.
+// images) with libpng alone in a plain loop. The manager loads them in turn,
+// and again with three threads reading the files ahead of the load.
 //
 // The resource folder is the build's (FLIPWICK_RESOURCE_DIR) unless the
 // environment variable FLIPWICK_RESOURCES names another. While the content
@@ -113,7 +114,10 @@ struct Setup {
     }
 };
 
-void BM_ResourceManagerLoadGroups(benchmark::State& state)
+// The groups loaded in turn by the manager; with read-ahead threads, the
+// image and sound files are read by that many threads ahead of the load (as
+// the game's loading thread does).
+void LoadGroups(benchmark::State& state, int readAheadThreads)
 {
     Setup* ready = PlixBench::ReadyOrSkip<Setup>(state);
     if (!ready)
@@ -125,6 +129,7 @@ void BM_ResourceManagerLoadGroups(benchmark::State& state)
         state.SkipWithError(manager.GetErrorText().c_str());
         return;
     }
+    manager.SetReadAheadThreads(readAheadThreads);
     for (auto _ : state) {
         for (const char* group : kGroups) {
             if (!manager.LoadResources(group)) {
@@ -140,6 +145,16 @@ void BM_ResourceManagerLoadGroups(benchmark::State& state)
         state.ResumeTiming();
     }
     state.counters["png_files"] = static_cast<double>(setup.mPngFiles.size());
+}
+
+void BM_ResourceManagerLoadGroups(benchmark::State& state)
+{
+    LoadGroups(state, 0);
+}
+
+void BM_ResourceManagerLoadGroupsReadAhead(benchmark::State& state)
+{
+    LoadGroups(state, 3);
 }
 
 // ---- The reference: libpng alone, each file into 32-bit pixels ----
@@ -168,6 +183,8 @@ void BM_LibpngDecodeLoop(benchmark::State& state)
 }
 
 BENCHMARK(BM_ResourceManagerLoadGroups)->Unit(benchmark::kMillisecond);
+// Timed by the clock: the work is on other threads.
+BENCHMARK(BM_ResourceManagerLoadGroupsReadAhead)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LibpngDecodeLoop)->Unit(benchmark::kMillisecond);
 
 } // namespace
@@ -180,7 +197,10 @@ int main(int argc, char** argv)
     else
         std::printf("ContentLoadBench: %zu PNG files in groups Init, LoadingScreen, LoadingThread, Map\n",
                     setup.mPngFiles.size());
-    const int result = PlixBench::RunWithRatios(argc, argv, {{"BM_ResourceManagerLoadGroups", "BM_LibpngDecodeLoop"}});
+    const int result =
+        PlixBench::RunWithRatios(argc, argv,
+                                 {{"BM_ResourceManagerLoadGroups", "BM_LibpngDecodeLoop"},
+                                  {"BM_ResourceManagerLoadGroupsReadAhead/real_time", "BM_LibpngDecodeLoop"}});
     Plix::SetGraphicsServices(nullptr);
     return result;
 }

@@ -13,6 +13,7 @@
 #include "framework/graphics/Font.h"
 #include "framework/graphics/Image.h"
 #include "framework/graphics/ImageLib.h"
+#include "framework/graphics/ImageReadAhead.h"
 #include "framework/graphics/MemoryImage.h"
 
 namespace Plix {
@@ -148,6 +149,7 @@ ResourceManager::ResourceManager(PlixAppBase* app, ResourceAppServices* services
 
 ResourceManager::~ResourceManager()
 {
+    mReadAhead.reset();
     for (ResMap* map : {&mImageMap, &mSoundMap, &mFontMap}) {
         for (ResMap::value_type& entry : *map) {
             entry.second->DeleteResource();

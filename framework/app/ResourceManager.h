@@ -16,6 +16,7 @@
 #include <exception>
 #include <list>
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -26,6 +27,8 @@
 #include "framework/graphics/AnimInfo.h"
 
 namespace Plix {
+
+class ImageReadAhead;
 
 class Font;
 class Image;
@@ -212,6 +215,11 @@ public:
     Font* LoadFont(const std::string& id);
     const XMLParamMap& GetImageAttributes(const std::string& id);
     void SetAllowMissingProgramImages(bool allow) { mAllowMissingProgramResources = allow; }
+    // The image and sound files of a group being loaded are read by this
+    // many threads ahead of the load, which takes them in its own order (0,
+    // the default: each file is read when its turn comes). What is loaded,
+    // and in what order, is the same either way.
+    void SetReadAheadThreads(int threads) { mReadAheadThreads = threads; }
 
     // ---- Replacing and freeing ----
     // The record takes the image as an unshared image that it owns.
@@ -233,6 +241,10 @@ public:
 
 private:
     ResourceAppServices* mOwnedServices;
+    int mReadAheadThreads = 0;
+    std::unique_ptr<ImageReadAhead> mReadAhead; // the image files of the group being loaded
+    // Queues the image files of the group being loaded for the read-ahead.
+    void StartReadAhead();
     // The record of the id in the map, or null.
     static BaseRes* Find(ResMap& map, const std::string& id);
     int CountResources(ResMap& map, const std::string& group);

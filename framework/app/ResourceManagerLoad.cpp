@@ -5,12 +5,16 @@
 #include "framework/app/ResourceManager.h"
 
 #include <memory>
+#include <set>
+#include <utility>
+#include <vector>
 
 #include "framework/app/SoundManager.h"
 #include "framework/foundation/Common.h"
 #include "framework/graphics/Font.h"
 #include "framework/graphics/ImageFont.h"
 #include "framework/graphics/ImageLib.h"
+#include "framework/graphics/ImageReadAhead.h"
 #include "framework/graphics/NativeImage.h"
 #include "framework/graphics/SysFont.h"
 
@@ -33,6 +37,23 @@ NativeImage* HeldNativeImage(const SharedImageRef& ref)
     return dynamic_cast<NativeImage*>(image);
 }
 
+// Image files read on this thread come from the read-ahead while it lives.
+class ThreadReadAhead {
+public:
+    explicit ThreadReadAhead(ImageLib::ReadAheadSource* source) : mBefore(ImageLib::SetThreadReadAhead(source)) {}
+    ~ThreadReadAhead() { ImageLib::SetThreadReadAhead(mBefore); }
+    ThreadReadAhead(const ThreadReadAhead&) = delete;
+    ThreadReadAhead& operator=(const ThreadReadAhead&) = delete;
+
+private:
+    ImageLib::ReadAheadSource* mBefore;
+};
+
+// Images read ahead wait for their turn. The window is wide enough that the
+// threads keep reading while the load takes the group's sounds and fonts;
+// the images it holds would be held once loaded anyway.
+const int kImagesReadAheadPerThread = 32;
+
 } // namespace
 
 // ---- Groups ----
@@ -44,12 +65,48 @@ void ResourceManager::StartLoadResources(const std::string& group)
     mCurResGroup = group;
     mCurResGroupList = &mResGroupMap[group];
     mCurResGroupItr = mCurResGroupList->begin();
+    mReadAhead.reset();
+    if (mReadAheadThreads > 0)
+        StartReadAhead();
+}
+
+void ResourceManager::StartReadAhead()
+{
+    mReadAhead.reset(new ImageReadAhead(mReadAheadThreads, mReadAheadThreads * kImagesReadAheadPerThread));
+    // The image files DoLoadImage will read, in the group's order: the images not
+    // loaded yet, with a file, once per file and variant (a second record
+    // of them shares the first one's image).
+    std::set<std::pair<std::string, std::string>> queued;
+    for (BaseRes* res : *mCurResGroupList) {
+        if (res->mType != ResType_Image || res->mFromProgram)
+            continue;
+        ImageRes* imageRes = static_cast<ImageRes*>(res);
+        if (imageRes->mEmpty || HeldNativeImage(imageRes->mImage) || imageRes->mPath.empty() ||
+            imageRes->mPath[0] == '!' || !queued.emplace(imageRes->mPath, imageRes->mVariant).second)
+            continue;
+        mReadAhead->Queue(gPlixWorkingDir + imageRes->mPath, ImageLib::gAutoLoadAlpha, imageRes->mAlphaColor);
+    }
+    // The sound files likewise, by the sound manager.
+    SoundManager* soundManager = mServices ? mServices->GetSoundManager() : nullptr;
+    if (!soundManager)
+        return;
+    std::vector<std::string> sounds;
+    for (BaseRes* res : *mCurResGroupList) {
+        if (res->mType != ResType_Sound || res->mFromProgram)
+            continue;
+        SoundRes* soundRes = static_cast<SoundRes*>(res);
+        if (!soundRes->mEmpty && soundRes->mSoundId == -1)
+            sounds.push_back(soundRes->mPath);
+    }
+    soundManager->ReadAhead(sounds, mReadAheadThreads);
 }
 
 bool ResourceManager::LoadNextResource()
 {
-    if (mHasFailed || !mCurResGroupList)
+    if (mHasFailed || !mCurResGroupList) {
+        mReadAhead.reset();
         return false;
+    }
     // Already loaded records and those of the program cost nothing: each call
     // loads at most one resource.
     while (mCurResGroupItr != mCurResGroupList->end()) {
@@ -61,7 +118,14 @@ bool ResourceManager::LoadNextResource()
             ImageRes* imageRes = static_cast<ImageRes*>(res);
             if (HeldNativeImage(imageRes->mImage))
                 continue;
-            return DoLoadImage(imageRes);
+            bool loaded = false;
+            {
+                ThreadReadAhead reading(mReadAhead.get());
+                loaded = DoLoadImage(imageRes);
+            }
+            if (!loaded)
+                mReadAhead.reset();
+            return loaded;
         }
         case ResType_Sound: {
             SoundRes* soundRes = static_cast<SoundRes*>(res);
@@ -77,6 +141,7 @@ bool ResourceManager::LoadNextResource()
         }
         }
     }
+    mReadAhead.reset();
     return false;
 }
 

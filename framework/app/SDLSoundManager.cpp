@@ -93,6 +93,10 @@ void SDLSoundManager::Init(const MixerOpenCalls& openCalls)
 
 SDLSoundManager::~SDLSoundManager()
 {
+    {
+        std::lock_guard<std::mutex> hold(mReadAheadLock);
+        mReadAhead.reset();
+    }
     ReleaseChannels();
     ReleaseSounds();
 }
@@ -102,14 +106,17 @@ bool SDLSoundManager::Initialized()
     return mInitialized;
 }
 
-bool SDLSoundManager::LoadSound(unsigned int id, const std::string& name)
+void SDLSoundManager::ChunkFree::operator()(Mix_Chunk* chunk) const
 {
-    std::lock_guard<std::recursive_mutex> hold(mLock);
-    if (!mInitialized || id >= unsigned(mMaxSounds))
-        return false;
-    ReleaseSound(id);
-    mSourceFileNames[id] = name;
+    Mix_FreeChunk(chunk);
+}
 
+SDLSoundManager::ChunkPtr SDLSoundManager::ReadChunk(const std::string& name)
+{
+    // SDL's WAV reader keeps the state of its compressed-sample decoders in
+    // statics: one file at a time, whatever the thread.
+    static std::mutex reading;
+    std::lock_guard<std::mutex> hold(reading);
     Mix_Chunk* chunk = nullptr;
     static const char* const kExtensions[] = {".wav", ".ogg"};
     for (const char* extension : kExtensions) {
@@ -119,9 +126,49 @@ bool SDLSoundManager::LoadSound(unsigned int id, const std::string& name)
         if (chunk != nullptr)
             break;
     }
-    if (chunk == nullptr)
+    return ChunkPtr(chunk);
+}
+
+void SDLSoundManager::ReadAhead(const std::vector<std::string>& names, int threads)
+{
+    std::shared_ptr<ChunkReadAhead> reader;
+    if (mInitialized && threads > 0 && !names.empty()) {
+        // One thread (the files are read one at a time), every name in its
+        // window: the sounds are small beside the pictures.
+        reader = std::make_shared<ChunkReadAhead>(1, static_cast<int>(names.size()), ReadChunk);
+        for (const std::string& name : names)
+            reader->Queue(name);
+    }
+    std::lock_guard<std::mutex> hold(mReadAheadLock);
+    mReadAhead = reader;
+}
+
+bool SDLSoundManager::LoadSound(unsigned int id, const std::string& name)
+{
+    if (!mInitialized || id >= unsigned(mMaxSounds))
         return false;
-    mSourceSounds[id] = new SDLSoundChunk(chunk);
+    // The file is read without the lock: the main thread plays sounds meanwhile.
+    std::shared_ptr<ChunkReadAhead> reader;
+    {
+        std::lock_guard<std::mutex> hold(mReadAheadLock);
+        reader = mReadAhead;
+    }
+    ChunkPtr chunk;
+    if (reader && reader->Take(name, &chunk)) {
+        std::lock_guard<std::mutex> hold(mReadAheadLock);
+        // The readers go once every name has been asked for.
+        if (mReadAhead == reader && reader->AllTaken())
+            mReadAhead.reset();
+    } else {
+        chunk = ReadChunk(name);
+    }
+
+    std::lock_guard<std::recursive_mutex> hold(mLock);
+    ReleaseSound(id);
+    mSourceFileNames[id] = name;
+    if (!chunk)
+        return false;
+    mSourceSounds[id] = new SDLSoundChunk(chunk.release());
     return true;
 }
 

@@ -3,9 +3,11 @@
 #pragma once
 
 #include "framework/app/SoundManager.h"
+#include "framework/foundation/ReadAheadQueue.h"
 #include "framework/foundation/RefCount.h"
 
 #include <cstdint>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -65,6 +67,10 @@ public:
     int GetFreeSoundId() override;
     int GetNumSounds() override;
     void SetCooperativeWindow(void* window, bool isWindowed) override;
+    // The files are read ahead of the loads on one thread of its own
+    // (however many are offered: SDL reads one WAV file at a time); it
+    // stops once every name has been asked for (or at the next ReadAhead).
+    void ReadAhead(const std::vector<std::string>& names, int threads) override;
 
     // Deletes every released instance and empties its channel.
     void ReleaseFreeChannels();
@@ -90,6 +96,17 @@ private:
 
     // The loading thread loads sounds while the main thread plays them.
     std::recursive_mutex mLock;
+
+    // Sound files read ahead of their loads: the chunk SDL_mixer made of
+    // each, or null when it could not read it.
+    struct ChunkFree {
+        void operator()(Mix_Chunk* chunk) const;
+    };
+    typedef std::unique_ptr<Mix_Chunk, ChunkFree> ChunkPtr;
+    typedef ReadAheadQueue<std::string, ChunkPtr> ChunkReadAhead;
+    static ChunkPtr ReadChunk(const std::string& name);
+    std::mutex mReadAheadLock; // guards the pointer; the queue guards itself
+    std::shared_ptr<ChunkReadAhead> mReadAhead;
 };
 
 } // namespace Plix

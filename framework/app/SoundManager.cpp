@@ -45,4 +45,6 @@ int SoundManager::GetNumSounds()
 }
 void SoundManager::SetCooperativeWindow(void*, bool) {}
 
+void SoundManager::ReadAhead(const std::vector<std::string>& /*names*/, int /*threads*/) {}
+
 } // namespace Plix

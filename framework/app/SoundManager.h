@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace Plix {
 
@@ -34,6 +35,10 @@ public:
     virtual int GetFreeSoundId();
     virtual int GetNumSounds();
     virtual void SetCooperativeWindow(void* window, bool isWindowed);
+    // The names the next loads will ask for, in order: a manager may read
+    // their files on `threads` other threads meanwhile (this one does not).
+    // What a load gives is the same either way.
+    virtual void ReadAhead(const std::vector<std::string>& names, int threads);
 };
 
 } // namespace Plix

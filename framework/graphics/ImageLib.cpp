@@ -36,6 +36,8 @@ DecoderFunc gJPEG2000Decoder = nullptr;
 namespace {
 // Readers run on the main thread and on the loading thread.
 thread_local std::string tLastError;
+// Where GetImage on this thread finds images read ahead of it.
+thread_local ReadAheadSource* tReadAhead = nullptr;
 } // namespace
 
 Image::~Image()
@@ -324,11 +326,10 @@ private:
     int mFd = -1;
 };
 
-// GetImage without clearing the error text (it calls itself for alpha images).
-Image* FindImage(const std::string& fileName, bool lookForAlphaImage, const FolderProbe& probe)
+// GetImage without clearing the error text (it calls itself for alpha
+// images); an alpha image alone is composed over composeColor.
+Image* FindImage(const std::string& fileName, bool lookForAlpha, uint32_t composeColor, const FolderProbe& probe)
 {
-    bool lookForAlpha = gAutoLoadAlpha && lookForAlphaImage;
-
     // Split at the later of the last "\" and the last "/"; the extension
     // counts only when its "." follows that separator.
     size_t sep = fileName.find_last_of("\\/");
@@ -357,9 +358,10 @@ Image* FindImage(const std::string& fileName, bool lookForAlphaImage, const Fold
         return image;
 
     size_t nameStart = sep == std::string::npos ? 0 : sep + 1;
-    Image* alpha = FindImage(fileName.substr(0, nameStart) + "_" + fileName.substr(nameStart), false, probe);
+    Image* alpha =
+        FindImage(fileName.substr(0, nameStart) + "_" + fileName.substr(nameStart), false, composeColor, probe);
     if (alpha == nullptr)
-        alpha = FindImage(base + "_", false, probe);
+        alpha = FindImage(base + "_", false, composeColor, probe);
     if (alpha == nullptr)
         return image;
 
@@ -377,17 +379,38 @@ Image* FindImage(const std::string& fileName, bool lookForAlphaImage, const Fold
     // An alpha image alone: its blue channel as alpha over the compose colour.
     size_t count = size_t(alpha->mWidth) * size_t(alpha->mHeight);
     for (size_t i = 0; i < count; ++i)
-        alpha->mBits[i] = ((alpha->mBits[i] & 0xFF) << 24) | gAlphaComposeColor;
+        alpha->mBits[i] = ((alpha->mBits[i] & 0xFF) << 24) | composeColor;
     return alpha;
 }
 
 } // namespace
 
-Image* GetImage(const std::string& fileName, bool lookForAlphaImage)
+Image* ReadImage(const std::string& fileName, bool lookForAlpha, uint32_t composeColor)
 {
     ClearLastError();
     FolderProbe probe(fileName);
-    return FindImage(fileName, lookForAlphaImage, probe);
+    return FindImage(fileName, lookForAlpha, composeColor, probe);
+}
+
+Image* GetImage(const std::string& fileName, bool lookForAlphaImage)
+{
+    const bool lookForAlpha = gAutoLoadAlpha && lookForAlphaImage;
+    if (ReadAheadSource* source = tReadAhead) {
+        Image* image = nullptr;
+        std::string error;
+        if (source->TakeImage(fileName, lookForAlpha, gAlphaComposeColor, &image, &error)) {
+            tLastError = error;
+            return image;
+        }
+    }
+    return ReadImage(fileName, lookForAlpha, gAlphaComposeColor);
+}
+
+ReadAheadSource* SetThreadReadAhead(ReadAheadSource* source)
+{
+    ReadAheadSource* old = tReadAhead;
+    tReadAhead = source;
+    return old;
 }
 
 } // namespace ImageLib

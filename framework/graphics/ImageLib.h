@@ -69,7 +69,27 @@ void CloseJPEG2000();
 // all of them when the name has no extension) and merges a separate alpha
 // image ("_" before the file name, or "_" after the base) into it when
 // gAutoLoadAlpha and lookForAlphaImage are set. Returns a new image or null.
+// On a thread with a read-ahead source, an image that source has read (or
+// failed to read, with its error text) is taken from it instead.
 Image* GetImage(const std::string& fileName, bool lookForAlphaImage = true);
+// GetImage's own reading, from the file, with the flags given in full: the
+// alpha image is looked for when lookForAlpha is set, and an alpha image
+// alone is composed over composeColor.
+Image* ReadImage(const std::string& fileName, bool lookForAlpha, uint32_t composeColor);
+
+// Images read ahead of their use (on other threads) for GetImage.
+class ReadAheadSource {
+public:
+    virtual ~ReadAheadSource() = default;
+    // True when the source holds (or is reading) the image GetImage would
+    // read with these flags: *image gets it (null when it could not be read)
+    // and *error the error text of the read. False leaves GetImage to read.
+    virtual bool TakeImage(const std::string& fileName, bool lookForAlpha, uint32_t composeColor, Image** image,
+                           std::string* error) = 0;
+};
+// Makes GetImage on the calling thread take from `source` (null: from
+// nobody); returns the source it had before.
+ReadAheadSource* SetThreadReadAhead(ReadAheadSource* source);
 
 // ---- Readers: a new image, or null for a missing, damaged or unsupported file ----
 Image* GetPNGImage(const std::string& fileName);

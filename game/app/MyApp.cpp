@@ -3,9 +3,11 @@
 #include "game/board/PlayFieldServices.h"
 #include "game/board/SmallCharacterImages.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "game/players/FlipwickProfile.h"
@@ -55,6 +57,17 @@ std::vector<int> ReloadImageIds()
     ids.push_back(345); // IMAGE_PATIENCE_WIDGET
     ids.push_back(777); // IMAGE_FAME_TAB_BACK
     return ids;
+}
+
+// The image files of the loading thread's groups are read by this many
+// threads ahead of it: the cores but one (left to the loading screen), at
+// most three.
+int LoadingReadAheadThreads()
+{
+    const unsigned cores = std::thread::hardware_concurrency();
+    if (cores == 0)
+        return 1;
+    return static_cast<int>(std::min(cores - 1, 3u));
 }
 
 // The main songs: ids 10 to 20 from "music/music1.ogg" to "music/music11.ogg".
@@ -320,6 +333,7 @@ void MyApp::LoadingThreadProc()
         total += mResourceManager->GetNumResources(group);
     mNumLoadingThreadTasks = total;
 
+    mResourceManager->SetReadAheadThreads(LoadingReadAheadThreads());
     for (const std::string& group : groups) {
         mResourceManager->StartLoadResources(group);
         while (!mShutdown && mResourceManager->LoadNextResource())
@@ -332,6 +346,8 @@ void MyApp::LoadingThreadProc()
             return;
         }
     }
+
+    mResourceManager->SetReadAheadThreads(0);
 
     MakeSmallCharacterImages(mResourceManager.get());
     DialogSkin::mDefSkin = new MyDialogSkin();

@@ -6,7 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <cstdio>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -812,6 +814,127 @@ TEST_F(ResourceManagerTest, AlphaColorColoursAnImageMadeFromAnAlphaFileAlone)
     uint32_t* bits = Loaded("glow")->GetBits();
     EXPECT_EQ(bits[0], 0x32FF8000u);
     EXPECT_EQ(bits[3], 0x35FF8000u);
+}
+
+// ---- Image files read ahead of the load ----
+
+// What loading the fixture's groups in turn leaves: the resources in the
+// order they loaded, the sound manager's calls, every loaded image's size
+// and pixels by id, and the first error.
+struct LoadOutcome {
+    std::vector<std::string> mOrder;
+    std::vector<std::string> mSoundCalls;
+    std::map<std::string, std::pair<int, int>> mSizes;
+    std::map<std::string, std::vector<uint32_t>> mPixels;
+    std::string mError;
+};
+
+class ReadAheadLoadTest : public ResourceManagerTest {
+protected:
+    // A fresh manager over fresh services (no image shared from before)
+    // reading images ahead with the given number of threads.
+    LoadOutcome LoadGroups(int threads)
+    {
+        mManager.reset();
+        mResServices.reset(new TestResourceServices(mDisplay.get()));
+        mResServices->mSoundManager = &mSounds;
+        mSounds.mCalls.clear();
+        mSounds.mLoaded.clear();
+        mManager.reset(new HookedManager(nullptr, mResServices.get()));
+        LoadOutcome outcome;
+        if (!mManager->ParseResourcesFile("properties/resources.xml")) {
+            outcome.mError = mManager->GetErrorText();
+            return outcome;
+        }
+        mManager->SetReadAheadThreads(threads);
+        for (const char* group : {"Init", "LoadingScreen", "Localization"}) {
+            if (!mManager->LoadResources(group)) {
+                outcome.mError = mManager->GetErrorText();
+                break;
+            }
+        }
+        outcome.mOrder = mManager->mLoaded;
+        outcome.mSoundCalls = mSounds.mCalls;
+        for (const auto& entry : mManager->mImageMap) {
+            MemoryImage* image = static_cast<ImageRes*>(entry.second)->mImage;
+            if (!image)
+                continue;
+            const uint32_t* bits = image->GetBits();
+            outcome.mSizes[entry.first] = std::make_pair(image->mWidth, image->mHeight);
+            outcome.mPixels[entry.first].assign(bits, bits + static_cast<size_t>(image->mWidth) * image->mHeight);
+        }
+        return outcome;
+    }
+
+    void ExpectSameOutcome(const LoadOutcome& readAhead, const LoadOutcome& inTurn)
+    {
+        EXPECT_EQ(readAhead.mError, inTurn.mError);
+        EXPECT_EQ(readAhead.mOrder, inTurn.mOrder);
+        EXPECT_EQ(readAhead.mSoundCalls, inTurn.mSoundCalls);
+        EXPECT_EQ(readAhead.mSizes, inTurn.mSizes);
+        for (const auto& entry : inTurn.mPixels) {
+            auto found = readAhead.mPixels.find(entry.first);
+            ASSERT_NE(found, readAhead.mPixels.end()) << entry.first;
+            EXPECT_TRUE(found->second == entry.second) << entry.first << " differs pixel for pixel";
+        }
+        EXPECT_EQ(readAhead.mPixels.size(), inTurn.mPixels.size());
+    }
+};
+
+TEST_F(ReadAheadLoadTest, GroupsLoadTheSameInTheSameOrder)
+{
+    WriteFixture();
+    // An image from an alpha file alone, composed over its own colour, and
+    // one named twice: each record takes what it takes when read in turn.
+    WritePng(mWork->Path() + "images/_glow.png", 3, 2, [](int x, int y) { return 0xFF000000u | (50 + x * 2 + y); });
+    std::string manifest = ReadFile(FullPath("properties/resources.xml"));
+    const std::string extra = "<SetDefaults path=\"images\" idprefix=\"IMAGE_\"/>\n"
+                              "<Image id=\"GLOW\" path=\"glow.png\" alphacolor=\"FF8000\"/>\n"
+                              "<Image id=\"POINTER_AGAIN\" path=\"cursor_pointer.png\"/>\n";
+    const size_t end = manifest.find("</Resources>");
+    ASSERT_NE(end, std::string::npos);
+    mWork->Write("properties/resources.xml", manifest.insert(end, extra));
+
+    const LoadOutcome inTurn = LoadGroups(0);
+    ASSERT_EQ(inTurn.mError, "");
+    ASSERT_GE(inTurn.mPixels.size(), 5u);
+    EXPECT_EQ(inTurn.mPixels.at("IMAGE_GLOW")[0], 0x32FF8000u);
+    for (int threads : {1, 3}) {
+        SCOPED_TRACE(threads);
+        ExpectSameOutcome(LoadGroups(threads), inTurn);
+    }
+}
+
+TEST_F(ReadAheadLoadTest, MissingOrDamagedImagesFailTheSameWay)
+{
+    typedef decltype(this) T;
+    struct Case {
+        const char* mName;
+        std::function<void(T)> mDamage;
+        const char* mError;
+    };
+    const Case cases[] = {
+        {"missing image", [](T t) { std::remove(t->FullPath("images/loading/GAMES.png").c_str()); },
+         "Failed to load image: images/loading/GAMES.png"},
+        {"damaged image",
+         [](T t) {
+             const std::string bytes = ReadFile(t->FullPath("images/loading/GAMES.png"));
+             t->mWork->Write("images/loading/GAMES.png", bytes.substr(0, 40));
+         },
+         "Failed to load image: images/loading/GAMES.png"},
+        {"not an image", [](T t) { t->mWork->Write("images/cursor_pointer.png", "hello"); },
+         "Failed to load image: images/cursor_pointer.png"},
+        {"missing alpha image", [](T t) { std::remove(t->FullPath("images/loading/GAMES_mask.png").c_str()); },
+         "Failed to load image: images/loading/GAMES_mask.png"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.mName);
+        WriteFixture();
+        c.mDamage(this);
+        const LoadOutcome inTurn = LoadGroups(0);
+        EXPECT_EQ(inTurn.mError, c.mError);
+        ExpectSameOutcome(LoadGroups(3), inTurn);
+    }
 }
 
 // ---- Loading errors: missing or damaged files ----

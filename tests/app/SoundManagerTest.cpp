@@ -16,6 +16,7 @@
 #include <climits>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -234,6 +235,64 @@ TEST_F(SoundDevice, LoadSoundTriesWavThenOgg)
     gPlixWorkingDir = mDir.Path() + "sub/";
     EXPECT_TRUE(manager.LoadSound(4u, "deep"));
     EXPECT_FALSE(manager.LoadSound(5u, "both"));
+}
+
+// Sound files read ahead on other threads load into the same chunks as files
+// read in turn, byte for byte: at the device's format, converted from mono
+// at another rate, OGG-named, damaged and missing; taken in the queued order
+// or not, and with names never queued.
+TEST_F(SoundDevice, SoundsReadAheadLoadTheSameAsReadInTurn)
+{
+    WriteTone("tone.wav", 300, 10);
+    mDir.WriteFile("mono.wav", SoundWavBytes(SoundSquareWave(441, 7, 1, 9000), 22050, 1));
+    WriteTone("onlyogg.ogg", 500, 10);
+    mDir.WriteFile("damaged.wav", "RIFX");
+    const std::vector<std::string> names = {"tone", "mono", "onlyogg", "damaged", "missing", "tone"};
+
+    SDLSoundManager inTurn;
+    ASSERT_TRUE(inTurn.Initialized());
+    for (size_t i = 0; i < names.size(); ++i)
+        inTurn.LoadSound(unsigned(i), names[i]);
+    ASSERT_NE(inTurn.mSourceSounds[1].get(), nullptr);
+    EXPECT_EQ(inTurn.mSourceSounds[3].get(), nullptr);
+
+    auto expectSame = [&inTurn](const SDLSoundManager& readAhead, unsigned id, unsigned ownId) {
+        SDLSoundChunk* own = inTurn.mSourceSounds[ownId].get();
+        SDLSoundChunk* taken = readAhead.mSourceSounds[id].get();
+        ASSERT_EQ(taken == nullptr, own == nullptr) << id;
+        if (!own)
+            return;
+        ASSERT_EQ(taken->mChunk->alen, own->mChunk->alen) << id;
+        EXPECT_EQ(std::memcmp(taken->mChunk->abuf, own->mChunk->abuf, own->mChunk->alen), 0) << id;
+    };
+    {
+        SDLSoundManager readAhead;
+        readAhead.ReadAhead(names, 3);
+        std::vector<bool> loaded;
+        for (size_t i = 0; i < names.size(); ++i)
+            loaded.push_back(readAhead.LoadSound(unsigned(i), names[i]));
+        for (size_t i = 0; i < names.size(); ++i) {
+            EXPECT_EQ(loaded[i], inTurn.mSourceSounds[i].get() != nullptr) << names[i];
+            EXPECT_EQ(readAhead.mSourceFileNames[i], names[i]);
+            expectSame(readAhead, unsigned(i), unsigned(i));
+        }
+    }
+    {
+        // Out of order: "onlyogg" first passes over the two before it, which
+        // are then read in turn; a name never queued is read in turn too.
+        SDLSoundManager readAhead;
+        readAhead.ReadAhead(names, 2);
+        ASSERT_TRUE(readAhead.LoadSound(0u, "onlyogg"));
+        ASSERT_TRUE(readAhead.LoadSound(1u, "tone"));
+        ASSERT_TRUE(readAhead.LoadSound(2u, "mono"));
+        EXPECT_FALSE(readAhead.LoadSound(3u, "damaged"));
+        mDir.WriteFile("other.wav", SoundWavBytes(SoundSquareWave(441, 7, 1, 9000), 22050, 1));
+        ASSERT_TRUE(readAhead.LoadSound(4u, "other"));
+        expectSame(readAhead, 0u, 2u);
+        expectSame(readAhead, 1u, 0u);
+        expectSame(readAhead, 2u, 1u);
+        expectSame(readAhead, 4u, 1u);
+    }
 }
 
 // LoadSound(name) hands the same id back for a name already loaded, without
