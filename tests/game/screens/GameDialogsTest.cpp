@@ -6,6 +6,7 @@
 #include "framework/graphics/Graphics.h"
 #include "framework/graphics/MemoryImage.h"
 #include "framework/foundation/Localizer.h"
+#include "game/resources/ResourceTables.h"
 #include "game/rules/TrophyMgr.h"
 #include "game/screens/BeginLevelCharWidget.h"
 #include "game/board/CustomerAnim.h"
