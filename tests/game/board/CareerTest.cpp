@@ -1,7 +1,8 @@
 // The whole career from the real data: every level of both level lists
 // starts, generates its customers, and every order can be made from what the
-// level offers (the belt, the ingredient stations and the machines of its
-// layout) through the item combiner; goals are positive and do not fall
+// level offers (what the belt's item machine makes for the orders, the
+// ingredient stations and the machines of its layout) through the item
+// combiner; goals are positive and do not fall
 // within a restaurant; the same seed gives the same orders.
 #include "BoardTestKit.h"
 #include "../rules/RulesTestEnv.h"
@@ -10,6 +11,7 @@
 #include "support/DiskFileServices.h"
 #include "game/board/Toaster.h"
 #include "framework/foundation/Localizer.h"
+#include "game/items/AvailableItems.h"
 #include "game/items/ComplexItem.h"
 #include "game/items/PizzaItem.h"
 #include "game/players/FlipwickProfile.h"
@@ -127,13 +129,28 @@ void AddMachineProducts(int t, std::vector<std::pair<int, int>>& rules, std::set
     }
 }
 
-// The item types a level can put in a player's hand.
-std::set<int> Obtainable(const Board& board)
+// What the belt's item machine makes for an order line: the types an empty
+// inventory reports missing for it (the machine makes nothing else).
+void AddBeltTypes(Board& board, Item* line, std::set<int>& have)
+{
+    AvailableItems nothing(&board);
+    nothing.IsCompletelyAvailable(line);
+    for (const auto& needed : nothing.mNeeded)
+        have.insert(needed.first);
+    for (const auto& needed : nothing.mNeededWatched)
+        have.insert(needed.first);
+}
+
+// The item types a level can put in a player's hand: what the item machine
+// makes for the level's orders, what the stations hand out, and what the
+// machines turn those into.
+std::set<int> Obtainable(Board& board)
 {
     std::set<int> have;
-    for (int t = 0; t < ITEM_TYPE_COUNT; ++t)
-        if (GetItemInfo(static_cast<ItemType>(t)).mConveyor)
-            have.insert(t);
+    for (const SmartPtr<Customer>& c : board.mCustomersToCome)
+        for (int row = 0; row < 2; ++row)
+            for (int i = 0; i < c->GetNumUniqueItems(row); ++i)
+                AddBeltTypes(board, c->GetItemByIndex(i, row), have);
     std::vector<std::pair<int, int>> rules;
     for (const SmartPtr<Station>& st : board.mStations) {
         // What the station hands out (the generators' items).
