@@ -759,7 +759,7 @@ void AutoPlayer::PickForMachineStep(Board* board, Item* item, const std::vector<
     for (const SmartPtr<Station>& station : board->mStations) {
         if (station.get() == holder)
             continue;
-        const int score = MachineStepScore(station.get(), item, lines);
+        const int score = MachineStepScore(board, station.get(), item, lines);
         if (score > *bestScore) {
             *bestScore = score;
             mAction.mKind = BoardAction::PICK_UP;
@@ -768,7 +768,26 @@ void AutoPlayer::PickForMachineStep(Board* board, Item* item, const std::vector<
     }
 }
 
-int AutoPlayer::MachineStepScore(Station* machine, Item* item, const std::vector<Line>& lines)
+bool AutoPlayer::HalfMadeWaiting(Board* board, Station* except, int raw)
+{
+    auto made = mCooked.find(raw);
+    if (made == mCooked.end())
+        return false;
+    for (const SmartPtr<Station>& station : board->mStations) {
+        FillingStation* filler = dynamic_cast<FillingStation*>(station.get());
+        if (!filler || filler == except || !filler->mItem.get())
+            continue;
+        // Still filling, the machine holds what it will make.
+        const int type = filler->IsFilling() && filler->mCurFillInfo
+                             ? static_cast<int>(filler->mCurFillInfo->mDestType)
+                             : static_cast<int>(filler->mItem->mType);
+        if (mCooked.count(type) && std::find(made->second.begin(), made->second.end(), type) != made->second.end())
+            return true;
+    }
+    return false;
+}
+
+int AutoPlayer::MachineStepScore(Board* board, Station* machine, Item* item, const std::vector<Line>& lines)
 {
     std::vector<int> types = PartsOf(item);
     int dish = DishOf(item);
@@ -823,10 +842,14 @@ int AutoPlayer::MachineStepScore(Station* machine, Item* item, const std::vector
             types.push_back(static_cast<int>(rule->mIngredientType));
             std::sort(types.begin(), types.end());
         } else if (rule->mDestType != IT_None) {
+            const int product = static_cast<int>(rule->mDestType);
+            if (!item->IsComplex() && mCooked.count(product) &&
+                HalfMadeWaiting(board, machine, static_cast<int>(item->mType)))
+                return 0;
             if (item->IsComplex())
-                dish = static_cast<int>(rule->mDestType);
+                dish = product;
             else
-                types = {static_cast<int>(rule->mDestType)};
+                types = {product};
         } else if (rule->mResultItem.get()) {
             types = PartsOf(rule->mResultItem.get());
             dish = DishOf(rule->mResultItem.get());
@@ -1265,7 +1288,7 @@ bool AutoPlayer::ChooseHeldAction(Board* board, Item* held, const std::vector<It
     Station* machine = nullptr;
     int machineScore = 0;
     for (const SmartPtr<Station>& station : board->mStations) {
-        const int score = MachineStepScore(station.get(), held, lines);
+        const int score = MachineStepScore(board, station.get(), held, lines);
         if (score > machineScore) {
             machineScore = score;
             machine = station.get();

@@ -150,7 +150,11 @@ private:
     void PickForMachineStep(Plix::Board* board, Plix::Item* item, const std::vector<Line>& lines, int* bestScore);
     // What the machine makes of the item (its parts and dish), when it takes
     // it now and changes it; the best score of the result.
-    int MachineStepScore(Plix::Station* machine, Plix::Item* item, const std::vector<Line>& lines);
+    int MachineStepScore(Plix::Board* board, Plix::Station* machine, Plix::Item* item, const std::vector<Line>& lines);
+    // A machine other than `except` holds a half-made product of `raw` (one
+    // that another machine takes further): a second half started elsewhere
+    // could wait on the first one's machine while the first waits on its.
+    bool HalfMadeWaiting(Plix::Board* board, Plix::Station* except, int raw);
     // The level's machines: what each raw type becomes.
     void LearnMachines(Plix::Board* board);
     // Open units that want `type` (as a part or a whole line) against those
