@@ -4,6 +4,15 @@ namespace Plix {
 
 ImageReadAhead::ImageReadAhead(int threads, int ahead) : mQueue(threads, ahead, ReadFile) {}
 
+ImageReadAhead::Key ImageReadAhead::MakeKey(const std::string& fileName, bool lookForAlpha, uint32_t composeColor)
+{
+    Key key;
+    key.mFile = fileName;
+    key.mLookForAlpha = lookForAlpha;
+    key.mComposeColor = composeColor;
+    return key;
+}
+
 ImageReadAhead::Read ImageReadAhead::ReadFile(const Key& key)
 {
     Read read;
@@ -14,22 +23,14 @@ ImageReadAhead::Read ImageReadAhead::ReadFile(const Key& key)
 
 void ImageReadAhead::Queue(const std::string& fileName, bool lookForAlpha, uint32_t composeColor)
 {
-    Key key;
-    key.mFile = fileName;
-    key.mLookForAlpha = lookForAlpha;
-    key.mComposeColor = composeColor;
-    mQueue.Queue(key);
+    mQueue.Queue(MakeKey(fileName, lookForAlpha, composeColor));
 }
 
 bool ImageReadAhead::TakeImage(const std::string& fileName, bool lookForAlpha, uint32_t composeColor,
                                ImageLib::Image** image, std::string* error)
 {
-    Key key;
-    key.mFile = fileName;
-    key.mLookForAlpha = lookForAlpha;
-    key.mComposeColor = composeColor;
     Read read;
-    if (!mQueue.Take(key, &read))
+    if (!mQueue.Take(MakeKey(fileName, lookForAlpha, composeColor), &read))
         return false;
     *image = read.mImage.release();
     *error = std::move(read.mError);

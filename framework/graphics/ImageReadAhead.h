@@ -43,6 +43,7 @@ private:
         std::unique_ptr<ImageLib::Image> mImage;
         std::string mError;
     };
+    static Key MakeKey(const std::string& fileName, bool lookForAlpha, uint32_t composeColor);
     static Read ReadFile(const Key& key);
 
     ReadAheadQueue<Key, Read> mQueue;

@@ -66,7 +66,7 @@ template <class P> void FillRows(void* bits, int pitch, const TRect<int>& r, con
 {
     // A translucent fill of a 32-bit surface with byte channels: by the
     // active span kernel.
-    const bool bytes32 = sizeof(P) == 4 && l.mRm == 0xFF0000 && l.mGm == 0xFF00 && l.mBm == 0xFF && !f.mRound;
+    const bool bytes32 = sizeof(P) == 4 && IsByteLayout32(l) && !f.mRound;
     for (int y = r.mY; y < r.mY + r.mHeight; ++y) {
         P* d = SurfaceRow<P>(bits, pitch, y) + r.mX;
         if (bytes32 && f.mAlpha != 255) {

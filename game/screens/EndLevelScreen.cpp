@@ -1258,11 +1258,11 @@ void EndLevelScreen::DrawTrophy(Graphics* g)
     Image* trophy = IMAGE_LS_TROPHY;
     int ty = whole.mY + 20;
     if (trophy && scale < 1.0f) {
-        const float tx = whole.mX + whole.mWidth / 2.0f;
+        // The trophy's centre moves towards the box's centre as it scales.
         const float tcy = ty + trophy->GetHeight() / 2.0f;
         Transform t;
         t.Scale(scale, scale);
-        g->DrawImageTransformF(trophy, t, cx + (tx - cx) * scale, cy + (tcy - cy) * scale);
+        g->DrawImageTransformF(trophy, t, cx, cy + (tcy - cy) * scale);
         return;
     }
     if (trophy) {

@@ -1,7 +1,5 @@
 #include "game/screens/MainMenu.h"
 
-#include "game/board/Customer.h"
-
 #include <cctype>
 #include <cstdio>
 
@@ -20,6 +18,7 @@
 #include "framework/widgets/SimpleLabelButton.h"
 #include "framework/widgets/WidgetHelpers.h"
 #include "framework/widgets/WidgetManager.h"
+#include "game/board/Customer.h"
 #include "game/effects/SoundMgr.h"
 #include "game/effects/UiFunctions.h"
 #include "game/items/GameHelpers.h"
