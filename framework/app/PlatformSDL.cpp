@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <mutex>
 
@@ -149,7 +150,9 @@ PlatformSDL::PlatformSDL(PlixAppBase* app)
 
     // Without video (no display to connect to) nothing below may touch SDL's
     // video state; the display's initialisation then reports the failure.
-    const bool video = SDL_Init(SDL_INIT_VIDEO) == 0;
+    SDL_Init(0);
+    std::string videoError;
+    const bool video = InitSDLVideo(&videoError);
     SDL_EnableUNICODE(1);
     SDL_EnableKeyRepeat(500, 30);
 
@@ -437,7 +440,15 @@ MusicInterface* PlatformSDL::CreateMusicInterface()
 
 SoundManager* PlatformSDL::CreateSoundManager()
 {
-    return new SDLSoundManager();
+    SDLSoundManager* manager = new SDLSoundManager();
+    if (!manager->Initialized()) {
+        // The application then plays silently; this is the one line about it.
+        const char* error = SDL_GetError();
+        std::fprintf(stderr, "No sound: the audio device could not be opened (%s); the game plays silently.\n",
+                     error && *error ? error : "no reason given");
+        std::fflush(stderr);
+    }
+    return manager;
 }
 
 Font* PlatformSDL::CreateFont(const std::string& face, int pointSize, bool bold, bool italic, bool underline,

@@ -212,7 +212,7 @@ void PlixAppBase::Init()
         DemoReadVideoData();
 
     if (!mSoundManager)
-        mSoundManager.reset(mNoSoundNeeded ? CreateSilentSoundManager() : mPlatform->CreateSoundManager());
+        MakeSoundManager();
     SetSfxVolume(mSfxVolume);
     mMusicInterface.reset(CreateMusicInterface());
     SetMusicVolume(mMusicVolume);
@@ -342,6 +342,15 @@ void PlixAppBase::Shutdown()
     }
     if (mShutdown)
         return;
+    // What another thread kept for the shutdown (the loading thread's
+    // resource error) is shown first, while the window is still there.
+    std::string message;
+    {
+        std::lock_guard<std::mutex> hold(mShutdownMessageLock);
+        message.swap(mShutdownMessage);
+    }
+    if (!message.empty())
+        Popup(message, false);
     mExitToTop = true;
     mShutdown = true;
 

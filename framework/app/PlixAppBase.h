@@ -26,6 +26,7 @@
 #include <list>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <utility>
 #include <vector>
@@ -150,7 +151,8 @@ public:
     bool mLoadingThreadCompleted;             // the main thread processed the finish
     std::atomic<bool> mYieldMainThread;
     std::atomic<bool> mCloseRequested; // Shutdown was called from another thread
-    std::string mShutdownMessage;      // shown before a requested shutdown
+    std::string mShutdownMessage;      // shown once by the shutdown, first
+    std::mutex mShutdownMessageLock;   // the loading thread writes the message
     std::atomic<int> mNumLoadingThreadTasks;
     std::atomic<int> mCompletedLoadingThreadTasks;
     bool mSEHOccured;
@@ -484,6 +486,10 @@ protected:
     void DeleteServices();
     // The silent sound manager used when no sound is needed.
     SoundManager* CreateSilentSoundManager();
+    // The sound manager of Init: the platform's, or the silent one when no
+    // sound is needed or the platform's could not open the audio device (the
+    // game then plays silently and its music is the silent interface too).
+    void MakeSoundManager();
     // Per-tick music work, stopping all music and all sounds.
     void UpdateMusic();
     void StopAllMusic();

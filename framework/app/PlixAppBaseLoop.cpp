@@ -100,12 +100,9 @@ bool PlixAppBase::Process(bool allowSleep)
 {
     mPlatform->Process();
 
-    if (mCloseRequested.exchange(false)) {
-        // Another thread asked for the shutdown; its message is shown once.
-        if (!mShutdownMessage.empty())
-            Popup(mShutdownMessage, false);
+    // Another thread asked for the shutdown; the shutdown shows its message.
+    if (mCloseRequested.exchange(false))
         Shutdown();
-    }
 
     if (mPlayingDemo) {
         // Fast-forward times its draws by the tick count.

@@ -110,10 +110,13 @@ bool PlixAppBase::EraseFile(const std::string& path)
 void PlixAppBase::ShowResourceError(bool doExit)
 {
     std::string text = mResourceManager ? mResourceManager->GetErrorText() : std::string();
-    if (IsMainThread())
+    if (IsMainThread()) {
         Popup(text, false);
-    else
-        mShutdownMessage = text; // shown when the main thread shuts down
+    } else {
+        // Shown when the main thread shuts down.
+        std::lock_guard<std::mutex> hold(mShutdownMessageLock);
+        mShutdownMessage = text;
+    }
     if (doExit)
         DoExit(1);
 }

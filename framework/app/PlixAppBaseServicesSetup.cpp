@@ -58,6 +58,19 @@ SoundManager* PlixAppBase::CreateSilentSoundManager()
     return new SoundManager();
 }
 
+void PlixAppBase::MakeSoundManager()
+{
+    if (!mNoSoundNeeded) {
+        mSoundManager.reset(mPlatform->CreateSoundManager());
+        // Without an audio device the game still runs: every sound and song
+        // is accepted and nothing plays (the platform has said why).
+        if (!mSoundManager || mSoundManager->Initialized())
+            return;
+        mNoSoundNeeded = true;
+    }
+    mSoundManager.reset(CreateSilentSoundManager());
+}
+
 void PlixAppBase::UpdateMusic()
 {
     if (mMusicInterface)

@@ -575,6 +575,21 @@ bool WriteFileReplacing(const std::string& path, const void* data, size_t size, 
     return ok;
 }
 
+bool KeepDamagedFile(const std::string& path, std::string* keptAs)
+{
+    const int kMaxTries = 99;
+    std::string name;
+    for (int n = 1; n <= kMaxTries; ++n) {
+        name = path + ".damaged" + (n == 1 ? std::string() : "-" + std::to_string(n));
+        if (!FileExists(name))
+            break;
+    }
+    if (std::rename(path.c_str(), name.c_str()) != 0)
+        return false;
+    *keptAs = name;
+    return true;
+}
+
 time_t GetFileDate(const std::string& path)
 {
     struct stat st;

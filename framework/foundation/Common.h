@@ -96,6 +96,11 @@ bool MkDir(const std::string& path);
 // on any failure; the temporary file is removed again then, and `error` (when
 // given) says what failed and why.
 bool WriteFileReplacing(const std::string& path, const void* data, size_t size, std::string* error = nullptr);
+// Moves a file that could not be read out of the way under a new name in its
+// folder, so that the next write does not replace it: "<path>.damaged", or
+// "-2", "-3", ... after that when such a file exists already. The name used
+// goes to *keptAs; false when the file could not be renamed.
+bool KeepDamagedFile(const std::string& path, std::string* keptAs);
 time_t GetFileDate(const std::string& path);
 bool SetFileDate(const std::string& path, time_t time);
 

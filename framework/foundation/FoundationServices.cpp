@@ -40,17 +40,7 @@ bool FoundationServices::WriteRegistryFile(const std::string& path, const uint8_
 
 bool FoundationServices::KeepDamagedRegistryFile(const std::string& path, std::string* keptAs)
 {
-    const int kMaxTries = 99;
-    std::string name;
-    for (int n = 1; n <= kMaxTries; ++n) {
-        name = path + ".damaged" + (n == 1 ? std::string() : "-" + std::to_string(n));
-        if (!FileExists(name))
-            break;
-    }
-    if (std::rename(path.c_str(), name.c_str()) != 0)
-        return false;
-    *keptAs = name;
-    return true;
+    return KeepDamagedFile(path, keptAs);
 }
 
 bool FoundationServices::ReadBufferFromFile(const std::string& /*path*/, Buffer* /*buffer*/, bool /*dontWriteToDemo*/)

@@ -349,12 +349,9 @@ void RegistryFileOpen(const std::string& path)
         UnlinkReadKeys(sync, gRegRoot.get());
         gRegRoot = new FRegKey();
         std::string keptAs;
-        std::string line = "The settings file '" + path + "' is damaged";
-        if (GetFoundationServices().KeepDamagedRegistryFile(path, &keptAs))
-            line += "; it is kept as '" + keptAs + "'";
-        line += "; starting with default settings.";
-        std::fprintf(stderr, "%s\n", line.c_str());
-        PlixTrace(line.c_str());
+        if (!GetFoundationServices().KeepDamagedRegistryFile(path, &keptAs))
+            keptAs.clear();
+        ReportDamagedFile("settings file", path, keptAs, "starting with default settings");
     }
 }
 

@@ -59,6 +59,18 @@ void ReportWriteFailure(const std::string& path, const std::string& reason)
     TraceWrite(line, true);
 }
 
+void ReportDamagedFile(const std::string& what, const std::string& path, const std::string& keptAs,
+                       const std::string& outcome)
+{
+    std::string line = "The " + what + " '" + path + "' is damaged";
+    if (!keptAs.empty())
+        line += "; it is kept as '" + keptAs + "'";
+    line += "; " + outcome + ".";
+    std::fprintf(stderr, "%s\n", line.c_str());
+    std::fflush(stderr);
+    TraceWrite(line, true);
+}
+
 void OutputDebug(const char* format, ...)
 {
     va_list args;

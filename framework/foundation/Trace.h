@@ -31,6 +31,11 @@ void PlixTraceFmt(const char* format, ...)
 // Reports a file the program could not write, with the reason: one line
 // "Could not write '<path>': <reason>" on standard error and in the trace.
 void ReportWriteFailure(const std::string& path, const std::string& reason);
+// Reports a file the program found damaged and does without: one line "The
+// <what> '<path>' is damaged; it is kept as '<keptAs>'; <outcome>." on
+// standard error and in the trace (the middle part only when it was kept).
+void ReportDamagedFile(const std::string& what, const std::string& path, const std::string& keptAs,
+                       const std::string& outcome);
 // Formats the text and discards it.
 void OutputDebug(const char* format, ...)
 #if defined(__GNUC__)

@@ -2,12 +2,67 @@
 
 #include <SDL.h>
 
+#include <cstdlib>
+
 #include "framework/graphics/ImageLock.h"
 #include "framework/graphics/GL3DInterface.h"
 #include "framework/graphics/SDLImage.h"
 #include "framework/graphics/X3DInterface.h"
 
 namespace Plix {
+
+namespace {
+
+// SDL's video drivers that show a picture, in SDL's own order of trying;
+// the text-mode drivers (aalib, caca) that it would try after them are left
+// out. A name this SDL was built without simply fails.
+const char* const kGraphicalVideoDrivers[] = {"x11",      "dga", "nanox", "qtopia", "wscons", "fbcon",
+                                              "directfb", "ps2gs", "ps3",  "ggi",    "svgalib"};
+
+const char* const kVideoDriverVar = "SDL_VIDEODRIVER";
+
+std::string SDLError()
+{
+    const char* error = SDL_GetError();
+    return error && *error ? error : "no reason given";
+}
+
+} // namespace
+
+bool InitSDLVideo(std::string* error)
+{
+    if (SDL_WasInit(SDL_INIT_VIDEO))
+        return true;
+    const char* asked = std::getenv(kVideoDriverVar);
+    if (asked && *asked) {
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0)
+            return true;
+        *error = SDLError();
+        return false;
+    }
+    // SDL reads the driver's name from the environment as it starts; the
+    // variable is set for each try and taken away again.
+    std::string firstError;
+    bool started = false;
+    for (const char* driver : kGraphicalVideoDrivers) {
+        setenv(kVideoDriverVar, driver, 1);
+        started = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+        if (started)
+            break;
+        if (firstError.empty())
+            firstError = SDLError();
+    }
+    unsetenv(kVideoDriverVar);
+    if (started)
+        return true;
+    const char* display = std::getenv("DISPLAY");
+    *error = "No display could be opened (" + firstError + "; " +
+             (display && *display ? "the X display '" + std::string(display) + "' did not answer"
+                                  : std::string("DISPLAY is not set")) +
+             ")";
+    SDL_SetError("%s", error->c_str());
+    return false;
+}
 
 int SDLDisplay::sDesktopWidth = 0;
 int SDLDisplay::sDesktopHeight = 0;
@@ -53,11 +108,8 @@ int SDLDisplay::Init(const DisplayMode& mode)
     const int height = mode.mHeight;
 
     // No video without a display to connect to; SDL's GL calls would fail hard.
-    if (!SDL_WasInit(SDL_INIT_VIDEO) && SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-        const char* error = SDL_GetError();
-        mErrorString = error ? error : "";
+    if (!InitSDLVideo(&mErrorString))
         return RESULT_DD_CREATE_FAIL;
-    }
 
     // Before the first video mode the video system's current size is the
     // desktop's; afterwards it is the mode's, so it is read once.

@@ -7,11 +7,20 @@
 #include "framework/foundation/Rect.h"
 #include "framework/graphics/NativeDisplay.h"
 
+#include <string>
+
 struct SDL_Surface;
 
 namespace Plix {
 
 class SDLImage;
+
+// Starts SDL's video unless it runs already. When SDL_VIDEODRIVER names no
+// driver, SDL's graphical drivers are tried in SDL's own order and never a
+// text-mode one (which would draw the game in characters on the terminal):
+// without a display the start fails, as with the X11 driver alone. False
+// with the reason in *error.
+bool InitSDLVideo(std::string* error);
 
 // The video mode a display is asked for.
 struct DisplayMode {

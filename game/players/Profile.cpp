@@ -121,6 +121,20 @@ std::string Profile::GetDetailsFileName() const
     return StrFormat("%suser%d.dat", mProfileDir.c_str(), mId);
 }
 
+bool Profile::ParseDetailsFileName(const std::string& name, int32_t* id)
+{
+    const std::string prefix = "user";
+    const std::string suffix = ".dat";
+    if (name.size() <= prefix.size() + suffix.size() || name.compare(0, prefix.size(), prefix) != 0 ||
+        name.compare(name.size() - suffix.size(), suffix.size(), suffix) != 0)
+        return false;
+    const std::string digits = name.substr(prefix.size(), name.size() - prefix.size() - suffix.size());
+    if (digits.size() > 9 || digits.find_first_not_of("0123456789") != std::string::npos)
+        return false;
+    *id = static_cast<int32_t>(std::stol(digits));
+    return true;
+}
+
 void Profile::LoadDetails()
 {
     std::vector<uint8_t> bytes;

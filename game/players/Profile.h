@@ -49,6 +49,9 @@ public:
     static void InitProfileDir(const std::string& path, bool absolute);
 
     std::string GetDetailsFileName() const;
+    // The id of a details file's name ("user<id>.dat", no folder); false for
+    // any other name.
+    static bool ParseDetailsFileName(const std::string& name, int32_t* id);
     // Missing, short, damaged or newer files leave the profile reset.
     void LoadDetails();
     // Returns whether the file was written whole.

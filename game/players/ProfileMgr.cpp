@@ -4,6 +4,7 @@
 #include "framework/foundation/Common.h"
 #include "framework/foundation/DataSync.h"
 #include "framework/foundation/Localizer.h"
+#include "framework/foundation/Trace.h"
 #include "framework/foundation/UvoException.h"
 #include "game/players/ProfileNameDialog.h"
 #include "game/players/ProfileUserDialog.h"
@@ -13,6 +14,8 @@
 #include "framework/widgets/WidgetManager.h"
 
 #include <algorithm>
+#include <filesystem>
+#include <system_error>
 
 namespace Plix {
 
@@ -107,12 +110,43 @@ bool ProfileMgr::Load(const std::string& defaultName)
 
 bool ProfileMgr::DoLoad()
 {
-    if (!ProfileReadSync(mApp, GetUsersFileName(), [this](DataSync& sync) { SyncState(sync); })) {
-        Clear();
-        return false;
+    const std::string path = GetUsersFileName();
+    if (ProfileReadSync(mApp, path, [this](DataSync& sync) { SyncState(sync); })) {
+        mDirty = false;
+        return true;
     }
-    mDirty = false;
-    return true;
+    Clear();
+    // A demo being played reads its recorded files: the disk is not touched.
+    if (mApp != nullptr && mApp->mPlayingDemo)
+        return false;
+    // A list that is there but cannot be read is kept for the players'
+    // sake, not written over, and said so (an empty file holds no one).
+    std::error_code error;
+    const auto size = std::filesystem::file_size(path, error);
+    if (!error && size > 0) {
+        std::string keptAs;
+        if (!KeepDamagedFile(path, &keptAs))
+            keptAs.clear();
+        ReportDamagedFile("list of players", path, keptAs, "starting with a new list");
+    }
+    // The players' own files outlive their list: a new player never takes
+    // the id, and so the file, of one of them.
+    mNextId = std::max(mNextId, HighestDetailsFileId());
+    return false;
+}
+
+int32_t ProfileMgr::HighestDetailsFileId() const
+{
+    int32_t highest = 0;
+    std::error_code error;
+    for (std::filesystem::directory_iterator it(Profile::mProfileDir.empty() ? "." : Profile::mProfileDir, error), end;
+         !error && it != end; it.increment(error)) {
+        const std::string name = it->path().filename().string();
+        int32_t id = 0;
+        if (Profile::ParseDetailsFileName(name, &id))
+            highest = std::max(highest, id);
+    }
+    return highest;
 }
 
 void ProfileMgr::SyncState(DataSync& sync)

@@ -105,6 +105,8 @@ public:
     void FinishConfirmDeleteDialog(bool yes);
 
 private:
+    // The highest id of the players' details files in the profile folder.
+    int32_t HighestDetailsFileId() const;
     void RememberFocus();
     ProfileUserDialog* GetChooser();
     ProfileNameDialog* GetNameDialog(int id);

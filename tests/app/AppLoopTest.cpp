@@ -402,5 +402,19 @@ TEST_F(AppLoopTest, ShutdownAskedFromAnotherThreadHappensInTheNextTimingStep)
     EXPECT_EQ(app.mFake->mBoxes.size(), 1u) << "the message is shown once";
 }
 
+TEST_F(AppLoopTest, MessageLeftByAnotherThreadIsShownByAShutdownOnTheMainThread)
+{
+    // The loading thread keeps its error for the shutdown; the loading
+    // screen then shuts down on the main thread itself.
+    app.mMainThreadId = app.mFake->GetCurrentThreadId();
+    app.mShutdownMessage = "Failed to load image: images/cut.png";
+    app.Shutdown();
+    EXPECT_TRUE(app.mShutdown);
+    ASSERT_EQ(app.mFake->mBoxes.size(), 1u);
+    EXPECT_EQ(app.mFake->mBoxes[0].mText, "Failed to load image: images/cut.png");
+    app.Shutdown();
+    EXPECT_EQ(app.mFake->mBoxes.size(), 1u) << "the message is shown once";
+}
+
 } // namespace
 } // namespace Plix

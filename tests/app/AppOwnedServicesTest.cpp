@@ -47,12 +47,14 @@ typedef std::shared_ptr<Strings> SharedLog;
 
 class LoggingSounds : public SoundManager {
 public:
-    explicit LoggingSounds(SharedLog log) : mLog(log) {}
+    LoggingSounds(SharedLog log, bool deviceOpen = true) : mLog(log), mDeviceOpen(deviceOpen) {}
     ~LoggingSounds() override { mLog->push_back("delete sounds"); }
+    bool Initialized() override { return mDeviceOpen; }
     void SetVolume(double volume) override { mLog->push_back("sfx " + std::to_string(int(volume * 100 + 0.5))); }
     void StopAllSounds() override { mLog->push_back("stop sounds"); }
 
     SharedLog mLog;
+    bool mDeviceOpen;
 };
 
 class LoggingMusic : public MusicInterface {
@@ -78,7 +80,7 @@ public:
     SoundManager* CreateSoundManager() override
     {
         mLog->push_back("platform sounds");
-        return new LoggingSounds(mLog);
+        return new LoggingSounds(mLog, mSoundDeviceOpens);
     }
     MusicInterface* CreateMusicInterface() override
     {
@@ -95,6 +97,7 @@ public:
 
     SharedLog mLog;
     bool mMakesImages = true;
+    bool mSoundDeviceOpens = true;
 };
 
 // An application on a 32-bit test display whose 3D interface records the
@@ -468,6 +471,29 @@ TEST(AppOwnedServicesTest, WithoutSoundTheSilentServicesStandInAndAGivenSoundMan
     app.Init();
     EXPECT_EQ(own, app.mSoundManager.get());
     EXPECT_EQ((Strings{"sfx 85", "platform music", "music 85"}), *log);
+}
+
+TEST(AppOwnedServicesTest, WithoutAnAudioDeviceTheGamePlaysSilently)
+{
+    // The platform's sound manager could not open the device: it goes, and
+    // the silent services stand in for sounds and music alike.
+    SharedLog log = std::make_shared<Strings>();
+    {
+        ServicesApp app(log);
+        app.mFake->mSoundDeviceOpens = false;
+        app.Init();
+        ASSERT_NE(nullptr, app.mSoundManager);
+        ASSERT_NE(nullptr, app.mMusicInterface);
+        SoundManager& sounds = *app.mSoundManager;
+        MusicInterface& music = *app.mMusicInterface;
+        EXPECT_EQ(typeid(SoundManager), typeid(sounds));
+        EXPECT_EQ(typeid(MusicInterface), typeid(music));
+        EXPECT_TRUE(app.mNoSoundNeeded);
+        // Every sound is accepted, so that loading does not fail over it.
+        EXPECT_TRUE(app.mSoundManager->LoadSound(0u, "sounds/button_click"));
+        app.Shutdown();
+    }
+    EXPECT_EQ((Strings{"platform sounds", "delete sounds"}), *log);
 }
 
 // ---- File services ----

@@ -117,16 +117,88 @@ TEST_F(ProfileMgrTest, DamagedNewerAndMissingLists)
         SCOPED_TRACE(c.what);
         PlayerFiles::WriteFile(Users(), c.bytes);
         MyProfileMgr mgr(nullptr, &FlipwickProfile::Factory);
+        ::testing::internal::CaptureStderr();
         EXPECT_EQ(mgr.DoLoad(), c.loads);
+        const std::string err = ::testing::internal::GetCapturedStderr();
         EXPECT_TRUE(mgr.mProfileList.empty());
         EXPECT_EQ(mgr.mDirty, !c.loads) << "a damaged list is written anew at the next save";
         EXPECT_EQ(mgr.mNextId, 0);
+        // A damaged list is kept aside, once, and said so; an empty file
+        // holds no one and simply goes.
+        const bool damaged = !c.loads && !c.bytes.empty();
+        EXPECT_EQ(PlayerFiles::Exists(Users()), !damaged);
+        if (damaged) {
+            EXPECT_EQ(PlayerFiles::ReadFile(Path("users.dat.damaged")), c.bytes);
+            EXPECT_EQ(err, "The list of players '" + Users() + "' is damaged; it is kept as '" + Users() +
+                               ".damaged'; starting with a new list.\n");
+        } else {
+            EXPECT_EQ(err, "");
+        }
+        std::remove(Path("users.dat.damaged").c_str());
     }
     std::remove(Users().c_str());
     MyProfileMgr mgr(nullptr, &FlipwickProfile::Factory);
     EXPECT_FALSE(mgr.DoLoad());
     EXPECT_FALSE(mgr.Load("")) << "no file and no default name";
     EXPECT_EQ(mgr.GetCurProfile(), nullptr);
+}
+
+TEST_F(ProfileMgrTest, ADamagedListLeavesThePlayersFilesAlone)
+{
+    // Two players with progress; their list cut by two bytes.
+    std::vector<uint8_t> good = UsersImage(2, {{1, "Ann"}, {2, "Bob"}});
+    const std::vector<uint8_t> cut(good.begin(), good.end() - 2);
+    const std::vector<uint8_t> annDetails = {1, 2, 3, 4};
+    const std::vector<uint8_t> bobDetails = {5, 6, 7, 8};
+    PlayerFiles::WriteFile(Path("user1.dat"), annDetails);
+    PlayerFiles::WriteFile(Path("user2.dat"), bobDetails);
+    PlayerFiles::WriteFile(Path("users.dat.damaged"), {9});
+    PlayerFiles::WriteFile(Users(), cut);
+    {
+        MyProfileMgr mgr(nullptr, &FlipwickProfile::Factory);
+        ::testing::internal::CaptureStderr();
+        ASSERT_TRUE(mgr.Load("Player"));
+        const std::string err = ::testing::internal::GetCapturedStderr();
+        EXPECT_NE(err.find("kept as '" + Users() + ".damaged-2'"), std::string::npos) << err;
+        // The new player takes an id no player's file has.
+        ASSERT_NE(mgr.GetCurProfile(), nullptr);
+        EXPECT_EQ(mgr.GetCurProfile()->mName, "Player");
+        EXPECT_EQ(mgr.GetCurProfile()->mId, 3);
+        mgr.GetCurProfile()->mDirty = true;
+        EXPECT_TRUE(mgr.Save());
+    }
+    EXPECT_EQ(PlayerFiles::ReadFile(Path("users.dat.damaged-2")), cut) << "an older kept file is not replaced";
+    EXPECT_EQ(PlayerFiles::ReadFile(Path("users.dat.damaged")), std::vector<uint8_t>{9});
+    EXPECT_EQ(PlayerFiles::ReadFile(Path("user1.dat")), annDetails);
+    EXPECT_EQ(PlayerFiles::ReadFile(Path("user2.dat")), bobDetails);
+    EXPECT_TRUE(PlayerFiles::Exists(Path("user3.dat")));
+    EXPECT_EQ(PlayerFiles::ReadFile(Users()), UsersImage(3, {{3, "Player"}}));
+
+    // The next start reads the new list without a word.
+    MyProfileMgr again(nullptr, &FlipwickProfile::Factory);
+    ::testing::internal::CaptureStderr();
+    EXPECT_TRUE(again.DoLoad());
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
+}
+
+TEST(ProfileFileNameTest, DetailsFileNamesGiveTheirIds)
+{
+    struct Case {
+        const char* name;
+        bool ok;
+        int32_t id;
+    };
+    const Case cases[] = {
+        {"user1.dat", true, 1},      {"user407.dat", true, 407}, {"users.dat", false, 0},
+        {"user.dat", false, 0},      {"user1.dat.tmp", false, 0}, {"user-1.dat", false, 0},
+        {"user1x.dat", false, 0},    {"xuser1.dat", false, 0},    {"user9999999999.dat", false, 0},
+        {"users.dat.damaged", false, 0},
+    };
+    for (const Case& c : cases) {
+        int32_t id = 0;
+        EXPECT_EQ(Profile::ParseDetailsFileName(c.name, &id), c.ok) << c.name;
+        EXPECT_EQ(id, c.id) << c.name;
+    }
 }
 
 TEST_F(ProfileMgrTest, ANextIdBelowTheIdsReadIsRaised)
