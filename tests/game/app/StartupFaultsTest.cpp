@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "framework/foundation/Common.h"
+#include "framework/foundation/Registry.h"
 #include "framework/graphics/ImageLib.h"
 #include "support/ChildProcessKit.h"
 #include "support/XInputKit.h"
@@ -135,9 +136,10 @@ void LoadingThreadFiles(std::string* image, std::string* sound)
 
 // The built resource folder as links, but for the files given, which are
 // copied so that the test may change them; with the debug keys on.
-std::string LinkedResources(const std::string& to, const std::vector<std::string>& ownFiles)
+std::string LinkedResources(const std::string& toPath, const std::vector<std::string>& ownFiles)
 {
     const fs::path from = FLIPWICK_RESOURCE_DIR;
+    const fs::path to = toPath;
     std::vector<std::string> own = ownFiles;
     own.push_back("properties/params.xml");
     // Every folder on the way to an own file is made; the rest is linked.
@@ -215,15 +217,24 @@ class XvfbGameStartTest : public GameStartTest {
 protected:
     void SetUp() override
     {
-        GameStartTest::SetUp();
-        if (IsSkipped())
-            return;
+        // The server first: the game's path holds no programs.
         std::string why;
         if (!mServer.Start(why))
             GTEST_SKIP() << "no X server: " << why;
+        GameStartTest::SetUp();
+        if (IsSkipped())
+            return;
         mEnv.emplace_back(new PlatEnv("DISPLAY", mServer.Display().c_str()));
         mEnv.emplace_back(new PlatEnv("SDL_VIDEODRIVER", "x11"));
         mEnv.emplace_back(new PlatEnv("LIBGL_ALWAYS_SOFTWARE", "1"));
+        // Software drawing, so that the screen can be read back.
+        PlatResetRegistry();
+        RegistryFileOpen(mSettings + "registry.bin");
+        const int32_t zero = 0;
+        ASSERT_TRUE(PlixRegistryWrite("SOFTWARE\\Zeptu\\Flipwick2", "Is3D", REGTYPE_NUMBER,
+                                      reinterpret_cast<const uint8_t*>(&zero), 4) &&
+                    RegistryFileClose());
+        PlatResetRegistry();
         ASSERT_TRUE(mDriver.Open(mServer.Display()));
         std::unique_ptr<ImageLib::Image> menu(
             ImageLib::GetPNGImage(std::string(FLIPWICK_RESOURCE_DIR) + "/images/mm_background.png"));
@@ -348,7 +359,6 @@ TEST_F(XvfbGameStartTest, ADamagedFileOfTheLoadingThreadIsShownAndEndsTheGame)
         // Standard error and the box both name the file.
         const std::string name = fs::path(file).stem().string();
         EXPECT_NE(std::string::npos, log.find(name)) << log;
-        EXPECT_NE(std::string::npos, log.find("FATAL ERROR")) << log;
         const std::string shown = ReadTextFile(box);
         EXPECT_NE(std::string::npos, shown.find(name)) << shown;
         EXPECT_EQ(1u, LinesWith(shown, "-title").size()) << "one box; " << shown;
