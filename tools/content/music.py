@@ -114,16 +114,21 @@ def reverb_ir(rng, seconds=1.4, predelay=0.015):
 
 def convolve(x, ir, block=1 << 16):
     """A mono signal through a stereo impulse response: overlap-add in blocks
-    (small transforms, little memory). Returns len(x) + len(ir) - 1 frames."""
+    (small transforms, little memory), one channel at a time. Returns
+    len(x) + len(ir) - 1 frames."""
     size = 1 << int(np.ceil(np.log2(block + len(ir))))
-    spectrum = np.fft.rfft(ir, size, axis=0)
-    out = np.zeros((len(x) + len(ir) - 1, 2))
-    for at in range(0, len(x), block):
-        piece = np.fft.rfft(x[at:at + block], size)
-        wet = np.fft.irfft(piece[:, None] * spectrum, size, axis=0)
-        end = min(at + size, len(out))
-        out[at:end] += wet[: end - at]
-    return out
+    length = len(x) + len(ir) - 1
+    channels = []
+    pieces = [np.fft.rfft(x[at:at + block], size) for at in range(0, len(x), block)]
+    for ch in range(ir.shape[1]):
+        spectrum = np.fft.rfft(ir[:, ch], size)
+        out = np.zeros(length)
+        for at, piece in zip(range(0, len(x), block), pieces):
+            wet = np.fft.irfft(piece * spectrum, size)
+            end = min(at + size, length)
+            out[at:end] += wet[: end - at]
+        channels.append(out)
+    return np.stack(channels, axis=1)
 
 
 def render(song):
@@ -146,7 +151,7 @@ def render(song):
     length = bars * 4 * spb
     tail = int(TAIL_SECONDS * RATE)
     # Straight into the dry mix and the reverb send (one pass, little memory).
-    dry = np.zeros((length + tail, 2))
+    dry_left, dry_right = np.zeros(length + tail), np.zeros(length + tail)
     send = np.zeros(length + tail)  # the reverb is fed in mono and spreads the sound
 
     def mix_in(part, sound, start, pan):
@@ -154,15 +159,16 @@ def render(song):
         gain, _, rev = MIX[part]
         left, right = pan_gains(pan)
         piece = sound[: end - start] * gain
-        dry[start:end, 0] += piece * left
-        dry[start:end, 1] += piece * right
+        dry_left[start:end] += piece * left
+        dry_right[start:end] += piece * right
         send[start:end] += piece * (rev * 0.7071)
 
     instruments = {"lead": song.lead, "comp": groove["comp"], "bass": groove["bass"], "pad": groove["pad"]}
+    takes = {}
     for note in notes:
         start = at(note.start)
         hold = at(note.start + note.length) - start
-        sound = render_note(instruments[note.part], note.midi, hold, note.velocity, rng)
+        sound = render_note(instruments[note.part], note.midi, hold, note.velocity, rng, takes)
         pan = MIX[note.part][1]
         if note.part == "comp":
             pan += 0.15 * ((note.midi % 5) - 2) / 2  # spread the chord a little
@@ -174,9 +180,10 @@ def render(song):
         sound = takes[rng.integers(len(takes))] * hit.velocity
         mix_in("drums", sound, at(hit.start), DRUM_PAN.get(hit.drum, 0.0))
 
+    del takes
     wet = convolve(send, reverb_ir(rng))
     mix = np.zeros((len(wet), 2))
-    mix[: len(dry)] += dry
+    mix[: len(dry_left)] += np.stack([dry_left, dry_right], axis=1)
     mix += wet
 
     # Fold everything past the last bar onto the start: the loop has no seam.

@@ -4,6 +4,7 @@ contours, noise, envelopes, frequency-domain filters and a WAV writer.
 Everything is vectorised with numpy. Filters work on the spectrum: a whole
 buffer at once (circular, which makes loops seamless by construction) or frame
 by frame for filters that move with time."""
+import ctypes
 import pathlib
 import wave
 
@@ -55,17 +56,26 @@ def band_limited(freq, n, weights):
     f = np.full(n, float(freq)) if np.isscalar(freq) else np.asarray(freq, dtype=np.float64)
     ph = 2 * np.pi * phase(f)
     out = np.zeros(n)
+    wave = np.empty(n)
     top = RATE / 2 * 0.9
+    low, high = f.min(), f.max()
     k = 1
     while True:
         w = weights(k)
         if w:
-            mask = np.clip((top - k * f) / 500.0, 0.0, 1.0)
-            if not mask.any():
-                break
-            out += w * mask * np.sin(k * ph)
+            if k * high <= top - 500.0:
+                mask = 1.0  # the harmonic is below the fade everywhere
+            else:
+                mask = np.minimum(np.maximum((top - k * f) / 500.0, 0.0), 1.0)
+                if not mask.any():
+                    break
+            # In place: a fresh buffer per harmonic costs more than the sine.
+            np.multiply(ph, k, out=wave)
+            np.sin(wave, out=wave)
+            wave *= w * mask
+            out += wave
         k += 1
-        if k * f.min() > top:
+        if k * low > top:
             break
     return out
 
@@ -182,13 +192,26 @@ def moving(x, gain_at, frame=1024):
     t = np.clip((starts + frame / 2 - frame) / max(n, 1), 0.0, 1.0)
     gains = np.stack([gain_at(f, ti) for ti in t])
     out_frames = np.fft.irfft(spec * gains, frame, axis=1) * window
-    out = np.zeros(len(pad))
-    norm = np.zeros(len(pad))
-    for s, fr in zip(starts, out_frames):
-        out[s:s + frame] += fr
-        norm[s:s + frame] += window ** 2
+    out = _overlap_add(out_frames, hop, len(pad))
+    norm = _overlap_add(np.broadcast_to(window ** 2, out_frames.shape), hop, len(pad))
     out = out / np.maximum(norm, 1e-6)
     return out[frame:frame + n]
+
+
+def _overlap_add(frames, hop, length):
+    """Sums frames laid every hop samples into a buffer of the length. A frame
+    is a whole number of hops long; each sample gets its frames added from the
+    earliest on, as one frame after the other would."""
+    count, frame = frames.shape
+    parts = frame // hop
+    blocks = np.zeros((count + parts - 1, hop))
+    cut = frames.reshape(count, parts, hop)
+    for q in range(parts - 1, -1, -1):
+        blocks[q:q + count] += cut[:, q]
+    out = np.zeros(length)
+    covered = min(length, blocks.size)
+    out[:covered] = blocks.reshape(-1)[:covered]
+    return out
 
 
 def sweep_band(x, centres, q=2.0):
@@ -269,20 +292,41 @@ def loudness_db(x, window_s=0.05, gate_db=20.0):
     return 10 * np.log10(loud.mean())
 
 
+def _runs(marked, reach, length):
+    """The (start, end) runs of the outputs 0..length-1 whose window of `reach`
+    inputs (output i sees inputs i .. i + reach - 1) holds a marked input."""
+    at = np.flatnonzero(marked)
+    if not len(at):
+        return []
+    starts = np.maximum(at - (reach - 1), 0)
+    ends = np.minimum(at + 1, length)
+    # Windows of neighbouring marks overlap: merge them.
+    breaks = np.flatnonzero(starts[1:] > ends[:-1]) + 1
+    return list(zip(starts[np.r_[0, breaks]], ends[np.r_[breaks - 1, len(at) - 1]]))
+
+
 def limit(x, ceiling_db=PEAK_CEILING_DB, hold_s=0.004, release_s=0.04):
     """Keeps the peaks under the ceiling with a smooth gain: the gain a peak
     needs is held a few milliseconds around it (it starts before the peak)
     and recovers over the release time, so nothing is clipped and nothing
-    clicks."""
+    clicks. Only the neighbourhoods of the peaks are worked out; elsewhere the
+    gain is exactly 1."""
     ceiling = 10 ** (ceiling_db / 20.0)
     need = np.minimum(1.0, ceiling / (np.abs(x) + 1e-12))
     h = max(1, samples(hold_s))
     padded = np.concatenate([np.ones(h), need, np.ones(h)])
-    held = np.lib.stride_tricks.sliding_window_view(padded, 2 * h + 1).min(axis=1)
+    held = np.ones(len(need))
+    for a, b in _runs(padded < 1.0, 2 * h + 1, len(held)):
+        held[a:b] = np.lib.stride_tricks.sliding_window_view(padded[a:b + 2 * h], 2 * h + 1).min(axis=1)
     r = max(1, samples(release_s))
     kernel = np.hanning(2 * r + 1)
     kernel /= kernel.sum()
-    reduction = np.convolve(np.concatenate([np.zeros(r), 1.0 - held, np.zeros(r)]), kernel, mode="valid")
+    # The held reduction smoothed by the kernel: each output the same dot
+    # product a full convolution would take, but only where it is not zero.
+    lack = np.concatenate([np.zeros(r), 1.0 - held, np.zeros(r)])
+    reduction = np.zeros(len(held))
+    for a, b in _runs(lack != 0.0, 2 * r + 1, len(held)):
+        reduction[a:b] = np.convolve(lack[a:b + 2 * r], kernel, mode="valid")
     # The smoothed reduction never falls below what a peak needs.
     gain = np.minimum(1.0 - reduction, held)
     return x * gain
@@ -378,9 +422,26 @@ def spectrogram_sheet(entries, path, columns=6, tile=(200, 90)):
     artkit.save_png(surf, path)
 
 
+def keep_freed_memory():
+    """Lets the C allocator keep freed memory for the next buffer instead of
+    handing it back to the system at once: the generators make and drop
+    buffers of hundreds of kilobytes by the thousand, and fresh pages from the
+    system cost more than the arithmetic done on them. Only where the C
+    library is glibc; the results do not depend on it."""
+    try:
+        libc = ctypes.CDLL("libc.so.6")
+    except OSError:
+        return
+    m_trim_threshold, m_mmap_threshold = -1, -3
+    keep = 32 << 20  # the largest mmap threshold glibc accepts on 64 bits
+    libc.mallopt(m_mmap_threshold, keep)
+    libc.mallopt(m_trim_threshold, 4 * keep)
+
+
 def command_line(argv, doc, make, sheet):
     """The families' shared command line: OUT_DIR [SHEET.png | options].
     make(out_dir, options) generates; sheet(out_dir, png) draws the review."""
+    keep_freed_memory()
     if len(argv) < 2:
         print(doc)
         return 2
