@@ -29,9 +29,9 @@ import numpy as np  # noqa: E402
 from music_compose import Composer  # noqa: E402
 from music_synth import drum_kit, render_note  # noqa: E402
 from sound_kit import RATE, command_line, lowpass, write_wav  # noqa: E402
+from sound_loudness import MUSIC_LUFS, song_level  # noqa: E402
 
 QUALITY = 3  # oggenc quality: moderate
-RMS_DB = -17.0  # the songs' common loudness
 
 
 @dataclass
@@ -193,10 +193,11 @@ def render(song):
         piece = rest[i:i + length]
         song_out[: len(piece)] += piece
     song_out -= song_out.mean(axis=0)
-    # One loudness for all songs, never above -1.5 dBFS at the peaks.
-    rms = np.sqrt(np.mean(song_out ** 2))
+    # One heard loudness for all songs (their louder passages at MUSIC_LUFS,
+    # which the effects are set against), never above -1.5 dBFS at the peaks.
+    gain = 10 ** ((MUSIC_LUFS - song_level(song_out)) / 20)
     peak = np.max(np.abs(song_out))
-    return song_out * min(10 ** (RMS_DB / 20) / rms, 10 ** (-1.5 / 20) / peak)
+    return song_out * min(gain, 10 ** (-1.5 / 20) / peak)
 
 
 def encode(song, x, folder, serial):

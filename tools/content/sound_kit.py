@@ -5,12 +5,13 @@ Everything is vectorised with numpy. Filters work on the spectrum: a whole
 buffer at once (circular, which makes loops seamless by construction) or frame
 by frame for filters that move with time."""
 import ctypes
+import functools
 import pathlib
 import wave
 
 import numpy as np
 
-RATE = 44100
+from sound_loudness import RATE, effect_loudness, fast_size
 
 
 def samples(seconds):
@@ -278,20 +279,6 @@ def click(rng, seconds=0.004, centre=3000.0, q=3.0):
 PEAK_CEILING_DB = -1.0
 
 
-def loudness_db(x, window_s=0.05, gate_db=20.0):
-    """How loud a sound is heard: the mean power of its 50 ms windows that
-    lie within 20 dB of its loudest window (silence and tails do not count),
-    in dB of full scale."""
-    x = np.asarray(x, dtype=np.float64)
-    w = max(1, samples(window_s))
-    if len(x) < w:
-        x = np.concatenate([x, np.zeros(w - len(x))])
-    k = len(x) // w
-    power = (x[: k * w].reshape(k, w) ** 2).mean(axis=1) + 1e-20
-    loud = power[power >= power.max() * 10 ** (-gate_db / 10)]
-    return 10 * np.log10(loud.mean())
-
-
 def _runs(marked, reach, length):
     """The (start, end) runs of the outputs 0..length-1 whose window of `reach`
     inputs (output i sees inputs i .. i + reach - 1) holds a marked input."""
@@ -305,14 +292,52 @@ def _runs(marked, reach, length):
     return list(zip(starts[np.r_[0, breaks]], ends[np.r_[breaks - 1, len(at) - 1]]))
 
 
-def limit(x, ceiling_db=PEAK_CEILING_DB, hold_s=0.004, release_s=0.04):
-    """Keeps the peaks under the ceiling with a smooth gain: the gain a peak
+@functools.lru_cache(maxsize=None)
+def _interpolators(oversample, taps):
+    """Windowed-sinc filters giving the signal at the fractional positions
+    p / oversample (p = 1 ..) between the samples."""
+    out = []
+    for p in range(1, oversample):
+        k = np.arange(-taps // 2 + 1, taps // 2 + 1) - p / oversample
+        h = np.sinc(k) * (0.54 + 0.46 * np.cos(np.pi * k / (taps // 2 + 1)))
+        out.append(h / h.sum())
+    return out
+
+
+def true_peaks(x, loop=False, oversample=4, taps=32):
+    """Per sample the highest magnitude of the signal at it and between it
+    and the next sample (polyphase windowed-sinc interpolation); one-shots
+    are silent outside, loops wrap."""
+    x = np.asarray(x, dtype=np.float64)
+    half = taps // 2
+    if loop:
+        padded = np.concatenate([x[-half:], x, x[:half]])
+    else:
+        padded = np.concatenate([np.zeros(half), x, np.zeros(half)])
+    peaks = np.abs(x)
+    for h in _interpolators(oversample, taps):
+        between = np.convolve(padded, h[::-1], mode="valid")[1:len(x) + 1]
+        np.maximum(peaks, np.abs(between), out=peaks)
+    return peaks
+
+
+def _smooth(lack, kernel):
+    """np.convolve(lack, kernel, "valid") by transforms."""
+    n = len(lack) - len(kernel) + 1
+    size = fast_size(len(lack) + len(kernel) - 1)
+    full = np.fft.irfft(np.fft.rfft(lack, size) * np.fft.rfft(kernel, size), size)
+    return full[len(kernel) - 1:len(kernel) - 1 + n]
+
+
+def limit(x, ceiling_db=PEAK_CEILING_DB, hold_s=0.004, release_s=0.04, loop=False):
+    """Keeps the peaks, true peaks between the samples included, under the
+    ceiling with a smooth gain: the gain a peak
     needs is held a few milliseconds around it (it starts before the peak)
     and recovers over the release time, so nothing is clipped and nothing
     clicks. Only the neighbourhoods of the peaks are worked out; elsewhere the
     gain is exactly 1."""
     ceiling = 10 ** (ceiling_db / 20.0)
-    need = np.minimum(1.0, ceiling / (np.abs(x) + 1e-12))
+    need = np.minimum(1.0, ceiling / (true_peaks(x, loop) + 1e-12))
     h = max(1, samples(hold_s))
     padded = np.concatenate([np.ones(h), need, np.ones(h)])
     held = np.ones(len(need))
@@ -321,20 +346,24 @@ def limit(x, ceiling_db=PEAK_CEILING_DB, hold_s=0.004, release_s=0.04):
     r = max(1, samples(release_s))
     kernel = np.hanning(2 * r + 1)
     kernel /= kernel.sum()
-    # The held reduction smoothed by the kernel: each output the same dot
-    # product a full convolution would take, but only where it is not zero.
+    # The held reduction smoothed by the kernel, only where it is not zero.
     lack = np.concatenate([np.zeros(r), 1.0 - held, np.zeros(r)])
     reduction = np.zeros(len(held))
-    for a, b in _runs(lack != 0.0, 2 * r + 1, len(held)):
-        reduction[a:b] = np.convolve(lack[a:b + 2 * r], kernel, mode="valid")
+    runs = _runs(lack != 0.0, 2 * r + 1, len(held))
+    if sum(b - a for a, b in runs) > len(held) // 8:
+        reduction = np.maximum(_smooth(lack, kernel), 0.0)
+    else:
+        for a, b in runs:
+            reduction[a:b] = np.convolve(lack[a:b + 2 * r], kernel, mode="valid")
     # The smoothed reduction never falls below what a peak needs.
     gain = np.minimum(1.0 - reduction, held)
     return x * gain
 
 
-def finish(x, level_db=-21.0, fade_ms=5.0, loop=False):
+def finish(x, level_lufs, fade_ms=5.0, loop=False):
     """Removes any DC, fades the ends (one-shots), scales the sound to the
-    loudness level (loudness_db) and keeps its peaks under the ceiling.
+    loudness (sound_loudness.effect_loudness, LUFS) and keeps its peaks under
+    the ceiling.
     Loops keep their ends (they are built circular) and only lose their mean."""
     x = np.asarray(x, dtype=np.float64)
     if loop:
@@ -351,9 +380,9 @@ def finish(x, level_db=-21.0, fade_ms=5.0, loop=False):
         x = x - hump * (x.sum() / hump.sum())
     if np.max(np.abs(x)) > 0:
         # The limiter takes a little loudness off the peakiest sounds: level again.
-        for _ in range(6):
-            x = x * 10 ** ((level_db - loudness_db(x)) / 20.0)
-            x = limit(x)
+        for _ in range(10):
+            x = x * 10 ** ((level_lufs - effect_loudness(x, loop=loop)) / 20.0)
+            x = limit(x, loop=loop)
     return x
 
 
