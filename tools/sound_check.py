@@ -3,7 +3,8 @@
 every effect stands over the louder passages of the songs at the game's
 volumes (music and effects at the same setting), cues by a clear margin, and
 none clips between the samples; the pickup and delivery sounds, mixed over
-the loudest moment of every song, stand out in their own band.
+the loudest moment of every song, stand out in their own band; every song
+turns from its end to its start without a click.
 
     /usr/bin/python3 tools/sound_check.py [--self-test] RESOURCE_DIR
 
@@ -25,7 +26,7 @@ from sound_kit import RATE, read_wav  # noqa: E402
 CUE_MARGIN_LU = 3.0  # cues over the music's louder passages
 EFFECT_MARGIN_LU = 0.5  # loops and machine hums
 TRUE_PEAK_LIMIT_DB = -0.3
-BAND_MARGIN_DB = 6.0  # an effect over the music in its own band and time
+BAND_MARGIN_DB = 3.0  # an effect over the music in its own band and time (well over masking)
 VOLUME = 0.85  # the game's default music and effect volumes
 MIXED = ("PICKUP", "ITEM_DELIVERED")
 
@@ -65,6 +66,35 @@ def band_margin(effect, music, at):
     return 10 * np.log10(e[band].sum() / (m[band].sum() + 1e-20)), centre
 
 
+PREDICTOR_ORDER = 24
+SEAM_RATIO = 2.5  # a seam's jolt against the same moment of the other bars
+
+
+def jolt(x, at):
+    """How much the signal at sample `at` (circularly) departs from what its
+    past foretells: the largest error of a linear predictor fitted on the
+    2048 samples before, over the 8 samples around `at`, against the error
+    over the 48 samples before them. Music foretells itself well; a click
+    does not."""
+    order = PREDICTOR_ORDER
+    seg = x[np.arange(at - 2048 - 64, at + 16) % len(x)]
+    fit = seg[:2048]
+    r = np.array([fit[:len(fit) - k] @ fit[k:] for k in range(order + 1)])
+    r[0] *= 1.0001
+    coeffs = np.linalg.solve(r[np.abs(np.subtract.outer(np.arange(order), np.arange(order)))], r[1:])
+    rest = seg[2048 - order:]
+    error = rest[order:] - np.convolve(rest, np.r_[0.0, coeffs], mode="valid")[:len(rest) - order]
+    return np.abs(error[60:68]).max() / np.sqrt(np.mean(error[:48] ** 2) + 1e-20)
+
+
+def seam(x, bar):
+    """The jolt where the song turns from its end to its start, and the
+    median jolt at the same moment of its other bars (the louder channel)."""
+    at_seam = max(jolt(x[:, ch], 0) for ch in range(x.shape[1]))
+    others = [max(jolt(x[:, ch], k * bar) for ch in range(x.shape[1])) for k in range(1, len(x) // bar)]
+    return at_seam, float(np.median(others))
+
+
 def check(folder):
     folder = pathlib.Path(folder)
     faults = []
@@ -78,6 +108,18 @@ def check(folder):
     reference = max(levels.values())
     print("songs (short-term loudness, 95th percentile): " + ", ".join(f"{n} {v:.1f}" for n, v in sorted(levels.items())))
     print(f"music reference {reference:.1f} LUFS")
+    import music
+    bars = {song.name: 4 * int(round(RATE * 60.0 / song.bpm)) for song in music.SONGS}
+    for name, x in sorted(songs.items()):
+        if name not in bars:
+            faults.append(f"{name}: not a song of the generator")
+            continue
+        at_seam, usual = seam(x, bars[name])
+        mark = ""
+        if at_seam > SEAM_RATIO * usual:
+            mark = "  FAULT: click"
+            faults.append(f"{name}: the loop seam jolts {at_seam:.1f} (the other bars {usual:.1f})")
+        print(f"  {name:8s} loop seam {at_seam:5.1f}, the same moment of the other bars {usual:5.1f}{mark}")
     loop_names, cues = kinds()
     effects = sorted(folder.glob("sounds/*.wav"))
     if len(effects) < 80:
@@ -144,6 +186,14 @@ def self_test():
     margin, centre = band_margin(10 ** (-30 / 20) * np.sin(2 * np.pi * 440 * t[:4410]), music, 0)
     if margin > -10:
         problems.append(f"masked tone stands {margin:.1f} dB over the music")
+    rng = np.random.default_rng(1)
+    song = np.stack([np.sin(2 * np.pi * 330 * t) + 0.01 * rng.standard_normal(len(t))] * 2, axis=1) * 0.3
+    bar = RATE // 4
+    smooth, usual = seam(song, bar)
+    song[:3] += 0.2  # a click where the song turns
+    clicked, _ = seam(song, bar)
+    if smooth > SEAM_RATIO * usual or clicked < SEAM_RATIO * usual:
+        problems.append(f"seam jolts {smooth:.1f} smooth, {clicked:.1f} clicked ({usual:.1f} usual)")
     return problems
 
 

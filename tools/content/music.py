@@ -5,7 +5,8 @@ drums) and encoded as Ogg Vorbis.
 Every song has its own key, tempo (100-140 bpm), groove (swing, bossa or a
 bright chiptune) and lead voice; all are in major keys. A song is a whole
 number of bars; whatever rings past its end (note releases, reverb) is laid
-over its start, so it loops without a seam. Fixed seeds: the same tools give
+over its start, so it loops without a seam; where the encoding would click
+at the first bar, the file turns at a quiet moment just before it. Fixed seeds: the same tools give
 the same files.
 
     /usr/bin/python3 tools/content/music.py OUT_DIR [--jobs N | SHEET.png]
@@ -43,21 +44,25 @@ class Song:
     lead: str  # instrument of the melody
     octave: int  # lead register shift in octaves
     seed: int
+    # Where the file turns (see render): at the first bar, or at the quiet
+    # moment just before it. Each song has the one its encoding does not
+    # click at (content.SoundLevels measures the seam).
+    quiet_turn: bool = False
 
 
 SONGS = [
     Song("loading", 5, 100, "calm", "vibes", 0, 101),
-    Song("music1", 0, 128, "chip", "square", 0, 11),
+    Song("music1", 0, 128, "chip", "square", 0, 11, quiet_turn=True),
     Song("music2", 7, 116, "swing", "clarinet", 0, 12),
     Song("music3", 2, 108, "bossa", "flute", 0, 13),
-    Song("music4", 9, 136, "chip", "pulse25", 0, 14),
-    Song("music5", 10, 120, "swing", "organ", 0, 15),
+    Song("music4", 9, 136, "chip", "pulse25", 0, 14, quiet_turn=True),
+    Song("music5", 10, 120, "swing", "organ", 0, 15, quiet_turn=True),
     Song("music6", 3, 104, "bossa", "marimba", 0, 16),
     Song("music7", 4, 132, "chip", "sawsoft", -1, 17),
-    Song("music8", 8, 112, "swing", "brass", 0, 18),
-    Song("music9", 1, 100, "bossa", "whistle", 0, 19),
-    Song("music10", 11, 126, "swing", "pluck", 0, 20),
-    Song("music11", 6, 140, "chip", "square", 0, 21),
+    Song("music8", 8, 112, "swing", "brass", 0, 18, quiet_turn=True),
+    Song("music9", 1, 100, "bossa", "whistle", 0, 19, quiet_turn=True),
+    Song("music10", 11, 126, "swing", "pluck", 0, 20, quiet_turn=True),
+    Song("music11", 6, 140, "chip", "square", 0, 21, quiet_turn=True),
 ]
 
 # Per groove: accompaniment and bass instruments, swing ratio of the off-beat eighth.
@@ -197,7 +202,25 @@ def render(song):
     # which the effects are set against), never above -1.5 dBFS at the peaks.
     gain = 10 ** ((MUSIC_LUFS - song_level(song_out)) / 20)
     peak = np.max(np.abs(song_out))
-    return song_out * min(gain, 10 ** (-1.5 / 20) / peak)
+    song_out *= min(gain, 10 ** (-1.5 / 20) / peak)
+    # The encoder codes the start of a stream as an onset from silence and its
+    # end as a cut; on a busy first beat the two do not meet again when the
+    # song loops (a click at the seam). Such songs start (and turn) at the
+    # quietest moment of their last quarter beat instead, where they do; on a
+    # sparse one that moment is too quiet to hide the coding, so those turn
+    # at the first bar.
+    if not song.quiet_turn:
+        return song_out
+    lead = loop_lead_in(song_out, spb)
+    return np.concatenate([song_out[length - lead:], song_out[:length - lead]])
+
+
+def loop_lead_in(x, spb, window=220):
+    """How many samples of the song's end to put in front of its first bar:
+    the middle of the quietest 5 ms within its last quarter beat."""
+    tail = (x[len(x) - spb // 4:] ** 2).sum(axis=1)
+    energy = np.convolve(tail, np.ones(window), mode="valid")
+    return len(tail) - (int(np.argmin(energy)) + window // 2)
 
 
 def encode(song, x, folder, serial):
