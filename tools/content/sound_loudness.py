@@ -154,11 +154,6 @@ def song_level(x, rate=RATE, percentile=95.0):
     return float(np.percentile(song_loudness(x, rate), percentile))
 
 
-def music_reference(songs, rate=RATE):
-    """The level an effect has to stand above: the loudest song's level."""
-    return max(song_level(x, rate) for x in songs)
-
-
 def true_peak_db(x, oversample=4):
     """The highest peak between the samples too (the signal 4x oversampled
     in the frequency domain), in dB of full scale."""
