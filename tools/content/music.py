@@ -5,7 +5,8 @@ drums) and encoded as Ogg Vorbis.
 Every song has its own key, tempo (100-140 bpm), groove (swing, bossa or a
 bright chiptune) and lead voice; all are in major keys. A song is a whole
 number of bars; whatever rings past its end (note releases, reverb) is laid
-over its start, so it loops without a seam. Fixed seeds: the same tools give
+over its start, so it loops without a seam; where the encoding would click
+at the first bar, the file turns at a quiet moment just before it. Fixed seeds: the same tools give
 the same files.
 
     /usr/bin/python3 tools/content/music.py OUT_DIR [--jobs N | SHEET.png]
@@ -29,9 +30,9 @@ import numpy as np  # noqa: E402
 from music_compose import Composer  # noqa: E402
 from music_synth import drum_kit, render_note  # noqa: E402
 from sound_kit import RATE, command_line, lowpass, write_wav  # noqa: E402
+from sound_loudness import MUSIC_LUFS, song_level  # noqa: E402
 
 QUALITY = 3  # oggenc quality: moderate
-RMS_DB = -17.0  # the songs' common loudness
 
 
 @dataclass
@@ -43,21 +44,25 @@ class Song:
     lead: str  # instrument of the melody
     octave: int  # lead register shift in octaves
     seed: int
+    # Where the file turns (see render): at the first bar, or at the quiet
+    # moment just before it. Each song has the one its encoding does not
+    # click at (content.SoundLevels measures the seam).
+    quiet_turn: bool = False
 
 
 SONGS = [
     Song("loading", 5, 100, "calm", "vibes", 0, 101),
-    Song("music1", 0, 128, "chip", "square", 0, 11),
+    Song("music1", 0, 128, "chip", "square", 0, 11, quiet_turn=True),
     Song("music2", 7, 116, "swing", "clarinet", 0, 12),
     Song("music3", 2, 108, "bossa", "flute", 0, 13),
-    Song("music4", 9, 136, "chip", "pulse25", 0, 14),
-    Song("music5", 10, 120, "swing", "organ", 0, 15),
+    Song("music4", 9, 136, "chip", "pulse25", 0, 14, quiet_turn=True),
+    Song("music5", 10, 120, "swing", "organ", 0, 15, quiet_turn=True),
     Song("music6", 3, 104, "bossa", "marimba", 0, 16),
     Song("music7", 4, 132, "chip", "sawsoft", -1, 17),
-    Song("music8", 8, 112, "swing", "brass", 0, 18),
-    Song("music9", 1, 100, "bossa", "whistle", 0, 19),
-    Song("music10", 11, 126, "swing", "pluck", 0, 20),
-    Song("music11", 6, 140, "chip", "square", 0, 21),
+    Song("music8", 8, 112, "swing", "brass", 0, 18, quiet_turn=True),
+    Song("music9", 1, 100, "bossa", "whistle", 0, 19, quiet_turn=True),
+    Song("music10", 11, 126, "swing", "pluck", 0, 20, quiet_turn=True),
+    Song("music11", 6, 140, "chip", "square", 0, 21, quiet_turn=True),
 ]
 
 # Per groove: accompaniment and bass instruments, swing ratio of the off-beat eighth.
@@ -114,16 +119,21 @@ def reverb_ir(rng, seconds=1.4, predelay=0.015):
 
 def convolve(x, ir, block=1 << 16):
     """A mono signal through a stereo impulse response: overlap-add in blocks
-    (small transforms, little memory). Returns len(x) + len(ir) - 1 frames."""
+    (small transforms, little memory), one channel at a time. Returns
+    len(x) + len(ir) - 1 frames."""
     size = 1 << int(np.ceil(np.log2(block + len(ir))))
-    spectrum = np.fft.rfft(ir, size, axis=0)
-    out = np.zeros((len(x) + len(ir) - 1, 2))
-    for at in range(0, len(x), block):
-        piece = np.fft.rfft(x[at:at + block], size)
-        wet = np.fft.irfft(piece[:, None] * spectrum, size, axis=0)
-        end = min(at + size, len(out))
-        out[at:end] += wet[: end - at]
-    return out
+    length = len(x) + len(ir) - 1
+    channels = []
+    pieces = [np.fft.rfft(x[at:at + block], size) for at in range(0, len(x), block)]
+    for ch in range(ir.shape[1]):
+        spectrum = np.fft.rfft(ir[:, ch], size)
+        out = np.zeros(length)
+        for at, piece in zip(range(0, len(x), block), pieces):
+            wet = np.fft.irfft(piece * spectrum, size)
+            end = min(at + size, length)
+            out[at:end] += wet[: end - at]
+        channels.append(out)
+    return np.stack(channels, axis=1)
 
 
 def render(song):
@@ -146,7 +156,7 @@ def render(song):
     length = bars * 4 * spb
     tail = int(TAIL_SECONDS * RATE)
     # Straight into the dry mix and the reverb send (one pass, little memory).
-    dry = np.zeros((length + tail, 2))
+    dry_left, dry_right = np.zeros(length + tail), np.zeros(length + tail)
     send = np.zeros(length + tail)  # the reverb is fed in mono and spreads the sound
 
     def mix_in(part, sound, start, pan):
@@ -154,15 +164,16 @@ def render(song):
         gain, _, rev = MIX[part]
         left, right = pan_gains(pan)
         piece = sound[: end - start] * gain
-        dry[start:end, 0] += piece * left
-        dry[start:end, 1] += piece * right
+        dry_left[start:end] += piece * left
+        dry_right[start:end] += piece * right
         send[start:end] += piece * (rev * 0.7071)
 
     instruments = {"lead": song.lead, "comp": groove["comp"], "bass": groove["bass"], "pad": groove["pad"]}
+    takes = {}
     for note in notes:
         start = at(note.start)
         hold = at(note.start + note.length) - start
-        sound = render_note(instruments[note.part], note.midi, hold, note.velocity, rng)
+        sound = render_note(instruments[note.part], note.midi, hold, note.velocity, rng, takes)
         pan = MIX[note.part][1]
         if note.part == "comp":
             pan += 0.15 * ((note.midi % 5) - 2) / 2  # spread the chord a little
@@ -174,9 +185,10 @@ def render(song):
         sound = takes[rng.integers(len(takes))] * hit.velocity
         mix_in("drums", sound, at(hit.start), DRUM_PAN.get(hit.drum, 0.0))
 
+    del takes
     wet = convolve(send, reverb_ir(rng))
     mix = np.zeros((len(wet), 2))
-    mix[: len(dry)] += dry
+    mix[: len(dry_left)] += np.stack([dry_left, dry_right], axis=1)
     mix += wet
 
     # Fold everything past the last bar onto the start: the loop has no seam.
@@ -186,10 +198,29 @@ def render(song):
         piece = rest[i:i + length]
         song_out[: len(piece)] += piece
     song_out -= song_out.mean(axis=0)
-    # One loudness for all songs, never above -1.5 dBFS at the peaks.
-    rms = np.sqrt(np.mean(song_out ** 2))
+    # One heard loudness for all songs (their louder passages at MUSIC_LUFS,
+    # which the effects are set against), never above -1.5 dBFS at the peaks.
+    gain = 10 ** ((MUSIC_LUFS - song_level(song_out)) / 20)
     peak = np.max(np.abs(song_out))
-    return song_out * min(10 ** (RMS_DB / 20) / rms, 10 ** (-1.5 / 20) / peak)
+    song_out *= min(gain, 10 ** (-1.5 / 20) / peak)
+    # The encoder codes the start of a stream as an onset from silence and its
+    # end as a cut; on a busy first beat the two do not meet again when the
+    # song loops (a click at the seam). Such songs start (and turn) at the
+    # quietest moment of their last quarter beat instead, where they do; on a
+    # sparse one that moment is too quiet to hide the coding, so those turn
+    # at the first bar.
+    if not song.quiet_turn:
+        return song_out
+    lead = loop_lead_in(song_out, spb)
+    return np.concatenate([song_out[length - lead:], song_out[:length - lead]])
+
+
+def loop_lead_in(x, spb, window=220):
+    """How many samples of the song's end to put in front of its first bar:
+    the middle of the quietest 5 ms within its last quarter beat."""
+    tail = (x[len(x) - spb // 4:] ** 2).sum(axis=1)
+    energy = np.convolve(tail, np.ones(window), mode="valid")
+    return len(tail) - (int(np.argmin(energy)) + window // 2)
 
 
 def encode(song, x, folder, serial):

@@ -99,13 +99,17 @@ def env_perc(n, attack, life):
     return np.minimum(t / max(attack, 1e-5), 1.0) * np.exp(-t / life)
 
 
-# name -> (renderer, release seconds): a renderer takes (freq, hold samples, velocity, rng)
+# name -> (renderer, release seconds): a renderer takes (freq, hold samples, rng)
 INSTRUMENTS = {}
+# Instruments that draw on the random generator: every note of theirs is new.
+RANDOM_INSTRUMENTS = set()
 
 
-def instrument(name, release):
+def instrument(name, release, random=False):
     def register(fn):
         INSTRUMENTS[name] = (fn, release)
+        if random:
+            RANDOM_INSTRUMENTS.add(name)
         return fn
 
     return register
@@ -141,7 +145,7 @@ def _clarinet(f, hold, rng):
     return osc("clarinet", f, n, (5.0, 0.005, 0.3)) * env_adsr(n, hold, 0.03, 0.2, 0.8, 0.08) * 0.6
 
 
-@instrument("flute", 0.1)
+@instrument("flute", 0.1, random=True)
 def _flute(f, hold, rng):
     n = hold + int(0.1 * RATE)
     tone = osc("flute", f, n, (5.0, 0.006, 0.2))
@@ -252,9 +256,19 @@ def _softbass(f, hold, rng):
     return tone * env_adsr(n, hold, 0.01, 0.5, 0.7, 0.1) * 0.9
 
 
-def render_note(name, midi, hold_samples, velocity, rng):
+def render_note(name, midi, hold_samples, velocity, rng, takes=None):
+    """One note of an instrument. A song plays the same note of the same
+    length many times: given a dict `takes`, a note of an instrument without
+    randomness is rendered once and kept there for its repeats."""
     fn, _ = INSTRUMENTS[name]
-    return fn(midi_hz(midi), max(hold_samples, 16), rng) * velocity
+    hold = max(hold_samples, 16)
+    if takes is None or name in RANDOM_INSTRUMENTS:
+        return fn(midi_hz(midi), hold, rng) * velocity
+    key = (name, midi, hold)
+    take = takes.get(key)
+    if take is None:
+        take = takes[key] = fn(midi_hz(midi), hold, rng)
+    return take * velocity
 
 
 # ---------------------------------------------------------------------------

@@ -4,12 +4,14 @@ contours, noise, envelopes, frequency-domain filters and a WAV writer.
 Everything is vectorised with numpy. Filters work on the spectrum: a whole
 buffer at once (circular, which makes loops seamless by construction) or frame
 by frame for filters that move with time."""
+import ctypes
+import functools
 import pathlib
 import wave
 
 import numpy as np
 
-RATE = 44100
+from sound_loudness import RATE, effect_loudness, fast_size
 
 
 def samples(seconds):
@@ -55,17 +57,26 @@ def band_limited(freq, n, weights):
     f = np.full(n, float(freq)) if np.isscalar(freq) else np.asarray(freq, dtype=np.float64)
     ph = 2 * np.pi * phase(f)
     out = np.zeros(n)
+    wave = np.empty(n)
     top = RATE / 2 * 0.9
+    low, high = f.min(), f.max()
     k = 1
     while True:
         w = weights(k)
         if w:
-            mask = np.clip((top - k * f) / 500.0, 0.0, 1.0)
-            if not mask.any():
-                break
-            out += w * mask * np.sin(k * ph)
+            if k * high <= top - 500.0:
+                mask = 1.0  # the harmonic is below the fade everywhere
+            else:
+                mask = np.minimum(np.maximum((top - k * f) / 500.0, 0.0), 1.0)
+                if not mask.any():
+                    break
+            # In place: a fresh buffer per harmonic costs more than the sine.
+            np.multiply(ph, k, out=wave)
+            np.sin(wave, out=wave)
+            wave *= w * mask
+            out += wave
         k += 1
-        if k * f.min() > top:
+        if k * low > top:
             break
     return out
 
@@ -182,13 +193,26 @@ def moving(x, gain_at, frame=1024):
     t = np.clip((starts + frame / 2 - frame) / max(n, 1), 0.0, 1.0)
     gains = np.stack([gain_at(f, ti) for ti in t])
     out_frames = np.fft.irfft(spec * gains, frame, axis=1) * window
-    out = np.zeros(len(pad))
-    norm = np.zeros(len(pad))
-    for s, fr in zip(starts, out_frames):
-        out[s:s + frame] += fr
-        norm[s:s + frame] += window ** 2
+    out = _overlap_add(out_frames, hop, len(pad))
+    norm = _overlap_add(np.broadcast_to(window ** 2, out_frames.shape), hop, len(pad))
     out = out / np.maximum(norm, 1e-6)
     return out[frame:frame + n]
+
+
+def _overlap_add(frames, hop, length):
+    """Sums frames laid every hop samples into a buffer of the length. A frame
+    is a whole number of hops long; each sample gets its frames added from the
+    earliest on, as one frame after the other would."""
+    count, frame = frames.shape
+    parts = frame // hop
+    blocks = np.zeros((count + parts - 1, hop))
+    cut = frames.reshape(count, parts, hop)
+    for q in range(parts - 1, -1, -1):
+        blocks[q:q + count] += cut[:, q]
+    out = np.zeros(length)
+    covered = min(length, blocks.size)
+    out[:covered] = blocks.reshape(-1)[:covered]
+    return out
 
 
 def sweep_band(x, centres, q=2.0):
@@ -255,42 +279,91 @@ def click(rng, seconds=0.004, centre=3000.0, q=3.0):
 PEAK_CEILING_DB = -1.0
 
 
-def loudness_db(x, window_s=0.05, gate_db=20.0):
-    """How loud a sound is heard: the mean power of its 50 ms windows that
-    lie within 20 dB of its loudest window (silence and tails do not count),
-    in dB of full scale."""
+def _runs(marked, reach, length):
+    """The (start, end) runs of the outputs 0..length-1 whose window of `reach`
+    inputs (output i sees inputs i .. i + reach - 1) holds a marked input."""
+    at = np.flatnonzero(marked)
+    if not len(at):
+        return []
+    starts = np.maximum(at - (reach - 1), 0)
+    ends = np.minimum(at + 1, length)
+    # Windows of neighbouring marks overlap: merge them.
+    breaks = np.flatnonzero(starts[1:] > ends[:-1]) + 1
+    return list(zip(starts[np.r_[0, breaks]], ends[np.r_[breaks - 1, len(at) - 1]]))
+
+
+@functools.lru_cache(maxsize=None)
+def _interpolators(oversample, taps):
+    """Windowed-sinc filters giving the signal at the fractional positions
+    p / oversample (p = 1 ..) between the samples."""
+    out = []
+    for p in range(1, oversample):
+        k = np.arange(-taps // 2 + 1, taps // 2 + 1) - p / oversample
+        h = np.sinc(k) * (0.54 + 0.46 * np.cos(np.pi * k / (taps // 2 + 1)))
+        out.append(h / h.sum())
+    return out
+
+
+def true_peaks(x, loop=False, oversample=4, taps=32):
+    """Per sample the highest magnitude of the signal at it and between it
+    and the next sample (polyphase windowed-sinc interpolation); one-shots
+    are silent outside, loops wrap."""
     x = np.asarray(x, dtype=np.float64)
-    w = max(1, samples(window_s))
-    if len(x) < w:
-        x = np.concatenate([x, np.zeros(w - len(x))])
-    k = len(x) // w
-    power = (x[: k * w].reshape(k, w) ** 2).mean(axis=1) + 1e-20
-    loud = power[power >= power.max() * 10 ** (-gate_db / 10)]
-    return 10 * np.log10(loud.mean())
+    half = taps // 2
+    if loop:
+        padded = np.concatenate([x[-half:], x, x[:half]])
+    else:
+        padded = np.concatenate([np.zeros(half), x, np.zeros(half)])
+    peaks = np.abs(x)
+    for h in _interpolators(oversample, taps):
+        between = np.convolve(padded, h[::-1], mode="valid")[1:len(x) + 1]
+        np.maximum(peaks, np.abs(between), out=peaks)
+    return peaks
 
 
-def limit(x, ceiling_db=PEAK_CEILING_DB, hold_s=0.004, release_s=0.04):
-    """Keeps the peaks under the ceiling with a smooth gain: the gain a peak
+def _smooth(lack, kernel):
+    """np.convolve(lack, kernel, "valid") by transforms."""
+    n = len(lack) - len(kernel) + 1
+    size = fast_size(len(lack) + len(kernel) - 1)
+    full = np.fft.irfft(np.fft.rfft(lack, size) * np.fft.rfft(kernel, size), size)
+    return full[len(kernel) - 1:len(kernel) - 1 + n]
+
+
+def limit(x, ceiling_db=PEAK_CEILING_DB, hold_s=0.004, release_s=0.04, loop=False):
+    """Keeps the peaks, true peaks between the samples included, under the
+    ceiling with a smooth gain: the gain a peak
     needs is held a few milliseconds around it (it starts before the peak)
     and recovers over the release time, so nothing is clipped and nothing
-    clicks."""
+    clicks. Only the neighbourhoods of the peaks are worked out; elsewhere the
+    gain is exactly 1."""
     ceiling = 10 ** (ceiling_db / 20.0)
-    need = np.minimum(1.0, ceiling / (np.abs(x) + 1e-12))
+    need = np.minimum(1.0, ceiling / (true_peaks(x, loop) + 1e-12))
     h = max(1, samples(hold_s))
     padded = np.concatenate([np.ones(h), need, np.ones(h)])
-    held = np.lib.stride_tricks.sliding_window_view(padded, 2 * h + 1).min(axis=1)
+    held = np.ones(len(need))
+    for a, b in _runs(padded < 1.0, 2 * h + 1, len(held)):
+        held[a:b] = np.lib.stride_tricks.sliding_window_view(padded[a:b + 2 * h], 2 * h + 1).min(axis=1)
     r = max(1, samples(release_s))
     kernel = np.hanning(2 * r + 1)
     kernel /= kernel.sum()
-    reduction = np.convolve(np.concatenate([np.zeros(r), 1.0 - held, np.zeros(r)]), kernel, mode="valid")
+    # The held reduction smoothed by the kernel, only where it is not zero.
+    lack = np.concatenate([np.zeros(r), 1.0 - held, np.zeros(r)])
+    reduction = np.zeros(len(held))
+    runs = _runs(lack != 0.0, 2 * r + 1, len(held))
+    if sum(b - a for a, b in runs) > len(held) // 8:
+        reduction = np.maximum(_smooth(lack, kernel), 0.0)
+    else:
+        for a, b in runs:
+            reduction[a:b] = np.convolve(lack[a:b + 2 * r], kernel, mode="valid")
     # The smoothed reduction never falls below what a peak needs.
     gain = np.minimum(1.0 - reduction, held)
     return x * gain
 
 
-def finish(x, level_db=-21.0, fade_ms=5.0, loop=False):
+def finish(x, level_lufs, fade_ms=5.0, loop=False):
     """Removes any DC, fades the ends (one-shots), scales the sound to the
-    loudness level (loudness_db) and keeps its peaks under the ceiling.
+    loudness (sound_loudness.effect_loudness, LUFS) and keeps its peaks under
+    the ceiling.
     Loops keep their ends (they are built circular) and only lose their mean."""
     x = np.asarray(x, dtype=np.float64)
     if loop:
@@ -307,9 +380,9 @@ def finish(x, level_db=-21.0, fade_ms=5.0, loop=False):
         x = x - hump * (x.sum() / hump.sum())
     if np.max(np.abs(x)) > 0:
         # The limiter takes a little loudness off the peakiest sounds: level again.
-        for _ in range(6):
-            x = x * 10 ** ((level_db - loudness_db(x)) / 20.0)
-            x = limit(x)
+        for _ in range(10):
+            x = x * 10 ** ((level_lufs - effect_loudness(x, loop=loop)) / 20.0)
+            x = limit(x, loop=loop)
     return x
 
 
@@ -378,9 +451,26 @@ def spectrogram_sheet(entries, path, columns=6, tile=(200, 90)):
     artkit.save_png(surf, path)
 
 
+def keep_freed_memory():
+    """Lets the C allocator keep freed memory for the next buffer instead of
+    handing it back to the system at once: the generators make and drop
+    buffers of hundreds of kilobytes by the thousand, and fresh pages from the
+    system cost more than the arithmetic done on them. Only where the C
+    library is glibc; the results do not depend on it."""
+    try:
+        libc = ctypes.CDLL("libc.so.6")
+    except OSError:
+        return
+    m_trim_threshold, m_mmap_threshold = -1, -3
+    keep = 32 << 20  # the largest mmap threshold glibc accepts on 64 bits
+    libc.mallopt(m_mmap_threshold, keep)
+    libc.mallopt(m_trim_threshold, 4 * keep)
+
+
 def command_line(argv, doc, make, sheet):
     """The families' shared command line: OUT_DIR [SHEET.png | options].
     make(out_dir, options) generates; sheet(out_dir, png) draws the review."""
+    keep_freed_memory()
     if len(argv) < 2:
         print(doc)
         return 2

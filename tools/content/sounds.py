@@ -5,9 +5,11 @@ fanfares for the end of a level.
 
 Each sound is a recipe of the synthesis kit; every file is 16-bit PCM mono
 WAV at 44100 Hz. They are levelled by how loud they are heard, not by their
-peaks: every cue at one loudness, loops and machine hums 3 dB under it, all
-a few dB under the music, peaks kept under -1 dBFS by a smooth limiter; with
-fades of a few milliseconds at both ends. Loops are built seamless (whole
+peaks (sound_loudness: K-weighted momentary loudness over the sound's active
+part): every cue 4 LU over the louder passages of the music, loops and
+machine hums 1-3 LU over it, so that each is heard over the songs at the
+game's volumes; peaks kept under -1 dBFS by a smooth limiter; with fades of
+a few milliseconds at both ends. Loops are built seamless (whole
 cycles, or a crossfade of their end into their start).
 
     /usr/bin/python3 tools/content/sounds.py OUT_DIR [--report | SHEET.png]
@@ -23,17 +25,22 @@ sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
 import numpy as np  # noqa: E402
 
 import sound_voices as voice  # noqa: E402
+from sound_loudness import MUSIC_LUFS, effect_loudness, true_peak_db  # noqa: E402
 from sound_kit import (PEAK_CEILING_DB, RATE, adsr, bandpass, bell, click, command_line, contour, decay, finish, glide,  # noqa: E402
-                       highpass, loudness_db, lowpass, moving, noise, place, pluck, read_wav, samples, saw, silence,
+                       highpass, lowpass, moving, noise, place, pluck, read_wav, samples, saw, silence,
                        sine, spectrogram_sheet, square, sweep_band, thump, triangle, write_wav)
 
-CUE_DB = -21.0  # loudness (sound_kit.loudness_db); the music plays at about -17
-QUIET_DB = -24.0  # loops and machine hums
+# Heard loudness in LUFS (sound_loudness.effect_loudness): every cue a few
+# LU over the louder passages of the music, so that it is heard over any
+# song at the same volume; loops and machine hums just over the music.
+CUE_LUFS = MUSIC_LUFS + 4.0
+QUIET_LUFS = MUSIC_LUFS + 1.0
+TRUE_PEAK_CEILING_DB = -0.3  # between the samples too, after the limiter
 
 RECIPES = {}
 
 
-def sound(name, loop=False, level=CUE_DB, fade_ms=5.0):
+def sound(name, loop=False, level=CUE_LUFS, fade_ms=5.0):
     def register(fn):
         RECIPES[name] = (fn, loop, level, fade_ms)
         return fn
@@ -257,7 +264,7 @@ def fill_envelope(n):
     return adsr(n, 0.06, 0.1, 0.9, 0.25)
 
 
-@sound("SODA_FILL", level=QUIET_DB + 2)
+@sound("SODA_FILL", level=QUIET_LUFS + 2)
 def soda_fill(rng):
     n = samples(3.0)
     stream = lowpass(noise(n, rng), 3000) * (0.8 + 0.2 * lowpass(noise(n, rng), 6) * 4)
@@ -281,7 +288,7 @@ def soda_fill_done(rng):
     return out
 
 
-@sound("DRINK_FILL", level=QUIET_DB + 2)
+@sound("DRINK_FILL", level=QUIET_LUFS + 2)
 def drink_fill(rng):
     n = samples(3.0)
     t = np.arange(n) / RATE
@@ -302,7 +309,7 @@ def drink_fill_done(rng):
     return out
 
 
-@sound("SIDE_FILL", loop=True, level=QUIET_DB)
+@sound("SIDE_FILL", loop=True, level=QUIET_LUFS)
 def side_fill(rng):
     take = 2.0 + 0.08
     n = samples(take)
@@ -325,7 +332,7 @@ def side_fill_done(rng):
     return out
 
 
-@sound("ICECREAM_FILL", level=QUIET_DB + 2)
+@sound("ICECREAM_FILL", level=QUIET_LUFS + 2)
 def icecream_fill(rng):
     n = samples(3.0)
     hum = lowpass(saw(90, n), 400)
@@ -343,7 +350,7 @@ def icecream_fill_done(rng):
     return out
 
 
-@sound("MILKSHAKE", level=QUIET_DB + 2)
+@sound("MILKSHAKE", level=QUIET_LUFS + 2)
 def milkshake(rng):
     n = samples(3.0)
     f = contour([(0, 100), (0.1, 150), (1, 152)], n)
@@ -361,7 +368,7 @@ def milkshake_done(rng):
     return whirr * decay(n, 0.2, 0.005)
 
 
-@sound("FUDGE_FILL", level=QUIET_DB + 2)
+@sound("FUDGE_FILL", level=QUIET_LUFS + 2)
 def fudge_fill(rng):
     n = samples(2.5)
     t = np.arange(n) / RATE
@@ -384,7 +391,7 @@ def fudge_fill_done(rng):
     return out
 
 
-@sound("CONDIMENT_FILL", level=QUIET_DB + 3)
+@sound("CONDIMENT_FILL", level=QUIET_LUFS + 3)
 def condiment_fill(rng):
     n = samples(1.5)
     puffs = np.zeros(n)
@@ -407,7 +414,7 @@ def condiment_fill_done(rng):
     return out
 
 
-@sound("WHIPCREAM_FILL", level=QUIET_DB + 2)
+@sound("WHIPCREAM_FILL", level=QUIET_LUFS + 2)
 def whipcream_fill(rng):
     n = samples(2.0)
     # The can's spray: a band of air around 5 kHz, not bare white noise.
@@ -444,13 +451,16 @@ def toaster_drop(rng):
     return out
 
 
-@sound("TOASTER_TICK", loop=True, level=QUIET_DB)
+@sound("TOASTER_TICK", loop=True, level=QUIET_LUFS)
 def toaster_tick(rng):
-    n = RATE  # one second: four evenly spaced ticks
+    n = RATE  # one second: four evenly spaced ticks of the clockwork
     out = np.zeros(n)
     for i in range(4):
-        tick = click(rng, 0.002, 3000 if i % 2 == 0 else 2500, 4)
-        place(out, tick, i * 0.25 + 0.01, 1.0)
+        f = 3000 if i % 2 == 0 else 2500
+        m = samples(0.05)
+        ring = sine(f * 1.17, m) * decay(m, 0.012, 0.0005)
+        place(out, click(rng, 0.004, f, 4), i * 0.25 + 0.01, 1.0)
+        place(out, ring, i * 0.25 + 0.01, 0.35)
     return out
 
 
@@ -466,7 +476,7 @@ def toaster_done(rng):
     return out
 
 
-@sound("OATMEAL_LOOP", loop=True, level=QUIET_DB)
+@sound("OATMEAL_LOOP", loop=True, level=QUIET_LUFS)
 def oatmeal_loop(rng):
     take = 1.5 + 0.08
     n = samples(take)
@@ -490,7 +500,7 @@ def oatmeal_done(rng):
     return tap
 
 
-@sound("CEREAL_LOOP", loop=True, level=QUIET_DB)
+@sound("CEREAL_LOOP", loop=True, level=QUIET_LUFS)
 def cereal_loop(rng):
     take = 1.5 + 0.08
     rattle = random_clicks(rng, take, 450, 4300, 1.4, (0.2, 1.0))
@@ -516,7 +526,7 @@ def cereal_milk_done(rng):
     return out
 
 
-@sound("BOILINGPOT", level=QUIET_DB + 2)
+@sound("BOILINGPOT", level=QUIET_LUFS + 2)
 def boilingpot(rng):
     n = samples(4.0)
     rumble = lowpass(noise(n, rng), 200) * 1.5
@@ -544,7 +554,12 @@ def metal_ticks(rng, times, centre=3300, life=0.04):
 
 @sound("BOILINGPOT_END")
 def boilingpot_end(rng):
-    out = metal_ticks(rng, [0.0, 0.07, 0.15], centre=2400, life=0.05)
+    times = [0.0, 0.07, 0.15]
+    out = metal_ticks(rng, times, centre=2400, life=0.1)
+    m = samples(0.12)
+    for i, at in enumerate(times):  # the lid rings a little after each tick
+        ring = sine(2400 * rng.uniform(0.98, 1.02), m) + 0.4 * sine(3650, m)
+        place(out, ring * decay(m, 0.04, 0.001), at, 0.35 - 0.05 * i)
     return out[: samples(0.4)]
 
 
@@ -575,7 +590,7 @@ def oven_open(rng):
     return out
 
 
-@sound("SOUP", loop=True, level=QUIET_DB)
+@sound("SOUP", loop=True, level=QUIET_LUFS)
 def soup(rng):
     take = 1.5 + 0.1
     n = samples(take)
@@ -738,7 +753,7 @@ def ninjaleave(rng):
 # Machines
 
 
-@sound("CONVEYOR", level=QUIET_DB + 3)
+@sound("CONVEYOR", level=QUIET_LUFS + 3)
 def conveyor(rng):
     n = samples(1.0)
     out = np.zeros(n)
@@ -752,7 +767,7 @@ def conveyor(rng):
     return out
 
 
-@sound("AIRPLANE", loop=True, level=QUIET_DB)
+@sound("AIRPLANE", loop=True, level=QUIET_LUFS)
 def airplane(rng):
     n = RATE  # one second: 70 engine cycles and 18 propeller beats fit exactly
     t = np.arange(n) / RATE
@@ -774,22 +789,22 @@ def flight(rng, seconds, centres, whine_points, flutter=0.0):
     return loop_from(body, seconds)
 
 
-@sound("DUDIZIZUD_FLY_CD1", loop=True, level=QUIET_DB + 2)
+@sound("DUDIZIZUD_FLY_CD1", loop=True, level=QUIET_LUFS + 2)
 def fly_cd1(rng):
     return flight(rng, 0.8, [(0, 1000), (0.8, 3000), (1, 1000)], [(0, 560), (0.8, 680), (1, 560)])
 
 
-@sound("DUDIZIZUD_FLY_CD2", loop=True, level=QUIET_DB + 2)
+@sound("DUDIZIZUD_FLY_CD2", loop=True, level=QUIET_LUFS + 2)
 def fly_cd2(rng):
     return flight(rng, 0.7, [(0, 3000), (0.8, 1000), (1, 3000)], [(0, 660), (0.8, 540), (1, 660)])
 
 
-@sound("DUDIZIZUD_FLY_CD3", loop=True, level=QUIET_DB + 2)
+@sound("DUDIZIZUD_FLY_CD3", loop=True, level=QUIET_LUFS + 2)
 def fly_cd3(rng):
     return flight(rng, 0.9, [(0, 1200), (0.5, 3000), (1, 1200)], [(0, 600), (0.5, 700), (1, 600)], flutter=0.35)
 
 
-@sound("DUDIZIZUD_FLY_CD4", loop=True, level=QUIET_DB + 2)
+@sound("DUDIZIZUD_FLY_CD4", loop=True, level=QUIET_LUFS + 2)
 def fly_cd4(rng):
     return flight(rng, 0.6, [(0, 1500), (0.25, 3000), (0.5, 1800), (1, 1500)], [(0, 600), (0.3, 640), (1, 600)])
 
@@ -1013,9 +1028,11 @@ def check(name, x, loop, level):
     peak = 20 * np.log10(np.max(np.abs(x)) + 1e-12)
     if peak > PEAK_CEILING_DB + 0.1:
         problems.append(f"peak {peak:.1f} dBFS")
-    loud = loudness_db(x)
+    if true_peak_db(x) > TRUE_PEAK_CEILING_DB:
+        problems.append(f"true peak {true_peak_db(x):.1f} dBFS")
+    loud = effect_loudness(x, loop=loop)
     if not level - 1.0 <= loud <= level + 0.3:
-        problems.append(f"loudness {loud:.1f} dB (level {level:.1f})")
+        problems.append(f"loudness {loud:.1f} LUFS (level {level:.1f})")
     if not 0.05 <= len(x) / RATE <= 4.5:
         problems.append(f"length {len(x) / RATE:.2f} s")
     if abs(np.mean(x)) > 0.002:
@@ -1044,7 +1061,7 @@ def generate(out_dir, report=False):
             failures.append(f"{name}: {', '.join(problems)}")
         if report:
             print(f"{name:28s} {len(back) / RATE:5.2f} s  peak {20 * np.log10(np.abs(back).max()):6.1f} dBFS"
-                  f"  loudness {loudness_db(back):6.1f} dB"
+                  f"  loudness {effect_loudness(back, loop=loop):6.1f} LUFS"
                   f"  {'loop' if loop else 'one-shot'}  {'; '.join(problems)}")
     if failures:
         raise RuntimeError("sound check failed:\n" + "\n".join(failures))
