@@ -125,8 +125,9 @@ TEST_F(PowerupPlayTest, GiftsFollowTheFrequencyAndTheChoices)
         EXPECT_GE(at[0], mBoard->mFirstPowerupTick) << "nothing before the first power-up tick";
         for (size_t i = 1; i < at.size(); ++i)
             EXPECT_GE(at[i] - at[i - 1], c.duration * 100 + c.freq) << "gift " << i;
-        if (c.freq == 1)
+        if (c.freq == 1) {
             EXPECT_EQ(at[1] - at[0], c.duration * 100 + 1) << "the next tick after the gift's time";
+        }
     }
 }
 
@@ -161,9 +162,11 @@ TEST_F(PowerupPlayTest, EachKindDeliveredTakesItsEffect)
             break;
         case POWERUP_ALLHAPPY:
             EXPECT_EQ(strength, mBoard->mAllHappyTicks);
-            for (CustomerSlot& slot : mBoard->mCustomerSlots)
-                if (slot.mCustomer.get() != nullptr)
+            for (CustomerSlot& slot : mBoard->mCustomerSlots) {
+                if (slot.mCustomer.get() != nullptr) {
                     EXPECT_EQ(50, slot.mCustomer->mAllHappyTimer);
+                }
+            }
             Tick(strength);
             EXPECT_EQ(0, mBoard->mAllHappyTicks);
             break;

@@ -347,9 +347,11 @@ TEST_F(ToasterTest, OnlyADonePieceComesBackForADrop)
             EXPECT_EQ(IT_Toast, out->mType);
             EXPECT_EQ(dropped.get(), mToaster->mSlotItems[c.out].get()) << "the new piece takes the slot";
         }
-        for (int slot = 0; slot < 2; ++slot)
-            if (slot != c.out && pieces[slot].get())
+        for (int slot = 0; slot < 2; ++slot) {
+            if (slot != c.out && pieces[slot].get()) {
                 EXPECT_EQ(pieces[slot].get(), mToaster->mSlotItems[slot].get()) << "slot " << slot << " kept";
+            }
+        }
     }
 }
 
