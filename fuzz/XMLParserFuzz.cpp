@@ -3,7 +3,8 @@
 // encoding detection, 2-6 = a file with the encoding forced to (value - 2).
 // The rest of the input is the text. The entity coder must also round-trip
 // it, and a string source and a single-byte file of the same bytes (read by
-// different paths) must give the same elements.
+// different paths) must give the same elements, as must a string whose second
+// half comes as buffered text.
 #include "FuzzScratchFile.h"
 #include "framework/foundation/XMLParser.h"
 
@@ -75,6 +76,22 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         abort();
     if (Trace(fromString, 4 * size + 16) != Trace(fromFile, 4 * size + 16))
         abort();
+
+    // The string cut in two, its second part given as buffered text once the
+    // first element is read: read after all of the first part, so as the whole.
+    XMLParser whole, split;
+    whole.mPreserveSpaces = split.mPreserveSpaces = parser.mPreserveSpaces;
+    const size_t cut = text.size() / 2;
+    whole.SetStringSource(text);
+    split.SetStringSource(text.substr(0, cut));
+    XMLElement first, firstSplit;
+    // A first tag read whole from the first part leaves both readers alike.
+    if (whole.NextElement(&first) && first.mType != XMLElement::TYPE_ELEMENT && split.NextElement(&firstSplit) &&
+        first.mType == firstSplit.mType && first.mValue == firstSplit.mValue) {
+        split.AddBufferedText(text.substr(cut));
+        if (Trace(whole, 4 * size + 16) != Trace(split, 4 * size + 16))
+            abort();
+    }
 
     if (XMLDecodeString(XMLEncodeString(text)) != text)
         abort();

@@ -298,7 +298,18 @@ void XMLParser::Fail(const std::string& text)
 
 void XMLParser::AddBufferedText(const std::string& text)
 {
-    // Read after everything pending: the bottom of the stack.
+    // Read after everything pending. A narrow string source is pending input
+    // too and is read after the stack, so the text goes after its bytes (read
+    // from there as single-byte characters, as buffered text is).
+    if (mFromMemory) {
+        mReadBuf.resize(mReadEnd);
+        mReadBuf.erase(mReadBuf.begin(), mReadBuf.begin() + (std::ptrdiff_t)mReadPos);
+        mReadBuf.insert(mReadBuf.end(), text.begin(), text.end());
+        mReadPos = 0;
+        mReadEnd = mReadBuf.size();
+        return;
+    }
+    // Otherwise the bottom of the stack.
     for (char c : text)
         mBufferedText.push_front(ByteChar((uint8_t)c));
 }

@@ -304,13 +304,25 @@ void Customer::RemovedFromBoard()
     mOnBoard = false;
 }
 
+namespace {
+
+// A multiplier written as a decimal ("1.3") is held as the nearest float, a
+// hair off: the product is taken in double and nudged by a millionth before
+// truncating, so that 3000 x 1.3 is 3900 as written, not 3899.
+int ScaleTicks(int ticks, double mult)
+{
+    return static_cast<int>(static_cast<double>(ticks) * mult * (1.0 + 1e-6));
+}
+
+} // namespace
+
 void Customer::CalcPatienceLevels()
 {
-    float m = mBoard != nullptr ? mBoard->GetPatienceMult() : 1.0f;
-    if (mPatience[4] > 0 && static_cast<float>(mPatience[4]) * m < 800.0f)
-        m = 800.0f / static_cast<float>(mPatience[4]);
+    double m = mBoard != nullptr ? static_cast<double>(mBoard->GetPatienceMult()) : 1.0;
+    if (mPatience[4] > 0 && static_cast<double>(mPatience[4]) * m < 800.0)
+        m = 800.0 / static_cast<double>(mPatience[4]);
     for (int& p : mPatience)
-        p = static_cast<int>(static_cast<float>(p) * m);
+        p = ScaleTicks(p, m);
     if (mChallenge)
         mAngryStart = (mPatience[2] + mPatience[3]) / 2;
     else
@@ -366,8 +378,8 @@ int Customer::GetMinPatience() const
 {
     if (!mChallenge)
         return mMinWait;
-    const float mult = mBoard != nullptr ? mBoard->GetPatienceMult() : 1.0f;
-    const int t = static_cast<int>(static_cast<float>(-mMinWait) * mult);
+    const double mult = mBoard != nullptr ? static_cast<double>(mBoard->GetPatienceMult()) : 1.0;
+    const int t = ScaleTicks(-mMinWait, mult);
     return -std::min(t, 200);
 }
 

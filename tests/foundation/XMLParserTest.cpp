@@ -338,10 +338,21 @@ TEST(XMLParser, DeepNestingFailsInsteadOfGrowingForEver)
 TEST(XMLParser, BufferedTextAndStringSources)
 {
     XMLParser parser;
+    // Both forms of the string source are pending input: buffered text is read after all of it,
+    // also once reading has begun.
     parser.SetStringSource(std::wstring(L"<a>"));
     parser.AddBufferedText("x</a>");
     parser.AddBufferedText("<b/>");
     EXPECT_EQ(ReadAll(parser), "S:a T:x E:a S:b E:b");
+    parser.SetStringSource(std::string("<a>"));
+    parser.AddBufferedText("x</a>");
+    parser.AddBufferedText("<b/>");
+    EXPECT_EQ(ReadAll(parser), "S:a T:x E:a S:b E:b");
+    XMLElement first;
+    parser.SetStringSource(std::string("<a><c/>"));
+    ASSERT_TRUE(parser.NextElement(&first));
+    parser.AddBufferedText("x</a>");
+    EXPECT_EQ(ReadAll(parser), "S:c E:c T:x E:a");
 
     // Wide source: characters above 0x7F come out in UTF-8.
     parser.SetStringSource(std::wstring(L"<a t=\"\u00e9\">\u20ac\U0001F600</a>"));

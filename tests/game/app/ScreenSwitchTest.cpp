@@ -17,6 +17,8 @@
 #include "game/screens/ModeScreen.h"
 #include "game/screens/StoryScreen.h"
 #include "game/screens/TransitionScreen.h"
+#include "game/screens/JukeboxDialog.h"
+#include "game/screens/TutorialDialog.h"
 #include "framework/widgets/ButtonWidget.h"
 #include "framework/widgets/DialogButton.h"
 #include "framework/widgets/HyperlinkWidget.h"
@@ -300,6 +302,49 @@ TEST(ScreenSwitchTest, StoryScreenTakesClicksWithoutTheFocus)
     app.mWidgetManager->MouseDown(x, y, 1);
     app.mWidgetManager->MouseUp(x, y, 1);
     EXPECT_NE(nullptr, app.mTransitionScreen) << "the click leads on";
+}
+
+} // namespace
+
+namespace {
+
+// The options dialog's recipes and jukebox buttons, clicked, open the
+// recipe book and the jukebox over it.
+TEST(ScreenSwitchTest, OptionsRecipesAndJukeboxButtonsOpenTheirDialogs)
+{
+    GameScreenKit kit;
+    ASSERT_TRUE(kit.mLoaded);
+    TestGameApp& app = *kit.mApp;
+    app.mWidgetManager->mAppHasFocus = true;
+    app.DoDoShowMainMenu(false);
+    RunTransition(app);
+    struct Case {
+        int button;
+        int dialog;
+    } cases[] = {{MySimpleOptionsDialog::ID_RECIPES, TutorialDialog::DIALOG_ID},
+                 {MySimpleOptionsDialog::ID_JUKEBOX, JukeboxDialog::DIALOG_ID}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.button);
+        app.DoOptionsDialog();
+        auto* options = dynamic_cast<MySimpleOptionsDialog*>(app.GetDialog(5));
+        ASSERT_NE(nullptr, options);
+        for (int i = 0; i < 300; ++i) // scrolled on
+            app.mWidgetManager->UpdateFrame();
+        Widget* button = c.button == MySimpleOptionsDialog::ID_RECIPES ? options->mRecipesButton
+                                                                         : options->mJukeboxButton;
+        ASSERT_TRUE(button->mVisible);
+        const int x = options->mX + button->mX + button->mWidth / 2;
+        const int y = options->mY + button->mY + button->mHeight / 2;
+        app.mWidgetManager->MouseMove(x, y);
+        app.mWidgetManager->MouseDown(x, y, 1);
+        app.mWidgetManager->MouseUp(x, y, 1);
+        Dialog* opened = app.GetDialog(c.dialog);
+        ASSERT_NE(nullptr, opened) << "the click opened nothing";
+        EXPECT_NE(nullptr, app.GetDialog(5)) << "the options stay beneath";
+        app.KillDialog(c.dialog);
+        app.KillDialog(5);
+        app.ProcessSafeDeleteList();
+    }
 }
 
 } // namespace

@@ -378,6 +378,11 @@ TEST(BoardRulesTest, PatienceThresholdsWithPatienceMult)
         {0.1f, GAMEMODE_ADVENTURE, {222, 400, 533, 666, 800}, 0},
         {1.5f, GAMEMODE_ADVENTURE, {1500, 2700, 3600, 4500, 5400}, 4600},
         {1.0f, GAMEMODE_CHALLENGE, {1000, 1800, 2400, 3000, 3600}, 2700},
+        // Written decimals truncate as written, though their floats lie a hair below them.
+        {1.3f, GAMEMODE_ADVENTURE, {1300, 2340, 3120, 3900, 4680}, 3880},
+        {0.78f, GAMEMODE_ADVENTURE, {780, 1404, 1872, 2340, 2808}, 2008},
+        {1.05f, GAMEMODE_CHALLENGE, {1050, 1890, 2520, 3150, 3780}, 2835},
+        {1.3f, GAMEMODE_CHALLENGE, {1300, 2340, 3120, 3900, 4680}, 3510},
     };
     for (const Case& c : cases) {
         Board board;

@@ -300,4 +300,59 @@ TEST_F(ToasterTest, CheckDropReachesSixtyPixels)
     EXPECT_FALSE(mToaster->CheckDrop(a.get(), dist));
 }
 
+// A piece dropped on the toaster gets back only a done piece, never one a
+// tick short of its time: by the side it is dropped on while a slot is
+// free, else the done piece nearest to it.
+TEST_F(ToasterTest, OnlyADonePieceComesBackForADrop)
+{
+    struct Case {
+        const char* what;
+        int ticks[2]; // a slot's ticks toasted; -1 empty
+        bool right;   // dropped on the right half (slot 1's side)
+        int out;      // the slot whose piece comes back; -1 none; -2 refused
+    } cases[] = {
+        {"its side a tick short, the other free", {-1, 249}, true, -1},
+        {"its side done just now, the other free", {-1, 250}, true, 1},
+        {"both full, its side a tick short", {250, 249}, true, 0},
+        {"both full, the other a tick short", {249, 250}, false, 1},
+        {"both a tick short", {249, 249}, true, -2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetUp();
+        // The longer-toasting piece goes in first.
+        SmartPtr<Item> pieces[2];
+        const int first = c.ticks[0] >= c.ticks[1] ? 0 : 1;
+        const int second = 1 - first;
+        if (c.ticks[first] >= 0) {
+            pieces[first] = Piece(IT_Bread, first == 1);
+            ASSERT_TRUE(mToaster->DropItem(pieces[first].get(), false, nullptr));
+        }
+        if (c.ticks[second] >= 0) {
+            Tick(c.ticks[first] - c.ticks[second]);
+            pieces[second] = Piece(IT_Bread, second == 1);
+            ASSERT_TRUE(mToaster->DropItem(pieces[second].get(), false, nullptr));
+            Tick(c.ticks[second]);
+        } else {
+            Tick(c.ticks[first]);
+        }
+        for (int slot = 0; slot < 2; ++slot)
+            ASSERT_EQ(pieces[slot].get(), mToaster->mSlotItems[slot].get());
+        SmartPtr<Item> dropped = Piece(IT_Bread, c.right);
+        SmartPtr<Item> out;
+        const bool taken = mToaster->DropItem(dropped.get(), false, &out);
+        EXPECT_EQ(c.out != -2, taken);
+        EXPECT_EQ(c.out >= 0 ? pieces[c.out].get() : nullptr, out.get());
+        if (c.out >= 0) {
+            EXPECT_EQ(IT_Toast, out->mType);
+            EXPECT_EQ(dropped.get(), mToaster->mSlotItems[c.out].get()) << "the new piece takes the slot";
+        }
+        for (int slot = 0; slot < 2; ++slot) {
+            if (slot != c.out && pieces[slot].get()) {
+                EXPECT_EQ(pieces[slot].get(), mToaster->mSlotItems[slot].get()) << "slot " << slot << " kept";
+            }
+        }
+    }
+}
+
 } // namespace

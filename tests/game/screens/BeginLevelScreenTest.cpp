@@ -130,3 +130,52 @@ TEST_F(BeginLevelScreenTest, PortraitsOfTheKindsToComeAndTheFirstNewIntroduced)
 }
 
 } // namespace
+
+namespace {
+
+// The portraits stand in one row up to ten kinds and in two from eleven on,
+// the second row half a step further right when the count is odd; 21 kinds
+// or more stand closer.
+TEST_F(BeginLevelScreenTest, PortraitRowsByTheNumberOfKinds)
+{
+    struct Case {
+        int kinds;
+        int firstRow;
+        int secondRow;
+        int step;
+        int shift; // of the second row
+    } cases[] = {
+        {10, 10, 0, 74, 0}, {11, 6, 5, 74, 37}, {12, 6, 6, 74, 0}, {20, 10, 10, 74, 0}, {21, 11, 10, 70, 35},
+    };
+    SetLevel(1, 3);
+    BeginLevelScreen* screen = Open();
+    ASSERT_NE(nullptr, screen->mBoard);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kinds);
+        screen->mBoard->mCustomersToCome.clear();
+        for (int kind = 0; kind < c.kinds; ++kind) {
+            SmartPtr<Customer> customer(new Customer());
+            customer->mCustomerId = kind;
+            screen->mBoard->mCustomersToCome.push_back(customer);
+        }
+        screen->InitCustomers();
+        ASSERT_EQ(static_cast<size_t>(c.kinds), screen->mCharWidgets.size());
+        const int firstY = c.secondRow > 0 ? 138 : 158;
+        std::vector<BeginLevelCharWidget*> first, second;
+        for (BeginLevelCharWidget* w : screen->mCharWidgets)
+            (w->mY == firstY ? first : second).push_back(w);
+        EXPECT_EQ(static_cast<size_t>(c.firstRow), first.size());
+        ASSERT_EQ(static_cast<size_t>(c.secondRow), second.size());
+        for (size_t i = 1; i < first.size(); ++i)
+            EXPECT_EQ(c.step, first[i]->mX - first[i - 1]->mX);
+        if (!second.empty()) {
+            EXPECT_EQ(firstY + 62, second[0]->mY);
+            EXPECT_EQ(c.shift, second[0]->mX - first[0]->mX);
+        }
+        // The rows stand centred on the screen.
+        const int right = first.back()->mX + first.back()->mWidth;
+        EXPECT_NEAR(800 - right, first[0]->mX, 1);
+    }
+}
+
+} // namespace

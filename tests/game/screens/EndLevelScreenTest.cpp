@@ -191,6 +191,33 @@ TEST_F(EndLevelScreenTest, NextLevelLeadsOn)
     }
 }
 
+// A won level that ends a stage leads to the story only when it is the
+// player's new highest level; a replay of it leads to the map.
+TEST_F(EndLevelScreenTest, StoryAfterAStageOnlyForANewHighestLevel)
+{
+    struct Case {
+        int level;
+        int maxLevel;
+        int story; // -1: the map
+    } cases[] = {
+        {14, 14, 1}, {14, 15, -1}, {14, 40, -1}, {13, 13, -1}, {29, 29, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "level " << c.level << " of " << c.maxLevel);
+        SetLevel(c.level, c.maxLevel);
+        Board* board = MakeBoard(0, {5, 5}, 150, 0, 100, true);
+        auto* screen = new EndLevelScreen(mApp.get(), board);
+        EXPECT_EQ(c.story, screen->mStoryToShow);
+        mApp->mMapLevel = -99; // set again only by a change to the map
+        screen->ButtonDepress(EndLevelScreen::ID_CENTRE);
+        EXPECT_EQ(c.story < 0, mApp->mMapLevel != -99) << "the map";
+        mApp->KillTransitionScreen();
+        delete screen;
+        mApp->KillWidgets();
+        mApp->ProcessSafeDeleteList();
+    }
+}
+
 // The debug keys that pretend a result: the flags follow from one another
 // (perfect implies expert implies goal met implies a won level), the
 // customers' points are rewritten to fit, the stars and bonus follow; a
