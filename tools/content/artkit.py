@@ -102,16 +102,30 @@ def highlight(ctx, cx, cy, rx, ry, alpha=0.45):
     ctx.fill()
 
 
+def _unpremultiply_formula(colour, alpha):
+    """Straight colour of premultiplied channel values (float32 arrays), rounded:
+    the colour scaled up by 255 / alpha, nothing where alpha is 0."""
+    rgb = np.where(alpha > 0, np.clip(colour * 255.0 / np.maximum(alpha, 1), 0, 255), 0)
+    return np.rint(rgb).astype(np.uint8)
+
+
+# The formula's result for every pair of 8-bit values, at alpha * 256 + colour:
+# a picture is converted by looking its pixels up, with the same bytes.
+_UNPREMULTIPLY = _unpremultiply_formula(np.arange(256, dtype=np.float32)[None, :],
+                                        np.arange(256, dtype=np.float32)[:, None]).ravel()
+
+
 def to_rgba(surf):
     """Straight-alpha RGBA array (height, width, 4) of uint8 from a cairo surface."""
     surf.flush()
     w, h, stride = surf.get_width(), surf.get_height(), surf.get_stride()
-    buf = np.frombuffer(surf.get_data(), dtype=np.uint8).reshape(h, stride)[:, : w * 4]
-    bgra = buf.reshape(h, w, 4).astype(np.float32)
-    a = bgra[:, :, 3:4]
-    rgb = np.where(a > 0, np.clip(bgra[:, :, 2::-1] * 255.0 / np.maximum(a, 1), 0, 255), 0)
-    out = np.concatenate([rgb, a], axis=2)
-    return np.rint(out).astype(np.uint8)
+    bgra = np.frombuffer(surf.get_data(), dtype=np.uint8).reshape(h, stride)[:, : w * 4].reshape(h, w, 4)
+    row = bgra[:, :, 3].astype(np.intp) << 8
+    out = np.empty((h, w, 4), dtype=np.uint8)
+    for channel in range(3):
+        np.take(_UNPREMULTIPLY, row + bgra[:, :, 2 - channel], out=out[:, :, channel])
+    out[:, :, 3] = bgra[:, :, 3]
+    return out
 
 
 def from_rgba(rgba):

@@ -5,19 +5,22 @@ tree plus everything the content generators make.
     /usr/bin/python3 tools/content/generate.py OUT_DIR [--jobs N] [--force]
 
 Every family module of tools/content that exists (items_art, board_art,
-ui_art, fonts, sounds, music) runs as its own process, several at a time,
-each into a private staging folder; its files are then moved into OUT_DIR.
+ui_art, fonts, sounds, music) runs as its own process, as many at a time as
+this process may use processors (the longest first), each into a private
+staging folder; its files are then moved into OUT_DIR.
 A family runs again only when one of its own modules (the family module and
 the helper modules carrying its prefix) or the shared drawing kit changed, or
 when a file it made is gone. The hand-written tree is copied file by file
 where the copy differs. Prints what ran and how long it took.
 
 Stamps live in OUT_DIR/.stamps/; delete that folder (or pass --force) to make
-everything again.
+everything again. Several build trees may share one OUT_DIR: a run waits for
+another run on the same folder to end (a lock in the stamp folder).
 """
 
 import argparse
 import concurrent.futures
+import fcntl
 import hashlib
 import json
 import os
@@ -42,6 +45,9 @@ FAMILIES = {
     "story_art": "story_",
 }
 SHARED_MODULES = ("artkit.py",)
+# The order in which due families start, longest first, so that the last
+# family to end is a short one.
+LONGEST_FIRST = ("music", "sounds", "board_art", "ui_art", "story_art", "items_art", "fonts")
 # Families that import another family's modules: a change there makes them run again too.
 FAMILY_USES = {
     "board_art": ("items_art",),
@@ -52,6 +58,7 @@ FAMILY_USES = {
 # The generators need Debian's Python (cairo, numpy), whichever Python runs this.
 FAMILY_PYTHON = "/usr/bin/python3" if os.path.exists("/usr/bin/python3") else sys.executable
 STAMP_DIR = ".stamps"
+LOCK_FILE = "lock"
 STAGING_DIR = ".staging"
 
 
@@ -168,15 +175,34 @@ def remove_stale(out_dir, old_files, new_files):
             pass
 
 
+def usable_processors():
+    """The processors this process may run on (its affinity), at least 1."""
+    try:
+        return max(1, len(os.sched_getaffinity(0)))
+    except (AttributeError, OSError):
+        return os.cpu_count() or 1
+
+
+def start_order(family):
+    return LONGEST_FIRST.index(family) if family in LONGEST_FIRST else len(LONGEST_FIRST)
+
+
 def generate(out_dir, jobs, force, tools_dir=HERE, hand_written=HAND_WRITTEN, families=FAMILIES):
-    """Brings out_dir up to date; gives 0 on success, 1 when a family failed."""
+    """Brings out_dir up to date, waiting first for any other run on the same
+    folder; gives 0 on success, 1 when a family failed."""
     start = time.monotonic()
     out_dir = out_dir.resolve()
-    out_dir.mkdir(parents=True, exist_ok=True)
+    (out_dir / STAMP_DIR).mkdir(parents=True, exist_ok=True)
+    with open(out_dir / STAMP_DIR / LOCK_FILE, "w") as lock:
+        fcntl.flock(lock, fcntl.LOCK_EX)
+        return generate_locked(out_dir, jobs, force, tools_dir, hand_written, families, start)
+
+
+def generate_locked(out_dir, jobs, force, tools_dir, hand_written, families, start):
     copied, hand_files = copy_hand_written(hand_written, out_dir)
     hand_set = set(hand_files)
 
-    present = [f for f in families if (tools_dir / (f + ".py")).exists()]
+    present = sorted((f for f in families if (tools_dir / (f + ".py")).exists()), key=start_order)
     missing = [f for f in families if f not in present]
     owners = {}
     due = []
@@ -237,7 +263,8 @@ def generate(out_dir, jobs, force, tools_dir=HERE, hand_written=HAND_WRITTEN, fa
 def main(argv):
     parser = argparse.ArgumentParser(description="Builds the game's resource folder.")
     parser.add_argument("out_dir", type=pathlib.Path)
-    parser.add_argument("--jobs", type=int, default=min(4, os.cpu_count() or 1))
+    parser.add_argument("--jobs", type=int, default=usable_processors(),
+                        help="families run at a time (default: the processors this process may use)")
     parser.add_argument("--force", action="store_true", help="run every family even when its stamp is current")
     parser.add_argument("--tools", type=pathlib.Path, default=HERE, help="folder of the family modules")
     parser.add_argument("--resources", type=pathlib.Path, default=HAND_WRITTEN, help="the hand-written tree")
