@@ -185,6 +185,7 @@ NO_DROP = {"TipMeter", "TreatTray", "Image", "GenStation"}
 BELT_RADIUS = 30      # the belt takes a drop this near its track
 BELT_TRACK = 12       # items ride this near the track's middle line
 AIM_RADIUS = 25       # a drop meant for a station lands this near its place
+STAND = {("ToppingMachine", 685, 325), ("MilkShakeMachine", 739, 339)}
 TOUCH = 10            # neighbours whose pictures overlap by a narrower strip only touch
 
 
@@ -288,6 +289,12 @@ def check_clearance(placed, belt_points, report, built, manifest):
             return None
         return "%d pixels from (%d, %d) to (%d, %d)" % (len(xs_), xs_.min(), ys_.min(), xs_.max(), ys_.max())
 
+    def on_stand(station):
+        """Whether a station is the hot fudge machine or the shake mixer at its own place on the stand the
+        board draws under the belt's end: the belt's last stretch runs over the tops of their taps there."""
+        _, el_name, _, x, y, _ = station
+        return (el_name, x, y) in STAND
+
     for i, (where, _, label, _, _, mask) in enumerate(stations):
         if mask is None:
             continue
@@ -298,7 +305,7 @@ def check_clearance(placed, belt_points, report, built, manifest):
         what = covers(mask, machine)
         if what:
             report.add(where, "%s is drawn over the belt machine (%s)" % (label, what))
-        what = covers(mask, belt_band)
+        what = covers(mask, belt_band) if not on_stand(stations[i]) else None
         if what:
             report.add(where, "%s is drawn over the belt (%s)" % (label, what))
 
@@ -627,6 +634,9 @@ def self_test(levels_dir, built=None):
              '<SodaMachine id="cola" type="cola" x="500" y="126"/>', "SodaMachine (orange) is drawn over SodaMachine (cola)"),
             ("Layout_Lunch.xml", '<SidesMachine id="onionrings" type="onionrings" x="234" y="123"/>',
              '<SidesMachine id="onionrings" type="onionrings" x="180" y="123"/>', "is drawn over the belt machine"),
+            ("Layout_Lunch.xml", '<ToppingMachine id="hotfudge" type="hotfudge" x="685" y="325"/>',
+             '<ToppingMachine id="hotfudge" type="hotfudge" x="675" y="310"/>',
+             "ToppingMachine (hotfudge) is drawn over the belt"),
         ]
     ok = True
     for i, (name, old, new, expect) in enumerate(damages):
