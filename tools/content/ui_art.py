@@ -98,7 +98,7 @@ TABLE = [
     (420, "RADIOBUTTON", 24, 48, 2, 1),
     (421, "JUKEBUTTON", 26, 52, 2, 1),
     (422, "DIALOG_INNER_WINDOW", 36, 36, 1, 1),
-    (423, "ITEM_BUTTON", 106, 360, 3, 1),
+    (423, "ITEM_BUTTON", 134, 360, 3, 1),
     (424, "HAPPY_HEART", 20, 18, 1, 1),
     (426, "FLAG_STORY", 150, 110, 1, 1),
     (427, "FLAG_EXPERT", 140, 110, 1, 1),
