@@ -31,8 +31,8 @@ TABLE = [
     (8, "MM_BACKGROUND", 800, 600, 1, 1),
     (9, "LOADING_LOADINGBAR", 307, 46, 1, 1),
     (10, "LOADING_LOADINGBAR_FILL", 24, 12, 1, 1),
-    (13, "LOADING_ZEPTU_ZEPTU", 260, 80, 1, 1),
-    (14, "LOADING_ZEPTU_GAMES", 200, 50, 1, 1),
+    (13, "LOADING_ZEPTU_ZEPTU", 291, 80, 1, 1),
+    (14, "LOADING_ZEPTU_GAMES", 231, 50, 1, 1),
     (15, "LOADING_ZEPTU_PERSON", 60, 90, 1, 1),
     # customer portrait strips (21 kinds)
     (335, "CUSTOMERS_MICRO", 20, 462, 21, 1),

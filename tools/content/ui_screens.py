@@ -473,12 +473,24 @@ def flag(w, h, color, emblem):
 
 # ---------------------------------------------------------------- loading
 
+# The loading screen sets the maker's word at x 144, the mascot right after the word's picture and the
+# second word at x 394: blank on the left of both words' pictures moves the group to the screen's middle.
+COMPANY_SHIFT = 31
+
+
+def _shifted(rgba, dx):
+    import numpy as np
+    out = np.zeros((rgba.shape[0], rgba.shape[1] + dx, 4), rgba.dtype)
+    out[:, dx:] = rgba
+    return out
+
+
 def company_word():
-    return word_layer(COMPANY[0], 260, 80, ak.LETTUCE, True, rim=ak.CREAM)
+    return _shifted(word_layer(COMPANY[0], 260, 80, ak.LETTUCE, True, rim=ak.CREAM), COMPANY_SHIFT)
 
 
 def company_games():
-    return word_layer(COMPANY[1], 200, 50, ak.TEAL, True, rim=ak.CREAM, italic=True)
+    return _shifted(word_layer(COMPANY[1], 200, 50, ak.TEAL, True, rim=ak.CREAM, italic=True), COMPANY_SHIFT)
 
 
 # ---------------------------------------------------------------- wipe bun and banners
