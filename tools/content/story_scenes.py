@@ -26,7 +26,7 @@ def _diner_inside(ctx, evening=False):
 
 
 def s0_p1(ctx):
-    sk.sky(ctx, "#9fcbe8", "#fde7b8", 210)
+    sk.sky(ctx, "#b4c8d8", "#f6dcb0", 210)  # a hazy, sleepy afternoon
     sk.sun(ctx, 390, 60, 26)
     sk.cloud(ctx, 60, 50, 1.0)
     sk.cloud(ctx, 250, 35, 0.7)
@@ -40,20 +40,20 @@ def s0_p1(ctx):
         sk.paint(ctx, hx("#8a5a3a"), lw=1.5)
     sk.ground(ctx, 205, "#9bd05a")
     # the road through town, in front of the diner
-    bc.poly(ctx, [(0, 248), (W, 240), (W, 268), (0, 280)])
+    bc.poly(ctx, [(0, 240), (W, 228), (W, 262), (0, 276)])
     sk.paint(ctx, hx("#cbbfa8"), lw=2)
     for x in range(10, W, 60):
-        ctx.rectangle(x, 258 - x * 0.018, 28, 4)
+        ctx.rectangle(x, 250 - x * 0.026, 28, 4)
         sk.flat(ctx, ak.CREAM)
     sk.tree(ctx, 40, 214, 28)
     sk.tree(ctx, 440, 214, 26)
     # the diner stands on the grass in front of the houses, its shadow under it
-    ak.ellipse(ctx, 240, 226, 128, 7)
+    ak.ellipse(ctx, 240, 220, 128, 7)
     ctx.set_source_rgba(0.1, 0.2, 0.05, 0.35)
     ctx.fill()
-    sk.building(ctx, "DINER", 240, 256, 1.5, grey=0.35)
+    sk.building(ctx, "DINER", 240, 250, 1.5, grey=0.35)
     # a sagging sign and a sleepy "z z z" over the roof
-    for i, (x, y, s) in enumerate(((300, 112, 14), (318, 94, 18), (340, 72, 22))):
+    for i, (x, y, s) in enumerate(((300, 106, 14), (318, 88, 18), (340, 66, 22))):
         bc.text_path(ctx, "z", x, y, s)
         ctx.set_source_rgb(*ak.NIGHT)
         ctx.fill()
