@@ -13,7 +13,13 @@ line:
   on the 800 x 600 board, and its pictures drawn there on the board too;
 - every picture of every station kind the layout uses (machines by machine type, work table, trash can,
   tip meter, treat tray, belt machine) named in the resource manifest, and, given a built resource folder,
-  present as a file there; the pictures of Image stations likewise.
+  present as a file there; the pictures of Image stations likewise;
+- given the built pictures, the stations clear of each other: no station's drawn body (the solid pixels of
+  its pictures without shadows, streams, lamps and animations) covers the body of another, the trash can,
+  the belt machine or the belt's track, and no station's drop area takes a drop aimed at another station
+  (near its place, where its item stands), at the trash can or at the belt's track (the board hands a
+  dropped item to the nearest station whose area holds it). Every station of a layout counts: a menu may
+  use them all.
 
 Usage: layout_check.py [--self-test] [--resources BUILT_RESOURCES] [LEVELS_DIR]
 Exit status 0 when every layout is sound, 1 otherwise.
@@ -157,6 +163,201 @@ FIXED_PICTURES = {
 BELT_PICTURES = ["REZERITRON_LEFT", "REZERITRON_RIGHT", "REZERITRON_MASK", "REZERITRON_SHADOW", "REZERITRONEYES"]
 
 
+# Picture sizes (one cel) by name, from the table of the play-field pictures' generator.
+def picture_sizes():
+    with open(os.path.join(HERE, "content", "board_art.py"), encoding="utf-8") as f:
+        text = f.read()
+    return {m.group(1): (int(m.group(2)), int(m.group(3)))
+            for m in re.finditer(r'\(\d+, "([A-Z0-9_]+)", (\d+), (\d+), \d+\)', text)}
+
+
+SIZES = picture_sizes()
+# Pictures that are no part of a station's solid body: shadows, pours and streams, lamps, knobs, the
+# shaking boxes, the belt machine's eyes and mask.
+NOT_BODY = re.compile(r"SHADOW|ANIM|STREAM|LIGHT|POUR|_SHAKE$|KNOB|BOLT|EYES|MASK|HILITE|GRILL|RISE|DORMANT|"
+                      r"^RECYCLER_LEFT$")
+# The belt machine at the belt's start, as drawn.
+BELT_MACHINE = [("REZERITRON_LEFT", 0, 0), ("REZERITRON_RIGHT", 227, 149)]
+# Drop areas: the radius around a station's place within which it takes a dropped item. The tip meter
+# takes only the robot and the treat tray only samplers: they take nothing aimed elsewhere.
+DROP_RADIUS = {"Toaster": 60}
+NO_DROP = {"TipMeter", "TreatTray", "Image", "GenStation"}
+BELT_RADIUS = 30      # the belt takes a drop this near its track
+BELT_TRACK = 12       # items ride this near the track's middle line
+AIM_RADIUS = 25       # a drop meant for a station lands this near its place
+STAND = {("ToppingMachine", 685, 325), ("MilkShakeMachine", 739, 339)}
+TOUCH = 10            # neighbours whose pictures overlap by a narrower strip only touch
+
+
+_SOLID = {}
+
+
+def solid_mask(pic, built, manifest):
+    """The solid pixels (at least half opaque) of a picture's first cel as a boolean array, read from the
+    built picture; the whole cel without one."""
+    import numpy
+    key = (pic, built)
+    if key not in _SOLID:
+        w, h = SIZES[pic]
+        mask = numpy.ones((h, w), bool)
+        path = os.path.join(built, "images", manifest[pic]) if built and pic in manifest else None
+        if path and os.path.isfile(path):
+            import cairo  # Debian's python3-cairo
+            surface = cairo.ImageSurface.create_from_png(path)
+            a = numpy.frombuffer(surface.get_data(), numpy.uint8).reshape(
+                surface.get_height(), surface.get_stride())[:h, 3:surface.get_width() * 4:4]
+            mask = a >= 128
+        _SOLID[key] = mask
+    return _SOLID[key]
+
+
+def paint(board, mask, x, y):
+    """Marks a picture's solid pixels on the board mask at (x, y), cut at the board's edges."""
+    h, w = mask.shape
+    x0, y0, x1, y1 = max(x, 0), max(y, 0), min(x + w, BOARD_W), min(y + h, BOARD_H)
+    if x0 < x1 and y0 < y1:
+        board[y0:y1, x0:x1] |= mask[y0 - y:y1 - y, x0 - x:x1 - x]
+
+
+def body_mask(el_name, machine, attrs, x, y, pics, authored, built=None, manifest=None):
+    """The board pixels of a station's solid pictures (a boolean array of the board), or None."""
+    import numpy
+    if machine == 5:          # the oven draws at its place less (55, 100), the feet only under the lower one
+        ox, oy = x - 55, y - 100
+        own = [("OVEN", 0, 0), ("OVENDOOR_OPEN", -30, 82)]
+        if attrs.get("bottom", "").lower() == "true":
+            own.append(("OVEN_FEET", -1, 107))
+    elif machine == 6:        # the pot at its place less (38, 16)
+        ox, oy, own = x - 38, y - 16, [("BOILINGPOT", 0, 0)]
+    elif machine == 4:        # the toaster at its place less (60, 13)
+        ox, oy, own = x - 60, y - 13, [("TOASTER", 0, 0)]
+    elif authored is not None:
+        ox, oy = x - authored[0], y - authored[1]
+        own = [p for p in pics if not NOT_BODY.search(p[0])]
+    else:
+        return None
+    board = numpy.zeros((BOARD_H, BOARD_W), bool)
+    for pic, px, py in own:
+        if pic in SIZES:
+            paint(board, solid_mask(pic, built, manifest or {}), ox + px, oy + py)
+    return board
+
+
+def belt_track(points, step=2.0):
+    """Points every few pixels along the belt's line."""
+    out = []
+    for (ax, ay), (bx, by) in zip(points, points[1:]):
+        n = max(1, int(((bx - ax) ** 2 + (by - ay) ** 2) ** 0.5 / step))
+        out += [(ax + (bx - ax) * i / n, ay + (by - ay) * i / n) for i in range(n)]
+    return out + points[-1:]
+
+
+def check_clearance(placed, belt_points, report, built, manifest):
+    """Faults of stations that stand over each other, the trash can or the belt (see the file's notes)."""
+    import numpy
+    track = belt_track(belt_points)
+    ys, xs = numpy.mgrid[0:BOARD_H, 0:BOARD_W]
+    belt_band = numpy.zeros((BOARD_H, BOARD_W), bool)
+    belt_dist = numpy.full((BOARD_H, BOARD_W), 1e9)
+    reach = BELT_RADIUS + 1
+    for qx, qy in track:
+        x0, y0 = max(int(qx) - reach, 0), max(int(qy) - reach, 0)
+        x1, y1 = min(int(qx) + reach + 1, BOARD_W), min(int(qy) + reach + 1, BOARD_H)
+        if x0 < x1 and y0 < y1:
+            d = (xs[y0:y1, x0:x1] - qx) ** 2 + (ys[y0:y1, x0:x1] - qy) ** 2
+            numpy.minimum(belt_dist[y0:y1, x0:x1], d, out=belt_dist[y0:y1, x0:x1])
+    belt_band = belt_dist < BELT_TRACK ** 2
+    machine = numpy.zeros((BOARD_H, BOARD_W), bool)
+    for n, px, py in BELT_MACHINE:
+        if n in SIZES:
+            paint(machine, solid_mask(n, built, manifest), px, py)
+    stations = []
+    for where, el_name, kind, x, y, mask in placed:
+        label = el_name if kind is None else "%s (%s)" % (el_name, machine_label(kind))
+        stations.append((where, el_name, label, x, y, mask))
+
+    # Drawn bodies: over another station, the trash can, the belt machine or the belt's track. Cabinets
+    # of a row may touch along an edge (a strip narrower than TOUCH pixels).
+    slack = 40
+
+    def covers(a, b):
+        both = a & b
+        if numpy.count_nonzero(both) <= slack:
+            return None
+        ys_, xs_ = numpy.nonzero(both)
+        if xs_.max() - xs_.min() < TOUCH or ys_.max() - ys_.min() < TOUCH:
+            return None
+        return "%d pixels from (%d, %d) to (%d, %d)" % (len(xs_), xs_.min(), ys_.min(), xs_.max(), ys_.max())
+
+    def on_stand(station):
+        """Whether a station is the hot fudge machine or the shake mixer at its own place on the stand the
+        board draws under the belt's end: the belt's last stretch runs over the tops of their taps there."""
+        _, el_name, _, x, y, _ = station
+        return (el_name, x, y) in STAND
+
+    for i, (where, _, label, _, _, mask) in enumerate(stations):
+        if mask is None:
+            continue
+        for j, (_, _, other, _, _, omask) in enumerate(stations):
+            what = covers(mask, omask) if j > i and omask is not None else None
+            if what:
+                report.add(where, "%s is drawn over %s (%s)" % (label, other, what))
+        what = covers(mask, machine)
+        if what:
+            report.add(where, "%s is drawn over the belt machine (%s)" % (label, what))
+        what = covers(mask, belt_band) if not on_stand(stations[i]) else None
+        if what:
+            report.add(where, "%s is drawn over the belt (%s)" % (label, what))
+
+    # Drops: the board hands an item dropped at p to the nearest station whose drop area holds it.
+    takers = numpy.full((BOARD_H, BOARD_W), -1)
+    best = numpy.full((BOARD_H, BOARD_W), 1e9)
+    for k, (_, el_name, _, x, y, _) in enumerate(stations):
+        if el_name in NO_DROP:
+            continue
+        d = (xs - x) ** 2 + (ys - y) ** 2
+        if el_name == "TrashCan":
+            inside = (xs >= x - 25) & (xs < x + 25) & (ys >= y - 50) & (ys < y + 20)
+        else:
+            inside = d < DROP_RADIUS.get(el_name, 50) ** 2
+        win = inside & (d < best)
+        takers[win] = k
+        best[win] = d[win]
+    belt = len(stations)
+    win = (belt_dist < BELT_RADIUS ** 2) & (belt_dist < best)
+    takers[win] = belt
+
+    def name(k):
+        return "the belt" if k == belt else stations[k][2]
+
+    # What a player aims at: a station's body near its place, where its item stands (the trash can's whole
+    # drop area), and the belt's track.
+    for k, (where, el_name, label, x, y, mask) in enumerate(stations):
+        if el_name in NO_DROP or mask is None:
+            continue
+        if el_name == "TrashCan":
+            aim = (xs >= x - 25) & (xs < x + 25) & (ys >= y - 50) & (ys < y + 20)
+        else:
+            aim = mask & ((xs - x) ** 2 + (ys - y) ** 2 < AIM_RADIUS ** 2)
+        stolen = aim & (takers != k) & (takers >= 0)
+        if numpy.count_nonzero(stolen) > slack:
+            thief = numpy.bincount(takers[stolen]).argmax()
+            py, px = numpy.argwhere(stolen & (takers == thief))[0]
+            report.add(where, "%s takes a drop aimed at %s at (%d, %d)" % (name(thief), label, px, py))
+    stolen = belt_band & (takers != belt) & (takers >= 0)
+    if numpy.count_nonzero(stolen) > slack:
+        thief = numpy.bincount(takers[stolen]).argmax()
+        py, px = numpy.argwhere(stolen & (takers == thief))[0]
+        report.add(stations[thief][0], "%s takes a drop aimed at the belt at (%d, %d)" % (name(thief), px, py))
+
+
+def machine_label(machine):
+    for el_name, (first, types) in TYPED.items():
+        if first <= machine < first + len(types):
+            return types[machine - first]
+    return {v: k for k, v in PLAIN_MACHINES.items()}[machine]
+
+
 class Fault(Exception):
     pass
 
@@ -264,11 +465,13 @@ def check_layout(levels_dir, name, manifest, built, report):
     last_kind, last = None, (0, 0)
     trans = (0, 0)
     used_pictures = set()
+    placed = []     # (where, element, machine type, x, y, pictures with board places, attributes)
+    belt_points = []
 
     def picture(pic, where):
         if pic not in manifest:
             report.add(where, "picture IMAGE_%s is not in the resource manifest" % pic)
-        elif built and not os.path.isfile(os.path.join(built, manifest[pic])):
+        elif built and not os.path.isfile(os.path.join(built, "images", manifest[pic])):
             report.add(where, "picture IMAGE_%s (%s) was not built" % (pic, manifest[pic]))
 
     for el_name, attrs, text, line, children in elements:
@@ -288,6 +491,8 @@ def check_layout(levels_dir, name, manifest, built, report):
                 continue
             if len(pts) < 3:
                 report.add(where, "the belt needs at least three points")
+            belt_points = [(x + whole(attrs, "x", where, report), y + whole(attrs, "y", where, report))
+                           for x, y in pts]
             for x, y in pts:
                 if not (0 <= x < BOARD_W and 0 <= y < BOARD_H):
                     report.add(where, "belt point (%g, %g) lies off the board" % (x, y))
@@ -359,10 +564,14 @@ def check_layout(levels_dir, name, manifest, built, report):
                 qx, qy = px + x - authored[0], py + y - authored[1]
                 if not (-100 < qx < BOARD_W and -100 < qy < BOARD_H):
                     report.add(where, "picture IMAGE_%s is drawn off the board at (%d, %d)" % (pic, qx, qy))
+        placed.append((where, el_name, machine, x, y, body_mask(el_name, machine, attrs, x, y, pics, authored,
+                                                                      built, manifest)))
     for pic in sorted(used_pictures):
         picture(pic, where0)
     if belts != 1:
         report.add(where0, "a layout needs exactly one <ConveyorBelt>")
+    elif built:
+        check_clearance(placed, belt_points, report, built, manifest)
     if tipmeters > 1:
         report.add(where0, "Only one tip meter allowed.")
 
@@ -378,10 +587,10 @@ def layouts_named(levels_dir):
     return sorted(names)
 
 
-def check(levels_dir, built=None, manifest_path=MANIFEST):
+def check(levels_dir, built=None, manifest_path=MANIFEST, only=None):
     report = Report()
     manifest = read_manifest(manifest_path)
-    names = layouts_named(levels_dir)
+    names = [n for n in layouts_named(levels_dir) if only is None or n == only]
     if not names:
         report.add(levels_dir, "no level list names a layout")
     for name in names:
@@ -389,7 +598,7 @@ def check(levels_dir, built=None, manifest_path=MANIFEST):
     return report
 
 
-def self_test(levels_dir):
+def self_test(levels_dir, built=None):
     """Damages copies of the layouts in known ways; each must be reported."""
     damages = [
         ("Layout_Lunch.xml", '<TrashCan x="410" y="69"/>', '<TrashCan x="410" y="69"/><Fountain/>',
@@ -405,6 +614,30 @@ def self_test(levels_dir):
         ("Layout_Breakfast.xml", '<TipMeter id="tipmeter" x="20" y="270"/>',
          '<TipMeter id="tipmeter" x="20" y="270"/><TipMeter/>', "Only one tip meter"),
     ]
+    # Stations over each other, the trash can and the belt (the diner's dinner kitchen as it once stood:
+    # two ovens stacked over the belt, the pots on the belt); they need the built pictures.
+    old_ovens = ('<Oven id="oven2" bottom="true" x="521" y="140"/>\n<Oven id="oven1" bottom="true" x="690" y="140"/>',
+                 '<Oven id="oven2" bottom="true" x="500" y="200"/>\n<Oven id="oven1" x="500" y="105"/>')
+    if built:
+        damages += [
+            ("Layout_Dinner.xml",) + old_ovens + ("Oven (Oven) is drawn over Oven (Oven)",),
+            ("Layout_Dinner.xml",) + old_ovens + ("Oven (Oven) is drawn over the belt",),
+            ("Layout_Dinner.xml",) + old_ovens + ("the belt takes a drop aimed at Oven (Oven)",),
+            ("Layout_Dinner.xml",) + old_ovens + ("Oven (Oven) takes a drop aimed at the belt",),
+            ("Layout_Dinner.xml", '<Oven id="oven2" bottom="true" x="521" y="140"/>',
+             '<Oven id="oven2" bottom="true" x="480" y="140"/>', "TrashCan is drawn over Oven (Oven)"),
+            ("Layout_Dinner.xml", '<BoilingPot id="pot1" x="678" y="336"/>', '<BoilingPot id="pot1" x="410" y="95"/>',
+             "BoilingPot (BoilingPot) takes a drop aimed at TrashCan"),
+            ("Layout_Dinner.xml", '<BoilingPot id="pot1" x="678" y="336"/>', '<BoilingPot id="pot1" x="350" y="200"/>',
+             "BoilingPot (BoilingPot) is drawn over the belt"),
+            ("Layout_Lunch.xml", '<SodaMachine id="cola" type="cola" x="530" y="126"/>',
+             '<SodaMachine id="cola" type="cola" x="500" y="126"/>', "SodaMachine (orange) is drawn over SodaMachine (cola)"),
+            ("Layout_Lunch.xml", '<SidesMachine id="onionrings" type="onionrings" x="234" y="123"/>',
+             '<SidesMachine id="onionrings" type="onionrings" x="180" y="123"/>', "is drawn over the belt machine"),
+            ("Layout_Lunch.xml", '<ToppingMachine id="hotfudge" type="hotfudge" x="685" y="325"/>',
+             '<ToppingMachine id="hotfudge" type="hotfudge" x="675" y="310"/>',
+             "ToppingMachine (hotfudge) is drawn over the belt"),
+        ]
     ok = True
     for i, (name, old, new, expect) in enumerate(damages):
         tmp = tempfile.mkdtemp(prefix="layout_check_")
@@ -420,7 +653,7 @@ def self_test(levels_dir):
                 continue
             with open(path, "w", encoding="utf-8") as f:
                 f.write(text.replace(old, new, 1))
-            faults = check(work).faults
+            faults = check(work, built, only=name).faults
             if not any(expect in f for f in faults):
                 print("self-test %d: %r not reported; got %s" % (i, expect, faults))
                 ok = False
@@ -453,7 +686,7 @@ def main(argv):
     selftest = "--self-test" in args
     args = [a for a in args if a != "--self-test"]
     levels_dir = args[0] if args else DEFAULT_DIR
-    if selftest and not self_test(levels_dir):
+    if selftest and not self_test(levels_dir, built):
         print("layout_check: the self test failed")
         return 1
     report = check(levels_dir, built)

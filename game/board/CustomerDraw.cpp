@@ -564,6 +564,10 @@ void Customer::ArrangeItems()
 
 void Customer::DoArrangeItems()
 {
+    // The first row inside the bubble picture's edge.
+    constexpr int kBubbleTop = 7;
+    constexpr int kBubbleLeft = 12;
+    constexpr int kBubbleRight = 154;
     std::vector<ItemInfo*> lines;
     int r = 0;
     bool allRearrange = true;
@@ -596,8 +600,17 @@ void Customer::DoArrangeItems()
     };
     if (lead >= 0 && count == 3) {
         std::swap(lines[static_cast<size_t>(lead)], lines[2]);
-        placeBottom(lines[0], 30, 40);
-        placeBottom(lines[1], 130, 40);
+        // The two upper items stand on y 40, but one taller than the room
+        // above that is lowered until its top is inside the bubble's edge.
+        // A wide one is moved in from the bubble's side.
+        for (size_t i = 0; i < 2; ++i) {
+            ItemInfo* line = lines[i];
+            placeBottom(line, i == 0 ? 30 : 130, std::max(40, line->ElementGetBounds().mHeight + kBubbleTop));
+            const TRect<int> b = line->ElementGetBounds();
+            const int shift = i == 0 ? std::max(0, kBubbleLeft - b.mX)
+                                     : std::min(0, kBubbleRight - (b.mX + b.mWidth));
+            line->SetPos(line->mItem->mPos.x + static_cast<float>(shift), line->mItem->mPos.y);
+        }
         placeBottom(lines[2], 84, 78);
         return;
     }

@@ -100,9 +100,8 @@ void BadgeParticle::Draw(Graphics* g)
     Font* font = mScreen->GetMoneyFont();
     if (!font || alpha <= 0)
         return;
+    // White; the font's outline layer gives the dark red edge.
     g->SetFont(font);
-    g->SetColor(Color(0xA00000, alpha));
-    g->DrawString(mLabel, mLabelX + 1, mLabelY + 1);
     g->SetColor(Color(255, 255, 255, alpha));
     g->DrawString(mLabel, mLabelX, mLabelY);
 }

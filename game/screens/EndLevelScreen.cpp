@@ -108,6 +108,12 @@ EndLevelScreen::EndLevelScreen(ScreenServices* app, Board* board)
         mRatingFont.reset(FONT_MEDIUM_OUTLINE->Duplicate());
         mRatingFont->SetLayerColorMult("outline", Color(0, 0, 0, 0));
     }
+    // The badges' money: white letters in a dark red outline, readable over the cream panel and the
+    // badge's ribbons.
+    if (FONT_TITLE_MEDIUM) {
+        mMoneyFont.reset(FONT_TITLE_MEDIUM->Duplicate());
+        mMoneyFont->SetLayerColor("Outline", Color(0xA0, 0x00, 0x00));
+    }
     mGameMode = board ? board->GetGameMode() : 0;
     mShowLevelName = mGameMode == 0;
     mRound = board ? board->mRound : 0;
@@ -862,7 +868,7 @@ TPoint<int> EndLevelScreen::GetMoneyCounterPos() const
 
 Font* EndLevelScreen::GetMoneyFont() const
 {
-    return FONT_LABEL;
+    return mMoneyFont ? mMoneyFont.get() : FONT_LABEL;
 }
 
 void EndLevelScreen::Draw(Graphics* g)

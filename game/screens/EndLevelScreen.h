@@ -57,6 +57,7 @@ public:
     ButtonWidget* mNoticeButton; // owned child
     std::unique_ptr<Font> mTitleFont;
     std::unique_ptr<Font> mRatingFont;
+    std::unique_ptr<Font> mMoneyFont; // the badges' money, its outline dark red
     std::vector<SmartPtr<Customer>> mServiceGroups[6];
     int mMaxGroupSize;
     int mCustomersRated;

@@ -53,7 +53,8 @@ class Spec:
 
 
 FONTS = [
-    Spec("TITLE_NOOUTLINE", SANS, True, 24, shadow="dark"),
+    # Floats white over the play field (paid amounts): a thin dark edge keeps it readable over light art.
+    Spec("TITLE_NOOUTLINE", SANS, True, 24, outline=2.0, shadow="dark"),
     Spec("TITLE", SANS, True, 22, outline=2.0),
     Spec("MEDIUM", SANS, True, 14),
     Spec("MEDIUM_PLUS", SANS, True, 16),

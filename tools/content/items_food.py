@@ -59,22 +59,36 @@ def d_patty(rgb, bumpy, seed):
 
 
 def d_cheese(ctx, it):
-    """A square slice lying flat: a thin yellow sheet whose two side corners
-    hang over the edge of what it lies on, with a few holes."""
-    top, bot = it.oy - H_CHEESE - 1.5, it.oy
+    """A square slice lying flat, seen from above at the board's angle: a yellow top face (with a few
+    holes) that reads on its own on the belt, a thin front edge, and two side corners hanging over the
+    edge of what it lies on in a stack."""
+    bot = it.oy
+    top = 1.0                      # the back edge of the face, above the stacking height
+    edge = bot - 1.5               # where the face meets the front edge
+    face = [(9, top), (it.w - 9, top), (it.w - 3, edge), (3, edge)]
+    # The front edge and the drooping corners.
     ctx.new_sub_path()
-    ctx.move_to(6, top + 1)
-    ctx.curve_to(20, top - 1.5, it.w - 20, top - 1.5, it.w - 6, top + 1)
-    ctx.line_to(it.w - 2.5, it.h - 2)
-    ctx.line_to(it.w - 9, bot)
-    ctx.curve_to(it.w - 22, bot + 0.8, 22, bot + 0.8, 9, bot)
-    ctx.line_to(2.5, it.h - 2)
+    ctx.move_to(3, edge - 0.5)
+    ctx.line_to(it.w - 3, edge - 0.5)
+    ctx.line_to(it.w - 1.5, it.h - 1.5)
+    ctx.line_to(it.w - 8, bot + 0.5)
+    ctx.curve_to(it.w - 22, bot + 1.3, 22, bot + 1.3, 8, bot + 0.5)
+    ctx.line_to(1.5, it.h - 1.5)
     ctx.close_path()
-    body(ctx, C["cheese"], (2, top - 2, it.w - 2, it.h - 2), dark=-0.3, light=0.3)
-    line(ctx, [(8, top + 2.2), (it.w - 8, top + 2.2)], ak.shade(C["cheese"], 0.45), 1.0)
-    for x, y, r in ((18, bot - 2, 1.4), (34, bot - 2.4, 1.8), (47, bot - 1.8, 1.2)):
-        ellipse(ctx, x, y, r, r * 0.7)
-        flat(ctx, ak.shade(C["cheese"], -0.35))
+    body(ctx, ak.shade(C["cheese"], -0.12), (1, edge - 1, it.w - 1, it.h - 1), dark=-0.35, light=0.1)
+    # The top face.
+    ctx.new_sub_path()
+    ctx.move_to(*face[0])
+    for pt in face[1:]:
+        ctx.line_to(*pt)
+    ctx.close_path()
+    body(ctx, C["cheese"], (3, top, it.w - 3, edge), dark=-0.12, light=0.32)
+    for x, y, r in ((17, 4.3, 2.2), (32, 5.4, 2.6), (46, 3.6, 1.9), (25, 2.6, 1.2), (41, 6.0, 1.3)):
+        ellipse(ctx, x, y, r, r * 0.6)
+        flat(ctx, ak.shade(C["cheese"], -0.5))
+        ellipse(ctx, x + r * 0.2, y + r * 0.15, r * 0.75, r * 0.4)
+        flat(ctx, ak.shade(C["cheese"], -0.25))
+    line(ctx, [(10, top + 1.0), (it.w - 10, top + 1.0)], ak.shade(C["cheese"], 0.55), 0.9)
 
 
 def d_lettuce(ctx, it):

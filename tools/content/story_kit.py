@@ -152,13 +152,11 @@ def _diner_sign_words(sctx, scale):
     """The diner's roof sign reads "Flipwick 2" (unlit), as on the map: the
     words are drawn at the building's scale where the map lights them."""
     import ui_kit
-    import ui_screens
     mx, my = ui_map.DINER_POS
     sctx.save()
     sctx.identity_matrix()
-    for (text, x, y, w, h, col), align in zip(ui_map.DINER_WORDS, ui_map.WORD_ALIGN):
-        layer = ui_screens.word_layer(text, int(w * scale), int(h * scale), col, False, pad=1,
-                                      rim_w=0.6 * scale, align=align)
+    layers = ui_map.sign_words(ui_map.DINER_WORDS, False, 1, 0.6 * scale, scale)
+    for (_text, x, y, _w, _h, _col), layer in zip(ui_map.DINER_WORDS, layers):
         ui_kit.paste(sctx, layer, 2 + (x - mx) * scale, 2 + (y - my) * scale)
     sctx.restore()
 

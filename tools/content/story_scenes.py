@@ -26,7 +26,7 @@ def _diner_inside(ctx, evening=False):
 
 
 def s0_p1(ctx):
-    sk.sky(ctx, "#9fcbe8", "#fde7b8", 210)
+    sk.sky(ctx, "#b4c8d8", "#f6dcb0", 210)  # a hazy, sleepy afternoon
     sk.sun(ctx, 390, 60, 26)
     sk.cloud(ctx, 60, 50, 1.0)
     sk.cloud(ctx, 250, 35, 0.7)
@@ -39,27 +39,31 @@ def s0_p1(ctx):
         ctx.rectangle(x + 12, y - 14, 9, 14)
         sk.paint(ctx, hx("#8a5a3a"), lw=1.5)
     sk.ground(ctx, 205, "#9bd05a")
-    # the road through town
+    # the road through town, in front of the diner
     bc.poly(ctx, [(0, 240), (W, 228), (W, 262), (0, 276)])
     sk.paint(ctx, hx("#cbbfa8"), lw=2)
     for x in range(10, W, 60):
         ctx.rectangle(x, 250 - x * 0.026, 28, 4)
         sk.flat(ctx, ak.CREAM)
-    sk.tree(ctx, 70, 206, 30)
-    sk.tree(ctx, 420, 206, 26)
-    sk.building(ctx, "DINER", 240, 214, 1.7, grey=0.35)
+    sk.tree(ctx, 40, 214, 28)
+    sk.tree(ctx, 440, 214, 26)
+    # the diner stands on the grass in front of the houses, its shadow under it
+    ak.ellipse(ctx, 240, 220, 128, 7)
+    ctx.set_source_rgba(0.1, 0.2, 0.05, 0.35)
+    ctx.fill()
+    sk.building(ctx, "DINER", 240, 250, 1.5, grey=0.35)
     # a sagging sign and a sleepy "z z z" over the roof
-    for i, (x, y, s) in enumerate(((300, 70, 14), (318, 52, 18), (340, 30, 22))):
+    for i, (x, y, s) in enumerate(((300, 106, 14), (318, 88, 18), (340, 66, 22))):
         bc.text_path(ctx, "z", x, y, s)
         ctx.set_source_rgb(*ak.NIGHT)
         ctx.fill()
     # a sleepy cat on the step
-    ak.ellipse(ctx, 140, 212, 16, 8)
+    ak.ellipse(ctx, 130, 232, 16, 8)
     sk.paint(ctx, hx("#f2a052"), lw=2)
-    sk.circle(ctx, 128, 206, 7)
+    sk.circle(ctx, 118, 226, 7)
     sk.paint(ctx, hx("#f2a052"), lw=2)
     for s in (-1, 1):
-        bc.poly(ctx, [(128 + s * 6, 203), (128 + s * 3, 196), (128 + s * 1, 202)])
+        bc.poly(ctx, [(118 + s * 6, 223), (118 + s * 3, 216), (118 + s * 1, 222)])
         sk.paint(ctx, hx("#f2a052"), lw=1.5)
 
 

@@ -545,10 +545,8 @@ def diner_shiny():
     rgba = building("DINER", True)
     surf = ak.from_rgba(rgba)
     ctx = cairo.Context(surf)
-    import ui_screens as sc
-    for (text, x, y, w, h, col), align in zip(DINER_WORDS, WORD_ALIGN):
-        k.paste(ctx, sc.word_layer(text, w, h, col, False, pad=1, rim_w=0.6, align=align),
-                x - DINER_POS[0], y - DINER_POS[1])
+    for (_text, x, y, _w, _h, _col), layer in zip(DINER_WORDS, sign_words(DINER_WORDS, False, 1, 0.6)):
+        k.paste(ctx, layer, x - DINER_POS[0], y - DINER_POS[1])
     return surf
 
 
@@ -561,6 +559,72 @@ DINER_WORDS = [("Flip", 441, 80, 32, 16, ak.KETCHUP), ("wick", 473, 77, 22, 16, 
 WORD_ALIGN = (1, -1, 0)
 BILLBOARD_WORDS = [("Flip", 25, 37, 98, 28, ak.KETCHUP), ("wick", 125, 35, 58, 28, ak.MUSTARD),
                    ("2", 184, 38, 16, 28, ak.KETCHUP)]
+
+# The signs' letters: the condensed face of the menu's title, so that "wick" stands as tall as "Flip".
+SIGN_FACE = "DejaVu Sans Condensed"
+
+
+def sign_words(words, lit, pad, rim_w, scale=1.0):
+    """The pictures of a "Flip" "wick" "2" sign, each words' (text, x, y, w, h, colour) at `scale`: "Flip"
+    and "wick" share one letter size and one baseline (the largest at which both fit their pictures), so
+    that they read as one word as on the menu's title; the "2" stands a little taller on the same baseline.
+    Each picture is drawn like a fitted sign word (outline, cream rim, glow when lit)."""
+    boxes = [(text, int(w * scale), int(h * scale), (x * scale, y * scale), col) for text, x, y, w, h, col in words]
+    lw_of = [max(1.0, h * 0.035) for _, _, h, _, _ in boxes]
+    round_of = [max(1.0, h * 0.05) for _, _, h, _, _ in boxes]
+    reach = [lw + rw / 2 + rim_w for lw, rw in zip(lw_of, round_of)]
+
+    def ink(text, size):
+        xb, yb, tw, th = k.text_box(text, size, family=SIGN_FACE)
+        return xb, tw, -yb, th + yb          # x bearing, width, up from the baseline, down below it
+
+    def fits(size):
+        for i, (text, w, h, _pos, _col) in enumerate(boxes[:2]):
+            _xb, tw, up, down = ink(text, size)
+            side = pad * (0 if WORD_ALIGN[i] else 2)
+            if tw + reach[i] + lw_of[i] + side > w or up + down + 2 * (reach[i] + pad) > h:
+                return False
+        return True
+
+    size = 100.0
+    while size > 4 and not fits(size):
+        size -= 0.25
+    # One screen baseline: "Flip" (ascenders and the descender of its "p") centred in its picture.
+    _t, _w, fh, (fx, fy), _c = boxes[0]
+    up, down = ink("Fl", size)[2], ink("p", size)[3]
+    base = fy + (fh - up - down) / 2.0 + up
+    two = size * 1.2
+    while two > size:
+        _xb, tw, up2, down2 = ink("2", two)
+        _t2, w2, h2, (x2, y2), _c2 = boxes[2]
+        if tw + 2 * reach[2] <= w2 and base - up2 - reach[2] >= y2 and base + down2 + reach[2] <= y2 + h2:
+            break
+        two -= 0.25
+    out = []
+    for i, (text, w, h, (x, y), col) in enumerate(boxes):
+        sz = two if i == 2 else size
+        xb, tw, _up, _down = ink(text, sz)
+        surf, ctx = k.new(w, h)
+        # Against the seam between "Flip" and "wick" the words' rims run to the picture's edge (their
+        # outlines touch it), so that the letters on both sides stand as close as within a word.
+        if WORD_ALIGN[i] > 0:
+            left = w - tw - reach[i] - lw_of[i] - 0.5
+        elif WORD_ALIGN[i] < 0:
+            left = -(reach[i] - lw_of[i] - 0.5)
+        else:                                  # the "2", a letter's gap after "wick"
+            left = min(3 * pad, (w - tw - 2 * reach[i]) / 2.0)
+        # The fitted lettering gets a box exactly as large as the text at this size.
+        xb0, yb0, tw0, th0 = k.text_box(text, sz, family=SIGN_FACE)
+        top = base - y + yb0 - reach[i]
+        dark = col if lit else ak.mix(ak.shade(col, -0.35), (0.55, 0.5, 0.47), 0.55)
+        rim = ak.CREAM if lit else ak.mix(ak.CREAM, (0.6, 0.57, 0.53), 0.5)
+        k.lettering(ctx, text, left, top, tw0 + 2 * reach[i], th0 + 2 * reach[i], dark, lw=lw_of[i],
+                    round_w=round_of[i], rim=rim, rim_w=rim_w, align=WORD_ALIGN[i], family=SIGN_FACE)
+        rgba = ak.to_rgba(surf)
+        if lit:
+            rgba = k.with_glow(rgba, max(1, pad * 0.45), ak.shade(col, 0.45), 1.3)
+        out.append(rgba)
+    return out
 BILLBOARD_LIGHTS = [(184, 160), (172, 160), (160, 160), (148, 160), (136, 160), (124, 160), (112, 160), (100, 160),
                     (88, 160), (76, 160), (64, 160), (52, 160), (40, 160), (31, 153), (31, 141), (31, 129),
                     (31, 117), (31, 105), (31, 93), (31, 81), (43, 68), (55, 68), (67, 68), (79, 68), (91, 68),
@@ -587,8 +651,8 @@ def billboard():
     k.set_rgb(ctx, ak.NIGHT)
     ctx.fill_preserve()
     ak.stroke_outline(ctx, 1.5)
-    for (text, x, y, ww, hh, col), align in zip(BILLBOARD_WORDS, WORD_ALIGN):
-        k.paste(ctx, sc.word_layer(text, ww, hh, col, False, pad=2, rim_w=0.8, align=align), x - ox, y - oy)
+    for (_text, x, y, _ww, _hh, _col), layer in zip(BILLBOARD_WORDS, sign_words(BILLBOARD_WORDS, False, 2, 0.8)):
+        k.paste(ctx, layer, x - ox, y - oy)
     # money panel x 46-182, y 80-170 on screen -> inside the light frame
     k.rrect(ctx, 24, 46, 164 - 10, 102, 6)
     k.set_rgb(ctx, ak.CREAM)
@@ -1071,16 +1135,16 @@ def draw(save):
     save("MAP_SEPARATOR", separators())
     import ui_screens as sc
     save("MAP_DINER_SHINY", diner_shiny())
-    for (text, x, y, w, h, col), nm, align in zip(DINER_WORDS, ("FLIP", "WICK", "2"), WORD_ALIGN):
-        save("MAP_DINER_" + nm, sc.word_layer(text, w, h, col, True, pad=1, rim_w=0.6, align=align))
+    for nm, layer in zip(("FLIP", "WICK", "2"), sign_words(DINER_WORDS, True, 1, 0.6)):
+        save("MAP_DINER_" + nm, layer)
     for name in ("BOARDWALK", "SALOON", "CITY", "CIRCUS", "SPORTSBAR", "BEACHHUT", "PAGODA"):
         save(f"MAP_{name}_SHINY", building(name, True))
         dw, dh = {"BOARDWALK": (108, 113), "SALOON": (129, 89), "CITY": (135, 142), "CIRCUS": (164, 108),
                   "SPORTSBAR": (146, 94), "BEACHHUT": (124, 100), "PAGODA": (124, 122)}[name]
         save(f"MAP_{name}_DINGY", building(name, False, (dw, dh)))
     save("MAP_BILLBOARD", billboard())
-    for (text, x, y, w, h, col), nm, align in zip(BILLBOARD_WORDS, ("FLIP", "WICK", "2"), WORD_ALIGN):
-        save("MAP_BILLBOARD_" + nm, sc.word_layer(text, w, h, col, True, pad=2, rim_w=0.8, align=align))
+    for nm, layer in zip(("FLIP", "WICK", "2"), sign_words(BILLBOARD_WORDS, True, 2, 0.8)):
+        save("MAP_BILLBOARD_" + nm, layer)
     save("MAP_BILLBOARD_LIGHT", billboard_light())
     for name, col in (("GREEN", ak.LETTUCE), ("PURPLE", k.PURPLE), ("RED", ak.KETCHUP), ("YELLOW", ak.MUSTARD)):
         save(f"MAP_BALLOON_{name}", balloon(col))

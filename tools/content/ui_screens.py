@@ -473,12 +473,24 @@ def flag(w, h, color, emblem):
 
 # ---------------------------------------------------------------- loading
 
+# The loading screen sets the maker's word at x 144, the mascot right after the word's picture and the
+# second word at x 394: blank on the left of both words' pictures moves the group to the screen's middle.
+COMPANY_SHIFT = 31
+
+
+def _shifted(rgba, dx):
+    import numpy as np
+    out = np.zeros((rgba.shape[0], rgba.shape[1] + dx, 4), rgba.dtype)
+    out[:, dx:] = rgba
+    return out
+
+
 def company_word():
-    return word_layer(COMPANY[0], 260, 80, ak.LETTUCE, True, rim=ak.CREAM)
+    return _shifted(word_layer(COMPANY[0], 260, 80, ak.LETTUCE, True, rim=ak.CREAM), COMPANY_SHIFT)
 
 
 def company_games():
-    return word_layer(COMPANY[1], 200, 50, ak.TEAL, True, rim=ak.CREAM, italic=True)
+    return _shifted(word_layer(COMPANY[1], 200, 50, ak.TEAL, True, rim=ak.CREAM, italic=True), COMPANY_SHIFT)
 
 
 # ---------------------------------------------------------------- wipe bun and banners
@@ -1073,16 +1085,17 @@ def ls_background(meal):
         k.circle(ctx, 20 + i * 40, 8, 2)
         k.set_rgb(ctx, ak.CHROME, 0.8)
         ctx.fill()
-    # light label tabs under the goal and record captions (dark red text,
-    # baseline 31), the light values below them stay on the dark band
-    for x0 in (40, 600):
-        k.rrect(ctx, x0, 13, 160, 24, 10)
-        k.vgrad(ctx, 0, 13, 37, [(0, ak.CREAM), (1, ak.shade(ak.CREAM, -0.12))])
-        ctx.fill_preserve()
-        ctx.set_line_width(2)
-        k.set_rgb(ctx, ak.CHROME)
-        ctx.stroke_preserve()
-        ak.stroke_outline(ctx, 1)
+    # a light frieze across the band under the goal and record captions
+    # (dark red text, baseline 31); the light values below them stay on the
+    # dark band. One band from edge to edge, so that a side without a
+    # caption (no record on a first play) shows the frieze, not an empty tab.
+    ctx.rectangle(-4, 13, w + 8, 24)
+    k.vgrad(ctx, 0, 13, 37, [(0, ak.CREAM), (1, ak.shade(ak.CREAM, -0.12))])
+    ctx.fill_preserve()
+    ctx.set_line_width(2)
+    k.set_rgb(ctx, ak.CHROME)
+    ctx.stroke_preserve()
+    ak.stroke_outline(ctx, 1)
     # title plate behind the centre title (255-545, 5-74)
     k.rrect(ctx, 240, 3, 320, 80, 20)
     k.vgrad(ctx, 0, 3, 83, [(0, ak.hex_rgb("#4a4a58")), (1, ak.hex_rgb("#2a2a34"))])

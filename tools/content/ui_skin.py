@@ -698,34 +698,36 @@ def checkerbox(over):
 
 
 def item_button():
-    """106 x 120 rounded plate, three looks stacked (normal, over, down)."""
-    surf, ctx = k.new(106, 360)
+    """134 x 120 cels, three looks stacked (normal, over, down): a rounded plate 108 wide centred on x 67,
+    where the choice button centres the offered item (the cel's sides stay clear)."""
+    surf, ctx = k.new(134, 360)
+    x0, w = 13, 108
     for i in range(3):
         y = i * 120
         dy = 2 if i == 2 else 0
         col = [INNER_CREAM, ak.hex_rgb("#fffbe0"), ak.shade(ak.CREAM, -0.1)][i]
         rim = [RIM_TEAL, ak.shade(RIM_TEAL, 0.25), ak.shade(RIM_TEAL, -0.2)][i]
-        k.rrect(ctx, 3, y + 4, 100, 112, 18)
+        k.rrect(ctx, x0, y + 4, w, 112, 18)
         k.set_rgb(ctx, ak.shade(rim, -0.4))
         ctx.fill_preserve()
         ak.stroke_outline(ctx, 2)
-        k.rrect(ctx, 3, y + 2 + dy, 100, 110, 18)
+        k.rrect(ctx, x0, y + 2 + dy, w, 110, 18)
         k.set_rgb(ctx, rim)
         ctx.fill_preserve()
         ak.stroke_outline(ctx, 2)
-        k.rrect(ctx, 10, y + 9 + dy, 86, 96, 12)
-        g = cairo.RadialGradient(53, y + 50 + dy, 5, 53, y + 57 + dy, 60)
+        k.rrect(ctx, x0 + 7, y + 9 + dy, w - 14, 96, 12)
+        g = cairo.RadialGradient(67, y + 50 + dy, 5, 67, y + 57 + dy, 66)
         g.add_color_stop_rgb(0, *ak.shade(col, 0.3))
         g.add_color_stop_rgb(1, *ak.shade(col, -0.06))
         ctx.set_source(g)
         ctx.fill_preserve()
         ak.stroke_outline(ctx, 1.4)
         if i == 1:
-            k.rrect(ctx, 10, y + 9, 86, 96, 12)
+            k.rrect(ctx, x0 + 7, y + 9, w - 14, 96, 12)
             k.set_rgb(ctx, ak.MUSTARD)
             ctx.set_line_width(3)
             ctx.stroke()
-        ak.highlight(ctx, 26, y + 14 + dy, 12, 3, 0.5)
+        ak.highlight(ctx, x0 + 23, y + 14 + dy, 12, 3, 0.5)
     return surf
 
 

@@ -8,6 +8,7 @@
 #include "framework/graphics/MemoryImage.h"
 #include "game/board/ConveyorBelt.h"
 #include "game/board/SmallCharacterImages.h"
+#include "game/items/GameHelpers.h"
 
 #include <algorithm>
 #include <vector>
@@ -412,6 +413,56 @@ TEST_F(BoardDrawTest, LocalizedResultIsATextOverARowOfStars)
     }
     IMAGE_SPEECHBUBBLE_PERFECT = bubble;
     mServices.mLocalized = false;
+    gLocalizer.Clear();
+}
+
+} // namespace
+
+namespace {
+
+// The relax mode's top bar: the "$" the bar writes at its far left lies in
+// the screen, on the label plate hanging from the top edge.
+TEST_F(BoardDrawTest, RelaxTopBarDollarOnItsPlate)
+{
+    ASSERT_TRUE(gLocalizer.Parse(ResourceDir() + "properties/strings.xml")) << gLocalizer.GetError();
+    const int level = FindLevel(GAMEMODE_RELAX);
+    ASSERT_GE(level, 0);
+    Start(level);
+    LoadRoom();
+    MemoryImage frame;
+    frame.Create(800, 600);
+    {
+        Graphics g(&frame);
+        mBoard->Draw(&g);
+    }
+    Save(mOut + "frame-relax.png", &frame);
+    ASSERT_NE(FONT_MEDIUM, nullptr);
+    ASSERT_NE(IMAGE_INTERFACE_RELAX_LEFT, nullptr);
+    // The "$" alone, as the bar draws it, on a clear canvas.
+    MemoryImage text;
+    text.Create(60, 40);
+    text.Clear();
+    {
+        Graphics g(&text);
+        g.Translate(10, 10);
+        g.SetFont(FONT_MEDIUM);
+        g.SetColor(Color(255, 255, 255));
+        DrawStringRight(&g, StrLookup(30), 20, 10);
+    }
+    int inked = 0;
+    for (int y = 0; y < 40; ++y)
+        for (int x = 0; x < 60; ++x) {
+            if ((GetPixelFromImage(&text, x, y) >> 24) < 128)
+                continue;
+            ++inked;
+            const int sx = x - 10;
+            const int sy = y - 10;
+            EXPECT_TRUE(sx >= 0 && sy >= 0) << "\"$\" pixel off the screen at " << sx << "," << sy;
+            if (sx >= 0 && sy >= 0 && sx < IMAGE_INTERFACE_RELAX_LEFT->mWidth && sy < IMAGE_INTERFACE_RELAX_LEFT->mHeight)
+                EXPECT_EQ(255u, GetPixelFromImage(IMAGE_INTERFACE_RELAX_LEFT, sx, sy) >> 24)
+                    << "\"$\" pixel off the bar's art at " << sx << "," << sy;
+        }
+    EXPECT_GT(inked, 10) << "the \"$\" is drawn";
     gLocalizer.Clear();
 }
 
