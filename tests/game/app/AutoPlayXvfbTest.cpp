@@ -256,6 +256,10 @@ TEST_F(AutoPlayXvfbTest, CheckedInDemoOfTheDinersFirstLevelPlaysBackToItsResult)
     const std::map<std::string, std::string> want = Fields(expected.substr(expected.find("level ")));
     ExpectSameResult(want, replay.mLevels[0]);
     EXPECT_EQ("1", replay.mLevels[0]["won"]);
+    // The first lesson ran to its end before the level's.
+    ASSERT_GE(replay.mLessons.size(), 3u) << replay.mReport;
+    EXPECT_EQ("1 2", replay.mLessons.front());
+    EXPECT_EQ("end", replay.mLessons[replay.mLessons.size() - 2]);
 }
 
 } // namespace
