@@ -227,6 +227,8 @@ public:
     void DoOptionsDialog() override;
     void ShowModeIntroDialog(LevelSettings* level, DialogListener* listener) override;
     void ShowCustomerIntroDialog(int customer, DialogListener* listener) override;
+    void ShowTutorialDialog(const std::string& title, const std::string& text, bool again,
+                            DialogListener* listener) override;
     void DoHelpDialog() override;
     void DoJukeboxDialog() override;
     void SetCursorToArrow(bool) { SetCursor(0); }

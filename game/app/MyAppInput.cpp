@@ -8,6 +8,7 @@
 #include "game/app/MyDialogSkinInst.h"
 #include "game/app/MySimpleOptionsDialog.h"
 #include "framework/foundation/Common.h"
+#include "framework/foundation/Localizer.h"
 #include "framework/foundation/PerfTimer.h"
 #include "game/board/Board.h"
 #include "game/rules/LevelSettings.h"
@@ -173,6 +174,21 @@ void MyApp::ShowCustomerIntroDialog(int customer, DialogListener* listener)
     dialog->Resize(400 - dialog->mWidth / 2, 80, dialog->mWidth, dialog->mHeight);
     dialog->ScrollOn();
     AddDialog(CustomerIntroDialog::DIALOG_ID, dialog);
+    mWidgetManager->SetFocus(dialog);
+}
+
+void MyApp::ShowTutorialDialog(const std::string& title, const std::string& text, bool again,
+                               DialogListener* listener)
+{
+    Dialog* dialog = NewDialog(BOARD_DIALOG_PARTICLES, true, title, text, StrLookup(0), Dialog::BUTTONS_FOOTER);
+    dialog->mDialogListener = listener;
+    // Centred on the board, its top no lower than 100.
+    const int boardHeight = mBoard ? mBoard->mHeight : mHeight;
+    dialog->Resize(dialog->mX, std::min(100, (boardHeight - dialog->mHeight) / 2), dialog->mWidth, dialog->mHeight);
+    if (!again && !IsTransitionRunning())
+        if (SimpleDialog* simple = dynamic_cast<SimpleDialog*>(dialog))
+            simple->ScrollOn();
+    AddDialog(BOARD_DIALOG_PARTICLES, dialog);
     mWidgetManager->SetFocus(dialog);
 }
 

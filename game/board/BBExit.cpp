@@ -1,6 +1,8 @@
 #include "game/board/BBExit.h"
 
 #include "game/board/BBPlane.h"
+#include "game/board/Board.h"
+#include "game/board/TutorialMgr2.h"
 #include "game/effects/ParticleMgr.h"
 #include "game/items/RobotItem.h"
 
@@ -32,6 +34,9 @@ bool BBExit::Update(ParticleMgr* mgr)
         BBPlane* plane = new BBPlane(mBoard, mBannerText);
         plane->age = -20;
         mgr->AddParticle(plane);
+    } else if (!mLeaving && mBoard != nullptr && mBoard->GetTutorialMgr() != nullptr) {
+        // Back home: the tutorial's banner lesson waits for this.
+        mBoard->GetTutorialMgr()->NotifyDudiziZudBack();
     }
     return false;
 }

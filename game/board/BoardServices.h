@@ -29,6 +29,13 @@ public:
     virtual void ShowModeIntroDialog(LevelSettings* /*level*/, DialogListener* /*listener*/) {}
     // The introduction of customer kind `customer` (0-20), a debug view.
     virtual void ShowCustomerIntroDialog(int /*customer*/, DialogListener* /*listener*/) {}
+    // A tutorial's lesson dialog (BOARD_DIALOG_PARTICLES): the title, the text
+    // and one button, over the board, answered to `listener` and taking the
+    // focus. It slides in unless `again` (the same dialog shown anew after the
+    // texts were reloaded) or a change of screen is running.
+    virtual void ShowTutorialDialog(const std::string& /*title*/, const std::string& /*text*/, bool /*again*/,
+                                    DialogListener* /*listener*/)
+    {}
 
     // ---- State ----
     virtual FlipwickProfile* GetCurProfile() { return nullptr; }

@@ -1,20 +1,25 @@
 #include "game/board/TutorialMgr2.h"
 
+#include "framework/app/PlixAppBase.h"
+#include "framework/graphics/Graphics.h"
+#include "framework/graphics/Image.h"
+#include "game/board/BBExit.h"
 #include "game/board/Board.h"
+#include "game/board/BoardServices.h"
 #include "game/board/RezeriTron.h"
 #include "game/board/TipMeter.h"
 #include "game/board/TreatStation.h"
-#include "framework/graphics/Graphics.h"
-#include "framework/graphics/Image.h"
+#include "game/effects/ParticleMgr.h"
 #include "game/items/ComplexItem.h"
 #include "game/items/ItemCatalogue.h"
 #include "game/items/ItemHelpers.h"
 #include "game/items/SamplerItem.h"
 #include "game/items/SandwichItem.h"
+#include "game/players/FlipwickProfile.h"
+#include "game/players/GameStrings.h"
 #include "game/resources/ResourceTables.h"
 #include "game/rules/ActiveLayout.h"
 #include "game/rules/ItemChooser.h"
-#include "game/players/FlipwickProfile.h"
 
 namespace Plix {
 
@@ -73,20 +78,68 @@ void TutorialMgr2::Clear()
     mRestoreTipMeter = false;
 }
 
+// ---- texts ----
+
+int TutorialMgr2::TextIdForVariant(int strId, int variant)
+{
+    if (variant < 1 || strId < 0)
+        return strId;
+    const std::string name = StrGetStrName(strId);
+    if (name.empty())
+        return strId;
+    const std::string alt = StrFormat("%s_alt%d", name.c_str(), variant);
+    const int count = static_cast<int>(StrGetLocalizer()->GetNumStrings());
+    for (int id = strId + 1; id < count; ++id) {
+        const std::string other = StrGetStrName(id);
+        if (other.compare(0, name.size(), name) != 0)
+            break;
+        if (other == alt)
+            return id;
+    }
+    return strId;
+}
+
+TutorialMgr2::BubbleSpec TutorialMgr2::BubbleTextOf(int strId, int variant)
+{
+    BubbleSpec spec;
+    const int id = TextIdForVariant(strId, variant);
+    if (id < 0)
+        return spec;
+    spec.text = StrLookup(id);
+    spec.x = StrGetIntByName(id, "x", spec.x);
+    spec.y = StrGetIntByName(id, "y", spec.y);
+    spec.width = StrGetIntByName(id, "width", spec.width);
+    spec.xAnchor = StrGetIntByName(id, "xanchor", 0);
+    spec.yAnchor = StrGetIntByName(id, "yanchor", 0);
+    spec.rx = StrGetIntByName(id, "rx", 0);
+    spec.ry = StrGetIntByName(id, "ry", 0);
+    return spec;
+}
+
+void TutorialMgr2::ShowIntroDialog(bool again)
+{
+    GetBoardServices().ShowTutorialDialog(StrLookup(mDialogTitleStrId),
+                                          StrLookup(TextIdForVariant(mDialogTextStrId, mVariant)), again, mBoard);
+}
+
 // ---- choosing a tutorial ----
 
 void TutorialMgr2::InitLevel()
 {
     Clear();
-    if (mProfile == nullptr || !mHost.gameMode || !mHost.storyIndex || !mHost.levelNum)
+    // The board takes the application's current player when it sets up a
+    // level (after this manager was made).
+    if (mBoard != nullptr)
+        mProfile = mBoard->GetCurProfile();
+    if (mProfile == nullptr || mBoard == nullptr)
         return;
-    if (mHost.gameMode() != 0 || mHost.storyIndex() != 0)
+    if (mBoard->GetGameMode() != GAMEMODE_ADVENTURE || mProfile->mStoryIndex != 0)
         return;
-    int level = mHost.levelNum();
+    const int level = mBoard->mLevelNum;
     if (level == 0) {
         BeginTutorial(TUTORIAL_FIRST_LEVEL);
     } else {
-        int id = mHost.choiceForLevel ? mHost.choiceForLevel(level) : mProfile->GetItemChoice(level);
+        int id = mProfile->GetItemChoice(level);
         const ItemChooseInfo* info = gItemChooser.GetInfoById(id);
         if (info != nullptr) {
             ItemType type = info->mItemType;
@@ -241,9 +294,7 @@ void TutorialMgr2::InitText(int strId)
     mBubbleStrId = strId;
     if (mBubble.get() == nullptr)
         return;
-    BubbleSpec spec;
-    if (mHost.bubbleText)
-        spec = mHost.bubbleText(strId, mVariant);
+    const BubbleSpec spec = BubbleTextOf(strId, mVariant);
     if (spec.text.empty()) {
         mBubble->mText.clear();
         return;
@@ -291,8 +342,7 @@ void TutorialMgr2::DoIntroDialog(int text, int title, int flag)
     mDialogTextStrId = text;
     mDialogTitleStrId = title;
     mDialogFlag = flag;
-    if (mHost.showDialog)
-        mHost.showDialog(text, title, flag);
+    ShowIntroDialog(false);
 }
 
 void TutorialMgr2::AddCustomer(std::initializer_list<Item*> items, int delay)
@@ -912,8 +962,10 @@ void TutorialMgr2::EnterState(StateType s, bool refresh)
         }
         break;
     case 82:
-        if (isNew && mHost.showBanner)
-            mHost.showBanner(mBannerStrId);
+        // The robot flies off, the plane tows the banner across and the
+        // robot's return (NotifyDudiziZudBack) ends the state.
+        if (isNew && mBoard != nullptr && mBoard->mParticleMgr)
+            mBoard->mParticleMgr->AddParticle(new BBExit(mBoard, StrLookup(mBannerStrId), true));
         break;
     default: break;
     }
@@ -986,8 +1038,10 @@ void TutorialMgr2::Draw(Graphics* g)
 void TutorialMgr2::StringsReloaded()
 {
     SetState(mState, true);
-    if (mDialogTitleStrId >= 0 && mHost.showDialog)
-        mHost.showDialog(mDialogTextStrId, mDialogTitleStrId, mDialogFlag);
+    // The lesson dialog still open is shown again in the new texts.
+    if (mDialogTitleStrId >= 0 && gPlixAppBase != nullptr &&
+        gPlixAppBase->GetDialog(BOARD_DIALOG_PARTICLES) != nullptr)
+        ShowIntroDialog(true);
 }
 
 // ---- notifications ----

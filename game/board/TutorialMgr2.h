@@ -10,7 +10,6 @@
 #include "game/board/Customer.h"
 #include "game/items/ItemType.h"
 
-#include <functional>
 #include <list>
 #include <string>
 
@@ -43,8 +42,6 @@ class TutorialMgr2 {
 public:
     static constexpr int STATE_END = 83;
 
-    // What the tutorial needs of the application: the level it runs on and
-    // the menu item chosen for it, the intro dialogs and the robot banner.
     // A bubble's text and placement, from the string table (an empty text
     // shows no bubble).
     struct BubbleSpec {
@@ -57,15 +54,13 @@ public:
         int rx = 0;
         int ry = 0;
     };
-    struct Host {
-        std::function<int()> gameMode;                // of the running level
-        std::function<int()> storyIndex;              // 0 the normal career
-        std::function<int()> levelNum;                // the running level's number
-        std::function<int(int level)> choiceForLevel; // the menu choice made for a level
-        std::function<BubbleSpec(int strId, int variant)> bubbleText;
-        std::function<void(int text, int title, int flag)> showDialog;
-        std::function<void(int strId)> showBanner; // the robot banner's exit effect
-    };
+    // The string id that stands for `strId` in `variant` (>= 1: the entry named
+    // "<name>_alt<variant>" among those after it whose names begin with its
+    // name; else, or when there is none, `strId` itself).
+    static int TextIdForVariant(int strId, int variant);
+    // The bubble of a string id in a variant, from the string table: its text
+    // and its parameters "x", "y", "width", "xanchor", "yanchor", "rx", "ry".
+    static BubbleSpec BubbleTextOf(int strId, int variant);
 
     explicit TutorialMgr2(Board* board);
     virtual ~TutorialMgr2();
@@ -102,7 +97,6 @@ public:
     bool IsAllowedBeltPickup(ItemType type) const;
     bool AllowRobotHilite() const { return mState == 0 || mAllowRobotHilite; }
 
-    Host mHost;
     Board* mBoard;
     FlipwickProfile* mProfile;
     std::list<SmartPtr<Customer>> mPendingCustomers;
@@ -155,6 +149,9 @@ private:
     void SetPending(StateType s, int delay);
     void DoAttentionBlink(const std::string& id, int delay);
     void DoIntroDialog(int text, int title, int flag);
+    // The stored lesson dialog through the application (`again` after the
+    // texts were reloaded).
+    void ShowIntroDialog(bool again);
     void AddCustomer(std::initializer_list<Item*> items, int delay);
     void AddItem(Item* item);
     void AddItemType(ItemType type);

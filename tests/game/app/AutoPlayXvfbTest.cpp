@@ -4,7 +4,10 @@
 //   diner's first level and wins it; the end-of-level tally runs; its centre
 //   button leads to the map, the next pip opens its dialog, whose play button
 //   leads to the begin-level screen, a menu choice, and the second level,
-//   also won, to its tally.
+//   also won, to its tally. A new player's first level runs the first
+//   lesson from its dialog to its end, the second level (its menu choice a
+//   machine's product) the machine lesson; the player follows their limits,
+//   and the saved player's record has both lessons done.
 //   The run is recorded as a demo, and the demo played back reaches the same
 //   money, customers served and award, through the same screens;
 // - the demo checked in under tests/data/game plays back to the result
@@ -12,16 +15,22 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "framework/foundation/DataSync.h"
+#include "game/board/TutorialMgr2.h"
+#include "game/players/FlipwickProfile.h"
+#include "game/players/Profile.h"
 #include "support/ChildProcessKit.h"
 #include "support/PlatformTestKit.h"
 #include "support/XvfbAppKit.h"
 
+using namespace Plix;
 using namespace PlixTest;
 
 namespace {
@@ -63,6 +72,7 @@ std::map<std::string, std::string> Fields(const std::string& line)
 struct PlayRun {
     int mStatus = -1;
     std::vector<std::string> mScreens;                       // in the order passed
+    std::vector<std::string> mLessons;                       // "<flag> <state>" and "end", before each "level"
     std::vector<std::map<std::string, std::string>> mLevels; // levels seen ending
     std::string mReport;
     std::string mLog;
@@ -95,8 +105,9 @@ protected:
         ASSERT_FALSE(mSettings.empty());
     }
 
-    // Runs the game with the player; `args` are the game's own.
-    PlayRun Play(const std::string& name, const std::vector<std::string>& args)
+    // Runs the game with the player; `args` are the game's own. With `players`,
+    // the players saved by that earlier run play on.
+    PlayRun Play(const std::string& name, const std::vector<std::string>& args, const std::string& players = "")
     {
         PlayRun run;
         const std::string report = mSession.mDir.Path() + name + ".txt";
@@ -104,6 +115,9 @@ protected:
         PlatEnv reportEnv("AUTOPLAY_REPORT", report.c_str());
         mSession.mDir.MakeDir("xdg-" + name + "/Zeptu/Flipwick2");
         mSession.mDir.WriteFile("xdg-" + name + "/Zeptu/Flipwick2/registry.bin", mSettings);
+        if (!players.empty())
+            std::filesystem::copy(mSession.mDir.Path() + "xdg-" + players + "/Zeptu/Flipwick2/users",
+                                  mSession.mDir.Path() + "xdg-" + name + "/Zeptu/Flipwick2/users");
         PlatEnv settings("XDG_DATA_HOME", (mSession.mDir.Path() + "xdg-" + name).c_str());
         ChildProcess game;
         if (!game.Start(kAutoPlay, args, log))
@@ -116,8 +130,20 @@ protected:
         while (std::getline(lines, line)) {
             if (line.compare(0, 7, "screen ") == 0)
                 run.mScreens.push_back(line.substr(7));
-            else if (line.compare(0, 6, "level ") == 0)
+            else if (line.compare(0, 6, "level ") == 0) {
                 run.mLevels.push_back(Fields(line));
+                run.mLessons.push_back("level");
+            } else if (line.compare(0, 7, "lesson ") == 0) {
+                std::istringstream words(line.substr(7));
+                std::string flag;
+                std::string word;
+                int state = 0;
+                words >> flag;
+                if (flag == "end")
+                    run.mLessons.push_back("end");
+                else if (words >> word >> state && state > 1)
+                    run.mLessons.push_back(flag + " " + std::to_string(state));
+            }
         }
         return run;
     }
@@ -171,11 +197,49 @@ TEST_F(AutoPlayXvfbTest, WinsTheDinersFirstLevelsByClicksThroughMapAndBeginLevel
     EXPECT_GE(std::stoi(run.mLevels[0]["served"]) + 1, std::stoi(run.mLevels[0]["customers"])) << run.mReport;
     ASSERT_TRUE(PathExists(demo)) << run.mLog;
 
+    // The lessons, step by step as the player did what each asked: the first
+    // level's whole script, then the machine lesson of the second level's
+    // choice (the cola's or the fries' script: the same states).
+    std::vector<std::string> lessons;
+    for (int state = 2; state <= 15; ++state)
+        lessons.push_back("1 " + std::to_string(state));
+    lessons.insert(lessons.end(), {"end", "level", "2 16"});
+    for (int state = 17; state <= 27; ++state)
+        lessons.push_back("2 " + std::to_string(state));
+    lessons.insert(lessons.end(), {"end", "level"});
+    EXPECT_EQ(lessons, run.mLessons) << run.mReport;
+    // The saved player has both lessons done (so neither comes back).
+    FlipwickProfile saved;
+    const bool read = ProfileReadSync(nullptr, mSession.mDir.Path() + "xdg-record/Zeptu/Flipwick2/users/user1.dat",
+                                      [&saved](DataSync& sync) {
+                                          int version = 0;
+                                          sync.SyncLong(version);
+                                          sync.mVersion = version;
+                                          saved.SyncDetails(sync);
+                                      });
+    ASSERT_TRUE(read) << "the player's record";
+    EXPECT_TRUE(saved.HasDoneTutorial(TUTORIAL_FIRST_LEVEL));
+    EXPECT_TRUE(saved.HasDoneTutorial(TUTORIAL_MACHINE));
+    EXPECT_FALSE(saved.HasDoneTutorial(TUTORIAL_SAMPLES));
+
+    // The same player plays the first level again, from the map: no lesson.
+    {
+        PlatEnv mapLevel("AUTOPLAY_MAP_LEVEL", "0");
+        PlatEnv levels("AUTOPLAY_LEVELS", "1");
+        PlayRun again = Play("again", {}, "record");
+        ASSERT_EQ(0, again.mStatus) << again.mReport << again.mLog;
+        ASSERT_EQ(1u, again.mLevels.size()) << again.mReport;
+        EXPECT_EQ("0", again.mLevels[0]["index"]) << again.mReport;
+        EXPECT_EQ("1", again.mLevels[0]["won"]) << again.mReport;
+        EXPECT_EQ(std::vector<std::string>{"level"}, again.mLessons) << again.mReport;
+    }
+
     // The demo alone drives the same game to the same end.
     PlayRun replay = Play("play", {"-play", "-demofile=" + demo});
     ASSERT_EQ(0, replay.mStatus) << replay.mReport << replay.mLog;
     EXPECT_EQ(run.mScreens, replay.mScreens) << replay.mReport;
     ASSERT_EQ(run.mLevels.size(), replay.mLevels.size()) << replay.mReport << replay.mLog;
+    EXPECT_EQ(run.mLessons, replay.mLessons);
     for (size_t i = 0; i < run.mLevels.size(); ++i)
         ExpectSameResult(run.mLevels[i], replay.mLevels[i]);
 }
@@ -192,6 +256,10 @@ TEST_F(AutoPlayXvfbTest, CheckedInDemoOfTheDinersFirstLevelPlaysBackToItsResult)
     const std::map<std::string, std::string> want = Fields(expected.substr(expected.find("level ")));
     ExpectSameResult(want, replay.mLevels[0]);
     EXPECT_EQ("1", replay.mLevels[0]["won"]);
+    // The first lesson ran to its end before the level's.
+    ASSERT_GE(replay.mLessons.size(), 3u) << replay.mReport;
+    EXPECT_EQ("1 2", replay.mLessons.front());
+    EXPECT_EQ("end", replay.mLessons[replay.mLessons.size() - 2]);
 }
 
 } // namespace

@@ -464,6 +464,21 @@ void AutoPlayer::Watch()
     if (board != mWatchedBoard) {
         mWatchedBoard = board;
         mBoardWasActive = false;
+        mLessonState = 0;
+    }
+    // The lesson's steps as they come, and its end; a frame of each step once
+    // its bubble is in.
+    if (board && board->GetTutorialMgr()) {
+        TutorialMgr2* lesson = board->GetTutorialMgr();
+        if (lesson->mState != mLessonState) {
+            if (lesson->mState != 0)
+                Report("lesson " + std::to_string(lesson->mTutorialFlag) + " state " + std::to_string(lesson->mState));
+            else
+                Report("lesson end");
+            mLessonState = lesson->mState;
+        } else if (lesson->mState != 0 && lesson->mBubble.get() && lesson->mBubble->mAge >= 20) {
+            SaveFrame("lesson-" + std::to_string(lesson->mTutorialFlag) + "-" + std::to_string(lesson->mState));
+        }
     }
     if (board && board->mCustomersLost > mLostSeen)
         Report("customer lost at tick " + std::to_string(board->mLevelTicks) + " round " + std::to_string(board->mRound) +

@@ -183,6 +183,7 @@ private:
     int mHeldTicks = 0;
     int mActionsChosen = 0;
     int mLostSeen = 0;
+    int mLessonState = 0; // the tutorial's state last seen
     std::string mCounterBefore;
     std::map<int, std::vector<int>> mCooked; // raw type -> the types machines make of it
     bool mDiscard = false;                   // the item in the hand was taken for the bin

@@ -68,6 +68,14 @@ constexpr int kNoticeX = 400;
 constexpr int kNoticeY = 244;
 constexpr int kCreditsDoneX = 732;
 constexpr int kCreditsDoneY = 568;
+// The first lesson: its dialog's button, and its first bubble over the board
+// (placed by the string table: x 220, y 210, 320 wide).
+constexpr int kLessonOkX = 400;
+constexpr int kLessonOkY = 258;
+constexpr int kBubbleLeft = 240;
+constexpr int kBubbleTop = 222;
+constexpr int kBubbleRight = 520;
+constexpr int kBubbleBottom = 252;
 
 // The display may round colours a little on their way to the screen.
 bool CloseColor(int a, int b)
@@ -262,6 +270,20 @@ protected:
         SaveFrame(frame, width, height, name);
     }
 
+    // Share of the pixels in the rectangle that are near white.
+    static double WhiteShare(const std::vector<uint32_t>& frame, int width, int x0, int y0, int x1, int y1)
+    {
+        int white = 0;
+        int all = 0;
+        for (int y = y0; y < y1; ++y)
+            for (int x = x0; x < x1; ++x) {
+                const uint32_t p = frame[static_cast<size_t>(y * width + x)];
+                white += ((p >> 16) & 0xFF) > 235 && ((p >> 8) & 0xFF) > 235 && (p & 0xFF) > 235 ? 1 : 0;
+                ++all;
+            }
+        return all > 0 ? static_cast<double>(white) / all : 0.0;
+    }
+
     // Leaves a level through the board's menu button (top right) and the options
     // dialog's "Back to Main Menu".
     void LeaveBoard()
@@ -396,7 +418,19 @@ TEST_F(GameRunXvfbTest, WalkThroughTheScreensRecordedAndPlayedBack)
         // main menu.
         GoAt(405, 286, "story");
         GoAt(kSkipX, kSkipY, "board");
+        // The first lesson opens with its dialog; its button shows the first
+        // bubble (white, with dark words) over the board.
+        Sleep(1500);
+        SaveShot("game-board-lesson-dialog");
+        const std::vector<uint32_t> underDialog = mDriver.Capture(&width, &height);
+        EXPECT_LT(WhiteShare(underDialog, width, kBubbleLeft, kBubbleTop, kBubbleRight, kBubbleBottom), 0.5);
+        mDriver.Click(kLessonOkX, kLessonOkY);
+        Sleep(2500);
         SaveShot("game-board");
+        const std::vector<uint32_t> bubble = mDriver.Capture(&width, &height);
+        const double share = WhiteShare(bubble, width, kBubbleLeft, kBubbleTop, kBubbleRight, kBubbleBottom);
+        EXPECT_GT(share, 0.6) << "the first lesson's bubble shows";
+        EXPECT_LT(share, 0.98) << "with its words";
         LeaveBoard();
         walked.insert(walked.end(), {"story", "board", "main menu"});
 

@@ -10,6 +10,7 @@
 #include "game/board/BoardServices.h"
 #include "game/board/Customer.h"
 #include "game/board/CustomerSlot.h"
+#include "game/board/TutorialMgr2.h"
 #include "framework/foundation/Common.h"
 #include "framework/foundation/Localizer.h"
 #include "game/items/CoordParser.h"
@@ -63,6 +64,12 @@ public:
         mIntroListener = listener;
     }
 
+    void ShowTutorialDialog(const std::string& title, const std::string& text, bool /*again*/,
+                            DialogListener* /*listener*/) override
+    {
+        mTutorialDialogs.push_back(title + ": " + text);
+    }
+
     FlipwickProfile* mProfile = nullptr;
     LevelParser* mParser = nullptr;
     int mEnds = 0;
@@ -74,6 +81,7 @@ public:
     std::function<int()> mOnError;
     std::vector<int> mModeIntros; // the mode of each level introduced
     DialogListener* mIntroListener = nullptr;
+    std::vector<std::string> mTutorialDialogs; // "title: text" of each lesson dialog
 };
 
 // A station that hands out a copy of what the longest-waiting seated
@@ -155,6 +163,10 @@ protected:
         SRand(77);
         gItemChooser.MakeRandomChoices(&mProfile, mParser.GetNumLevels());
         mProfile.mUseModeChoices = false;
+        // A player past every lesson: the levels play as they are (the
+        // lessons' own tests start them).
+        mProfile.AddTutorialFlag(TUTORIAL_FIRST_LEVEL | TUTORIAL_MACHINE | TUTORIAL_TIPMETER | TUTORIAL_SAMPLES |
+                                 TUTORIAL_RIGHT_CLICK | TUTORIAL_GRILL | TUTORIAL_TOASTER | TUTORIAL_TIPMETER_BONUS);
     }
     void TearDown() override { SetBoardServices(nullptr); }
 

@@ -1,15 +1,20 @@
 // The scripted tutorials: which one a level starts, the gates of each state,
 // the board's notifications that move the script on, scripted customers and
-// belt items, banners, and the end of a tutorial.
+// belt items, banners, and the end of a tutorial. The texts are the game's own
+// string table; the lesson dialogs go to the board's services.
 #include "../rules/RulesTestEnv.h"
 
+#include "game/board/BBExit.h"
 #include "game/board/Board.h"
+#include "game/board/BoardServices.h"
 #include "game/board/ConveyorBelt.h"
 #include "game/board/RezeriTron.h"
 #include "game/board/TipMeter.h"
 #include "game/board/TreatStation.h"
 #include "game/items/ComplexItem.h"
+#include "game/effects/ParticleMgr.h"
 #include "game/items/ItemHelpers.h"
+#include "game/players/GameStrings.h"
 #include "game/rules/ActiveLayout.h"
 #include "game/players/FlipwickProfile.h"
 
@@ -21,6 +26,35 @@
 using namespace Plix;
 
 namespace {
+
+// The application's side of the lesson dialogs, recorded.
+struct DialogShown {
+    std::string title;
+    std::string text;
+    bool again;
+    DialogListener* listener;
+};
+class RecordingServices : public BoardServices {
+public:
+    void ShowTutorialDialog(const std::string& title, const std::string& text, bool again,
+                            DialogListener* listener) override
+    {
+        mDialogs.push_back({title, text, again, listener});
+    }
+    std::vector<DialogShown> mDialogs;
+};
+
+// The game's string table, read once for the program.
+void LoadGameStrings()
+{
+    static bool loaded = [] {
+        std::string error;
+        const bool ok = StrTryLoadData(std::string(FLIPWICK_RESOURCE_DIR) + "/properties/strings.xml", &error);
+        EXPECT_TRUE(ok) << error;
+        return ok;
+    }();
+    ASSERT_TRUE(loaded);
+}
 
 // A station of the layout known by its id and machine only.
 SmartPtr<Station> NamedStation(const std::string& id, int machine)
@@ -36,6 +70,8 @@ protected:
     void SetUp() override
     {
         PlixTest::InitRulesEnv();
+        LoadGameStrings();
+        mOldServices = SetBoardServices(&mServices);
         gDoNewMachineBlink = false;
         mBoard.mProfile = &mProfile;
         mBoard.mActive = true;
@@ -51,22 +87,25 @@ protected:
         mBoard.GenerateCustomerSlots(3, CustomerSlot::mWaitMin);
         for (const char* id : {"belt", "workstation", "trash", "oven2", "toaster", "tipmeter", "samples"})
             mBoard.mStations.push_back(NamedStation(id, 0));
-        mTutorial.reset(new TutorialMgr2(&mBoard));
-        TutorialMgr2::Host& host = mTutorial->mHost;
-        host.gameMode = [this] { return mMode; };
-        host.storyIndex = [this] { return mStory; };
-        host.levelNum = [this] { return mLevel; };
-        host.choiceForLevel = [this](int) { return mChoice; };
-        host.bubbleText = [](int id, int variant) {
-            TutorialMgr2::BubbleSpec spec;
-            spec.text = StrFormat("text %d/%d", id, variant);
-            spec.x = 100;
-            spec.y = 50;
-            return spec;
-        };
-        host.showDialog = [this](int text, int title, int flag) { mDialogs.push_back({text, title, flag}); };
-        host.showBanner = [this](int id) { mBanners.push_back(id); };
+        // The board's own manager (the stations and effects notify it), made
+        // again now that the board has its player.
+        mBoard.mTutorialMgr.reset(new TutorialMgr2(&mBoard));
+        mTutorial = mBoard.GetTutorialMgr();
     }
+    void TearDown() override { SetBoardServices(mOldServices); }
+
+    // The level the board starts: its mode, number and the menu choice made
+    // for it.
+    void StartLevel(int level, int choice = -1, int mode = GAMEMODE_ADVENTURE)
+    {
+        mBoard.mLevelSettings->mMode = static_cast<GameMode>(mode);
+        mBoard.mLevelNum = level;
+        if (choice >= 0)
+            mProfile.ChooseItem(choice, level);
+        mTutorial->InitLevel();
+    }
+    // The bubble's text as the string table has it.
+    std::string BubbleText() const { return mTutorial->mBubble.get() ? mTutorial->mBubble->mText : "<none>"; }
 
     void Tick(int n)
     {
@@ -89,19 +128,15 @@ protected:
         return n;
     }
 
+    RecordingServices mServices;
+    BoardServices* mOldServices = nullptr;
     Board mBoard;
     FlipwickProfile mProfile;
     RezeriTron& mBelt = *new RezeriTron(&mBoard);
     TipMeter& mTipMeter = *new TipMeter(&mBoard);
     TreatStation& mTreats = *new TreatStation(&mBoard);
     SmartPtr<ConveyorBelt> mConveyor;
-    std::unique_ptr<TutorialMgr2> mTutorial;
-    int mMode = 0;
-    int mStory = 0;
-    int mLevel = 0;
-    int mChoice = 0;
-    std::vector<std::array<int, 3>> mDialogs;
-    std::vector<int> mBanners;
+    TutorialMgr2* mTutorial = nullptr; // the board's
 };
 
 TEST_F(TutorialTest, LevelPicksItsTutorial)
@@ -122,37 +157,54 @@ TEST_F(TutorialTest, LevelPicksItsTutorial)
         {4, 60, TUTORIAL_RIGHT_CLICK, 0, 52}, {19, 60, TUTORIAL_RIGHT_CLICK, 0, 52},
     };
     for (const Case& c : cases) {
-        mLevel = c.level;
-        mChoice = c.choice;
-        mTutorial->InitLevel();
+        StartLevel(c.level, c.choice);
         EXPECT_EQ(mTutorial->mTutorialFlag, c.flag) << c.level << "/" << c.choice;
         EXPECT_EQ(mTutorial->mState, c.state) << c.level << "/" << c.choice;
         EXPECT_EQ(mTutorial->mVariant, c.variant) << c.level << "/" << c.choice;
     }
     // Outside the normal career's adventure nothing starts.
-    mLevel = 0;
-    mMode = 1;
-    mTutorial->InitLevel();
+    for (int mode : {GAMEMODE_CHALLENGE, GAMEMODE_RELAX, GAMEMODE_TEST}) {
+        StartLevel(0, -1, mode);
+        EXPECT_FALSE(mTutorial->IsActive()) << mode;
+    }
+    mProfile.mStoryIndex = 1;
+    StartLevel(0);
     EXPECT_FALSE(mTutorial->IsActive());
-    mMode = 0;
-    mStory = 1;
-    mTutorial->InitLevel();
-    EXPECT_FALSE(mTutorial->IsActive());
+}
+
+// The board makes its manager before it knows its player: the level start
+// takes the board's player, whose record the end of a lesson marks.
+TEST_F(TutorialTest, LevelStartTakesTheBoardsPlayer)
+{
+    FlipwickProfile other;
+    mBoard.mProfile = nullptr;
+    TutorialMgr2 lesson(&mBoard);
+    EXPECT_EQ(lesson.mProfile, nullptr);
+    mBoard.mProfile = &other;
+    mBoard.mLevelNum = 0;
+    lesson.InitLevel();
+    EXPECT_EQ(lesson.mProfile, &other);
+    ASSERT_EQ(lesson.mTutorialFlag, TUTORIAL_FIRST_LEVEL);
+    lesson.EndTutorial();
+    EXPECT_TRUE(other.HasDoneTutorial(TUTORIAL_FIRST_LEVEL));
+    EXPECT_TRUE(other.mDirty);
+    EXPECT_FALSE(mProfile.HasDoneTutorial(TUTORIAL_FIRST_LEVEL));
+    // No player: nothing starts.
+    mBoard.mProfile = nullptr;
+    lesson.InitLevel();
+    EXPECT_FALSE(lesson.IsActive());
 }
 
 TEST_F(TutorialTest, FinishedTutorialsNeverStartAgain)
 {
     mProfile.AddTutorialFlag(TUTORIAL_FIRST_LEVEL | TUTORIAL_MACHINE);
-    mLevel = 0;
-    mTutorial->InitLevel();
+    StartLevel(0);
     EXPECT_FALSE(mTutorial->IsActive());
-    mLevel = 1;
-    mChoice = 52;
-    mTutorial->InitLevel();
+    StartLevel(1, 52);
     EXPECT_FALSE(mTutorial->IsActive());
+    EXPECT_TRUE(mServices.mDialogs.empty());
     // The right-click tutorial comes back on levels 4 to 19 until it is done.
-    mLevel = 6;
-    mTutorial->InitLevel();
+    StartLevel(6, 52);
     EXPECT_EQ(mTutorial->mTutorialFlag, TUTORIAL_RIGHT_CLICK);
     mProfile.SetNeedRightClickTut(false);
     mTutorial->InitLevel();
@@ -161,15 +213,20 @@ TEST_F(TutorialTest, FinishedTutorialsNeverStartAgain)
 
 TEST_F(TutorialTest, FirstLevelScript)
 {
-    mLevel = 0;
-    mTutorial->InitLevel();
+    StartLevel(0);
     ASSERT_EQ(mTutorial->mState, 2);
-    ASSERT_EQ(mDialogs.size(), 1u);
-    EXPECT_EQ(mDialogs[0], (std::array<int, 3>{1619, 1613, 0}));
+    ASSERT_EQ(mServices.mDialogs.size(), 1u);
+    EXPECT_EQ(mServices.mDialogs[0].title, "Quick Lesson");
+    EXPECT_EQ(mServices.mDialogs[0].text, StrLookup(1619));
+    EXPECT_FALSE(mServices.mDialogs[0].again);
+    EXPECT_EQ(mServices.mDialogs[0].listener, &mBoard);
     EXPECT_GE(mBelt.mNextItems.size(), 3u); // the plate's parts
     EXPECT_EQ(mTutorial->mBubbleStrId, 1620);
     ASSERT_NE(mTutorial->mBubble.get(), nullptr);
-    EXPECT_EQ(mTutorial->mBubble->mText, "text 1620/0");
+    EXPECT_EQ(BubbleText(), "Click a fried egg on the belt to pick it up, then click the plate to put it there.");
+    // Placed by the entry's parameters.
+    EXPECT_EQ(mTutorial->mBubble->mX, 220);
+    EXPECT_EQ(mTutorial->mBubble->mY, 210);
     EXPECT_TRUE(mTutorial->AllowGrabItem(St("belt"), nullptr));
     EXPECT_FALSE(mTutorial->AllowGrabItem(St("workstation"), nullptr));
     EXPECT_TRUE(mTutorial->AllowDropItem(St("belt"), nullptr));
@@ -288,13 +345,12 @@ TEST_F(TutorialTest, ScriptedCustomerWaitsForAFreePlace)
 TEST_F(TutorialTest, MachineTutorialFollowsTheFills)
 {
     // No cola machine on the board: the fries variant.
-    mLevel = 1;
-    mChoice = 56;
-    mTutorial->InitLevel();
+    StartLevel(1, 56);
     Tick(2);
     ASSERT_EQ(mTutorial->mState, 17);
     EXPECT_EQ(mTutorial->mMachineId, "fries");
     EXPECT_EQ(mTutorial->mBubbleStrId, 1636);
+    EXPECT_EQ(BubbleText(), "Pick up an empty fry box from the belt.");
     EXPECT_EQ(mBelt.mNextItems.size(), 3u);
     EXPECT_EQ(mBelt.mNextItems.front()->mType, GetItemTypeByName("LargeSideCont"));
     EXPECT_EQ(mBelt.mPauseTicks, 2);
@@ -312,19 +368,20 @@ TEST_F(TutorialTest, MachineTutorialFollowsTheFills)
     Tick(2);
     EXPECT_EQ(mTutorial->mMachineId, "cola");
     EXPECT_EQ(mTutorial->mBubbleStrId, 1635);
+    EXPECT_EQ(BubbleText(), "Pick up an empty cup from the belt.");
 }
 
 TEST_F(TutorialTest, GrillTutorialLimitsTheBelt)
 {
-    mLevel = 2;
-    mChoice = 94;
-    mTutorial->InitLevel();
+    StartLevel(2, 94);
     Tick(2);
     ASSERT_EQ(mTutorial->mState, 29);
     EXPECT_EQ(mTutorial->mRawType, GetItemTypeByName("ChickenRaw"));
     EXPECT_TRUE(mTutorial->IsAllowedBeltPickup(GetItemTypeByName("ChickenRaw")));
     EXPECT_FALSE(mTutorial->IsAllowedBeltPickup(GetItemTypeByName("PlateEntreeSmall")));
-    EXPECT_EQ(mTutorial->mBubble->mText, "text 1657/1"); // the variant's text
+    EXPECT_EQ(BubbleText(), "Pick up the raw chicken from the belt."); // the variant's text
+    ASSERT_FALSE(mServices.mDialogs.empty());
+    EXPECT_EQ(mServices.mDialogs.back().text, StrLookup(1656));
     Hold(new Item(GetItemTypeByName("ChickenRaw")));
     EXPECT_EQ(mTutorial->mState, 30);
     // Putting it in the oven moves on after the state's delay.
@@ -359,9 +416,7 @@ TEST_F(TutorialTest, TipMeterClickAdvances)
 TEST_F(TutorialTest, TipMeterBonusRestoresTheMeterAtTheEnd)
 {
     mTipMeter.Activate(false);
-    mLevel = 2;
-    mChoice = 110;
-    mTutorial->InitLevel();
+    StartLevel(2, 110);
     EXPECT_EQ(mTutorial->mState, 63);
     EXPECT_FALSE(mTipMeter.IsFull());
     EXPECT_TRUE(mTutorial->mRestoreTipMeter);
@@ -411,10 +466,8 @@ TEST_F(TutorialTest, RobotBanners)
         SmartPtr<Customer> customer(new Customer());
         customer->mCustomerId = c.image;
         mBoard.mCustomersToCome.push_back(customer);
-        mBanners.clear();
-        mLevel = 25;
-        mChoice = 60;
-        mTutorial->InitLevel();
+        mBoard.mParticleMgr->Clear();
+        StartLevel(25, 60);
         if (c.banner < 0) {
             EXPECT_FALSE(mTutorial->IsActive());
             continue;
@@ -422,8 +475,20 @@ TEST_F(TutorialTest, RobotBanners)
         EXPECT_EQ(mTutorial->mBannerStrId, c.banner);
         Tick(2);
         ASSERT_EQ(mTutorial->mState, 82);
-        EXPECT_EQ(mBanners, (std::vector<int>{c.banner}));
-        mTutorial->NotifyDudiziZudBack();
+        // The robot leaves with the banner's text; the plane tows it across
+        // and the robot's return ends the lesson.
+        ASSERT_EQ(mBoard.mParticleMgr->mParticles.size(), 1u);
+        BBExit* exit = dynamic_cast<BBExit*>(mBoard.mParticleMgr->mParticles[0].get());
+        ASSERT_NE(exit, nullptr);
+        EXPECT_TRUE(exit->mLeaving);
+        EXPECT_EQ(exit->mBannerText, StrLookup(c.banner));
+        int updates = 0;
+        while (!mBoard.mParticleMgr->mParticles.empty() && updates < 5000) {
+            mBoard.mParticleMgr->Update();
+            ++updates;
+        }
+        EXPECT_LT(updates, 5000);
+        EXPECT_EQ(mTutorial->mPendingState, TutorialMgr2::STATE_END);
         Tick(30);
         EXPECT_FALSE(mTutorial->IsActive());
         EXPECT_TRUE(mProfile.mDirty);
@@ -442,37 +507,94 @@ TEST_F(TutorialTest, RobotBanners)
 TEST_F(TutorialTest, NewMachineBlinkDelaysTheStart)
 {
     gDoNewMachineBlink = true;
-    mLevel = 1;
-    mChoice = 52;
-    mTutorial->InitLevel();
+    StartLevel(1, 52);
     Tick(149);
     EXPECT_EQ(mTutorial->mState, 16);
     Tick(1);
     EXPECT_EQ(mTutorial->mState, 17);
 }
 
-TEST_F(TutorialTest, BubblesWithoutTextAreDropped)
+// An entry of the string table replaced for one test.
+class StringOverride {
+public:
+    StringOverride(int id, const std::string& text, std::vector<Localizer::IntInfo> params)
+        : mId(static_cast<size_t>(id)), mOld(gLocalizer.mStrings.at(mId))
+    {
+        SmartPtr<Localizer::StrInfo> entry(new Localizer::StrInfo());
+        entry->mName = mOld->mName;
+        entry->mString = text;
+        entry->mInts = new std::vector<Localizer::IntInfo>(std::move(params));
+        gLocalizer.mStrings[mId] = entry;
+    }
+    ~StringOverride() { gLocalizer.mStrings[mId] = mOld; }
+    StringOverride(const StringOverride&) = delete;
+    StringOverride& operator=(const StringOverride&) = delete;
+
+private:
+    size_t mId;
+    SmartPtr<Localizer::StrInfo> mOld;
+};
+
+TEST_F(TutorialTest, BubblesWithoutTextAreDroppedAndAnchorsPlaceThem)
 {
-    mTutorial->mHost.bubbleText = [](int id, int) {
-        TutorialMgr2::BubbleSpec spec;
-        if (id == 1629)
-            spec.text = "pick it up";
-        spec.x = 300;
-        spec.width = 120;
-        spec.xAnchor = 1;
-        return spec;
-    };
+    StringOverride empty(1628, "", {});
+    StringOverride anchored(1629, "pick it up",
+                            {{"x", "300", 300}, {"y", "400", 400}, {"width", "120", 120}, {"xanchor", "1", 1},
+                             {"yanchor", "1", 1}});
     mTutorial->SetState(10);
     EXPECT_EQ(mTutorial->mBubble.get(), nullptr);
     mTutorial->SetState(11);
     ASSERT_NE(mTutorial->mBubble.get(), nullptr);
     EXPECT_EQ(mTutorial->mBubble->mText, "pick it up");
-    EXPECT_LE(mTutorial->mBubble->mX + mTutorial->mBubble->mWidth, 300 + 1); // anchored at its right edge
+    // Anchored at its right and bottom edges.
+    EXPECT_EQ(mTutorial->mBubble->mX + mTutorial->mBubble->mWidth, 300);
+    EXPECT_EQ(mTutorial->mBubble->mY + mTutorial->mBubble->mHeight, 400);
     // A reload keeps the state and rebuilds the text without the entry actions.
     size_t items = mBelt.mNextItems.size();
     mTutorial->StringsReloaded();
     EXPECT_EQ(mTutorial->mState, 11);
     EXPECT_EQ(mBelt.mNextItems.size(), items);
+}
+
+TEST_F(TutorialTest, VariantTextsFromTheTable)
+{
+    struct Case {
+        int id, variant;
+        const char* name; // of the entry chosen
+    } cases[] = {
+        {1657, 0, "TutGrill_S29"},      {1657, 1, "TutGrill_S29_alt1"}, {1657, 2, "TutGrill_S29"},
+        {1675, 1, "TutToaster_S39_alt1"}, {1620, 1, "TutFirst_S2"},     {1699, 1, "TutToaster_Close"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(StrGetStrName(TutorialMgr2::TextIdForVariant(c.id, c.variant)), c.name) << c.id << "/" << c.variant;
+    const TutorialMgr2::BubbleSpec spec = TutorialMgr2::BubbleTextOf(1623, 0);
+    EXPECT_EQ(spec.text, "The plate is ready. Click the customer to hand it over.");
+    EXPECT_EQ(spec.width, 320);
+    EXPECT_EQ(spec.rx, 272);
+    EXPECT_EQ(spec.ry, -4);
+    // An id past the table: no text, so no bubble.
+    EXPECT_TRUE(TutorialMgr2::BubbleTextOf(100000, 0).text.empty());
+}
+
+// Every text the scripts show is in the table, and every bubble fits the
+// screen.
+TEST_F(TutorialTest, EveryLessonTextIsInTheTable)
+{
+    for (int id = 1610; id <= 1720; ++id) {
+        const std::string name = StrGetStrName(id);
+        if (name.compare(0, 6, "Unused") == 0)
+            continue;
+        EXPECT_FALSE(StrLookup(id).empty()) << id << " " << name;
+        for (int variant : {0, 1}) {
+            const TutorialMgr2::BubbleSpec spec = TutorialMgr2::BubbleTextOf(id, variant);
+            if (StrGetIntByName(id, "width", 0) == 0)
+                continue;
+            EXPECT_GE(spec.x, 0) << name;
+            EXPECT_LE(spec.x + spec.width, 800) << name;
+            EXPECT_GE(spec.y, 0) << name;
+            EXPECT_LT(spec.y, 560) << name;
+        }
+    }
 }
 
 } // namespace
