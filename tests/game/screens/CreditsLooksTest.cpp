@@ -39,15 +39,7 @@ protected:
         screen.mScrollY = static_cast<float>(y);
         Graphics g(target.get());
         screen.Draw(&g);
-        if (const char* dir = std::getenv("PLIX_FRAME_DIR")) {
-            ImageLib::Image shot;
-            shot.mWidth = 800;
-            shot.mHeight = 600;
-            shot.mBits = new uint32_t[800 * 600];
-            for (int i = 0; i < 800 * 600; ++i)
-                shot.mBits[i] = target->GetBits()[i] | 0xFF000000u;
-            ImageLib::WritePNGImage(std::string(dir) + "/" + name + ".png", &shot);
-        }
+        SaveScreenPicture(*target, name);
         return target;
     }
 

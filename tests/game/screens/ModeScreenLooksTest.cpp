@@ -34,28 +34,14 @@ protected:
 
     void Picture(ModeScreen& screen, const std::string& name)
     {
-        const char* dir = std::getenv("PLIX_FRAME_DIR");
-        if (!dir)
+        if (!std::getenv("PLIX_FRAME_DIR"))
             return;
         MemoryImage target(mKit.mApp.get());
         target.Create(800, 600);
         Graphics g(&target);
         screen.Draw(&g);
-        for (Widget* child : screen.mWidgets) {
-            if (!child->mVisible)
-                continue;
-            g.PushState();
-            g.Translate(child->mX, child->mY);
-            child->Draw(&g);
-            g.PopState();
-        }
-        ImageLib::Image shot;
-        shot.mWidth = 800;
-        shot.mHeight = 600;
-        shot.mBits = new uint32_t[800 * 600];
-        for (int i = 0; i < 800 * 600; ++i)
-            shot.mBits[i] = target.GetBits()[i] | 0xFF000000u;
-        ImageLib::WritePNGImage(std::string(dir) + "/" + name + ".png", &shot);
+        DrawChildren(g, screen);
+        SaveScreenPicture(target, name);
     }
 
     GameScreenKit mKit;

@@ -6,6 +6,7 @@
 // dialogs are also written there as pictures to look at.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cstdlib>
 #include <functional>
 #include <memory>
@@ -160,14 +161,7 @@ protected:
         // Texts the children draw are their own (button labels, trophy
         // captions): only the dialog's count. They are drawn for the picture.
         const std::vector<DrawnText> own = mDrawn;
-        for (Widget* child : dialog.mWidgets) {
-            if (!child->mVisible)
-                continue;
-            g.PushState();
-            g.Translate(child->mX, child->mY);
-            child->Draw(&g);
-            g.PopState();
-        }
+        DrawChildren(g, dialog);
         for (Widget* button : {static_cast<Widget*>(dialog.mYesButton), static_cast<Widget*>(dialog.mNoButton),
                                static_cast<Widget*>(dialog.mThirdButton)}) {
             if (!button || !button->mVisible)
@@ -178,7 +172,7 @@ protected:
             g.PopState();
         }
         mDrawn = own;
-        SaveFrame(target, name);
+        SaveScreenPicture(target, name);
 
         std::vector<std::string> faults;
         const TRect<int> frame(kFrame, kFrame, dialog.mWidth - 2 * kFrame, dialog.mHeight - 2 * kFrame);
@@ -217,22 +211,6 @@ protected:
         std::ostringstream out;
         out << "(" << r.mX << ", " << r.mY << ", " << r.mWidth << " x " << r.mHeight << ")";
         return out.str();
-    }
-
-    static void SaveFrame(MemoryImage& picture, const std::string& name)
-    {
-        const char* dir = std::getenv("PLIX_FRAME_DIR");
-        if (!dir)
-            return;
-        ImageLib::Image shot;
-        shot.mWidth = picture.mWidth;
-        shot.mHeight = picture.mHeight;
-        const size_t count = static_cast<size_t>(picture.mWidth) * static_cast<size_t>(picture.mHeight);
-        shot.mBits = new uint32_t[count];
-        const uint32_t* bits = picture.GetBits();
-        for (size_t i = 0; i < count; ++i)
-            shot.mBits[i] = bits[i] | 0xFF000000u;
-        ImageLib::WritePNGImage(std::string(dir) + "/" + name + ".png", &shot);
     }
 
     // The eight levels of a mode (stage 12 challenge, 13 relax).
@@ -292,10 +270,12 @@ TEST_F(TextFitTest, ModeIntroTextsAreSeparateSentences)
         for (LevelSettings* level : ModeLevels(stage)) {
             ModeIntroDialog dialog(level);
             const std::string& lines = dialog.mDialogLines;
-            for (size_t at = lines.find('.'); at != std::string::npos; at = lines.find('.', at + 1))
-                if (at + 1 < lines.size())
+            for (size_t at = lines.find('.'); at != std::string::npos; at = lines.find('.', at + 1)) {
+                if (at + 1 < lines.size()) {
                     EXPECT_FALSE(std::isalpha(static_cast<unsigned char>(lines[at + 1])))
                         << "no space after a full stop: " << lines;
+                }
+            }
         }
     }
 }
