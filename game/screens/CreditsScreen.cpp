@@ -24,6 +24,7 @@ namespace Plix {
 namespace {
 
 constexpr int kRed = 0xC00000;
+constexpr int kTitleEdge = 0x3B2A20;
 
 struct CastEntry {
     Image** image;
@@ -313,13 +314,23 @@ void CreditsScreen::Draw(Graphics* g)
     for (const CreditInfo& info : mCredits) {
         if (info.mFont && info.mY + info.mHeight >= bandTop && info.mY <= bandBottom) {
             g->SetFont(info.mFont);
+            const TRect<int> rect(info.mX, info.mY, info.mWidth, info.mHeight);
+            const bool title = info.mFont == FONT_TITLE;
+            if (title) {
+                // White titles on the light page: a dark edge and a drop
+                // shadow of the same warm brown make them stand out.
+                info.mFont->SetLayerColor("Outline", Color(kTitleEdge));
+                g->SetColor(Color(kTitleEdge));
+                g->WriteWordWrapped(TRect<int>(rect.mX + 2, rect.mY + 2, rect.mWidth, rect.mHeight), info.mText,
+                                    info.mLineSpacing, info.mJustify);
+            }
             g->SetColor(info.mColor);
             int widest = 0;
-            g->WriteWordWrapped(TRect<int>(info.mX, info.mY, info.mWidth, info.mHeight),
-                                info.mText, info.mLineSpacing, info.mJustify, &widest);
+            g->WriteWordWrapped(rect, info.mText, info.mLineSpacing, info.mJustify, &widest);
             if (info.mUnderline) {
+                // The bar stands under the letters (and their shadow), not through them.
                 g->SetColor(Color(kRed));
-                g->FillRect(info.mX + (info.mWidth - widest) / 2, info.mY + info.mHeight - 5 - 4, widest, 4);
+                g->FillRect(info.mX + (info.mWidth - widest) / 2, info.mY + info.mHeight + 4, widest, 4);
             }
         }
         if (!info.mImage)

@@ -37,8 +37,24 @@ void ModeIntroDialog::Init()
     const int headerWidth = mHeaderFont ? mHeaderFont->StringWidth(mDialogHeader) : 0;
     const int width = std::max(575, headerWidth + 200);
     mTextHeight = GetPreferredHeight(width);
-    const int height = mTextHeight + (mLevel && mLevel->mMode == GAMEMODE_RELAX ? 80 : 200);
+    const bool relax = mLevel && mLevel->mMode == GAMEMODE_RELAX;
+    const int height = mTextHeight + (relax ? 80 + RelaxRowsOverflow() : 200);
     Resize(mX, mY, width, height);
+}
+
+int ModeIntroDialog::RelaxRowsOverflow()
+{
+    // 80 more than the text's height leaves 96 between the end of the text
+    // and the button's top; the coin row starts 20 below the text and the
+    // badge row 50 below that, and the skin's button is tall: the dialog
+    // grows so that the badge row ends clear of the button.
+    int row = 0;
+    if (Image* perfect = IMAGE_PERFECT_TINY)
+        row = perfect->GetHeight();
+    if (FONT_SMALL)
+        row = std::max(row, FONT_SMALL->GetHeight() + 8);
+    const int bottom = kRelaxRowsTop + kRelaxBadgeRow + row + kRelaxRowsGap;
+    return std::max(0, bottom - 96);
 }
 
 void ModeIntroDialog::Update()
@@ -73,14 +89,14 @@ void ModeIntroDialog::Draw(Graphics* g)
         const int goal = mLevel ? mLevel->mMedal[medal] : 0;
         const std::string text = StrLookup(592 + medal) + "\n" + StrSub(595, GetMoneyString(goal, true));
         const TRect<int> rect(mWidth / 2 - 120, y, mWidth / 2 + 80, 60);
-        const int height = g->WriteWordWrapped(rect, text, -1, -1);
+        const int height = g->WriteWordWrapped(rect, text, -1, 0);
         y += std::max(height, 60);
     }
 }
 
 void ModeIntroDialog::DrawRelax(Graphics* g)
 {
-    const int top = mTextEndY + 20;
+    const int top = mTextEndY + kRelaxRowsTop;
     const int center = mWidth / 2;
     if (Image* money = IMAGE_POWERUP_MONEY) {
         const int cels = std::max(1, money->GetNumCels());
@@ -92,8 +108,8 @@ void ModeIntroDialog::DrawRelax(Graphics* g)
         g->DrawString(StrSub(590, GetMoneyString(mLevel ? mLevel->mEarningGoal : 0, true)), center + 4,
                       top + font->GetAscent() + 8);
         if (Image* perfect = IMAGE_PERFECT_TINY)
-            g->DrawImage(perfect, center - 2 - perfect->GetWidth(), top + 50);
-        g->DrawString(StrLookup(591), center + 4, top + 50 + font->GetAscent() + 8);
+            g->DrawImage(perfect, center - 2 - perfect->GetWidth(), top + kRelaxBadgeRow);
+        g->DrawString(StrLookup(591), center + 4, top + kRelaxBadgeRow + font->GetAscent() + 8);
     }
 }
 

@@ -17,6 +17,7 @@
 #include "framework/widgets/WidgetManager.h"
 #include "game/effects/SoundMgr.h"
 #include "game/effects/UiFunctions.h"
+#include "game/items/GameButtons.h"
 #include "game/items/GameHelpers.h"
 #include "game/players/FlipwickProfile.h"
 #include "game/players/GameStrings.h"
@@ -163,12 +164,7 @@ void ModeScreen::InitChallenge()
     mPlayButton->SetVisible(false);
     for (int i = 0; i <= mLastOpenIndex && i < 8; ++i) {
         SimpleLabelButton* button = CreateLabelButton(FONT_MAINMENU_BUTTON, i, this, StrLookup(599), 0);
-        // The red label images: the panel lights up under the mouse.
-        button->mTextColors[0] = Color(255, 255, 255);
-        button->mTextColors[1] = Color(255, 255, 255);
-        button->mLayerColors[0] = Color(0xA00000);
-        button->mLayerColors[1] = Color(0xE02020);
-        button->mLayerColors[2] = Color(0x800000);
+        SetupRedLabelButton(button);
         const TRect<int> rect = GetMenuRect(i);
         button->Resize(rect);
         button->mLabelOffsetY = rect.mHeight - 12 - button->mTextHeight;
@@ -375,6 +371,7 @@ void ModeScreen::DrawInfo(Graphics* g, int i)
                          rect.mY + (rect.mHeight - lock->GetHeight()) / 2 + 15);
         return;
     }
+    DrawPlayPlate(g, i);
     const int score = mProfile ? mProfile->GetBestChallengeScore(i) : 0;
     const int medal = mLevels[i] ? mLevels[i]->GetMedalForScore(score) : 0;
     const int bronzeGoal = mLevels[i] ? mLevels[i]->mMedal[0] : 500;
@@ -393,6 +390,41 @@ void ModeScreen::DrawInfo(Graphics* g, int i)
         g->SetFont(FONT_SMALL);
         g->WriteWordWrapped(TRect<int>(rect.mX + 10, rect.mY + 85, rect.mWidth - 20, 60),
                             StrSub(596, GetMoneyString(bronzeGoal, true)), -1, 0);
+    }
+}
+
+void ModeScreen::DrawPlayPlate(Graphics* g, int i)
+{
+    // The whole panel is the play button; its label stands on a mustard
+    // plate so that it reads as one, lighter under the mouse and pressed in
+    // while held.
+    auto* button = dynamic_cast<SimpleLabelButton*>(i >= 0 && i < 8 ? mChallengeButtons[i] : nullptr);
+    if (!button || !button->mTextFont)
+        return;
+    const TRect<int> rect = GetMenuRect(i);
+    const int width = button->mTextWidth + 48;
+    const int height = button->mTextHeight + 8;
+    const bool down = button->mIsDown && button->mIsOver;
+    const int x = rect.mX + (rect.mWidth - width) / 2 + button->mLabelOffsetX;
+    const int y = rect.mY + button->mLabelOffsetY - 3 + (down ? 1 : 0);
+    const bool over = button->mIsOver || button->mOverAlpha > 0.5;
+    const Color body = down ? Color(0xD99A1C) : (over ? Color(0xF8CC5C) : Color(0xF2B632));
+    const Color shade = down ? Color(0xC0841A) : Color(0xD99A1C);
+    // A rounded box: rows cut back at the corners.
+    auto box = [g](int bx, int by, int bw, int bh) {
+        g->FillRect(bx + 3, by, bw - 6, bh);
+        g->FillRect(bx + 1, by + 1, bw - 2, bh - 2);
+        g->FillRect(bx, by + 3, bw, bh - 6);
+    };
+    g->SetColor(Color(0x3B2A20));
+    box(x - 2, y - 2, width + 4, height + 4);
+    g->SetColor(shade);
+    box(x, y, width, height);
+    g->SetColor(body);
+    box(x, y, width, height - 4);
+    if (!down) {
+        g->SetColor(Color(0xFBE3A0));
+        g->FillRect(x + 6, y + 2, width - 12, 2);
     }
 }
 

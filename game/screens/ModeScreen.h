@@ -70,6 +70,8 @@ public:
     void CheckboxChecked(int id, bool checked) override;
 
     void DrawChallenge(Graphics* g);
+    // The mustard plate under a challenge panel's play label.
+    void DrawPlayPlate(Graphics* g, int i);
     void DrawInfo(Graphics* g, int i);
     void DrawRelax(Graphics* g);
     void DrawTrophyInfo(Graphics* g);

@@ -1,8 +1,9 @@
-"""The ten help pages (480 x 300 each): little illustrated scenes built from
-small drawings of the game's things (buns, patties, cups, fries, customers,
-order bubbles, machines, the belt, the tip meter and the helper robot), with
-arrows and the mouse showing what to do. No words: the dialog writes the
-text."""
+"""The ten help pages: little illustrated scenes (drawn at 480 x 300) built
+from small drawings of the game's things (buns, patties, cups, fries,
+customers, order bubbles, machines, the belt, the tip meter and the helper
+robot), with arrows and the mouse showing what to do, and under each scene a
+title and a few words that say it. The help dialog draws only the page
+number: what a page teaches is written on the page."""
 import math
 
 import cairo
@@ -557,15 +558,93 @@ PAGES = [page1, page2, page3, page4, page5, page6, page7, page8, page9, page10]
 # The size a page is shown at: the dialog frames it 9 pixels out from y 110,
 # and its arrow buttons stand on the footer button from about y 408.
 SHOWN_W, SHOWN_H = 448, 280
+# The part of the drawn scene shown above the words, and the words' band.
+SCENE_TOP, SCENE_BOTTOM = 8, 236
+BAND_H = SHOWN_H - round((SCENE_BOTTOM - SCENE_TOP) * SHOWN_W / W)
+TITLE_RGB = ak.hex_rgb("#b8321f")
+TEXT_RGB = ak.hex_rgb("#3b2a20")
+BAND_RGB = ak.hex_rgb("#fbf1dc")
+
+# What each page teaches: a title and one or two sentences.
+WORDS = [
+    ("Pick up, put down",
+     "Click an item to pick it up, then click a station or the work table to put it down."),
+    ("Build it on the table",
+     "Put the parts on the work table one at a time, bottom bun first, until the order is complete."),
+    ("Serve the order",
+     "Each customer shows what they want in a bubble. Bring the finished item and click the customer."),
+    ("Be quick for tips",
+     "Stars show how patient a customer is. The faster you serve, the bigger the tip."),
+    ("Right-click to deliver",
+     "Holding an item? A right click sends it straight to a customer who ordered it."),
+    ("Machines take time",
+     "Drinks, fries and ice cream fill up in their machines. Wait for the gauge, then take them."),
+    ("The belt",
+     "The machine sends items along the belt. Grab what you need; wrong items go in the trash can."),
+    ("Tip meter and robot",
+     "Tips fill the meter. When it is full, drop the robot on a customer and it serves the whole order."),
+    ("Power-ups",
+     "Some belt items carry a sign. Serve them for extra money, more speed or happy customers."),
+    ("Goals and modes",
+     "Reach the money goal to win a level and move along the map. The first restaurant opens Challenge and Relax."),
+]
 
 
-def shown(page):
-    """A page drawn at 480 x 300, scaled to the size it is shown at."""
+def wrap(ctx, text, width):
+    """The words of text in lines no wider than width in the current font."""
+    lines, line = [], ""
+    for word in text.split():
+        trial = (line + " " + word).strip()
+        if line and ctx.text_extents(trial).x_advance > width:
+            lines.append(line)
+            line = word
+        else:
+            line = trial
+    if line:
+        lines.append(line)
+    return lines
+
+
+def words_band(ctx, y, title, text):
+    """The page's title and sentences centred in the band from y down."""
+    k.set_rgb(ctx, BAND_RGB)
+    ctx.rectangle(0, y, SHOWN_W, SHOWN_H - y)
+    ctx.fill()
+    k.set_rgb(ctx, ak.TEAL)
+    ctx.rectangle(0, y, SHOWN_W, 3)
+    ctx.fill()
+    ctx.select_font_face("DejaVu Sans", cairo.FONT_SLANT_NORMAL, cairo.FONT_WEIGHT_BOLD)
+    ctx.set_font_size(16)
+    k.set_rgb(ctx, TITLE_RGB)
+    ext = ctx.text_extents(title)
+    ctx.move_to(round((SHOWN_W - ext.x_advance) / 2), y + 22)
+    ctx.show_text(title)
+    ctx.select_font_face("DejaVu Sans", cairo.FONT_SLANT_NORMAL, cairo.FONT_WEIGHT_NORMAL)
+    ctx.set_font_size(13.5)
+    k.set_rgb(ctx, TEXT_RGB)
+    lines = wrap(ctx, text, SHOWN_W - 36)
+    if len(lines) > 2:
+        raise ValueError("help text longer than two lines: " + text)
+    for i, line in enumerate(lines):
+        ext = ctx.text_extents(line)
+        ctx.move_to(round((SHOWN_W - ext.x_advance) / 2), y + 42 + i * 18)
+        ctx.show_text(line)
+
+
+def shown(page, words):
+    """A page: its scene (drawn at 480 x 300) scaled to the shown width
+    above the band with its words."""
     surf, ctx = k.new(SHOWN_W, SHOWN_H)
-    k.paste_scaled(ctx, ak.to_rgba(page), 0, 0, SHOWN_W, SHOWN_H)
+    scale = SHOWN_W / W
+    ctx.save()
+    ctx.rectangle(0, 0, SHOWN_W, SHOWN_H - BAND_H)
+    ctx.clip()
+    k.paste_scaled(ctx, ak.to_rgba(page), 0, -SCENE_TOP * scale, SHOWN_W, H * scale)
+    ctx.restore()
+    words_band(ctx, SHOWN_H - BAND_H, *words)
     return surf
 
 
 def draw(save):
-    for i, f in enumerate(PAGES, 1):
-        save(f"HELP_PAGE{i}", shown(f()))
+    for i, (f, words) in enumerate(zip(PAGES, WORDS), 1):
+        save(f"HELP_PAGE{i}", shown(f(), words))

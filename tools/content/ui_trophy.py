@@ -522,20 +522,21 @@ def badge(n, w, h):
 # ---------------------------------------------------------------- fame
 
 def cutout(shape):
-    """Grey silhouette of a trophy shape in 90 x 95 (bottom aligned)."""
+    """A trophy shape not yet won, in 90 x 95 (bottom aligned): the shape's
+    own picture faded to a cool grey-blue, its details (handles, lid, star,
+    shield, plinth) still drawn, so that the seven shapes read apart and a
+    player sees what each trophy will look like."""
     w, h = TROPHY_SIZES[shape]
-    rgba = ak.to_rgba(trophy(shape, w, h))
+    rgba = ak.to_rgba(trophy(shape, w, h)).astype(np.float32)
     s = min(86 / w, 91 / h, 1.0)
     surf, ctx = k.new(90, 95)
-    sil = rgba.copy()
-    sil[:, :, 0:3] = (150, 146, 140)
-    k.paste_scaled(ctx, sil, (90 - w * s) / 2, 93 - h * s, w * s, h * s)
-    # inner lines of the silhouette, faint, so the shape still reads
-    lines = rgba.copy()
-    lum = lines[:, :, :3].mean(axis=2)
-    lines[:, :, 0:3] = (120, 116, 110)
-    lines[:, :, 3] = np.where(lum < 110, lines[:, :, 3] * 0.8, 0).astype(np.uint8)
-    k.paste_scaled(ctx, lines, (90 - w * s) / 2, 93 - h * s, w * s, h * s)
+    lum = rgba[:, :, :3].mean(axis=2, keepdims=True)
+    tint = np.array([150, 160, 178], dtype=np.float32)
+    dim = np.clip(tint * (0.55 + 0.6 * lum / 255.0), 0, 255)
+    out = rgba.copy()
+    out[:, :, 0:3] = dim
+    out[:, :, 3] = rgba[:, :, 3] * 0.85
+    k.paste_scaled(ctx, out.astype(np.uint8), (90 - w * s) / 2, 93 - h * s, w * s, h * s)
     return surf
 
 

@@ -4,6 +4,7 @@
 // that notes every change of screen they ask for.
 #pragma once
 
+#include <cstdlib>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -11,9 +12,12 @@
 
 #include "framework/app/AppGraphicsServices.h"
 #include "framework/app/ResourceManager.h"
+#include "framework/graphics/Graphics.h"
 #include "framework/graphics/ImageLib.h"
+#include "framework/graphics/MemoryImage.h"
 #include "framework/graphics/SDLImage.h"
 #include "framework/foundation/Common.h"
+#include "framework/widgets/Widget.h"
 #include "game/app/GameAppKit.h"
 #include "game/players/FlipwickProfile.h"
 #include "game/players/MyProfileMgr.h"
@@ -120,5 +124,37 @@ public:
     RecordingServices mServices;
     bool mLoaded = false;
 };
+
+// Draws the visible children of a widget over what the widget drew, each at
+// its place (as the widget manager would, without their own children).
+inline void DrawChildren(Plix::Graphics& g, Plix::Widget& parent)
+{
+    for (Plix::Widget* child : parent.mWidgets) {
+        if (!child->mVisible)
+            continue;
+        g.PushState();
+        g.Translate(child->mX, child->mY);
+        child->Draw(&g);
+        g.PopState();
+    }
+}
+
+// With PLIX_FRAME_DIR set, a picture the test drew is written there as
+// <name>.png, to be looked at.
+inline void SaveScreenPicture(Plix::MemoryImage& picture, const std::string& name)
+{
+    const char* dir = std::getenv("PLIX_FRAME_DIR");
+    if (!dir)
+        return;
+    Plix::ImageLib::Image shot;
+    shot.mWidth = picture.mWidth;
+    shot.mHeight = picture.mHeight;
+    const size_t count = static_cast<size_t>(picture.mWidth) * static_cast<size_t>(picture.mHeight);
+    shot.mBits = new uint32_t[count];
+    const uint32_t* bits = picture.GetBits();
+    for (size_t i = 0; i < count; ++i)
+        shot.mBits[i] = bits[i] | 0xFF000000u;
+    Plix::ImageLib::WritePNGImage(std::string(dir) + "/" + name + ".png", &shot);
+}
 
 } // namespace PlixTest

@@ -1,0 +1,331 @@
+// Every dialog laid out with the game's own string table, fonts and dialog
+// skin, drawn into a picture: each text it writes must lie inside the dialog's
+// painted frame and clear of every button, or a player reads half a word or
+// a line hidden under "OK". The fonts are wrapped so that each string drawn
+// is noted with the box it covers. With PLIX_FRAME_DIR set, the drawn
+// dialogs are also written there as pictures to look at.
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <cstdlib>
+#include <functional>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "ScreenTestKit.h"
+#include "framework/foundation/Localizer.h"
+#include "framework/graphics/Font.h"
+#include "framework/graphics/Graphics.h"
+#include "framework/graphics/ImageLib.h"
+#include "framework/graphics/MemoryImage.h"
+#include "framework/widgets/ButtonWidget.h"
+#include "framework/widgets/DialogButton.h"
+#include "framework/widgets/SimpleDialog.h"
+#include "game/app/MyDialogSkin.h"
+#include "game/resources/ResourceTables.h"
+#include "game/resources/Resources.h"
+#include "game/rules/LevelParser.h"
+#include "game/rules/LevelSettings.h"
+#include "game/rules/TrophyMgr.h"
+#include "game/screens/CustomerIntroDialog.h"
+#include "game/screens/HelpDialog.h"
+#include "game/screens/ModeIntroDialog.h"
+#include "game/screens/ModeScreen.h"
+#include "game/screens/TrophyDialog.h"
+
+using namespace Plix;
+using namespace PlixTest;
+
+namespace {
+
+struct DrawnText {
+    std::string text;
+    TRect<int> box; // in the drawing's own coordinates
+    Image* target;  // what it was drawn on
+};
+
+// A font that draws through the game's font and notes every string drawn.
+class RecordingFont : public Font {
+public:
+    RecordingFont(Font* inner, std::vector<DrawnText>* drawn) : Font(*inner), mInner(inner), mDrawn(drawn) {}
+    ~RecordingFont() override
+    {
+        if (mOwnsInner)
+            delete mInner;
+    }
+    RecordingFont(const RecordingFont&) = delete;
+    RecordingFont& operator=(const RecordingFont&) = delete;
+
+    int GetAscent() override { return mInner->GetAscent(); }
+    int GetAscentPadding() override { return mInner->GetAscentPadding(); }
+    int GetDescent() override { return mInner->GetDescent(); }
+    int GetHeight() override { return mInner->GetHeight(); }
+    int GetLineSpacingOffset() override { return mInner->GetLineSpacingOffset(); }
+    int GetLineSpacing() override { return mInner->GetLineSpacing(); }
+    int StringWidth(const std::string& text) override { return mInner->StringWidth(text); }
+    int CharWidth(char c) override { return mInner->CharWidth(c); }
+    int CharWidthKern(char c, char prev) override { return mInner->CharWidthKern(c, prev); }
+    void SetLayerColor(const char* layer, const Color& color) override { mInner->SetLayerColor(layer, color); }
+    void SetLayerColorMult(const char* layer, const Color& color) override
+    {
+        mInner->SetLayerColorMult(layer, color);
+    }
+    void DrawString(Graphics* g, int x, int y, const std::string& text, const Color& color,
+                    const TRect<int>& clip) override
+    {
+        const std::string shown = Trimmed(text);
+        if (!shown.empty()) {
+            // The ink of the string: from the first to the last drawn letter.
+            const int lead = static_cast<int>(text.find(shown));
+            const int left = x + static_cast<int>(g->mTransX) + mInner->StringWidth(text.substr(0, lead));
+            const int top = y + static_cast<int>(g->mTransY) - mInner->GetAscent() + mInner->GetAscentPadding();
+            const int height = mInner->GetAscent() - mInner->GetAscentPadding() + mInner->GetDescent();
+            mDrawn->push_back({shown, TRect<int>(left, top, mInner->StringWidth(shown), height), g->mDestImage});
+        }
+        mInner->DrawString(g, x, y, text, color, clip);
+    }
+    Font* Duplicate() override
+    {
+        auto* copy = new RecordingFont(mInner->Duplicate(), mDrawn);
+        copy->mOwnsInner = true;
+        return copy;
+    }
+
+private:
+    static std::string Trimmed(const std::string& text)
+    {
+        const size_t first = text.find_first_not_of(" \t\r\n");
+        if (first == std::string::npos)
+            return std::string();
+        const size_t last = text.find_last_not_of(" \t\r\n");
+        return text.substr(first, last - first + 1);
+    }
+
+    Font* mInner;
+    std::vector<DrawnText>* mDrawn;
+    bool mOwnsInner = false;
+};
+
+// How far in from a dialog's edge its painted frame ends: text nearer the
+// edge lies on the frame or past it.
+constexpr int kFrame = 20;
+
+class TextFitTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(mKit.mLoaded) << "the start-up resource groups of the built resource folder";
+        ResourceManager* resources = mKit.Resources();
+        ASSERT_TRUE(resources->LoadResources("Mode") && ExtractModeResources(resources));
+        for (int id = 0; id < kNumResources; ++id) {
+            Font** ref = GetFontRefById(id);
+            if (!ref || !*ref)
+                continue;
+            mOriginals.push_back({ref, *ref});
+            mWrappers.emplace_back(new RecordingFont(*ref, &mDrawn));
+            *ref = mWrappers.back().get();
+        }
+        ASSERT_FALSE(mWrappers.empty()) << "no font was loaded";
+        DialogSkin::mDefSkin = new MyDialogSkin();
+    }
+
+    void TearDown() override
+    {
+        DialogSkin::StaticDestroy();
+        for (const auto& original : mOriginals)
+            *original.first = original.second;
+    }
+
+    // The faults of one dialog: texts outside its frame or over its buttons.
+    std::vector<std::string> FaultsOf(SimpleDialog& dialog, const std::string& name)
+    {
+        std::vector<TRect<int>> buttons;
+        // The standard buttons stand beside the dialog, in screen coordinates.
+        for (Widget* button : {static_cast<Widget*>(dialog.mYesButton), static_cast<Widget*>(dialog.mNoButton),
+                               static_cast<Widget*>(dialog.mThirdButton)})
+            if (button && button->mVisible)
+                buttons.push_back(TRect<int>(button->mX - dialog.mX, button->mY - dialog.mY, button->mWidth,
+                                             button->mHeight));
+        for (Widget* child : dialog.mWidgets)
+            if (dynamic_cast<ButtonWidget*>(child) && child->mVisible)
+                buttons.push_back(TRect<int>(child->mX, child->mY, child->mWidth, child->mHeight));
+
+        mDrawn.clear();
+        MemoryImage target(mKit.mApp.get());
+        target.Create(dialog.mWidth, dialog.mHeight);
+        Graphics g(&target);
+        dialog.mZoomDir = 0;
+        dialog.Draw(&g);
+        // Texts the children draw are their own (button labels, trophy
+        // captions): only the dialog's count. They are drawn for the picture.
+        const std::vector<DrawnText> own = mDrawn;
+        DrawChildren(g, dialog);
+        for (Widget* button : {static_cast<Widget*>(dialog.mYesButton), static_cast<Widget*>(dialog.mNoButton),
+                               static_cast<Widget*>(dialog.mThirdButton)}) {
+            if (!button || !button->mVisible)
+                continue;
+            g.PushState();
+            g.Translate(button->mX - dialog.mX, button->mY - dialog.mY);
+            button->Draw(&g);
+            g.PopState();
+        }
+        mDrawn = own;
+        SaveScreenPicture(target, name);
+
+        std::vector<std::string> faults;
+        const TRect<int> frame(kFrame, kFrame, dialog.mWidth - 2 * kFrame, dialog.mHeight - 2 * kFrame);
+        for (const DrawnText& text : mDrawn) {
+            // Texts drawn into pictures of their own are placed with those.
+            if (text.target != &target)
+                continue;
+            const TRect<int>& b = text.box;
+            const bool inside = b.mX >= frame.mX && b.mY >= frame.mY && b.mX + b.mWidth <= frame.mX + frame.mWidth &&
+                                b.mY + b.mHeight <= frame.mY + frame.mHeight;
+            if (!inside)
+                faults.push_back(name + ": \"" + text.text + "\" at " + Describe(b) + " runs outside the frame " +
+                                 Describe(frame));
+            for (const TRect<int>& button : buttons)
+                if (Overlaps(b, button) && !Within(b, button))
+                    faults.push_back(name + ": \"" + text.text + "\" at " + Describe(b) + " lies over the button at " +
+                                     Describe(button));
+        }
+        return faults;
+    }
+
+    static bool Overlaps(const TRect<int>& a, const TRect<int>& b)
+    {
+        return a.mX < b.mX + b.mWidth && b.mX < a.mX + a.mWidth && a.mY < b.mY + b.mHeight && b.mY < a.mY + a.mHeight;
+    }
+
+    // A text entirely inside a button is that button's label.
+    static bool Within(const TRect<int>& a, const TRect<int>& b)
+    {
+        return a.mX >= b.mX && a.mY >= b.mY && a.mX + a.mWidth <= b.mX + b.mWidth &&
+               a.mY + a.mHeight <= b.mY + b.mHeight;
+    }
+
+    static std::string Describe(const TRect<int>& r)
+    {
+        std::ostringstream out;
+        out << "(" << r.mX << ", " << r.mY << ", " << r.mWidth << " x " << r.mHeight << ")";
+        return out.str();
+    }
+
+    // The eight levels of a mode (stage 12 challenge, 13 relax).
+    std::vector<LevelSettings*> ModeLevels(int stage)
+    {
+        std::vector<LevelSettings*> levels;
+        LevelParser* parser = mKit.mApp->GetLevelParser();
+        const int first = parser ? parser->GetLevelNumForStage(stage) : -1;
+        for (int i = 0; first >= 0 && i < 8 && first + i < parser->GetNumLevels(); ++i)
+            if (LevelSettings* level = parser->GetLevelByIndex(first + i))
+                if (level->mStage == stage)
+                    levels.push_back(level);
+        return levels;
+    }
+
+    static std::string Join(const std::vector<std::string>& faults)
+    {
+        std::string all;
+        for (const std::string& fault : faults)
+            all += fault + "\n";
+        return all;
+    }
+
+    GameScreenKit mKit;
+    std::vector<DrawnText> mDrawn;
+    std::vector<std::pair<Font**, Font*>> mOriginals;
+    std::vector<std::unique_ptr<RecordingFont>> mWrappers;
+};
+
+TEST_F(TextFitTest, ModeIntroDialogsKeepTheirTextsInside)
+{
+    for (int stage : {int(ModeScreen::STAGE_CHALLENGE), int(ModeScreen::STAGE_RELAX)}) {
+        const std::vector<LevelSettings*> levels = ModeLevels(stage);
+        ASSERT_EQ(8u, levels.size()) << "stage " << stage;
+        for (size_t i = 0; i < levels.size(); ++i) {
+            ModeIntroDialog dialog(levels[i]);
+            const std::string name = std::string(stage == ModeScreen::STAGE_RELAX ? "relax" : "challenge") +
+                                     "_intro_" + std::to_string(i + 1);
+            const std::vector<std::string> faults = FaultsOf(dialog, name);
+            EXPECT_TRUE(faults.empty()) << Join(faults);
+            EXPECT_FALSE(mDrawn.empty()) << name << " drew no text";
+            if (stage != ModeScreen::STAGE_RELAX || !IMAGE_PERFECT_TINY)
+                continue;
+            // The perfect badge is a picture, not a text: its row must end above the button too.
+            const int badgeBottom = dialog.mTextEndY + ModeIntroDialog::kRelaxRowsTop +
+                                    ModeIntroDialog::kRelaxBadgeRow + IMAGE_PERFECT_TINY->GetHeight();
+            ASSERT_NE(nullptr, dialog.mYesButton);
+            EXPECT_LE(badgeBottom, dialog.mYesButton->mY - dialog.mY) << name << ": the perfect badge lies over OK";
+        }
+    }
+}
+
+TEST_F(TextFitTest, ModeIntroTextsAreSeparateSentences)
+{
+    // The intro's text is two strings joined: a sentence must not run into the next.
+    for (int stage : {int(ModeScreen::STAGE_CHALLENGE), int(ModeScreen::STAGE_RELAX)}) {
+        for (LevelSettings* level : ModeLevels(stage)) {
+            ModeIntroDialog dialog(level);
+            const std::string& lines = dialog.mDialogLines;
+            for (size_t at = lines.find('.'); at != std::string::npos; at = lines.find('.', at + 1)) {
+                if (at + 1 < lines.size()) {
+                    EXPECT_FALSE(std::isalpha(static_cast<unsigned char>(lines[at + 1])))
+                        << "no space after a full stop: " << lines;
+                }
+            }
+        }
+    }
+}
+
+TEST_F(TextFitTest, GameDialogsKeepTheirTextsInside)
+{
+    struct Case {
+        std::string name;
+        std::function<SimpleDialog*()> make;
+    };
+    std::vector<Case> cases;
+    for (int kind = 0; kind <= 20; ++kind)
+        cases.push_back({"customer_intro_" + std::to_string(kind), [kind] { return new CustomerIntroDialog(kind); }});
+    cases.push_back({"help", [] { return new HelpDialog(); }});
+    TrophyMgr* trophies = mKit.mApp->mTrophyMgr.get();
+    ASSERT_NE(nullptr, trophies);
+    for (size_t first = 0; first < trophies->trophies.size(); first += 4)
+        cases.push_back({"trophy_" + std::to_string(first), [trophies, first] {
+                             trophies->newTrophies.clear();
+                             for (size_t i = first; i < first + 4 && i < trophies->trophies.size(); ++i)
+                                 trophies->newTrophies.push_back(trophies->trophies[i]);
+                             return new TrophyDialog(0, 0, trophies);
+                         }});
+    for (const Case& c : cases) {
+        std::unique_ptr<SimpleDialog> dialog(c.make());
+        const std::vector<std::string> faults = FaultsOf(*dialog, c.name);
+        EXPECT_TRUE(faults.empty()) << Join(faults);
+    }
+    trophies->newTrophies.clear();
+
+    // The main menu's notices, made as the menu makes them: the modes and the
+    // expert career still closed, then opened.
+    struct Notice {
+        int header;
+        std::string text;
+    };
+    const Notice notices[] = {{551, StrLookup(555)},
+                              {551, StrLookup(556)},
+                              {549, StrLookup(557) + "\n\n" + StrLookup(558)},
+                              {548, StrLookup(559)}};
+    for (const Notice& notice : notices) {
+        Dialog* made = mKit.mApp->DoDialog(12, true, StrLookup(notice.header), notice.text, StrLookup(0),
+                                           Dialog::BUTTONS_FOOTER);
+        auto* dialog = dynamic_cast<SimpleDialog*>(made);
+        ASSERT_NE(nullptr, dialog);
+        const std::vector<std::string> faults = FaultsOf(*dialog, "notice_" + std::to_string(notice.header));
+        EXPECT_TRUE(faults.empty()) << Join(faults);
+        mKit.mApp->KillDialog(12);
+    }
+    mKit.mApp->ProcessSafeDeleteList();
+}
+
+} // namespace
