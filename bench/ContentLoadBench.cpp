@@ -2,8 +2,12 @@
 // "LoadingScreen", "LoadingThread", "Map") from the built resource folder
 // through the resource manager (images, fonts and sounds, as the game does),
 // against decoding the same PNG files (the groups' images and the fonts' layer
-// images) with libpng alone in a plain loop. The manager loads them in turn,
-// and again with three threads reading the files ahead of the load.
+// images) with libpng alone in a plain loop that keeps every picture to the
+// end of the pass, as the manager does. The manager loads them in turn, and
+// again with three threads reading the files ahead of the load. Each pass of
+// either side starts with the memory of the pass before given back to the
+// system, so that its pictures take fresh pages as a start of the game does
+// (the page faults per pass are reported).
 //
 // The resource folder is the build's (FLIPWICK_RESOURCE_DIR) unless the
 // environment variable FLIPWICK_RESOURCES names another. While the content
@@ -12,6 +16,9 @@
 #include "BenchImageKit.h"
 #include "BenchRatio.h"
 
+
+#include <malloc.h>
+#include <sys/resource.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -47,6 +54,14 @@ std::string ResourceDir()
     if (!path.empty() && path.back() != '/')
         path += '/';
     return path;
+}
+
+// Page faults of this process that took no disk read so far.
+long MinorFaults()
+{
+    struct rusage usage;
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_minflt;
 }
 
 // ---- The manager's side ----
@@ -130,13 +145,21 @@ void LoadGroups(benchmark::State& state, int readAheadThreads)
         return;
     }
     manager.SetReadAheadThreads(readAheadThreads);
+    long faults = 0;
+    int passes = 0;
     for (auto _ : state) {
+        state.PauseTiming();
+        malloc_trim(0);
+        const long faultsBefore = MinorFaults();
+        state.ResumeTiming();
         for (const char* group : kGroups) {
             if (!manager.LoadResources(group)) {
                 state.SkipWithError(manager.GetErrorText().c_str());
                 return;
             }
         }
+        faults += MinorFaults() - faultsBefore;
+        ++passes;
         // The next pass reads the files again.
         state.PauseTiming();
         for (const char* group : kGroups)
@@ -145,6 +168,8 @@ void LoadGroups(benchmark::State& state, int readAheadThreads)
         state.ResumeTiming();
     }
     state.counters["png_files"] = static_cast<double>(setup.mPngFiles.size());
+    if (passes > 0)
+        state.counters["page_faults"] = static_cast<double>(faults) / passes;
 }
 
 void BM_ResourceManagerLoadGroups(benchmark::State& state)
@@ -165,8 +190,15 @@ void BM_LibpngDecodeLoop(benchmark::State& state)
     if (!ready)
         return;
     Setup& setup = *ready;
+    // Every picture in memory of its own, kept to the end of the pass.
     std::vector<std::unique_ptr<uint32_t[]>> images(setup.mPngFiles.size());
+    long faults = 0;
+    int passes = 0;
     for (auto _ : state) {
+        state.PauseTiming();
+        malloc_trim(0);
+        const long faultsBefore = MinorFaults();
+        state.ResumeTiming();
         for (size_t i = 0; i < setup.mPngFiles.size(); ++i) {
             if (!PlixBench::DecodePngFile(setup.mPngFiles[i], &images[i])) {
                 state.SkipWithError(("libpng could not read " + setup.mPngFiles[i]).c_str());
@@ -174,12 +206,16 @@ void BM_LibpngDecodeLoop(benchmark::State& state)
             }
             benchmark::DoNotOptimize(images[i].get());
         }
+        faults += MinorFaults() - faultsBefore;
+        ++passes;
         state.PauseTiming();
         for (std::unique_ptr<uint32_t[]>& image : images)
             image.reset();
         state.ResumeTiming();
     }
     state.counters["png_files"] = static_cast<double>(setup.mPngFiles.size());
+    if (passes > 0)
+        state.counters["page_faults"] = static_cast<double>(faults) / passes;
 }
 
 BENCHMARK(BM_ResourceManagerLoadGroups)->Unit(benchmark::kMillisecond);

@@ -10,9 +10,11 @@
 // before the loading screen, and those the loading thread loads.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
+#include <malloc.h>
 #include <png.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -22,6 +24,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <memory>
 #include <regex>
 #include <sstream>
 #include <string>
@@ -182,8 +185,9 @@ std::vector<std::string> GroupPictures(const std::vector<std::string>& groups)
     return files;
 }
 
-// Decodes one PNG file to 32-bit pixels with libpng alone.
-bool DecodePng(const std::string& path)
+// Decodes one PNG file to 32-bit pixels with libpng alone, into memory of
+// its own that the caller keeps (as the game keeps every picture).
+bool DecodePng(const std::string& path, std::unique_ptr<png_byte[]>* pixels)
 {
     png_image image;
     std::memset(&image, 0, sizeof(image));
@@ -191,8 +195,8 @@ bool DecodePng(const std::string& path)
     if (!png_image_begin_read_from_file(&image, path.c_str()))
         return false;
     image.format = PNG_FORMAT_BGRA;
-    std::vector<png_byte> pixels(PNG_IMAGE_SIZE(image));
-    const bool ok = png_image_finish_read(&image, nullptr, pixels.data(), 0, nullptr) != 0;
+    pixels->reset(new png_byte[PNG_IMAGE_SIZE(image)]);
+    const bool ok = png_image_finish_read(&image, nullptr, pixels->get(), 0, nullptr) != 0;
     png_image_free(&image);
     return ok;
 }
@@ -236,7 +240,16 @@ void BM_StartToMainMenu(benchmark::State& state)
 }
 BENCHMARK(BM_StartToMainMenu)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
 
-// Bare libpng on the pictures of the groups given.
+// Page faults of this process that took no disk read so far.
+long MinorFaults()
+{
+    struct rusage usage;
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_minflt;
+}
+
+// Bare libpng on the pictures of the groups given, every picture kept to the
+// end of the pass.
 void DecodeGroups(benchmark::State& state, const std::vector<std::string>& groups)
 {
     const std::vector<std::string> files = GroupPictures(groups);
@@ -244,15 +257,30 @@ void DecodeGroups(benchmark::State& state, const std::vector<std::string>& group
         state.SkipWithError("no pictures");
         return;
     }
-    for (const std::string& file : files)
-        DecodePng(file); // warms the file cache
+    std::vector<std::unique_ptr<png_byte[]>> pixels(files.size());
+    for (size_t i = 0; i < files.size(); ++i)
+        DecodePng(files[i], &pixels[i]); // warms the file cache
+    long faults = 0;
+    int passes = 0;
     for (auto _ : state) {
+        // Every pass starts as a fresh start of the game does: with no picture
+        // held and the freed memory given back, so that its pages are new.
+        state.PauseTiming();
+        for (std::unique_ptr<png_byte[]>& held : pixels)
+            held.reset();
+        malloc_trim(0);
+        const long faultsBefore = MinorFaults();
+        state.ResumeTiming();
         int decoded = 0;
-        for (const std::string& file : files)
-            decoded += DecodePng(file) ? 1 : 0;
+        for (size_t i = 0; i < files.size(); ++i)
+            decoded += DecodePng(files[i], &pixels[i]) ? 1 : 0;
         benchmark::DoNotOptimize(decoded);
+        faults += MinorFaults() - faultsBefore;
+        ++passes;
     }
     state.counters["pictures"] = static_cast<double>(files.size());
+    if (passes > 0)
+        state.counters["page_faults"] = static_cast<double>(faults) / passes;
 }
 
 // The pictures loaded before the loading screen shows (beside startup_work_ms).

@@ -220,6 +220,15 @@ public:
     // the default: each file is read when its turn comes). What is loaded,
     // and in what order, is the same either way.
     void SetReadAheadThreads(int threads) { mReadAheadThreads = threads; }
+    // The read-ahead threads worth starting when the load has `cores` cores
+    // to run on: the cores but one (left to the thread that draws), at most
+    // three, and none on a single core (a reader there would only take
+    // turns with the load it reads for).
+    static int ReadAheadThreadsForCores(int cores);
+    // The cores the calling thread may run on (its processor affinity, which
+    // a thread takes from the one that started it), at least 1. A process
+    // confined to fewer cores than the machine has counts only its own.
+    static int UsableCores();
 
     // ---- Replacing and freeing ----
     // The record takes the image as an unshared image that it owns.

@@ -4,8 +4,12 @@
 // other fonts, system fonts).
 #include "framework/app/ResourceManager.h"
 
+#include <sched.h>
+
+#include <algorithm>
 #include <memory>
 #include <set>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -57,6 +61,30 @@ const int kImagesReadAheadPerThread = 32;
 } // namespace
 
 // ---- Groups ----
+
+int ResourceManager::ReadAheadThreadsForCores(int cores)
+{
+    if (cores < 2)
+        return 0;
+    return std::min(cores - 1, 3);
+}
+
+int ResourceManager::UsableCores()
+{
+#if defined(__linux__)
+    cpu_set_t mask;
+    CPU_ZERO(&mask);
+    if (sched_getaffinity(0, sizeof(mask), &mask) == 0) {
+        const int count = CPU_COUNT(&mask);
+        if (count > 0)
+            return count;
+    }
+#endif
+    // No affinity to ask (or a machine with more cores than the mask holds):
+    // the machine's count.
+    const unsigned cores = std::thread::hardware_concurrency();
+    return cores > 0 ? static_cast<int>(cores) : 1;
+}
 
 void ResourceManager::StartLoadResources(const std::string& group)
 {

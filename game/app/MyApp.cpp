@@ -3,11 +3,9 @@
 #include "game/board/PlayFieldServices.h"
 #include "game/board/SmallCharacterImages.h"
 
-#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "game/players/FlipwickProfile.h"
@@ -60,14 +58,10 @@ std::vector<int> ReloadImageIds()
 }
 
 // The image files of the loading thread's groups are read by this many
-// threads ahead of it: the cores but one (left to the loading screen), at
-// most three.
+// threads ahead of it: counted from the cores the game may run on.
 int LoadingReadAheadThreads()
 {
-    const unsigned cores = std::thread::hardware_concurrency();
-    if (cores == 0)
-        return 1;
-    return static_cast<int>(std::min(cores - 1, 3u));
+    return ResourceManager::ReadAheadThreadsForCores(ResourceManager::UsableCores());
 }
 
 // The main songs: ids 10 to 20 from "music/music1.ogg" to "music/music11.ogg".

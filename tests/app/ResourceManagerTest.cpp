@@ -4,7 +4,9 @@
 // images), loading one resource per call, counting, the throwing getters,
 // reparsing, replacing and freeing, and missing or damaged files.
 #include <gtest/gtest.h>
+#include <sched.h>
 
+#include <algorithm>
 #include <climits>
 #include <cstdio>
 #include <functional>
@@ -1302,6 +1304,48 @@ TEST_F(ResourceManagerTest, SoundsLoadThroughTheSDLSoundManager)
     EXPECT_EQ(mManager->GetErrorText(), "Failed to load sound: sounds/button_click");
     mManager->DeleteResources("");
     EXPECT_EQ(sdlSounds.GetNumSounds(), 0);
+}
+
+// The read-ahead threads for the cores the load may run on: none on one
+// core (or a count that makes no sense), the cores but one, at most three.
+TEST(ResourceManagerReadAheadThreads, CountedFromTheCores)
+{
+    const struct {
+        int cores;
+        int threads;
+    } cases[] = {{-1, 0}, {0, 0}, {1, 0}, {2, 1}, {3, 2}, {4, 3}, {5, 3}, {8, 3}, {256, 3}};
+    for (const auto& c : cases)
+        EXPECT_EQ(ResourceManager::ReadAheadThreadsForCores(c.cores), c.threads) << c.cores << " cores";
+}
+
+// The usable cores follow the calling thread's affinity, not the machine's
+// count: confined to one core it counts one, to two cores two.
+TEST(ResourceManagerReadAheadThreads, UsableCoresFollowTheAffinity)
+{
+    cpu_set_t before;
+    CPU_ZERO(&before);
+    ASSERT_EQ(sched_getaffinity(0, sizeof(before), &before), 0);
+    EXPECT_EQ(ResourceManager::UsableCores(), CPU_COUNT(&before));
+
+    std::vector<int> allowed;
+    for (int cpu = 0; cpu < CPU_SETSIZE; ++cpu) {
+        if (CPU_ISSET(cpu, &before))
+            allowed.push_back(cpu);
+    }
+    ASSERT_FALSE(allowed.empty());
+    // Confined to the first one, then (where there are two) the first two of
+    // the cores it had; this thread only, and given back at the end.
+    for (size_t count = 1; count <= std::min<size_t>(2, allowed.size()); ++count) {
+        cpu_set_t confined;
+        CPU_ZERO(&confined);
+        for (size_t i = 0; i < count; ++i)
+            CPU_SET(allowed[i], &confined);
+        ASSERT_EQ(sched_setaffinity(0, sizeof(confined), &confined), 0);
+        EXPECT_EQ(ResourceManager::UsableCores(), static_cast<int>(count));
+        EXPECT_EQ(ResourceManager::ReadAheadThreadsForCores(ResourceManager::UsableCores()), count == 1 ? 0 : 1);
+    }
+    ASSERT_EQ(sched_setaffinity(0, sizeof(before), &before), 0);
+    EXPECT_EQ(ResourceManager::UsableCores(), CPU_COUNT(&before));
 }
 
 } // namespace
