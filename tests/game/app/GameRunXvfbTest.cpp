@@ -281,6 +281,21 @@ protected:
     // The main menu's buttons: id 0 at y 270, 40 apart, centred on x 405.
     void ClickMenu(int id) { mDriver.Click(405, 270 + 40 * id + 16); }
 
+    // Starts the game with its log under the name, waits for the main menu
+    // after its intro, and puts the player on the first level of the second
+    // restaurant by the debug key '2' (challenge and relax open).
+    void StartInTheSecondRestaurant(GameProcess& game, const std::string& logName)
+    {
+        ASSERT_TRUE(mDriver.Open(mSession.mServer.Display()));
+        mLogPath = mSession.mDir.Path() + logName;
+        ASSERT_TRUE(game.Start({}, mLogPath));
+        ASSERT_TRUE(WaitForWindow(game, 30000)) << ReadLog(mLogPath);
+        ASSERT_TRUE(WaitForScreen("main menu", 90000)) << ReadLog(mLogPath);
+        Sleep(1500); // the intro
+        mDriver.Key('2');
+        Sleep(300);
+    }
+
     // Clicks at the point and waits for the screen it leads to.
     void GoAt(int x, int y, const std::string& to)
     {
@@ -490,18 +505,12 @@ double PictureMatch(const std::vector<uint32_t>& frame, int frameWidth, const Im
 // career leads to the first level instead).
 TEST_F(GameRunXvfbTest, ARestaurantsBuildingOnTheMapReplaysItsStory)
 {
-    ASSERT_TRUE(mDriver.Open(mSession.mServer.Display()));
-    mLogPath = mSession.mDir.Path() + "building.log";
+    // On the first level of the second restaurant the adventure opens on the
+    // map with two buildings open.
     GameProcess game;
-    ASSERT_TRUE(game.Start({}, mLogPath));
-    ASSERT_TRUE(WaitForWindow(game, 30000)) << ReadLog(mLogPath);
-    ASSERT_TRUE(WaitForScreen("main menu", 90000)) << ReadLog(mLogPath);
-    Sleep(1500); // the intro
-
-    // The debug key '2' puts the player on the first level of the second
-    // restaurant: the adventure opens on the map with two buildings open.
-    mDriver.Key('2');
-    Sleep(300);
+    StartInTheSecondRestaurant(game, "building.log");
+    if (HasFatalFailure())
+        return;
     GoAt(405, 286, "map");
     Sleep(1500); // the dialog's zoom
     SaveShot("game-map-two-restaurants");
@@ -539,18 +548,10 @@ TEST_F(GameRunXvfbTest, ARestaurantsBuildingOnTheMapReplaysItsStory)
 // after they open, and not on the returns from the map after it.
 TEST_F(GameRunXvfbTest, ModesNoticeShowsOnceOverVisitsToTheMap)
 {
-    ASSERT_TRUE(mDriver.Open(mSession.mServer.Display()));
-    mLogPath = mSession.mDir.Path() + "notice.log";
     GameProcess game;
-    ASSERT_TRUE(game.Start({}, mLogPath));
-    ASSERT_TRUE(WaitForWindow(game, 30000)) << ReadLog(mLogPath);
-    ASSERT_TRUE(WaitForScreen("main menu", 90000)) << ReadLog(mLogPath);
-    Sleep(1500); // the intro
-
-    // The debug key '2' puts the player on the first level of the second
-    // restaurant: challenge and relax open.
-    mDriver.Key('2');
-    Sleep(300);
+    StartInTheSecondRestaurant(game, "notice.log");
+    if (HasFatalFailure())
+        return;
     // The map's menu button, bottom right; the mouse rests there on each
     // return, so that the menu's buttons stay unlit in every frame compared.
     const int mapMenuX = 751;
