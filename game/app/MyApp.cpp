@@ -128,6 +128,9 @@ MyApp::~MyApp()
         ProcessSafeDeleteList();
     }
     delete mPendingBoard;
+    // The rooms the boards read through this application (kept from level to
+    // level while the room stays the same) go with it.
+    DeleteDinerImages();
     if (gItemInfo == mCoordParser->GetItemInfos())
         gItemInfo = nullptr;
     if (&GetScreenServices() == this)

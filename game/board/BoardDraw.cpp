@@ -75,7 +75,8 @@ void Board::CreateBackgroundImage()
                          static_cast<int>((mLevelSettings->mShadowColor >> 8) & 0xFF),
                          static_cast<int>(mLevelSettings->mShadowColor & 0xFF),
                          static_cast<int>((mLevelSettings->mShadowColor >> 24) & 0xFF));
-    DeleteDinerImages();
+    // The pictures of the level before stay when they are the same files
+    // (a restart, the next level in the same room); the shutdown frees them.
     GetDinerImage(gDinerImage, mLevelSettings->mRoomImage);
     GetDinerImage(gCloudImage1, mLevelSettings->mCloudImage1);
     GetDinerImage(gCloudImage2, mLevelSettings->mCloudImage2);

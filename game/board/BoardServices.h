@@ -1,7 +1,7 @@
 // What the play field asks of the game application above it: the screen
 // that follows a level, the options dialog, the current player and level
-// list, the music flourish, and the message box of a level that cannot be
-// set up. (Focus, dialogs and cursor it takes from the framework.) The application installs itself; until then (tests) the
+// list, the music flourish, a new reading of the string table, and the
+// message box of a level that cannot be set up. (Focus, dialogs and cursor it takes from the framework.) The application installs itself; until then (tests) the
 // defaults answer: each does nothing, or answers "none".
 #pragma once
 
@@ -44,6 +44,9 @@ public:
     virtual bool IsMacBuild() { return false; }
     // The "Localize" property: texts in place of the pictures that carry words.
     virtual bool IsLocalized() const { return false; }
+    // The string table was read again in this update (a debug key): the
+    // board makes its texts again.
+    virtual bool StringsReloaded() const { return false; }
 
     // A challenge run's result for the high-score table.
     virtual void SubmitChallengeScore(FlipwickProfile* /*profile*/, int /*restaurant*/, int /*score*/, int /*round*/,

@@ -47,6 +47,14 @@ bool Board::IsPaused() const
 void Board::Update()
 {
     Widget::Update();
+    if (GetBoardServices().StringsReloaded()) {
+        InitButtons();
+        // Only a running tutorial has texts to show again (refreshing no
+        // state would start one on a finished level).
+        if (mTutorialMgr->IsActive())
+            mTutorialMgr->StringsReloaded();
+        MarkDirty();
+    }
     CalcCursor();
     const bool focus = gPlixAppBase == nullptr || gPlixAppBase->mHasFocus;
     const int dialogs = gPlixAppBase != nullptr ? gPlixAppBase->GetDialogCount() : 0;

@@ -5,6 +5,7 @@
 #include "game/board/Board.h"
 #include "game/board/RezeriTron.h"
 #include "game/board/TutorialMgr2.h"
+#include "game/effects/UiFunctions.h"
 #include "game/items/AvailableItems.h"
 #include "game/items/ItemCombiner.h"
 #include "game/items/ItemInfo.h"
@@ -397,7 +398,9 @@ void ConveyorBelt::Draw(Graphics* g)
 
 void ConveyorBelt::DrawItems(Graphics* g)
 {
-    if (mBoard == nullptr || !mBoard->IsPaused()) {
+    // Under the pause veil of a running level the items hide; once the
+    // level is over they stay in sight behind its dialogs.
+    if (!BoardIsPausedAndPlaying()) {
         std::stable_sort(mDrawItems.begin(), mDrawItems.end(), ItemYSorter);
         for (Item* item : mDrawItems)
             item->Draw(g);

@@ -60,6 +60,10 @@ int CustomerAnim::PickCel(const Customer* c) const
     // Only the DogBag's dog has an intro (the others' is one still cel).
     if (mCustomerNum == 22 && c->mAge < mSeq[SEQ_INTRO]->mTotalAnimTime)
         return mSeq[SEQ_INTRO]->GetCel(c->mAge);
+    // While the owner reads a second order (its window from the timer's
+    // start to the delay), the angry transition runs.
+    if (c->mNextOrderTimer > 0 && c->mNextOrderTimer <= c->mNextOrderDelay)
+        return mSeq[SEQ_ANGRY_TRANS]->GetCel(c->mNextOrderDelay - c->mNextOrderTimer);
     if (c->mHappyTimer < 1) {
         const int p = c->mAngryTimer;
         if (p >= 1 && !c->IsLeaving()) {

@@ -12,6 +12,12 @@ bool PlayFieldServices::IsPlayPaused()
     return board != nullptr && board->IsPaused();
 }
 
+bool PlayFieldServices::IsLevelPlaying()
+{
+    Board* board = GetCurBoard();
+    return board != nullptr && board->mActive;
+}
+
 int PlayFieldServices::GetGameMode()
 {
     Board* board = GetCurBoard();

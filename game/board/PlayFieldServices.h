@@ -1,6 +1,7 @@
 // The play field's answers to what the layers below ask of it (the effects'
-// and the items' services: pause, game mode, particles, the tutorial's leave
-// to highlight the robot), from the board shown.
+// and the items' services: pause, whether the level is being played, game
+// mode, particles, the tutorial's leave to highlight the robot), from the
+// board shown.
 #pragma once
 
 #include "game/effects/EffectsServices.h"
@@ -11,6 +12,7 @@ namespace Plix {
 class PlayFieldServices final : public EffectsServices, public ItemServices {
 public:
     bool IsPlayPaused() override;
+    bool IsLevelPlaying() override;
     int GetGameMode() override;
     ParticleMgr* GetParticleMgr() override;
     bool AllowRobotHilite() override;

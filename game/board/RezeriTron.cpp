@@ -8,6 +8,7 @@
 #include "game/board/Customer.h"
 #include "game/board/CustomerSlot.h"
 #include "game/effects/ImageInfo.h"
+#include "game/effects/UiFunctions.h"
 #include "game/items/AvailableItems.h"
 #include "game/items/GameHelpers.h"
 #include "game/resources/Resources.h"
@@ -249,7 +250,9 @@ void RezeriTron::DrawStaticBackground(Graphics* g)
 
 void RezeriTron::DrawItems(Graphics* g)
 {
-    if (mCurItem.get() != nullptr && (mBoard == nullptr || !mBoard->IsPaused()))
+    // The item in the mouth hides under the pause veil of a running level,
+    // as the belt's items do.
+    if (mCurItem.get() != nullptr && !BoardIsPausedAndPlaying())
         mCurItem->Draw(g);
 }
 

@@ -238,10 +238,11 @@ MapScreen::MapScreen(ScreenServices* app)
 {
     gDebugMoney = -1;
     gDebugLevelStats = false;
-    // A visit to the map clears the screens' first stored flag (the
-    // tutorial's own flags are left alone).
+    // The map is the career's: the player's choices are its own again, not
+    // the copy a challenge or relax round played with. (The notices of what
+    // the progress opened keep their flags: each shows once.)
     if (mProfile != nullptr)
-        mProfile->mFlag1 = false;
+        mProfile->mUseModeChoices = false;
 
     PlixAppBase* base = mApp->GetAppBase();
     mSoundMgr.reset(new SoundMgr(base));

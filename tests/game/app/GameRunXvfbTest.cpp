@@ -303,6 +303,21 @@ protected:
     // The main menu's buttons: id 0 at y 270, 40 apart, centred on x 405.
     void ClickMenu(int id) { mDriver.Click(405, 270 + 40 * id + 16); }
 
+    // Starts the game with its log under the name, waits for the main menu
+    // after its intro, and puts the player on the first level of the second
+    // restaurant by the debug key '2' (challenge and relax open).
+    void StartInTheSecondRestaurant(GameProcess& game, const std::string& logName)
+    {
+        ASSERT_TRUE(mDriver.Open(mSession.mServer.Display()));
+        mLogPath = mSession.mDir.Path() + logName;
+        ASSERT_TRUE(game.Start({}, mLogPath));
+        ASSERT_TRUE(WaitForWindow(game, 30000)) << ReadLog(mLogPath);
+        ASSERT_TRUE(WaitForScreen("main menu", 90000)) << ReadLog(mLogPath);
+        Sleep(1500); // the intro
+        mDriver.Key('2');
+        Sleep(300);
+    }
+
     // Clicks at the point and waits for the screen it leads to.
     void GoAt(int x, int y, const std::string& to)
     {
@@ -524,18 +539,12 @@ double PictureMatch(const std::vector<uint32_t>& frame, int frameWidth, const Im
 // career leads to the first level instead).
 TEST_F(GameRunXvfbTest, ARestaurantsBuildingOnTheMapReplaysItsStory)
 {
-    ASSERT_TRUE(mDriver.Open(mSession.mServer.Display()));
-    mLogPath = mSession.mDir.Path() + "building.log";
+    // On the first level of the second restaurant the adventure opens on the
+    // map with two buildings open.
     GameProcess game;
-    ASSERT_TRUE(game.Start({}, mLogPath));
-    ASSERT_TRUE(WaitForWindow(game, 30000)) << ReadLog(mLogPath);
-    ASSERT_TRUE(WaitForScreen("main menu", 90000)) << ReadLog(mLogPath);
-    Sleep(1500); // the intro
-
-    // The debug key '2' puts the player on the first level of the second
-    // restaurant: the adventure opens on the map with two buildings open.
-    mDriver.Key('2');
-    Sleep(300);
+    StartInTheSecondRestaurant(game, "building.log");
+    if (HasFatalFailure())
+        return;
     GoAt(405, 286, "map");
     Sleep(1500); // the dialog's zoom
     SaveShot("game-map-two-restaurants");
@@ -567,6 +576,52 @@ TEST_F(GameRunXvfbTest, ARestaurantsBuildingOnTheMapReplaysItsStory)
     Sleep(1000);
     SaveShot("game-map-after-replay");
     EXPECT_EQ("map", CurrentScreen());
+}
+
+// The notice of the opened modes shows on the first return to the main menu
+// after they open, and not on the returns from the map after it.
+TEST_F(GameRunXvfbTest, ModesNoticeShowsOnceOverVisitsToTheMap)
+{
+    GameProcess game;
+    StartInTheSecondRestaurant(game, "notice.log");
+    if (HasFatalFailure())
+        return;
+    // The map's menu button, bottom right; the mouse rests there on each
+    // return, so that the menu's buttons stay unlit in every frame compared.
+    const int mapMenuX = 751;
+    const int mapMenuY = 577;
+    // The middle of the menu, where the notice stands.
+    const int x0 = 230, y0 = 120, x1 = 570, y1 = 420;
+    std::vector<uint32_t> plain;
+    int width = 0;
+    int height = 0;
+    for (int visit = 0; visit < 3; ++visit) {
+        GoAt(405, 286, "map");
+        Sleep(1000);
+        GoAt(mapMenuX, mapMenuY, "main menu");
+        Sleep(1500); // the notice scrolls on
+        const std::vector<uint32_t> back = mDriver.Capture(&width, &height);
+        SaveShot("game-menu-from-map-" + std::to_string(visit + 1));
+        if (visit == 0) {
+            mDriver.Click(kNoticeX, kNoticeY);
+            Sleep(300);
+            mDriver.Move(mapMenuX, mapMenuY);
+            Sleep(800);
+            plain = mDriver.Capture(&width, &height);
+            SaveShot("game-menu-notice-closed");
+            EXPECT_GT(CountChanged(back, plain, width, x0, y0, x1, y1), 20000)
+                << "the first return shows the notice, and its button closes it";
+        } else {
+            EXPECT_LT(CountChanged(back, plain, width, x0, y0, x1, y1), 500)
+                << "return " << visit + 1 << " from the map shows the notice again";
+        }
+    }
+    // Quit through the quit question.
+    Sleep(400);
+    ClickMenu(6);
+    Sleep(1200);
+    mDriver.Click(kQuitYesX, kQuitYesY);
+    EXPECT_EQ(0, game.WaitExit(30000)) << ReadLog(mLogPath);
 }
 
 } // namespace

@@ -111,6 +111,27 @@ TEST(ScreenSwitchTest, MapAppearsByTheLevelGiven)
     }
 }
 
+// A round of the modes plays with a copy of the player's menu choices; the
+// map, the career's screen, turns the player back to the career's own list
+// and leaves the flags of the notices already shown alone.
+TEST(ScreenSwitchTest, MapTurnsThePlayerBackToTheCareersChoices)
+{
+    GameScreenKit kit;
+    ASSERT_TRUE(kit.mLoaded);
+    TestGameApp& app = *kit.mApp;
+    FlipwickProfile* player = kit.Profile();
+    player->SetCurMaxLevel(20);
+    player->CopyItemChooseToMode(15);
+    player->mFlag1 = player->mFlag2 = true;
+    ASSERT_TRUE(player->mUseModeChoices);
+    app.ShowMapScreen(false, -1);
+    RunTransition(app);
+    ASSERT_NE(nullptr, app.mMapScreen);
+    EXPECT_FALSE(player->mUseModeChoices);
+    EXPECT_TRUE(player->mFlag1) << "the modes' notice stays shown";
+    EXPECT_TRUE(player->mFlag2) << "the expert career's notice stays shown";
+}
+
 TEST(ScreenSwitchTest, BoardHandedOverIsKeptAndOnlyANewBoardIsReset)
 {
     FlipwickProfile mark; // a player that Reset would replace

@@ -7,6 +7,8 @@
 
 #include "framework/graphics/MemoryImage.h"
 #include "game/board/ConveyorBelt.h"
+#include "game/board/PlayFieldServices.h"
+#include "game/board/RezeriTron.h"
 #include "game/board/SmallCharacterImages.h"
 #include "game/items/GameHelpers.h"
 
@@ -102,6 +104,79 @@ TEST_F(BoardDrawTest, FrameOfARunningLevel)
     const uint32_t after = GetPixelFromImage(&paused, 10, 590);
     EXPECT_LT((after >> 8) & 0xFF, ((before >> 8) & 0xFF) + 1);
     EXPECT_GT(CountOther(&paused, 0, 180, 800, 100, after & 0xFFFFFFu), 0) << "no pause sign";
+}
+
+// Pixels of the board's frame that the items draw: the frame as it stands
+// against the frame with the items moved off the screen.
+int PixelsDrawnBy(Board* board, const std::vector<Item*>& items)
+{
+    MemoryImage with;
+    with.Create(800, 600);
+    {
+        Graphics g(&with);
+        board->Draw(&g);
+    }
+    std::vector<PlixVector2> places;
+    for (Item* item : items) {
+        places.push_back(item->mPos);
+        item->SetPos(-1000.0f, -1000.0f);
+    }
+    MemoryImage without;
+    without.Create(800, 600);
+    {
+        Graphics g(&without);
+        board->Draw(&g);
+    }
+    for (size_t i = 0; i < items.size(); ++i)
+        items[i]->SetPos(places[i].x, places[i].y);
+    int changed = 0;
+    for (int y = 0; y < 600; ++y)
+        for (int x = 0; x < 800; ++x)
+            changed += GetPixelFromImage(&with, x, y) != GetPixelFromImage(&without, x, y);
+    return changed;
+}
+
+// The belt's items and the item coming out of the machine hide under the
+// pause veil while the level is played; once the level is over, a pause (a
+// dialog over the finished level) leaves them in sight.
+TEST_F(BoardDrawTest, BeltItemsHideOnlyWhileTheLevelIsPlayed)
+{
+    // The game's answer to whether the board shown is paused while played.
+    struct Installed {
+        PlayFieldServices services;
+        EffectsServices* before = SetEffectsServices(&services);
+        ~Installed() { SetEffectsServices(before); }
+    } installed;
+    Start(1);
+    LoadRoom();
+    RezeriTron* machine = mBoard->mRezeriTron.get();
+    ConveyorBelt* belt = mBoard->mConveyorBelt.get();
+    ASSERT_NE(nullptr, machine);
+    ASSERT_NE(nullptr, belt);
+    // Play until the machine pushes an item out while others ride the belt.
+    for (int t = 0; t < 3000 && (machine->GetCurItem() == nullptr || belt->GetBeltItems().empty()); ++t)
+        Tick(1);
+    ASSERT_NE(nullptr, machine->GetCurItem());
+    std::vector<Item*> onBelt;
+    for (const ConveyorBelt::BeltItem& b : belt->GetBeltItems())
+        onBelt.push_back(b.mItem.get());
+    ASSERT_FALSE(onBelt.empty());
+    const std::vector<Item*> inMachine{machine->GetCurItem()};
+
+    ASSERT_TRUE(mBoard->mActive);
+    EXPECT_GT(PixelsDrawnBy(mBoard.get(), onBelt), 0) << "played: the belt's items";
+    EXPECT_GT(PixelsDrawnBy(mBoard.get(), inMachine), 0) << "played: the machine's item";
+
+    mBoard->mPaused = true;
+    EXPECT_EQ(0, PixelsDrawnBy(mBoard.get(), onBelt)) << "paused while played: the belt's items hide";
+    EXPECT_EQ(0, PixelsDrawnBy(mBoard.get(), inMachine)) << "paused while played: the machine's item hides";
+
+    // The level ends; a pause over it hides nothing.
+    mBoard->mActive = false;
+    EXPECT_GT(PixelsDrawnBy(mBoard.get(), onBelt), 0) << "paused, level over: the belt's items";
+    EXPECT_GT(PixelsDrawnBy(mBoard.get(), inMachine), 0) << "paused, level over: the machine's item";
+    mBoard->mPaused = false;
+    EXPECT_GT(PixelsDrawnBy(mBoard.get(), onBelt), 0) << "level over: the belt's items";
 }
 
 // The first level of each of the eight restaurants, a few seconds in, with
