@@ -235,7 +235,7 @@ TEST_F(TrophyPicturesTest, FirstRelaxBadgeWordsReadOnCream)
     shot.Create(w, h);
     {
         Graphics g(&shot);
-        g.SetColor(Color(0xF5EBCD));
+        g.SetColor(Color(0xFBF1DC));
         g.FillRect(0, 0, w, h);
         first->Draw(&g, w / 2, 4, 4 + first->image->mHeight);
     }
