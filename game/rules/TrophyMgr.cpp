@@ -658,12 +658,20 @@ void TrophyMgr::CreateRelaxBadgeImage(RelaxBadgeInfo* badge, int index)
         int width = 0;
         int height = measure.GetWordWrappedHeight(10000, text, -1, &width);
         MemoryImage* picture = new MemoryImage();
-        picture->Create(width + 10, height + 5);
+        picture->Create(width + 12, height + 7);
         Graphics g(picture);
-        font->SetLayerColor("Outline", Color(0x46433C));
         g.SetFont(font);
+        // Solid copies of the words in the edge colour, one pixel around and
+        // a little down and to the right, under the words: the thin soft edge
+        // alone leaves the light letters faint on the tally's cream.
+        const Color edge(0x46433C);
+        font->SetLayerColor("Outline", edge);
+        g.SetColor(edge);
+        const int shifts[][2] = {{0, 0}, {1, 0}, {2, 0}, {0, 1}, {2, 1}, {0, 2}, {1, 2}, {2, 2}, {2, 3}};
+        for (const auto& s : shifts)
+            g.WriteWordWrapped(TRect<int>(s[0], s[1], width + 10, height + 5), text, -1, 0);
         g.SetColor(Color(0xEFEEED));
-        g.WriteWordWrapped(TRect<int>(0, 0, width + 10, height + 5), text, -1, 0);
+        g.WriteWordWrapped(TRect<int>(1, 1, width + 10, height + 5), text, -1, 0);
         picture->BitsChanged();
         badge->ownedImage.reset(picture);
         badge->image = picture;
