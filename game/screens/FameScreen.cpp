@@ -766,12 +766,17 @@ void FameScreen::DrawTrophy(Graphics* g)
     }
 }
 
+// How much of a trophy not yet won shows through (of 255).
+const int kUnwonAlpha = 96;
+
 void FameScreen::DrawTrophyInfo(Graphics* g, TrophyInfo* trophy, int x, int y, bool /*over*/, int slot)
 {
     if (!trophy)
         return;
     bool won = IsTrophyWon(slot);
-    if (won && mTrophyMgr)
+    // Every trophy gets its own picture (shape, metal and trimmings); one not yet
+    // won shows it faded, so that trophies of one shape still tell apart.
+    if (mTrophyMgr)
         mTrophyMgr->CheckCreateTrophyImage(trophy);
     Image* border = IMAGE_FAME_TROPHY_BORDER_COMPLETE;
     int bw = border ? border->GetWidth() : 160;
@@ -797,6 +802,19 @@ void FameScreen::DrawTrophyInfo(Graphics* g, TrophyInfo* trophy, int x, int y, b
     if (won && trophy->image) {
         Image* image = trophy->image.get();
         g->DrawImage(image, x + (bw - image->GetWidth()) / 2, y + 115 - trophy->trophyHeight);
+    } else if (trophy->image && trophy->trophyHeight > 0) {
+        // Only the trophy itself: its caption below is written in the tiny font.
+        Image* image = trophy->image.get();
+        int h = std::min(trophy->trophyHeight, image->GetHeight());
+        int ix = x + (bw - image->GetWidth()) / 2;
+        int iy = y + 105 - h;
+        g->PushState();
+        g->ClipRect(ix, iy, image->GetWidth(), h);
+        g->SetColorizeImages(true);
+        g->SetColor(Color(255, 255, 255, kUnwonAlpha));
+        g->DrawImage(image, ix, iy);
+        g->SetColorizeImages(false);
+        g->PopState();
     } else {
         Image* cutouts[7] = {IMAGE_FAME_TROPHY1_CUTOUT, IMAGE_FAME_TROPHY2_CUTOUT, IMAGE_FAME_TROPHY3_CUTOUT,
                              IMAGE_FAME_TROPHY4_CUTOUT, IMAGE_FAME_TROPHY5_CUTOUT, IMAGE_FAME_TROPHY6_CUTOUT,
