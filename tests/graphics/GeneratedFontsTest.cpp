@@ -50,8 +50,10 @@ struct FontCase {
     int maxLineSpace; // the tightest line spacing a screen sets for it (0: none)
 };
 
+// "title_nooutline" (the floating money over the room) has a thin dark rim of
+// its own so that white figures read over light art.
 const FontCase kFonts[] = {
-    {"title_nooutline", false, true, 0}, {"title", true, false, 0},           {"medium", false, false, 0},
+    {"title_nooutline", true, true, 0}, {"title", true, false, 0},           {"medium", false, false, 0},
     {"medium_plus", false, false, 0},    {"label", false, false, 0},          {"small_plus", false, false, 0},
     {"small", false, false, 14},         {"tiny", false, false, 12},          {"nano", false, false, 0},
     {"title_medium2", true, false, 0},   {"mainmenu_button", true, true, 40}, {"mainmenu_button_small", true, true, 0},

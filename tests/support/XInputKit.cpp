@@ -193,4 +193,16 @@ void XWindowDriver::Key(unsigned long keysym)
     }
 }
 
+bool CloseColor(int a, int b)
+{
+    if (a < 0 || b < 0)
+        return false;
+    for (int shift = 0; shift <= 16; shift += 8) {
+        const int d = ((a >> shift) & 0xFF) - ((b >> shift) & 0xFF);
+        if (d > 8 || d < -8)
+            return false;
+    }
+    return true;
+}
+
 } // namespace PlixTest

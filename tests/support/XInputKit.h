@@ -36,4 +36,8 @@ public:
     unsigned long mWindow = 0; // the program's window
 };
 
+// Two 0xRRGGBB colours alike within 8 a channel (the display may round
+// colours a little on their way to the screen); false for an unread pixel (-1).
+bool CloseColor(int a, int b);
+
 } // namespace PlixTest

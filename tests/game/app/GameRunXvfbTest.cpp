@@ -77,19 +77,6 @@ constexpr int kBubbleTop = 222;
 constexpr int kBubbleRight = 520;
 constexpr int kBubbleBottom = 252;
 
-// The display may round colours a little on their way to the screen.
-bool CloseColor(int a, int b)
-{
-    if (a < 0 || b < 0)
-        return false;
-    for (int shift = 0; shift <= 16; shift += 8) {
-        const int d = ((a >> shift) & 0xFF) - ((b >> shift) & 0xFF);
-        if (d > 8 || d < -8)
-            return false;
-    }
-    return true;
-}
-
 bool PathExists(const std::string& path)
 {
     struct stat st;

@@ -65,18 +65,6 @@ void Sleep(int ms)
     std::this_thread::sleep_for(std::chrono::milliseconds(ms));
 }
 
-bool CloseColor(int a, int b)
-{
-    if (a < 0 || b < 0)
-        return false;
-    for (int shift = 0; shift <= 16; shift += 8) {
-        const int d = ((a >> shift) & 0xFF) - ((b >> shift) & 0xFF);
-        if (d > 8 || d < -8)
-            return false;
-    }
-    return true;
-}
-
 std::vector<uint8_t> ReadBytes(const std::string& path)
 {
     std::ifstream in(path, std::ios::binary);

@@ -25,8 +25,11 @@ protected:
     }
 
     // A level with its own customers only: nobody else comes.
+    // Rounds that end without the robot count towards its reminder banner,
+    // which would hold the next round's drops: each round starts afresh.
     void StartEmpty(int level)
     {
+        mProfile.SetNoUseBBCount(0);
         Start(level);
         mBoard->mCustomersToCome.clear();
         mBoard->mArrivalCountdown = 0;

@@ -10,6 +10,7 @@
 
 #include "framework/graphics/MemoryImage.h"
 #include "game/effects/FloatingText.h"
+#include "support/TextContrastKit.h"
 
 #include <algorithm>
 #include <cmath>
@@ -17,24 +18,9 @@
 
 using namespace Plix;
 using namespace BoardTestKit;
+using namespace PlixTest;
 
 namespace {
-
-// Relative luminance of 0xRRGGBB (sRGB).
-double Luminance(uint32_t rgb)
-{
-    auto lin = [](uint32_t c) {
-        const double v = c / 255.0;
-        return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * lin((rgb >> 16) & 0xFF) + 0.7152 * lin((rgb >> 8) & 0xFF) + 0.0722 * lin(rgb & 0xFF);
-}
-
-// The contrast ratio of two luminances (1 to 21).
-double Contrast(double a, double b)
-{
-    return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
-}
 
 class BoardTextContrastTest : public BoardPicturesFixture {
 protected:
@@ -76,27 +62,9 @@ protected:
             g.DrawImage(back, -x0, -y0);
             DrawPay(&g, w / 2, h / 2);
         }
-        std::vector<char> core(static_cast<size_t>(w * h), 0);
-        for (int py = 0; py < h; ++py)
-            for (int px = 0; px < w; ++px)
-                core[static_cast<size_t>(py * w + px)] = Luminance(GetPixelFromImage(&grey, px, py) & 0xFFFFFF) > 0.8;
-        double sum = 0;
-        int n = 0;
-        for (int py = 2; py < h - 2; ++py)
-            for (int px = 2; px < w - 2; ++px) {
-                if (core[static_cast<size_t>(py * w + px)])
-                    continue;
-                bool near = false;
-                for (int dy = -2; dy <= 2 && !near; ++dy)
-                    for (int dx = -2; dx <= 2 && !near; ++dx)
-                        near = core[static_cast<size_t>((py + dy) * w + px + dx)] != 0;
-                if (near) {
-                    sum += Luminance(GetPixelFromImage(&shot, px, py) & 0xFFFFFF);
-                    ++n;
-                }
-            }
-        EXPECT_GT(n, 50) << "the text drew no letters";
-        return n > 0 ? Contrast(1.0, sum / n) : 0.0;
+        const LetterRim rim = MeasureLetterRim(&grey, &shot);
+        EXPECT_GT(rim.rim, 50) << "the text drew no letters";
+        return rim.contrast;
     }
 };
 

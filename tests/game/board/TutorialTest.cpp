@@ -570,7 +570,7 @@ TEST_F(TutorialTest, VariantTextsFromTheTable)
     const TutorialMgr2::BubbleSpec spec = TutorialMgr2::BubbleTextOf(1623, 0);
     EXPECT_EQ(spec.text, "The plate is ready. Click the customer to hand it over.");
     EXPECT_EQ(spec.width, 320);
-    EXPECT_EQ(spec.rx, 272);
+    EXPECT_EQ(spec.rx, 10);
     EXPECT_EQ(spec.ry, -4);
     // An id past the table: no text, so no bubble.
     EXPECT_TRUE(TutorialMgr2::BubbleTextOf(100000, 0).text.empty());

@@ -25,6 +25,7 @@
 #include "game/rules/TrophyMgr.h"
 #include "support/NativeDisplayTestSupport.h"
 #include "support/ResourceTestKit.h"
+#include "support/TextContrastKit.h"
 #include "framework/widgets/WidgetHelpers.h"
 
 using namespace Plix;
@@ -41,16 +42,6 @@ void Save(const std::string& path, Image* image)
 uint32_t Alpha(Image* image, int x, int y)
 {
     return GetPixelFromImage(image, x, y) >> 24;
-}
-
-// Relative luminance of 0xRRGGBB (sRGB).
-double Luminance(uint32_t rgb)
-{
-    auto lin = [](uint32_t c) {
-        const double v = c / 255.0;
-        return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * lin((rgb >> 16) & 0xFF) + 0.7152 * lin((rgb >> 8) & 0xFF) + 0.0722 * lin(rgb & 0xFF);
 }
 
 class TrophyPicturesTest : public DisplayFixture {
@@ -240,33 +231,12 @@ TEST_F(TrophyPicturesTest, FirstRelaxBadgeWordsReadOnCream)
         first->Draw(&g, w / 2, 4, 4 + first->image->mHeight);
     }
     Save(mOut + "first-relax-badge-on-cream.png", &shot);
-    std::vector<char> core(static_cast<size_t>(w * h), 0);
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x)
-            core[static_cast<size_t>(y * w + x)] = Luminance(GetPixelFromImage(&grey, x, y) & 0xFFFFFF) > 0.8;
-    double sum = 0;
-    int n = 0;
-    int letters = 0;
-    for (int y = 2; y < h - 2; ++y)
-        for (int x = 2; x < w - 2; ++x) {
-            if (core[static_cast<size_t>(y * w + x)]) {
-                ++letters;
-                continue;
-            }
-            bool near = false;
-            for (int dy = -2; dy <= 2 && !near; ++dy)
-                for (int dx = -2; dx <= 2 && !near; ++dx)
-                    near = core[static_cast<size_t>((y + dy) * w + x + dx)] != 0;
-            if (near) {
-                sum += Luminance(GetPixelFromImage(&shot, x, y) & 0xFFFFFF);
-                ++n;
-            }
-        }
-    ASSERT_GT(letters, 50) << "the badge drew no light letters";
-    ASSERT_GT(n, 50);
-    const double contrast = 1.05 / (sum / n + 0.05);
+    const LetterRim rim = MeasureLetterRim(&grey, &shot);
+    ASSERT_GT(rim.letters, 50) << "the badge drew no light letters";
+    ASSERT_GT(rim.rim, 50);
+    const double contrast = rim.contrast;
     RecordProperty("contrast", std::to_string(contrast));
-    EXPECT_GE(contrast, 3.5) << "light letters around a mean luminance of " << sum / n;
+    EXPECT_GE(contrast, 3.5) << "light letters, contrast " << contrast;
 }
 
 } // namespace
