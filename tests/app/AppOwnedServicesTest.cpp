@@ -447,6 +447,18 @@ TEST(AppOwnedServicesTest, InitMakesTheSoundServicesWithTheVolumesAndTheDestruct
     EXPECT_EQ((Strings{"delete music", "delete sounds"}), *log);
 }
 
+// The application holds the silent sound manager and music interface (the
+// base classes themselves, which play nothing).
+void ExpectSilentServices(PlixAppBase& app)
+{
+    ASSERT_NE(nullptr, app.mSoundManager);
+    ASSERT_NE(nullptr, app.mMusicInterface);
+    SoundManager& sounds = *app.mSoundManager;
+    MusicInterface& music = *app.mMusicInterface;
+    EXPECT_EQ(typeid(SoundManager), typeid(sounds));
+    EXPECT_EQ(typeid(MusicInterface), typeid(music));
+}
+
 TEST(AppOwnedServicesTest, WithoutSoundTheSilentServicesStandInAndAGivenSoundManagerIsKept)
 {
     SharedLog log = std::make_shared<Strings>();
@@ -454,12 +466,7 @@ TEST(AppOwnedServicesTest, WithoutSoundTheSilentServicesStandInAndAGivenSoundMan
         ServicesApp app(log);
         app.mNoSoundNeeded = true;
         app.Init();
-        ASSERT_NE(nullptr, app.mSoundManager);
-        ASSERT_NE(nullptr, app.mMusicInterface);
-        SoundManager& sounds = *app.mSoundManager;
-        MusicInterface& music = *app.mMusicInterface;
-        EXPECT_EQ(typeid(SoundManager), typeid(sounds));
-        EXPECT_EQ(typeid(MusicInterface), typeid(music));
+        ExpectSilentServices(app);
         app.UpdateFrames();
         app.Shutdown();
     }
@@ -482,12 +489,7 @@ TEST(AppOwnedServicesTest, WithoutAnAudioDeviceTheGamePlaysSilently)
         ServicesApp app(log);
         app.mFake->mSoundDeviceOpens = false;
         app.Init();
-        ASSERT_NE(nullptr, app.mSoundManager);
-        ASSERT_NE(nullptr, app.mMusicInterface);
-        SoundManager& sounds = *app.mSoundManager;
-        MusicInterface& music = *app.mMusicInterface;
-        EXPECT_EQ(typeid(SoundManager), typeid(sounds));
-        EXPECT_EQ(typeid(MusicInterface), typeid(music));
+        ExpectSilentServices(app);
         EXPECT_TRUE(app.mNoSoundNeeded);
         // Every sound is accepted, so that loading does not fail over it.
         EXPECT_TRUE(app.mSoundManager->LoadSound(0u, "sounds/button_click"));

@@ -6,7 +6,6 @@
 // a damaged list of players (kept aside and reported, the players' own files
 // left alone) and no display at all (said so, and a failure status).
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -53,12 +52,6 @@ constexpr int kQuitYesY = 245;
 
 // The game's start-up may take long on a slow machine under the sanitizers.
 constexpr int kStartMs = 90000;
-
-bool PathExists(const std::string& path)
-{
-    struct stat st;
-    return stat(path.c_str(), &st) == 0;
-}
 
 void Sleep(int ms)
 {
@@ -168,9 +161,9 @@ class GameStartTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        if (!*kExecutable || !PathExists(kExecutable))
+        if (!*kExecutable || !fs::exists(kExecutable))
             GTEST_SKIP() << "the game is not built";
-        if (!PathExists(std::string(FLIPWICK_RESOURCE_DIR) + "/properties/params.xml"))
+        if (!fs::exists(std::string(FLIPWICK_RESOURCE_DIR) + "/properties/params.xml"))
             GTEST_SKIP() << "the resource folder has no properties/params.xml yet";
         mSettings = mDir.Path() + "xdg/Zeptu/Flipwick2/";
         mLogPath = mDir.Path() + "game.log";
@@ -433,7 +426,7 @@ TEST_F(XvfbGameStartTest, ADamagedListOfPlayersIsKeptAsideAndReported)
     StartToMainMenu({});
     EXPECT_EQ(0, QuitFromMainMenu()) << Log();
     EXPECT_TRUE(LinesWith(Log(), "users.dat").empty()) << Log();
-    EXPECT_FALSE(PathExists(users + "users.dat.damaged-2"));
+    EXPECT_FALSE(fs::exists(users + "users.dat.damaged-2"));
 }
 
 // ---- No display ----

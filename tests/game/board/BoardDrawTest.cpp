@@ -20,6 +20,14 @@ using namespace BoardTestKit;
 
 namespace {
 
+// The board's whole frame drawn into `frame` (800 x 600).
+void DrawBoardFrame(Board* board, MemoryImage& frame)
+{
+    frame.Create(800, 600);
+    Graphics g(&frame);
+    board->Draw(&g);
+}
+
 class BoardDrawTest : public BoardPicturesFixture {
 protected:
     // A level of the real career started with only its layout's stations, its
@@ -42,11 +50,7 @@ protected:
     void SaveFrameAndEnd(const std::string& name)
     {
         MemoryImage frame;
-        frame.Create(800, 600);
-        {
-            Graphics g(&frame);
-            mBoard->Draw(&g);
-        }
+        DrawBoardFrame(mBoard.get(), frame);
         Save(mOut + name + ".png", &frame);
         mBoard.reset();
         gDinerImage = gCloudImage1 = gCloudImage2 = nullptr;
@@ -63,11 +67,7 @@ TEST_F(BoardDrawTest, FrameOfARunningLevel)
     ASSERT_FALSE(mBoard->mCustomerSlots[0].IsEmpty());
     ASSERT_FALSE(mBoard->mCustomerSlots[1].IsEmpty());
     MemoryImage frame;
-    frame.Create(800, 600);
-    {
-        Graphics g(&frame);
-        mBoard->Draw(&g);
-    }
+    DrawBoardFrame(mBoard.get(), frame);
     Save(mOut + "frame.png", &frame);
     // The top bar's left piece at the corner.
     ASSERT_NE(IMAGE_INTERFACE_NORMAL_LEFT, nullptr);
@@ -94,11 +94,7 @@ TEST_F(BoardDrawTest, FrameOfARunningLevel)
     // Paused: the veil darkens everything and the sign is drawn.
     mBoard->mPaused = true;
     MemoryImage paused;
-    paused.Create(800, 600);
-    {
-        Graphics g(&paused);
-        mBoard->Draw(&g);
-    }
+    DrawBoardFrame(mBoard.get(), paused);
     Save(mOut + "frame-paused.png", &paused);
     const uint32_t before = GetPixelFromImage(&frame, 10, 590);
     const uint32_t after = GetPixelFromImage(&paused, 10, 590);
@@ -111,22 +107,14 @@ TEST_F(BoardDrawTest, FrameOfARunningLevel)
 int PixelsDrawnBy(Board* board, const std::vector<Item*>& items)
 {
     MemoryImage with;
-    with.Create(800, 600);
-    {
-        Graphics g(&with);
-        board->Draw(&g);
-    }
+    DrawBoardFrame(board, with);
     std::vector<PlixVector2> places;
     for (Item* item : items) {
         places.push_back(item->mPos);
         item->SetPos(-1000.0f, -1000.0f);
     }
     MemoryImage without;
-    without.Create(800, 600);
-    {
-        Graphics g(&without);
-        board->Draw(&g);
-    }
+    DrawBoardFrame(board, without);
     for (size_t i = 0; i < items.size(); ++i)
         items[i]->SetPos(places[i].x, places[i].y);
     int changed = 0;
@@ -505,11 +493,7 @@ TEST_F(BoardDrawTest, RelaxTopBarDollarOnItsPlate)
     Start(level);
     LoadRoom();
     MemoryImage frame;
-    frame.Create(800, 600);
-    {
-        Graphics g(&frame);
-        mBoard->Draw(&g);
-    }
+    DrawBoardFrame(mBoard.get(), frame);
     Save(mOut + "frame-relax.png", &frame);
     ASSERT_NE(FONT_MEDIUM, nullptr);
     ASSERT_NE(IMAGE_INTERFACE_RELAX_LEFT, nullptr);
@@ -533,9 +517,10 @@ TEST_F(BoardDrawTest, RelaxTopBarDollarOnItsPlate)
             const int sx = x - 10;
             const int sy = y - 10;
             EXPECT_TRUE(sx >= 0 && sy >= 0) << "\"$\" pixel off the screen at " << sx << "," << sy;
-            if (sx >= 0 && sy >= 0 && sx < IMAGE_INTERFACE_RELAX_LEFT->mWidth && sy < IMAGE_INTERFACE_RELAX_LEFT->mHeight)
+            if (sx >= 0 && sy >= 0 && sx < IMAGE_INTERFACE_RELAX_LEFT->mWidth && sy < IMAGE_INTERFACE_RELAX_LEFT->mHeight) {
                 EXPECT_EQ(255u, GetPixelFromImage(IMAGE_INTERFACE_RELAX_LEFT, sx, sy) >> 24)
                     << "\"$\" pixel off the bar's art at " << sx << "," << sy;
+            }
         }
     EXPECT_GT(inked, 10) << "the \"$\" is drawn";
     gLocalizer.Clear();
