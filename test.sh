@@ -66,7 +66,7 @@ jobs="${PLIX_JOBS:-$(nproc)}"
 phase configure
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Debug \
       -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
-      -DPLIX_SANITIZE=ON -DPLIX_FUZZ=ON -DPLIX_WERROR="${PLIX_WERROR:-ON}" -DPLIX_BENCH=OFF \
+      -DPLIX_SANITIZE=ON -DPLIX_FUZZ=ON -DPLIX_SHARED_LAYERS=ON -DPLIX_WERROR="${PLIX_WERROR:-ON}" -DPLIX_BENCH=OFF \
       -DFLIPWICK_CONTENT_DIR="$content" >/dev/null \
   || { echo "configure failed" >&2; exit 1; }
 
