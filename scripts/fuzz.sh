@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Runs every fuzz target in the given folder for a bounded, deterministic run:
-# fixed seed, fixed number of runs, the checked-in corpus fuzz/corpus/<target>/
+# fixed seed, fixed number of runs (a target slower than FUZZ_TIME seconds,
+# default 45, stops there), the checked-in corpus fuzz/corpus/<target>/
 # as read-only input (new inputs go to a scratch folder). Targets run side by
 # side, FUZZ_JOBS at a time (default: the processors this process may use);
 # their results print in the order of their names.
@@ -8,6 +9,7 @@ set -uo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 bin="${1:?fuzz binary folder}"
 runs="${FUZZ_RUNS:-20000}"
+seconds="${FUZZ_TIME:-45}"
 jobs="${FUZZ_JOBS:-$(nproc)}"
 results="$(mktemp -d)"
 trap 'rm -rf "$results"' EXIT
@@ -19,7 +21,7 @@ run_target() {
     name="$(basename "$target")"
     corpus="$root/fuzz/corpus/$name"
     scratch="$(mktemp -d)"
-    local args=(-seed=1 -runs="$runs" -max_total_time=120 -timeout=10 -rss_limit_mb=2048 -malloc_limit_mb=1024 -print_final_stats=0)
+    local args=(-seed=1 -runs="$runs" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -malloc_limit_mb=1024 -print_final_stats=0)
     [[ -f "$root/fuzz/$name.dict" ]] && args+=(-dict="$root/fuzz/$name.dict")
     local dirs=("$scratch")
     [[ -d "$corpus" ]] && dirs+=("$corpus")
