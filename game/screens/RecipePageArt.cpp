@@ -38,6 +38,20 @@ void DrawCard(Graphics* g, const TRect<int>& rect, int rim)
     g->DrawRect(rect.mX + in, rect.mY + in, rect.mWidth - 2 * in - 1, rect.mHeight - 2 * in - 1);
 }
 
+void DrawTile(Graphics* g, const TRect<int>& rect, bool result)
+{
+    const int radius = 14;
+    if (result) {
+        g->SetColor(kRule);
+        FillRoundRect(g, rect, radius);
+        g->SetColor(kStripe);
+        FillRoundRect(g, TRect<int>(rect.mX + 2, rect.mY + 2, rect.mWidth - 4, rect.mHeight - 4), radius - 2);
+        return;
+    }
+    g->SetColor(kStripe);
+    FillRoundRect(g, rect, radius);
+}
+
 void DrawRule(Graphics* g, int centerX, int y, int width)
 {
     g->SetColor(kRule);

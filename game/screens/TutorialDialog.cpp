@@ -742,8 +742,18 @@ void TutorialDialog::Draw(Graphics* g)
         LineInfo& line = mLines[l];
         g->PushState();
         g->Translate((mWidth - line.mWidth) / 2, y);
-        for (size_t i = 0; i < line.mElements.size(); ++i)
+        bool result = false;
+        for (size_t i = 0; i < line.mElements.size(); ++i) {
+            auto* text = dynamic_cast<Element_Text*>(line.mElements[i].get());
+            if (mBookMode && !text) {
+                const TRect<int> r = DrawnBounds(line, i);
+                RecipePageArt::DrawTile(g, TRect<int>(r.mX - kTilePad, r.mY - kTilePad, r.mWidth + 2 * kTilePad,
+                                                      r.mHeight + 2 * kTilePad),
+                                        result);
+            }
             DrawElement(g, line, i);
+            result = result || (text && text->mText == "=");
+        }
         g->PopState();
         // The recipe's name is set off from the recipe by a rule.
         if (mBookMode && l == 0 && mLines.size() > 1 && line.mGap >= 16)

@@ -71,11 +71,13 @@ public:
     static constexpr int kResultSize = 96;
     static constexpr float kMaxEnlarge = 2.5f;
     static constexpr int kMachineHeight = 128;
-    static constexpr int kBookLineWidth = 560;
+    static constexpr int kBookLineWidth = 540;
     static constexpr int kDialogLineWidth = 640;
     // The largest gap the book puts between lines to fill its page; what
     // is left over goes above the recipe, centring it under its name.
     static constexpr int kBookMaxGap = 36;
+    // How far the tile a picture stands on in the book reaches around it.
+    static constexpr int kTilePad = 8;
 
     int mCurInfoId;
     int mCurRecipe; // -2 first index page, -1 second

@@ -118,19 +118,22 @@ protected:
         return out;
     }
 
-    // The box of the pixels in `area` that differ from the card's paper.
+    // The box of the pixels in `area` that differ from the card's paper and tiles.
     static TRect<int> Ink(MemoryImage& picture, const TRect<int>& area)
     {
         const uint32_t* bits = picture.GetBits();
-        const Color paper = RecipePageArt::kPaper;
+        auto near = [](uint32_t p, const Color& c) {
+            const int dr = static_cast<int>((p >> 16) & 0xFF) - c.mRed;
+            const int dg = static_cast<int>((p >> 8) & 0xFF) - c.mGreen;
+            const int db = static_cast<int>(p & 0xFF) - c.mBlue;
+            return std::abs(dr) + std::abs(dg) + std::abs(db) < 24;
+        };
         int left = INT_MAX, top = INT_MAX, right = -1, bottom = -1;
         for (int y = std::max(0, area.mY); y < std::min(picture.mHeight, area.mY + area.mHeight); ++y) {
             for (int x = std::max(0, area.mX); x < std::min(picture.mWidth, area.mX + area.mWidth); ++x) {
                 const uint32_t p = bits[y * picture.mWidth + x];
-                const int dr = static_cast<int>((p >> 16) & 0xFF) - paper.mRed;
-                const int dg = static_cast<int>((p >> 8) & 0xFF) - paper.mGreen;
-                const int db = static_cast<int>(p & 0xFF) - paper.mBlue;
-                if (std::abs(dr) + std::abs(dg) + std::abs(db) < 40)
+                // The card's paper and the tile the picture stands on are not the picture.
+                if (near(p, RecipePageArt::kPaper) || near(p, RecipePageArt::kStripe))
                     continue;
                 left = std::min(left, x);
                 right = std::max(right, x);
@@ -183,6 +186,16 @@ TEST_F(RecipeBookLooksTest, RecipePicturesAreBigAndSitOnTheCardClearOfTheButtons
             for (size_t b = a + 1; b < placed.size(); ++b)
                 EXPECT_FALSE(Overlaps(p.rect, placed[b].rect))
                     << name << ": " << Describe(p.rect) << " overlaps " << Describe(placed[b].rect);
+            if (!p.text) {
+                // The tile the picture stands on: on the card, clear of the other elements.
+                const int pad = TutorialDialog::kTilePad;
+                const TRect<int> tile(p.rect.mX - pad, p.rect.mY - pad, p.rect.mWidth + 2 * pad,
+                                      p.rect.mHeight + 2 * pad);
+                EXPECT_TRUE(Inside(tile, inner)) << name << ": a tile at " << Describe(tile) << " off the card";
+                for (size_t b = 0; b < placed.size(); ++b)
+                    EXPECT_TRUE(b == a || !Overlaps(tile, placed[b].rect))
+                        << name << ": the tile at " << Describe(tile) << " lies under " << Describe(placed[b].rect);
+            }
             if (p.text || p.machine)
                 continue;
             // A food picture: big enough, and really drawn that big.
