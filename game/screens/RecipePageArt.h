@@ -21,7 +21,7 @@ constexpr Color kStripe(250, 238, 214);
 void FillRoundRect(Graphics* g, const TRect<int>& rect, int radius);
 // A page card: a rim of `rim` pixels around the paper, rounded corners.
 void DrawCard(Graphics* g, const TRect<int>& rect, int rim = 3);
-// The tile a picture of a recipe stands on; the dish a recipe makes gets a
+// The tile a food picture of a recipe stands on; the dish a recipe makes gets a
 // golden rim.
 void DrawTile(Graphics* g, const TRect<int>& rect, bool result);
 // A centred heading rule `width` wide at y: a line with a small diamond in its middle.

@@ -745,7 +745,8 @@ void TutorialDialog::Draw(Graphics* g)
         bool result = false;
         for (size_t i = 0; i < line.mElements.size(); ++i) {
             auto* text = dynamic_cast<Element_Text*>(line.mElements[i].get());
-            if (mBookMode && !text) {
+            // Food stands on tiles; the machines stand on their own feet.
+            if (mBookMode && !text && !dynamic_cast<Station*>(line.mElements[i].get())) {
                 const TRect<int> r = DrawnBounds(line, i);
                 RecipePageArt::DrawTile(g, TRect<int>(r.mX - kTilePad, r.mY - kTilePad, r.mWidth + 2 * kTilePad,
                                                       r.mHeight + 2 * kTilePad),

@@ -186,8 +186,8 @@ TEST_F(RecipeBookLooksTest, RecipePicturesAreBigAndSitOnTheCardClearOfTheButtons
             for (size_t b = a + 1; b < placed.size(); ++b)
                 EXPECT_FALSE(Overlaps(p.rect, placed[b].rect))
                     << name << ": " << Describe(p.rect) << " overlaps " << Describe(placed[b].rect);
-            if (!p.text) {
-                // The tile the picture stands on: on the card, clear of the other elements.
+            if (!p.text && !p.machine) {
+                // The tile the food stands on: on the card, clear of the other elements.
                 const int pad = TutorialDialog::kTilePad;
                 const TRect<int> tile(p.rect.mX - pad, p.rect.mY - pad, p.rect.mWidth + 2 * pad,
                                       p.rect.mHeight + 2 * pad);
