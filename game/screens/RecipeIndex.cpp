@@ -10,7 +10,10 @@
 #include "framework/graphics/Image.h"
 #include "framework/widgets/HyperlinkWidget.h"
 #include "game/items/GameHelpers.h"
+#include "game/items/Item.h"
 #include "game/resources/Resources.h"
+#include "game/rules/ItemChooser.h"
+#include "game/screens/RecipePageArt.h"
 #include "game/screens/TutorialDialog.h"
 
 namespace Plix {
@@ -47,6 +50,7 @@ void RecipeIndex::DeleteLinks()
     }
     mLinks.clear();
     mDone.clear();
+    mShowcase.clear();
 }
 
 bool RecipeIndex::HasId(int id) const
@@ -79,7 +83,54 @@ void RecipeIndex::Init(const std::vector<RecipeEntry>& entries, int page, int fi
         AddWidget(link);
     }
     CalcLinkDimensions();
+    MakeShowcase(entries, first, last);
     Resize(mX, mY, mWidth, mHeight);
+}
+
+void RecipeIndex::MakeShowcase(const std::vector<RecipeEntry>& entries, int first, int last)
+{
+    mShowcase.clear();
+    std::vector<Item*> dishes;
+    for (int i = first; i < last; ++i) {
+        const ItemChooseInfo* info = gItemChooser.GetInfoById(entries[i].second);
+        if (info && info->mItem.get())
+            dishes.push_back(info->mItem.get());
+    }
+    // Spread over the page: the first, the last and evenly between.
+    const int count = std::min<int>(kMaxShowcase, static_cast<int>(dishes.size()));
+    for (int k = 0; k < count; ++k) {
+        const int at = count == 1 ? 0 : k * (static_cast<int>(dishes.size()) - 1) / (count - 1);
+        SmartPtr<Element> copy(dishes[at]->Duplicate());
+        copy->ElementInit();
+        mShowcase.push_back(copy);
+    }
+}
+
+int RecipeIndex::ColumnsBottom() const
+{
+    int bottom = 0;
+    for (HyperlinkWidget* link : mLinks)
+        bottom = std::max(bottom, link->mY + link->mHeight);
+    return bottom;
+}
+
+TRect<int> RecipeIndex::ShowcaseArea() const
+{
+    const int top = ColumnsBottom() + 14;
+    return TRect<int>(0, top, mWidth, std::max(0, mHeight - 4 - top));
+}
+
+void RecipeIndex::PlaceShowcase()
+{
+    if (mShowcase.empty())
+        return;
+    const TRect<int> area = ShowcaseArea();
+    const int slot = area.mWidth / static_cast<int>(mShowcase.size());
+    for (size_t k = 0; k < mShowcase.size(); ++k) {
+        const TRect<int> bounds = mShowcase[k]->ElementGetBounds();
+        mShowcase[k]->ElementSetUpperLeftCorner(area.mX + static_cast<int>(k) * slot + (slot - bounds.mWidth) / 2,
+                                                area.mY + (area.mHeight - bounds.mHeight) / 2);
+    }
 }
 
 void RecipeIndex::CalcLinkDimensions()
@@ -113,6 +164,7 @@ void RecipeIndex::Resize(int x, int y, int width, int height)
             rightY += link->mHeight;
         }
     }
+    PlaceShowcase();
 }
 
 void RecipeIndex::Draw(Graphics* g)
@@ -122,6 +174,58 @@ void RecipeIndex::Draw(Graphics* g)
     std::string title = StrSub(138, IntToString(mPageNum), "2");
     if (FONT_LABEL)
         g->DrawString(title, (mWidth - FONT_LABEL->StringWidth(title)) / 2, 25);
+    if (mLinks.empty())
+        return;
+    const int mid = mWidth / 2;
+    const int left = (static_cast<int>(mLinks.size()) + 1) / 2;
+    const int bottom = ColumnsBottom();
+    // The book's gutter between the two columns.
+    g->SetColor(RecipePageArt::kRule);
+    g->FillRect(mid - 1, 36, 2, bottom - 32);
+    for (size_t i = 0; i < mLinks.size(); ++i) {
+        HyperlinkWidget* link = mLinks[i];
+        const bool leftColumn = static_cast<int>(i) < left;
+        const int row = leftColumn ? static_cast<int>(i) : static_cast<int>(i) - left;
+        if (row % 2 == 0) {
+            g->SetColor(RecipePageArt::kStripe);
+            if (leftColumn)
+                g->FillRect(2, link->mY, mid - 10, link->mHeight);
+            else
+                g->FillRect(mid + 8, link->mY, mWidth - mid - 10, link->mHeight);
+        }
+        if (!FONT_TINY)
+            continue;
+        // Dotted leaders join the name to the recipe's number in the book.
+        const int baseline = link->mY + (link->mHeight + FONT_TINY->GetAscent()) / 2 - 1;
+        const std::string number = IntToString(link->mId + 1);
+        const int numberWidth = FONT_TINY->StringWidth(number);
+        int numberX;
+        int from;
+        int to;
+        if (leftColumn) {
+            numberX = mid - 12 - numberWidth;
+            from = link->mX + link->mWidth + 5;
+            to = numberX - 5;
+        } else {
+            numberX = mid + 12;
+            from = numberX + numberWidth + 5;
+            to = link->mX - 5 - (mDone[i] && IMAGE_CHECKMARK_MINI ? IMAGE_CHECKMARK_MINI->GetWidth() + 2 : 0);
+        }
+        g->SetColor(Color(214, 160, 110));
+        for (int x = from; x + 2 <= to; x += 5)
+            g->FillRect(x, baseline - 2, 2, 2);
+        g->SetFont(FONT_TINY);
+        g->SetColor(Color(64, 21, 0));
+        g->DrawString(number, numberX, baseline);
+    }
+    // A few of the page's dishes below the columns, when there is room.
+    const TRect<int> shelf = ShowcaseArea();
+    bool fits = shelf.mHeight >= 24;
+    for (auto& dish : mShowcase)
+        fits = fits && dish->ElementGetBounds().mHeight <= shelf.mHeight;
+    if (fits)
+        for (auto& dish : mShowcase)
+            dish->ElementDrawNoShadow(g);
     if (!IMAGE_CHECKMARK_MINI)
         return;
     for (size_t i = 0; i < mLinks.size(); ++i) {

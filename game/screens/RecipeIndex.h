@@ -1,6 +1,8 @@
 // One page of the recipe book's index: a title and the recipe names as links
 // in two columns, a check mark beside every recipe the player has put on the
-// menu. A click opens that recipe in the book.
+// menu. A click opens that recipe in the book. The page is set as an open
+// book: a gutter between the columns, striped rows joined by dotted leaders
+// to each recipe's number in the book, and a row of the page's dishes below.
 #pragma once
 
 #include <set>
@@ -8,8 +10,10 @@
 #include <utility>
 #include <vector>
 
+#include "framework/foundation/RefCount.h"
 #include "framework/widgets/ButtonListener.h"
 #include "framework/widgets/Widget.h"
+#include "game/effects/Element.h"
 
 namespace Plix {
 
@@ -33,6 +37,9 @@ public:
     int mRightWidth;
     int mColumnHeight;
     int mPageNum; // 1 or 2
+    // A few of the page's dishes, shown in a row below the columns.
+    std::vector<SmartPtr<Element>> mShowcase;
+    static constexpr int kMaxShowcase = 5;
 
     explicit RecipeIndex(TutorialDialog* dialog);
     ~RecipeIndex() override;
@@ -50,6 +57,14 @@ public:
     void CalcLinkDimensions();
     void DeleteLinks();
     bool HasId(int id) const;
+    // The bottom of the lower column (0 without links).
+    int ColumnsBottom() const;
+    // The rectangle the row of dishes fills: below the columns, above the page's end.
+    TRect<int> ShowcaseArea() const;
+
+private:
+    void MakeShowcase(const std::vector<RecipeEntry>& entries, int first, int last);
+    void PlaceShowcase();
 };
 
 } // namespace Plix

@@ -2,14 +2,18 @@
 
 #include <algorithm>
 #include <climits>
+#include <cmath>
 #include <set>
 
 #include "framework/app/PlixAppBase.h"
+#include "framework/foundation/Common.h"
 #include "framework/foundation/Localizer.h"
 #include "framework/graphics/Font.h"
 #include "framework/graphics/Graphics.h"
+#include "framework/graphics/MemoryImage.h"
 #include "framework/widgets/DialogButton.h"
 #include "framework/widgets/KeyCode.h"
+#include "game/board/Station.h"
 #include "game/board/StationFactory.h"
 #include "game/items/ComplexItem.h"
 #include "game/items/GameButtons.h"
@@ -20,6 +24,7 @@
 #include "game/players/FlipwickProfile.h"
 #include "game/resources/Resources.h"
 #include "game/rules/ItemChooser.h"
+#include "game/screens/RecipePageArt.h"
 #include "game/screens/ScreenServices.h"
 
 namespace Plix {
@@ -503,14 +508,68 @@ void TutorialDialog::InitPizza(const ItemChooseInfo* info)
     AddText(162);
 }
 
+float TutorialDialog::WantedScale(Element* element, bool result)
+{
+    if (!element || dynamic_cast<Element_Text*>(element))
+        return 1.0f;
+    const TRect<int> bounds = element->ElementGetBounds();
+    if (bounds.mWidth <= 0 || bounds.mHeight <= 0)
+        return 1.0f;
+    if (dynamic_cast<Station*>(element))
+        return bounds.mHeight > kMachineHeight ? static_cast<float>(kMachineHeight) / bounds.mHeight : 1.0f;
+    const int larger = std::max(bounds.mWidth, bounds.mHeight);
+    const int size = result ? kResultSize : kPictureSize;
+    return std::max(1.0f, std::min(kMaxEnlarge, static_cast<float>(size) / larger));
+}
+
+TRect<int> TutorialDialog::DrawnBounds(LineInfo& line, size_t i)
+{
+    TRect<int> bounds = line.mElements[i]->ElementGetBounds();
+    const float scale = i < line.mScales.size() ? line.mScales[i] : 1.0f;
+    if (scale != 1.0f) {
+        bounds.mWidth = static_cast<int>(std::lround(bounds.mWidth * scale));
+        bounds.mHeight = static_cast<int>(std::lround(bounds.mHeight * scale));
+    }
+    return bounds;
+}
+
 void TutorialDialog::PositionLine(LineInfo& line)
+{
+    const size_t n = line.mElements.size();
+    line.mScales.assign(n, 1.0f);
+    line.mPictures.assign(n, nullptr);
+    bool result = false;
+    for (size_t i = 0; i < n; ++i) {
+        Element* element = line.mElements[i].get();
+        line.mScales[i] = WantedScale(element, result);
+        auto* text = dynamic_cast<Element_Text*>(element);
+        result = result || (text && text->mText == "=");
+    }
+    LayOutLine(line);
+    // Too wide for the page: the enlarged pictures give way, step by step.
+    const int limit = mBookMode ? kBookLineWidth : kDialogLineWidth;
+    for (int round = 0; round < 30 && line.mWidth > limit; ++round) {
+        bool shrunk = false;
+        for (float& scale : line.mScales) {
+            if (scale > 1.0f) {
+                scale = std::max(1.0f, scale * 0.93f);
+                shrunk = true;
+            }
+        }
+        if (!shrunk)
+            break;
+        LayOutLine(line);
+    }
+}
+
+void TutorialDialog::LayOutLine(LineInfo& line)
 {
     int x = 0;
     int top = INT_MAX;
     int bottom = INT_MIN;
-    for (auto& e : line.mElements) {
-        e->ElementSetUpperLeftCorner(x, 0);
-        TRect<int> r = e->ElementGetBounds();
+    for (size_t i = 0; i < line.mElements.size(); ++i) {
+        line.mElements[i]->ElementSetUpperLeftCorner(x, 0);
+        TRect<int> r = DrawnBounds(line, i);
         top = std::min(top, r.mY);
         bottom = std::max(bottom, r.mY + r.mHeight);
         x += r.mWidth + 20;
@@ -519,14 +578,48 @@ void TutorialDialog::PositionLine(LineInfo& line)
         top = bottom = 0;
     line.mWidth = 0;
     line.mHeight = 0;
-    for (auto& e : line.mElements) {
-        TRect<int> r = e->ElementGetBounds();
+    for (size_t i = 0; i < line.mElements.size(); ++i) {
+        TRect<int> r = DrawnBounds(line, i);
         int y = (top + bottom) / 2 - top - r.mHeight / 2;
-        e->ElementSetUpperLeftCorner(r.mX, y);
-        r = e->ElementGetBounds();
+        line.mElements[i]->ElementSetUpperLeftCorner(r.mX, y);
+        r = DrawnBounds(line, i);
         line.mWidth = std::max(line.mWidth, r.mX + r.mWidth);
         line.mHeight = std::max(line.mHeight, r.mY + r.mHeight);
     }
+}
+
+void TutorialDialog::DrawElement(Graphics* g, LineInfo& line, size_t i)
+{
+    Element* element = line.mElements[i].get();
+    const float scale = i < line.mScales.size() ? line.mScales[i] : 1.0f;
+    if (scale == 1.0f || i >= line.mPictures.size()) {
+        element->ElementDrawNoShadow(g);
+        return;
+    }
+    // Drawn as made into a picture of its own (with room around it for
+    // steam and bubbles), which is then stretched over its place.
+    const TRect<int> bounds = element->ElementGetBounds();
+    const int pad = 12;
+    const int padTop = 40; // steam rises above a hot dish
+    const int width = bounds.mWidth + 2 * pad;
+    const int height = bounds.mHeight + pad + padTop;
+    std::shared_ptr<MemoryImage>& picture = line.mPictures[i];
+    if (!picture || picture->mWidth != width || picture->mHeight != height) {
+        picture = std::make_shared<MemoryImage>();
+        picture->Create(width, height);
+        picture->SetImageMode(true, true);
+    } else {
+        picture->Clear();
+    }
+    {
+        Graphics inner(picture.get());
+        inner.Translate(pad - bounds.mX, padTop - bounds.mY);
+        element->ElementDrawNoShadow(&inner);
+    }
+    const TRect<int> dest(bounds.mX - static_cast<int>(std::lround(pad * scale)),
+                          bounds.mY - static_cast<int>(std::lround(padTop * scale)),
+                          static_cast<int>(std::lround(width * scale)), static_cast<int>(std::lround(height * scale)));
+    g->DrawImage(picture.get(), dest, TRect<int>(0, 0, width, height));
 }
 
 namespace {
@@ -552,6 +645,11 @@ void TutorialDialog::PositionElements()
         content = std::max(content, line.mWidth);
     }
     mContentWidth = content;
+    // The page's spare height given out last time is taken back first.
+    for (size_t i = 0; i + 1 < mLines.size() && mSpreadAdd + mCentreAdd > 0; ++i)
+        mLines[i].mGap = std::max(0, mLines[i].mGap - mSpreadAdd - (i == 0 ? mCentreAdd : 0));
+    mSpreadAdd = 0;
+    mCentreAdd = 0;
     mTotalHeight = 0;
     for (size_t i = 0; i < mLines.size(); ++i) {
         LineInfo& line = mLines[i];
@@ -573,6 +671,63 @@ void TutorialDialog::PositionElements()
         mSized = true;
         Resize((800 - width) / 2, (600 - height) / 2, width, height);
     }
+    if (mBookMode)
+        SpreadBookLines();
+}
+
+bool TutorialDialog::FitBookLines()
+{
+    // A recipe of many lines gives up some of its pictures' enlargement
+    // rather than run off the page's card.
+    const TRect<int> card = BookCard();
+    const int room = card.mY + card.mHeight - 16 - 105;
+    for (int round = 0; round < 30 && mTotalHeight > room; ++round) {
+        bool shrunk = false;
+        mTotalHeight = 0;
+        for (LineInfo& line : mLines) {
+            for (float& scale : line.mScales) {
+                if (scale > 1.0f) {
+                    scale = std::max(1.0f, scale * 0.95f);
+                    shrunk = true;
+                }
+            }
+            LayOutLine(line);
+            mTotalHeight += line.mHeight + line.mGap;
+        }
+        if (!shrunk)
+            break;
+    }
+    return mTotalHeight <= room;
+}
+
+TRect<int> TutorialDialog::BookCard() const
+{
+    const int left = std::max(8, mContentInsets.mLeft - 12);
+    const int right = std::max(8, mContentInsets.mRight - 12);
+    const int top = 92;
+    const int bottom = mPrevButton && mPrevButton->mY > top ? mPrevButton->mY - 10 : mHeight - 80;
+    return TRect<int>(left, top, mWidth - left - right, bottom - top);
+}
+
+void TutorialDialog::SpreadBookLines()
+{
+    // A short recipe does not huddle under its title: the page's spare
+    // height goes into the gaps between its lines, up to a measure.
+    FitBookLines();
+    const int n = static_cast<int>(mLines.size());
+    if (n < 2)
+        return;
+    const TRect<int> card = BookCard();
+    const int spare = card.mY + card.mHeight - 16 - 105 - mTotalHeight;
+    if (spare <= 0)
+        return;
+    mSpreadAdd = std::min(spare / (n - 1), kBookMaxGap - 20);
+    for (int i = 0; i + 1 < n; ++i)
+        mLines[i].mGap += mSpreadAdd;
+    mTotalHeight += mSpreadAdd * (n - 1);
+    mCentreAdd = (spare - mSpreadAdd * (n - 1)) / 2;
+    mLines[0].mGap += mCentreAdd;
+    mTotalHeight += mCentreAdd;
 }
 
 void TutorialDialog::Draw(Graphics* g)
@@ -580,14 +735,40 @@ void TutorialDialog::Draw(Graphics* g)
     SimpleDialog::Draw(g);
     if (mZoomDir != 0)
         return;
+    if (mBookMode && (!mLines.empty() || mIndex1->mVisible || mIndex2->mVisible))
+        RecipePageArt::DrawCard(g, BookCard());
     int y = mBookMode ? 105 : 110;
-    for (auto& line : mLines) {
+    for (size_t l = 0; l < mLines.size(); ++l) {
+        LineInfo& line = mLines[l];
         g->PushState();
         g->Translate((mWidth - line.mWidth) / 2, y);
-        for (auto& e : line.mElements)
-            e->ElementDrawNoShadow(g);
+        bool result = false;
+        for (size_t i = 0; i < line.mElements.size(); ++i) {
+            auto* text = dynamic_cast<Element_Text*>(line.mElements[i].get());
+            // Food stands on tiles; the machines stand on their own feet.
+            if (mBookMode && !text && !dynamic_cast<Station*>(line.mElements[i].get())) {
+                const TRect<int> r = DrawnBounds(line, i);
+                RecipePageArt::DrawTile(g, TRect<int>(r.mX - kTilePad, r.mY - kTilePad, r.mWidth + 2 * kTilePad,
+                                                      r.mHeight + 2 * kTilePad),
+                                        result);
+            }
+            DrawElement(g, line, i);
+            result = result || (text && text->mText == "=");
+        }
         g->PopState();
+        // The recipe's name is set off from the recipe by a rule.
+        if (mBookMode && l == 0 && mLines.size() > 1 && line.mGap >= 16)
+            RecipePageArt::DrawRule(g, mWidth / 2, y + line.mHeight + std::min(line.mGap / 2, 14) - 1, 260);
         y += line.mHeight + line.mGap;
+    }
+    // The recipe's place in the book, as the index numbers it.
+    if (mBookMode && !mLines.empty() && mCurRecipe >= 0 && FONT_LABEL) {
+        const TRect<int> card = BookCard();
+        const std::string number = IntToString(mCurRecipe + 1);
+        g->SetFont(FONT_LABEL);
+        g->SetColor(Color(171, 77, 15));
+        g->DrawString(number, card.mX + card.mWidth - 18 - FONT_LABEL->StringWidth(number),
+                      card.mY + card.mHeight - 14);
     }
 }
 

@@ -4,6 +4,7 @@
 // choice that has a recipe, in a ring with two index pages.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,7 @@ class FlipwickProfile;
 class Font;
 class Item;
 class ItemChooseInfo;
+class MemoryImage;
 
 // A text placed on a line of the recipe dialog.
 class Element_Text : public Element {
@@ -48,10 +50,34 @@ public:
 
     struct LineInfo {
         std::vector<SmartPtr<Element>> mElements;
+        // Parallel to mElements: how much bigger (or smaller) each is drawn
+        // than made; 1 for texts.
+        std::vector<float> mScales;
+        // Parallel to mElements: the picture a scaled element is drawn into
+        // before it is stretched onto the page (made on first draw).
+        std::vector<std::shared_ptr<MemoryImage>> mPictures;
         int mWidth = 0;
         int mHeight = 0;
         int mGap = 0; // below the line
     };
+
+    // Pictures are drawn big enough to recognise: an item's larger side is
+    // brought up to kPictureSize, enlarged by at most kMaxEnlarge; a machine
+    // taller than kMachineHeight is drawn at that height, so that it does not
+    // dwarf the food beside it. A line wider than the page may hold is drawn
+    // smaller again, never below the items' own size.
+    static constexpr int kPictureSize = 80;
+    // The dish a line makes (after its "=") is shown a little bigger still.
+    static constexpr int kResultSize = 96;
+    static constexpr float kMaxEnlarge = 2.5f;
+    static constexpr int kMachineHeight = 128;
+    static constexpr int kBookLineWidth = 540;
+    static constexpr int kDialogLineWidth = 640;
+    // The largest gap the book puts between lines to fill its page; what
+    // is left over goes above the recipe, centring it under its name.
+    static constexpr int kBookMaxGap = 36;
+    // How far the tile a picture stands on in the book reaches around it.
+    static constexpr int kTilePad = 8;
 
     int mCurInfoId;
     int mCurRecipe; // -2 first index page, -1 second
@@ -98,6 +124,13 @@ public:
     size_t CountElements() const;
     bool DoInitFromInfo(const ItemChooseInfo* info);
     void PositionLine(LineInfo& line);
+    // The rectangle an element covers on its line as drawn, its scale applied.
+    static TRect<int> DrawnBounds(LineInfo& line, size_t i);
+    // The scale an element is drawn at before a line is fitted to the page.
+    // `result`: the element stands after the line's "=".
+    static float WantedScale(Element* element, bool result = false);
+    // The card the recipe sits on in the book, in the dialog's coordinates.
+    TRect<int> BookCard() const;
     void PositionElements();
 
     // ---- The book ----
@@ -117,6 +150,8 @@ public:
 private:
     int mContentWidth;
     bool mOpenAtIndex; // no recipe among the player's choices: the book opens at its index
+    int mSpreadAdd = 0; // added to the book's line gaps to fill the page
+    int mCentreAdd = 0; // added below the book's title to centre the recipe
     void ClearLines();
     void AddText(int strId);
     void AddPre(const ItemChooseInfo* info);
@@ -125,6 +160,11 @@ private:
     void InitPasta(const ItemChooseInfo* info);
     void InitPizza(const ItemChooseInfo* info);
     void AddResult(Item* item);
+    void LayOutLine(LineInfo& line);
+    void DrawElement(Graphics* g, LineInfo& line, size_t i);
+    void SpreadBookLines();
+    // False when the recipe is taller than the card even at its pictures' own size.
+    bool FitBookLines();
 };
 
 } // namespace Plix

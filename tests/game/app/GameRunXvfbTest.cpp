@@ -61,6 +61,19 @@ constexpr int kNextX = 520;
 constexpr int kNextY = 440;
 constexpr int kHelpCloseX = 400;
 constexpr int kHelpCloseY = 482;
+// The options dialog's recipes button; in the recipe book (650 x 520 at
+// x 75, y 20): a point of its page card's rim, a point of the paper, the
+// first name of the index and the close button.
+constexpr int kRecipesX = 400;
+constexpr int kRecipesY = 400;
+constexpr int kBookRimX = 112;
+constexpr int kBookRimY = 300;
+constexpr int kBookPaperX = 130;
+constexpr int kBookPaperY = 150;
+constexpr int kFirstRecipeX = 160;
+constexpr int kFirstRecipeY = 172;
+constexpr int kBookCloseX = 616;
+constexpr int kBookCloseY = 480;
 constexpr int kQuitYesX = 297;
 constexpr int kQuitYesY = 245;
 // The unlock notice's button after the modes open, and the credits' button.
@@ -398,16 +411,29 @@ TEST_F(GameRunXvfbTest, WalkThroughTheScreensRecordedAndPlayedBack)
         Sleep(1500);
         SaveShot("game-options");
         EXPECT_FALSE(CloseColor(before, mDriver.Pixel(400, 300))) << "the options dialog did not open";
-        mDriver.Click(kHelpX, kHelpY);
-        Sleep(1500);
-        const std::vector<uint32_t> page1 = mDriver.Capture(&width, &height);
-        SaveShot("game-help");
-        mDriver.Click(kNextX, kNextY);
-        Sleep(400);
-        const std::vector<uint32_t> page2 = mDriver.Capture(&width, &height);
-        SaveShot("game-help-page2");
+        // A click, a wait, and the screen read back and saved under a name.
+        auto clickAndShoot = [&](int x, int y, int wait, const std::string& name) {
+            mDriver.Click(x, y);
+            Sleep(wait);
+            std::vector<uint32_t> frame = mDriver.Capture(&width, &height);
+            SaveShot(name);
+            return frame;
+        };
+        const std::vector<uint32_t> page1 = clickAndShoot(kHelpX, kHelpY, 1500, "game-help");
+        const std::vector<uint32_t> page2 = clickAndShoot(kNextX, kNextY, 400, "game-help-page2");
         EXPECT_GT(CountChanged(page1, page2, width, 100, 100, 700, 420), 1000) << "the next page shows";
         mDriver.Click(kHelpCloseX, kHelpCloseY);
+        Sleep(1000);
+        // Its recipes button opens the recipe book at its index (a new player
+        // has no recipe on the menu yet): a page card with a teal rim on
+        // paper; a click on the first name opens that recipe, and the book
+        // closes back to the options.
+        const std::vector<uint32_t> index = clickAndShoot(kRecipesX, kRecipesY, 1500, "game-recipe-index");
+        EXPECT_TRUE(CloseColor(0x3AA6A0, mDriver.Pixel(kBookRimX, kBookRimY))) << "the recipe book's card rim";
+        EXPECT_TRUE(CloseColor(0xFFFBF0, mDriver.Pixel(kBookPaperX, kBookPaperY))) << "the recipe book's paper";
+        const std::vector<uint32_t> recipe = clickAndShoot(kFirstRecipeX, kFirstRecipeY, 800, "game-recipe-first");
+        EXPECT_GT(CountChanged(index, recipe, width, 120, 120, 680, 440), 5000) << "the first recipe shows";
+        mDriver.Click(kBookCloseX, kBookCloseY);
         Sleep(1000);
         const int dialogTop = (600 - 500) / 2;
         mDriver.Click(400, dialogTop + 500 - 80 - mButtonHeight / 2);
