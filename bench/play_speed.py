@@ -7,9 +7,13 @@ by X clicks from the main menu into a level whose counter slots are all
 seated, lets it settle, and measures the game process's processor time
 (user + system of all its threads, from /proc/<pid>/stat) over a fixed window
 of play. Prints both beside the board benchmark's figures for one second of
-play and its bare frame floor (BoardFrameBench, when the build has it), and
-the frames presented per second (counted by a small preloaded library that
-wraps the two presenting calls, SDL_UpdateRect and SDL_GL_SwapBuffers).
+play as the game plays it (100 updates and 100 draws with cold caches), the
+same with warm caches, and its bare frame floor (BoardFrameBench, when the
+build has it), and the frames presented per second (counted by a small
+preloaded library that wraps the two presenting calls, SDL_UpdateRect and
+SDL_GL_SwapBuffers). The aim, checked on the running game's own figure (its
+processor time with software drawing) and on the benchmark's second of play:
+under 0.10 of one core.
 
 The level is reached through a prepared player profile under a private
 XDG_DATA_HOME: a first run of the game on a copy of the resource folder with
@@ -38,6 +42,9 @@ import time
 import zlib
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+
+# The share of one core a level in play may take, with software drawing.
+AIM_CORE_SHARE = 0.10
 
 # Where the clicks go (window coordinates; without a window manager the
 # window sits at the screen's top-left corner).
@@ -417,7 +424,7 @@ def board_bench(args):
         return None
     out = tempfile.mktemp(suffix=".json")
     try:
-        subprocess.run([exe, "--benchmark_filter=BM_(Board|Floor)Second", "--benchmark_out=" + out,
+        subprocess.run([exe, "--benchmark_filter=BM_(Board|Floor)Second(Warm)?/", "--benchmark_out=" + out,
                         "--benchmark_out_format=json", "--benchmark_repetitions=%d" % args.repeat,
                         "--benchmark_report_aggregates_only=true"],
                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, check=True,
@@ -526,14 +533,20 @@ def main():
     figures = board_bench(args)
     if figures:
         board = figures.get("BM_BoardSecond")
+        warm = figures.get("BM_BoardSecondWarm")
         floor = figures.get("BM_FloorSecond")
-        print("board benchmark, one second of play (100 updates, 60 software draws), CPU: board %.3f, "
-              "bare frame floor %.3f of one core" % ((board or 0) / 1000.0, (floor or 0) / 1000.0))
+        print("board benchmark, one second of play (100 updates, 100 software draws), CPU: board %.3f with cold "
+              "caches, %.3f warm; bare frame floor %.3f of one core" %
+              ((board or 0) / 1000.0, (warm or 0) / 1000.0, (floor or 0) / 1000.0))
+        if board:
+            print("aim: board benchmark under %.2f of one core: %s" %
+                  (AIM_CORE_SHARE, "met" if board / 1000.0 < AIM_CORE_SHARE else "not met"))
     else:
         print("board benchmark: not in this build (bench-bin/BoardFrameBench)")
     if "software" in medians:
-        print("aim: software drawing under 0.25 of one core%s: %s" % (" (game %d)" % len(exes) if len(exes) > 1 else "",
-              "met" if medians["software"] < 0.25 else "not met"))
+        print("aim: the running game with software drawing under %.2f of one core%s: %s" %
+              (AIM_CORE_SHARE, " (game %d)" % len(exes) if len(exes) > 1 else "",
+               "met" if medians["software"] < AIM_CORE_SHARE else "not met"))
 
 
 if __name__ == "__main__":
