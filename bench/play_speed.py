@@ -45,6 +45,10 @@ ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 
 # The share of one core a level in play may take, with software drawing.
 AIM_CORE_SHARE = 0.10
+# The board draws every update, 100 frames a second; a screen that stands
+# still (a click lost, a lesson waiting) presents about one. A run below this
+# did not measure play and is left out of the medians.
+ON_BOARD_FPS = 20
 
 # Where the clicks go (window coordinates; without a window manager the
 # window sits at the screen's top-left corner).
@@ -504,6 +508,8 @@ def main():
                 r["game"] = game + 1
                 results.append(r)
                 mark = "" if r["gl_loaded"] == (renderer == "OpenGL") else "  (renderer not as asked!)"
+                if r["fps"] < ON_BOARD_FPS:
+                    mark += "  (not on the board: left out)"
                 print("%-4d %-4d %-9s %8.3f %8.3f %8.3f %8.3f %6.1f %8.3f %6.2f%s" %
                       (run, game + 1, renderer, r["cpu"], r["main"], r["gl"], r["other"], r["fps"], r["xserver"],
                        r["load"], mark), flush=True)
@@ -524,6 +530,12 @@ def main():
         for renderer in renderers:
             rows = [r for r in results if r["renderer"] == renderer and r["game"] == game]
             if not rows:
+                continue
+            rows = [r for r in rows if r["fps"] >= ON_BOARD_FPS]
+            if not rows:
+                print("median%s %-9s not measured: no run reached the board" %
+                      (" game %d" % game if len(exes) > 1 else "", renderer))
+                medians.pop(renderer, None)
                 continue
             cpu = statistics.median(r["cpu"] for r in rows)
             medians[renderer] = cpu  # the last game's
@@ -547,6 +559,8 @@ def main():
         print("aim: the running game with software drawing under %.2f of one core%s: %s" %
               (AIM_CORE_SHARE, " (game %d)" % len(exes) if len(exes) > 1 else "",
                "met" if medians["software"] < AIM_CORE_SHARE else "not met"))
+    elif "software" in renderers:
+        print("aim: the running game with software drawing under %.2f of one core: not measured" % AIM_CORE_SHARE)
 
 
 if __name__ == "__main__":
