@@ -57,6 +57,7 @@ MAIN_MENU_ADVENTURE = (405, 286)
 MAP_PLAY = (633, 242)             # the level's note on the map (level 83)
 ITEM_CHOICE_SURPRISE = (400, 556)  # "Surprise Me" on the new-item choice
 BEGIN_LEVEL_PLAY = (706, 556)
+LESSON_OK = (400, 258)            # "OK" of a "Quick Lesson" shown as the level starts
 
 FRAME_COUNTER_C = r"""
 #define _GNU_SOURCE
@@ -375,14 +376,15 @@ def measure(x, args, work, counter_lib, renderer, data_template, run, game=1):
             for pos in (MAIN_MENU_ADVENTURE, MAP_PLAY, ITEM_CHOICE_SURPRISE, BEGIN_LEVEL_PLAY):
                 x.click(pos)
                 time.sleep(args.screen_wait)
-            # The board draws every update; the screen before it stands still. A click
-            # lost in a slow transition is given again.
-            for _ in range(3):
+            # The board draws every update; the screen before it stands still, and so
+            # does the board under a lesson shown as the level starts. The lesson is
+            # closed, and a click lost in a slow transition is given again.
+            for attempt in range(4):
                 f0 = read_counter(counter)
                 time.sleep(1.0)
                 if read_counter(counter) - f0 >= 20:
                     break
-                x.click(BEGIN_LEVEL_PLAY)
+                x.click(LESSON_OK if attempt % 2 == 0 else BEGIN_LEVEL_PLAY)
                 time.sleep(args.screen_wait)
             x.run("xdotool", "mousemove", "400", "560")
             time.sleep(args.settle)
