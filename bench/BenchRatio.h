@@ -1,5 +1,6 @@
 // Shared main of the side-by-side benchmarks: runs every registered
-// benchmark, then prints the ratio of each named pair (ours / reference).
+// benchmark, then prints the ratio of each named pair (ours / reference)
+// and, for named aims, whether a benchmark's CPU time stays under its limit.
 // With --benchmark_repetitions=N the medians of the repetitions are compared;
 // the ratio of CPU times is printed beside that of wall times (on a busy
 // machine the wall times also count the time the program waited its turn).
@@ -20,7 +21,8 @@ public:
     void ReportRuns(const std::vector<Run>& runs) override
     {
         for (const Run& r : runs) {
-            const Times times{r.GetAdjustedRealTime(), r.GetAdjustedCPUTime()};
+            const double perSecond = benchmark::GetTimeUnitMultiplier(r.time_unit);
+            const Times times{r.GetAdjustedRealTime(), r.GetAdjustedCPUTime(), r.GetAdjustedCPUTime() / perSecond};
             if (r.run_type == Run::RT_Iteration)
                 mNsPerIter[r.benchmark_name()] = times;
             else if (r.run_type == Run::RT_Aggregate && r.aggregate_name == "median")
@@ -31,6 +33,7 @@ public:
     struct Times {
         double mWall = 0;
         double mCPU = 0;
+        double mCPUSeconds = 0; // mCPU in seconds
     };
     // The times of one pass of the named benchmark (the medians when it was
     // repeated); 0 when it did not run.
@@ -66,8 +69,16 @@ template <class Setup> Setup* ReadyOrSkip(benchmark::State& state)
     return nullptr;
 }
 
+// A limit on the CPU seconds of one pass of the named benchmark.
+struct Aim {
+    std::string mName;
+    double mMaxSeconds;
+    std::string mWhat; // what is measured against what, printed
+};
+
 // pairs: (ours, reference) benchmark names as printed by the library.
-inline int RunWithRatios(int argc, char** argv, const std::vector<std::pair<std::string, std::string>>& pairs)
+inline int RunWithRatios(int argc, char** argv, const std::vector<std::pair<std::string, std::string>>& pairs,
+                         const std::vector<Aim>& aims = {})
 {
     benchmark::Initialize(&argc, argv);
     RecordingReporter reporter;
@@ -78,6 +89,13 @@ inline int RunWithRatios(int argc, char** argv, const std::vector<std::pair<std:
             continue;
         std::printf("ratio %s / %s = %.3f (CPU time %.3f)\n", p.first.c_str(), p.second.c_str(), a.mWall / b.mWall,
                     a.mCPU / b.mCPU);
+    }
+    for (const Aim& aim : aims) {
+        const RecordingReporter::Times t = reporter.TimesOf(aim.mName);
+        if (t.mCPU <= 0)
+            continue;
+        std::printf("aim: %s, %.4f s (limit %.4f s): %s\n", aim.mWhat.c_str(), t.mCPUSeconds, aim.mMaxSeconds,
+                    t.mCPUSeconds < aim.mMaxSeconds ? "met" : "not met");
     }
     benchmark::Shutdown();
     return 0;

@@ -1,20 +1,29 @@
-// One second of a busy level: 100 board updates and 60 software draws of the
-// play field into an 800x600 display-format frame (32 bits), against the
-// floor: the same frame's drawing operations (background, stations, belt
-// items, customers, bubbles, top bar, text, particles) replayed straight into
-// the frame, with no board logic and no drawing context.
+// One second of a busy level as the running game plays it: 100 board updates,
+// each followed by a software draw of the play field into an 800x600
+// display-format frame (32 bits), with the processor's caches made cold
+// before every draw (the game waits for its next frame while other programs,
+// the X server among them, run), against the floor: the same frame's drawing
+// operations (background, stations, belt items, customers, bubbles, top bar,
+// text, particles) replayed straight into the frame 100 times, with no board
+// logic and no drawing context. The same second with warm caches is measured
+// beside it.
 //
 // The level is a level of the real career from the built resource folder,
 // ticked until every customer slot is seated and the belt is full; floating
 // text and sparkles are added each second so that they are always live.
-// The aim: a level in play takes under a quarter of one core, i.e. one
-// simulated second costs under 250 ms.
+// The aim, the running game's own: a level in play takes under 0.10 of one
+// core, i.e. one simulated second costs under 100 ms of processor time.
 //
 // FLIPWICK_RESOURCES names another resource folder; BOARD_BENCH_LEVEL the
-// level's index in the career (default 12).
+// level's index in the career (default 12); BOARD_BENCH_EVICT_MB the memory
+// written to make the caches cold (default: the last-level cache's size as
+// the system gives it, kept between 8 and 64 MB).
 #include "BenchImageKit.h"
 #include "BenchRatio.h"
 
+#include <unistd.h>
+
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
@@ -178,7 +187,7 @@ struct BusyLevel {
     CoordParser mCoords;
     LevelParser mComplex;
     LevelParser mParser;
-    FlipwickProfile mProfile;
+    std::unique_ptr<FlipwickProfile> mProfile;
     QuietServices mServices;
     std::vector<std::unique_ptr<NativeImage>> mRoomImages;
     std::unique_ptr<Board> mBoard;
@@ -286,19 +295,22 @@ struct BusyLevel {
     // A new board on the level, ticked until it is busy.
     void Start()
     {
-        mServices.mProfile = &mProfile;
+        // A new player each time: one that played the level to its end is
+        // not where a first start leaves it.
+        mProfile.reset(new FlipwickProfile());
+        mServices.mProfile = mProfile.get();
         mServices.mParser = &mParser;
         mServices.mEnds = 0;
         SetBoardServices(&mServices);
         SRand(77);
-        gItemChooser.MakeRandomChoices(&mProfile, mParser.GetNumLevels());
-        mProfile.mUseModeChoices = false;
+        gItemChooser.MakeRandomChoices(mProfile.get(), mParser.GetNumLevels());
+        mProfile->mUseModeChoices = false;
         if (mLevel < 0 || mLevel >= mParser.GetNumLevels())
             mLevel = 1;
-        mProfile.CurStory().mCurMaxLevel = std::max(mLevel, 1);
-        mProfile.mPlayLevel = mLevel;
-        mProfile.mPlayRound = 0;
-        mProfile.mPlayMeal = 1;
+        mProfile->CurStory().mCurMaxLevel = std::max(mLevel, 1);
+        mProfile->mPlayLevel = mLevel;
+        mProfile->mPlayRound = 0;
+        mProfile->mPlayMeal = 1;
         // The board frees the room pictures it finds set: they are ours.
         mBoard.reset();
         gDinerImage = gCloudImage1 = gCloudImage2 = nullptr;
@@ -314,7 +326,7 @@ struct BusyLevel {
         for (int t = 0; t < 20000 && !IsBusy() && mServices.mEnds == 0; ++t)
             mBoard->Update();
         if (!IsBusy())
-            mError = "level " + std::to_string(mLevel) + " did not get busy";
+            mError = "level " + std::to_string(mLevel) + " did not get busy (" + std::to_string(Seated()) + " seated, " + std::to_string(BeltItems()) + " on the belt, ends " + std::to_string(mServices.mEnds) + ")";
         if (!mFrame) {
             mFrame.reset(new RecordingFrame(&mDisplay));
             std::vector<uint32_t> black(800 * 600, 0xFF000000);
@@ -358,34 +370,68 @@ struct BusyLevel {
         mBoard->Draw(&g);
     }
 
-    // One second of play: 100 updates and 60 draws, interleaved as the
-    // game's loop does, with a floating text and a sparkle trail added.
-    void PlaySecond()
+    // One second of play: 100 updates, each followed by a draw as the game's
+    // loop does, with a floating text and a sparkle trail added. Before each
+    // draw, beforeDraw runs (the caller makes the caches cold there).
+    template <class BeforeDraw> void PlaySecond(BeforeDraw beforeDraw)
     {
         mBoard->AddStandardText("+$12", 300 + 40 * (mSeconds % 5), 300, 1);
         mBoard->mParticleMgr->AddSparkleTrail(PlixVector2(100, 500), PlixVector2(700, 120), 0, 0xFFFF80, 12.0f);
         ++mSeconds;
-        int drawn = 0;
-        for (int tick = 0; tick < 100; ++tick) {
+        for (int tick = 0; tick < kUpdatesPerSecond; ++tick) {
             mBoard->Update();
-            if ((tick + 1) * 60 / 100 > drawn) {
-                Draw();
-                ++drawn;
-            }
+            beforeDraw();
+            Draw();
         }
     }
+
+    static const int kUpdatesPerSecond = 100;
 };
 
-void BM_BoardSecond(benchmark::State& state)
+// Memory written through to push the program's data out of the processor's caches.
+class CacheFlusher {
+public:
+    CacheFlusher()
+    {
+        long bytes = sysconf(_SC_LEVEL3_CACHE_SIZE);
+        if (const char* mb = std::getenv("BOARD_BENCH_EVICT_MB"))
+            bytes = std::atol(mb) << 20;
+        else
+            bytes = std::min(std::max(bytes, 8L << 20), 64L << 20);
+        mBytes.assign(static_cast<size_t>(std::max(bytes, 1L << 20)), 0);
+    }
+    void Flush()
+    {
+        for (size_t i = 0; i < mBytes.size(); i += 64)
+            ++mBytes[i];
+        benchmark::DoNotOptimize(mBytes.data());
+        benchmark::ClobberMemory();
+    }
+    size_t Bytes() const { return mBytes.size(); }
+
+private:
+    std::vector<unsigned char> mBytes;
+};
+
+// One second of play; with cold caches, every draw starts on caches the
+// flusher has filled (its writing is not timed).
+void BoardSecond(benchmark::State& state, bool cold)
 {
     BusyLevel* ready = PlixBench::ReadyOrSkip<BusyLevel>(state);
     if (!ready)
         return;
     BusyLevel& level = *ready;
+    CacheFlusher& flusher = PlixBench::SharedSetup<CacheFlusher>();
     double seated = 0, belt = 0;
     int restarts = 0;
     for (auto _ : state) {
-        level.PlaySecond();
+        level.PlaySecond([&] {
+            if (!cold)
+                return;
+            state.PauseTiming();
+            flusher.Flush();
+            state.ResumeTiming();
+        });
         seated += level.Seated();
         belt += level.BeltItems();
         if (level.mServices.mEnds != 0) {
@@ -402,6 +448,18 @@ void BM_BoardSecond(benchmark::State& state)
     state.counters["restarts"] = restarts;
     // Seconds of processor time per second of play: the share of one core.
     state.counters["core_share"] = benchmark::Counter(n, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    if (cold)
+        state.counters["flushed_MB"] = static_cast<double>(flusher.Bytes() >> 20);
+}
+
+void BM_BoardSecond(benchmark::State& state)
+{
+    BoardSecond(state, true);
+}
+
+void BM_BoardSecondWarm(benchmark::State& state)
+{
+    BoardSecond(state, false);
 }
 
 void BM_BoardDraws(benchmark::State& state)
@@ -411,7 +469,7 @@ void BM_BoardDraws(benchmark::State& state)
         return;
     BusyLevel& level = *ready;
     for (auto _ : state)
-        for (int i = 0; i < 60; ++i)
+        for (int i = 0; i < BusyLevel::kUpdatesPerSecond; ++i)
             level.Draw();
 }
 
@@ -432,7 +490,7 @@ void BM_BoardUpdates(benchmark::State& state)
     }
 }
 
-// The floor: one busy frame's operations noted, then replayed 60 times.
+// The floor: one busy frame's operations noted, then replayed 100 times.
 void BM_FloorSecond(benchmark::State& state)
 {
     BusyLevel* ready = PlixBench::ReadyOrSkip<BusyLevel>(state);
@@ -443,7 +501,7 @@ void BM_FloorSecond(benchmark::State& state)
     level.Draw();
     level.mFrame->StopRecording();
     for (auto _ : state)
-        for (int i = 0; i < 60; ++i)
+        for (int i = 0; i < BusyLevel::kUpdatesPerSecond; ++i)
             level.mFrame->Replay();
     // A look at the frame: BOARD_BENCH_PNG names the file.
     if (const char* png = std::getenv("BOARD_BENCH_PNG"))
@@ -452,6 +510,7 @@ void BM_FloorSecond(benchmark::State& state)
 }
 
 BENCHMARK(BM_BoardSecond)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_BoardSecondWarm)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(BM_FloorSecond)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(BM_BoardDraws)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BoardUpdates)->Unit(benchmark::kMillisecond);
@@ -466,7 +525,12 @@ int main(int argc, char** argv)
     else
         std::printf("BoardFrameBench: level %d (%s), %zu slots seated, %d items on the belt\n", level.mLevel,
                     level.mBoard->mLevelName.c_str(), level.mBoard->mCustomerSlots.size(), level.BeltItems());
-    return PlixBench::RunWithRatios(argc, argv,
-                                    {{"BM_BoardSecond/min_time:2.000", "BM_FloorSecond/min_time:2.000"},
-                                     {"BM_BoardDraws", "BM_FloorSecond/min_time:2.000"}});
+    // The running game's aim: a second of play under 0.10 of one core.
+    return PlixBench::RunWithRatios(
+        argc, argv,
+        {{"BM_BoardSecond/min_time:2.000", "BM_FloorSecond/min_time:2.000"},
+         {"BM_BoardSecond/min_time:2.000", "BM_BoardSecondWarm/min_time:2.000"},
+         {"BM_BoardDraws", "BM_FloorSecond/min_time:2.000"}},
+        {{"BM_BoardSecond/min_time:2.000", 0.10,
+          "one second of play, 100 updates and 100 draws with cold caches, under 0.10 of one core"}});
 }

@@ -1,7 +1,9 @@
 // One full game frame drawn by the software paths, against SDL's own blitter
-// drawing the same pixels, and against a plain copy of one frame:
+// drawing the same pixels, and against a plain copy of the frame's bytes
+// (1.92 MB of 32-bit pixels, half that for the 16-bit frames):
 //   - an opaque 800x600 background,
-//   - 60 sprites of 64x64 with soft alpha edges (40 plain, 10 tinted, 10 additive),
+//   - 60 sprites of 64x64 with soft alpha edges (40 plain, 10 tinted, 5
+//     additive, 5 additive and tinted, as the game's coloured sparkles are),
 //   - four lines of text in a bitmap font made here (two white, two coloured).
 // Ours: into a 32-bit software image, and into display-format images of
 // 32 bits (8888) and 16 bits (565) whose sprites and glyphs are display-format
@@ -10,12 +12,15 @@
 // into a surface of 32 or 16 bits. SDL 1.2 has neither tinting nor additive
 // blits: its tinted sprites and coloured glyphs are surfaces coloured
 // beforehand, and its additive sprites are plain alpha blits.
+// Ours is run with every form of the span kernels this processor has (the
+// best one under the plain names, the others named by their form).
 #include "BenchRatio.h"
 
 #include <SDL.h>
 #include <unistd.h>
 
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <list>
@@ -29,6 +34,7 @@
 #include "framework/graphics/MemoryImage.h"
 #include "framework/graphics/NativeDisplay.h"
 #include "framework/graphics/SDLImage.h"
+#include "framework/graphics/detail/PixelKernels.h"
 
 namespace {
 
@@ -84,11 +90,11 @@ std::vector<Placement> Placements()
     return places;
 }
 
-// Sprite i: 0-39 plain, 40-49 tinted, 50-59 additive.
-enum SpriteKind { Plain, Tinted, Additive };
+// Sprite i: 0-39 plain, 40-49 tinted, 50-54 additive, 55-59 additive and tinted.
+enum SpriteKind { Plain, Tinted, Additive, TintedAdditive };
 SpriteKind KindOf(int i)
 {
-    return i < 40 ? Plain : (i < 50 ? Tinted : Additive);
+    return i < 40 ? Plain : (i < 50 ? Tinted : (i < 55 ? Additive : TintedAdditive));
 }
 
 const Plix::Color kTint(255, 160, 64, 200);
@@ -214,6 +220,7 @@ struct OurScene {
             case Plain: mFrame->Blt(mSprite, p.x, p.y, spriteRect, Plix::Color::White, 0); break;
             case Tinted: mFrame->Blt(mSprite, p.x, p.y, spriteRect, kTint, 0); break;
             case Additive: mFrame->Blt(mSprite, p.x, p.y, spriteRect, Plix::Color::White, 1); break;
+            case TintedAdditive: mFrame->Blt(mSprite, p.x, p.y, spriteRect, kTint, 1); break;
             }
         }
         Plix::Graphics g(mFrame);
@@ -392,7 +399,8 @@ struct SDLFrame {
         for (int i = 0; i < kSprites; ++i) {
             const Placement& p = mPlaces[static_cast<size_t>(i)];
             SDL_Rect dest = {static_cast<Sint16>(p.x), static_cast<Sint16>(p.y), 0, 0};
-            SDL_BlitSurface(KindOf(i) == Tinted ? mTinted : mSprite, nullptr, mFrame, &dest);
+            const SpriteKind kind = KindOf(i);
+            SDL_BlitSurface(kind == Tinted || kind == TintedAdditive ? mTinted : mSprite, nullptr, mFrame, &dest);
         }
         for (GlyphBlit& g : mGlyphs) {
             SDL_Rect to = g.mTo; // SDL writes the clipped size back
@@ -412,26 +420,35 @@ template <class Frame> void Run(benchmark::State& state, Frame& frame, void* pix
     }
 }
 
-void BM_MemoryImageFrame(benchmark::State& state)
+// Runs ours with the given form of the span kernels, then goes back to the best one.
+class KernelForm {
+public:
+    explicit KernelForm(Plix::PixelKernels::Level level) { Plix::PixelKernels::UseLevel(level); }
+    ~KernelForm() { Plix::PixelKernels::UseLevel(Plix::PixelKernels::BestLevel()); }
+    KernelForm(const KernelForm&) = delete;
+    KernelForm& operator=(const KernelForm&) = delete;
+};
+
+void MemoryImageFrame(benchmark::State& state, Plix::PixelKernels::Level level)
 {
+    KernelForm form(level);
     SoftwareFrame frame;
     Run(state, frame.mScene, frame.mFrame->mBits);
 }
-BENCHMARK(BM_MemoryImageFrame);
 
-void BM_DisplayFrame8888(benchmark::State& state)
+void DisplayFrame8888(benchmark::State& state, Plix::PixelKernels::Level level)
 {
+    KernelForm form(level);
     DisplayFrame frame(true);
     Run(state, frame.mScene, frame.mFrame->mSurface->pixels);
 }
-BENCHMARK(BM_DisplayFrame8888);
 
-void BM_DisplayFrame565(benchmark::State& state)
+void DisplayFrame565(benchmark::State& state, Plix::PixelKernels::Level level)
 {
+    KernelForm form(level);
     DisplayFrame frame(false);
     Run(state, frame.mScene, frame.mFrame->mSurface->pixels);
 }
-BENCHMARK(BM_DisplayFrame565);
 
 void BM_SDLFrame8888(benchmark::State& state)
 {
@@ -447,27 +464,74 @@ void BM_SDLFrame565(benchmark::State& state)
 }
 BENCHMARK(BM_SDLFrame565);
 
-void BM_MemcpyFrame(benchmark::State& state)
+// A copy of the frame's bytes: 32-bit pixels, or 16-bit ones.
+template <class Pixel> void MemcpyFrame(benchmark::State& state)
 {
-    std::vector<uint32_t> from = BackgroundPixels();
-    std::vector<uint32_t> to(from.size());
+    std::vector<Pixel> from(static_cast<size_t>(kFrameWidth) * kFrameHeight);
+    const std::vector<uint32_t> background = BackgroundPixels();
+    for (size_t i = 0; i < from.size(); ++i)
+        from[i] = static_cast<Pixel>(background[i]);
+    std::vector<Pixel> to(from.size());
     for (auto _ : state) {
-        std::memcpy(to.data(), from.data(), from.size() * sizeof(uint32_t));
+        std::memcpy(to.data(), from.data(), from.size() * sizeof(Pixel));
         benchmark::DoNotOptimize(to.data());
         benchmark::ClobberMemory();
     }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(from.size() * sizeof(Pixel)));
+}
+
+void BM_MemcpyFrame(benchmark::State& state)
+{
+    MemcpyFrame<uint32_t>(state);
 }
 BENCHMARK(BM_MemcpyFrame);
+
+void BM_MemcpyFrame565(benchmark::State& state)
+{
+    MemcpyFrame<uint16_t>(state);
+}
+BENCHMARK(BM_MemcpyFrame565);
+
+const char* FormName(Plix::PixelKernels::Level level)
+{
+    switch (level) {
+    case Plix::PixelKernels::kPlain: return "plain";
+    case Plix::PixelKernels::kSSE2: return "SSE2";
+    case Plix::PixelKernels::kAVX2: return "AVX2";
+    default: return "AVX512";
+    }
+}
 
 } // namespace
 
 int main(int argc, char** argv)
 {
-    return PlixBench::RunWithRatios(argc, argv,
-                                    {{"BM_MemoryImageFrame", "BM_SDLFrame8888"},
-                                     {"BM_DisplayFrame8888", "BM_SDLFrame8888"},
-                                     {"BM_DisplayFrame565", "BM_SDLFrame565"},
-                                     {"BM_MemoryImageFrame", "BM_MemcpyFrame"},
-                                     {"BM_DisplayFrame8888", "BM_MemcpyFrame"},
-                                     {"BM_DisplayFrame565", "BM_MemcpyFrame"}});
+    // Ours with every form this processor runs: the best one under the
+    // plain names (compared with SDL and with the copy), the others after it.
+    std::vector<std::pair<std::string, std::string>> pairs;
+    const Plix::PixelKernels::Level best = Plix::PixelKernels::BestLevel();
+    std::printf("span kernels: %s is the best form of this processor\n", FormName(best));
+    for (int l = best; l >= Plix::PixelKernels::kPlain; --l) {
+        const Plix::PixelKernels::Level level = static_cast<Plix::PixelKernels::Level>(l);
+        const std::string suffix = level == best ? "" : std::string("_") + FormName(level);
+        const struct {
+            const char* name;
+            void (*run)(benchmark::State&, Plix::PixelKernels::Level);
+            const char* sdl;
+            const char* copy;
+        } frames[] = {{"BM_MemoryImageFrame", MemoryImageFrame, "BM_SDLFrame8888", "BM_MemcpyFrame"},
+                      {"BM_DisplayFrame8888", DisplayFrame8888, "BM_SDLFrame8888", "BM_MemcpyFrame"},
+                      {"BM_DisplayFrame565", DisplayFrame565, "BM_SDLFrame565", "BM_MemcpyFrame565"}};
+        for (const auto& f : frames) {
+            const std::string name = f.name + suffix;
+            benchmark::RegisterBenchmark(name.c_str(), f.run, level);
+            if (level == best)
+                pairs.push_back({name, f.sdl});
+            pairs.push_back({name, f.copy});
+            // The 16-bit frame against the 32-bit copy too, the figure it was first given against.
+            if (std::string(f.copy) != "BM_MemcpyFrame")
+                pairs.push_back({name, "BM_MemcpyFrame"});
+        }
+    }
+    return PlixBench::RunWithRatios(argc, argv, pairs);
 }

@@ -7,9 +7,13 @@ by X clicks from the main menu into a level whose counter slots are all
 seated, lets it settle, and measures the game process's processor time
 (user + system of all its threads, from /proc/<pid>/stat) over a fixed window
 of play. Prints both beside the board benchmark's figures for one second of
-play and its bare frame floor (BoardFrameBench, when the build has it), and
-the frames presented per second (counted by a small preloaded library that
-wraps the two presenting calls, SDL_UpdateRect and SDL_GL_SwapBuffers).
+play as the game plays it (100 updates and 100 draws with cold caches), the
+same with warm caches, and its bare frame floor (BoardFrameBench, when the
+build has it), and the frames presented per second (counted by a small
+preloaded library that wraps the two presenting calls, SDL_UpdateRect and
+SDL_GL_SwapBuffers). The aim, checked on the running game's own figure (its
+processor time with software drawing) and on the benchmark's second of play:
+under 0.10 of one core.
 
 The level is reached through a prepared player profile under a private
 XDG_DATA_HOME: a first run of the game on a copy of the resource folder with
@@ -39,6 +43,13 @@ import zlib
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 
+# The share of one core a level in play may take, with software drawing.
+AIM_CORE_SHARE = 0.10
+# The board draws every update, 100 frames a second; a screen that stands
+# still (a click lost, a lesson waiting) presents about one. A run below this
+# did not measure play and is left out of the medians.
+ON_BOARD_FPS = 20
+
 # Where the clicks go (window coordinates; without a window manager the
 # window sits at the screen's top-left corner).
 MODES_UNLOCKED_OK = (391, 240)   # "New Modes Unlocked" after the jump
@@ -46,6 +57,7 @@ MAIN_MENU_ADVENTURE = (405, 286)
 MAP_PLAY = (633, 242)             # the level's note on the map (level 83)
 ITEM_CHOICE_SURPRISE = (400, 556)  # "Surprise Me" on the new-item choice
 BEGIN_LEVEL_PLAY = (706, 556)
+LESSON_OK = (400, 258)            # "OK" of a "Quick Lesson" shown as the level starts
 
 FRAME_COUNTER_C = r"""
 #define _GNU_SOURCE
@@ -364,14 +376,15 @@ def measure(x, args, work, counter_lib, renderer, data_template, run, game=1):
             for pos in (MAIN_MENU_ADVENTURE, MAP_PLAY, ITEM_CHOICE_SURPRISE, BEGIN_LEVEL_PLAY):
                 x.click(pos)
                 time.sleep(args.screen_wait)
-            # The board draws every update; the screen before it stands still. A click
-            # lost in a slow transition is given again.
-            for _ in range(3):
+            # The board draws every update; the screen before it stands still, and so
+            # does the board under a lesson shown as the level starts. The lesson is
+            # closed, and a click lost in a slow transition is given again.
+            for attempt in range(4):
                 f0 = read_counter(counter)
                 time.sleep(1.0)
                 if read_counter(counter) - f0 >= 20:
                     break
-                x.click(BEGIN_LEVEL_PLAY)
+                x.click(LESSON_OK if attempt % 2 == 0 else BEGIN_LEVEL_PLAY)
                 time.sleep(args.screen_wait)
             x.run("xdotool", "mousemove", "400", "560")
             time.sleep(args.settle)
@@ -417,7 +430,7 @@ def board_bench(args):
         return None
     out = tempfile.mktemp(suffix=".json")
     try:
-        subprocess.run([exe, "--benchmark_filter=BM_(Board|Floor)Second", "--benchmark_out=" + out,
+        subprocess.run([exe, "--benchmark_filter=BM_(Board|Floor)Second(Warm)?/", "--benchmark_out=" + out,
                         "--benchmark_out_format=json", "--benchmark_repetitions=%d" % args.repeat,
                         "--benchmark_report_aggregates_only=true"],
                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, check=True,
@@ -497,6 +510,8 @@ def main():
                 r["game"] = game + 1
                 results.append(r)
                 mark = "" if r["gl_loaded"] == (renderer == "OpenGL") else "  (renderer not as asked!)"
+                if r["fps"] < ON_BOARD_FPS:
+                    mark += "  (not on the board: left out)"
                 print("%-4d %-4d %-9s %8.3f %8.3f %8.3f %8.3f %6.1f %8.3f %6.2f%s" %
                       (run, game + 1, renderer, r["cpu"], r["main"], r["gl"], r["other"], r["fps"], r["xserver"],
                        r["load"], mark), flush=True)
@@ -518,6 +533,12 @@ def main():
             rows = [r for r in results if r["renderer"] == renderer and r["game"] == game]
             if not rows:
                 continue
+            rows = [r for r in rows if r["fps"] >= ON_BOARD_FPS]
+            if not rows:
+                print("median%s %-9s not measured: no run reached the board" %
+                      (" game %d" % game if len(exes) > 1 else "", renderer))
+                medians.pop(renderer, None)
+                continue
             cpu = statistics.median(r["cpu"] for r in rows)
             medians[renderer] = cpu  # the last game's
             print("median%s %-9s %.3f of one core, %.1f frames/s" %
@@ -526,14 +547,22 @@ def main():
     figures = board_bench(args)
     if figures:
         board = figures.get("BM_BoardSecond")
+        warm = figures.get("BM_BoardSecondWarm")
         floor = figures.get("BM_FloorSecond")
-        print("board benchmark, one second of play (100 updates, 60 software draws), CPU: board %.3f, "
-              "bare frame floor %.3f of one core" % ((board or 0) / 1000.0, (floor or 0) / 1000.0))
+        print("board benchmark, one second of play (100 updates, 100 software draws), CPU: board %.3f with cold "
+              "caches, %.3f warm; bare frame floor %.3f of one core" %
+              ((board or 0) / 1000.0, (warm or 0) / 1000.0, (floor or 0) / 1000.0))
+        if board:
+            print("aim: board benchmark under %.2f of one core: %s" %
+                  (AIM_CORE_SHARE, "met" if board / 1000.0 < AIM_CORE_SHARE else "not met"))
     else:
         print("board benchmark: not in this build (bench-bin/BoardFrameBench)")
     if "software" in medians:
-        print("aim: software drawing under 0.25 of one core%s: %s" % (" (game %d)" % len(exes) if len(exes) > 1 else "",
-              "met" if medians["software"] < 0.25 else "not met"))
+        print("aim: the running game with software drawing under %.2f of one core%s: %s" %
+              (AIM_CORE_SHARE, " (game %d)" % len(exes) if len(exes) > 1 else "",
+               "met" if medians["software"] < AIM_CORE_SHARE else "not met"))
+    elif "software" in renderers:
+        print("aim: the running game with software drawing under %.2f of one core: not measured" % AIM_CORE_SHARE)
 
 
 if __name__ == "__main__":

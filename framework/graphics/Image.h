@@ -13,6 +13,8 @@
 namespace Plix {
 
 class Graphics;
+class MemoryImage;
+class NativeImage;
 class PlixMatrix3;
 struct TriVertex;
 
@@ -85,6 +87,11 @@ public:
                                   const TRect<int>& clipRect, const Color& color, int drawMode, bool fastStretch);
     // True for an image drawn through the 3D renderer.
     virtual bool Is3D();
+    // The image as a software image, or as a display-format image; null when
+    // it is not one. The blitters ask this of every source: one call in
+    // place of a checked cast through the class tree.
+    virtual MemoryImage* AsMemoryImage() { return nullptr; }
+    virtual NativeImage* AsNativeImage() { return nullptr; }
 };
 
 } // namespace Plix

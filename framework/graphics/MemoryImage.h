@@ -60,6 +60,7 @@ public:
     MemoryImage(const MemoryImage& other);
     MemoryImage& operator=(const MemoryImage&) = delete;
     ~MemoryImage() override;
+    MemoryImage* AsMemoryImage() override { return this; }
 
     // The native conversion of a 16-bit display with mMinAlpha applied.
     uint32_t* GetNativeAlphaDataMinAlpha(NativeDisplay* display);

@@ -281,7 +281,7 @@ void MemoryImage::Blt(Image* source, int x, int y, const TRect<int>& srcRect, co
 
 void MemoryImage::NormalBlt(Image* source, int x, int y, const TRect<int>& srcRect, const Color& color)
 {
-    MemoryImage* src = dynamic_cast<MemoryImage*>(source);
+    MemoryImage* src = source ? source->AsMemoryImage() : nullptr;
     if (!src)
         return;
     TRect<int> clipped = srcRect;
@@ -296,7 +296,7 @@ void MemoryImage::NormalBlt(Image* source, int x, int y, const TRect<int>& srcRe
 
 void MemoryImage::AdditiveBlt(Image* source, int x, int y, const TRect<int>& srcRect, const Color& color)
 {
-    MemoryImage* src = dynamic_cast<MemoryImage*>(source);
+    MemoryImage* src = source ? source->AsMemoryImage() : nullptr;
     if (!src)
         return;
     TRect<int> clipped = srcRect;
@@ -368,7 +368,7 @@ void MemoryImage::FastStretchBlt(Image* source, const TRect<int>& clippedDestRec
     if (!source)
         return;
     source->mDrawn = true;
-    MemoryImage* src = dynamic_cast<MemoryImage*>(source);
+    MemoryImage* src = source ? source->AsMemoryImage() : nullptr;
     if (!src)
         return;
     TRect<int> dest = clippedDestRect.Intersection(TRect<int>(0, 0, mWidth, mHeight));

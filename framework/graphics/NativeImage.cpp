@@ -331,7 +331,7 @@ void NativeImage::Blt(Image* src, int x, int y, const TRect<int>& srcRect, const
 
     if (Is3D()) {
         X3DInterface* gl = Get3DInterface();
-        NativeImage* nativeSrc = dynamic_cast<NativeImage*>(src);
+        NativeImage* nativeSrc = src ? src->AsNativeImage() : nullptr;
         if (mSurfaceBltIn3D && nativeSrc && nativeSrc->HasSurface() && (!gl || gl->mTransformStack.empty()) &&
             drawMode == 0 && color == Color::White && !nativeSrc->mHasAlpha) {
             if (mLockCount > 0)

@@ -36,6 +36,7 @@ public:
     NativeImage(const NativeImage&) = delete;
     NativeImage& operator=(const NativeImage&) = delete;
     ~NativeImage() override;
+    NativeImage* AsNativeImage() override { return this; }
 
     // Puts the fields of this class back to their values at construction.
     void Init();

@@ -163,6 +163,14 @@ struct AddSat32Spans : AddSat32 {
     void AddSpan(uint32_t* d, const uint32_t* n, int count) const { mKernels->mAddSat8888(d, n, count); }
 };
 
+struct AddSatTint32Spans {
+    static constexpr bool kSpans = true;
+    const PixelKernels::Table* mKernels;
+    PixelKernels::NativeTint mTint;
+    uint32_t Add(uint32_t d, uint32_t n) const { return AddSat32().AddTint(d, n, mTint.mCr, mTint.mCg, mTint.mCb); }
+    void AddSpan(uint32_t* d, const uint32_t* n, int count) const { mKernels->mAddSatTint8888(d, n, count, mTint); }
+};
+
 const uint32_t kR565 = 0xF800, kG565 = 0x7E0, kB565 = 0x1F;
 
 struct NoTint565Spans : NoTint16 {
@@ -500,7 +508,7 @@ void NativeImage::NormalBltMirror(Image* src, int x, int y, const TRect<int>& sr
 
 void NativeImage::NormalBltBody(Image* src, int x, int y, const TRect<int>& srcRect, const Color& color, bool mirror)
 {
-    MemoryImage* source = dynamic_cast<MemoryImage*>(src);
+    MemoryImage* source = src ? src->AsMemoryImage() : nullptr;
     if (!source)
         return;
     src->mDrawn = true;
@@ -513,7 +521,7 @@ void NativeImage::NormalBltBody(Image* src, int x, int y, const TRect<int>& srcR
     if (!t.Place(x, y, srcRect, source, mWidth, mHeight, mirror))
         return;
 
-    NativeImage* nativeSource = dynamic_cast<NativeImage*>(src);
+    NativeImage* nativeSource = src ? src->AsNativeImage() : nullptr;
     const bool sourceHasSurface = nativeSource && nativeSource->HasSurface();
     const TintFactors tint(color);
     const PixelKernels::Table* kernels = &PixelKernels::Active();
@@ -629,7 +637,7 @@ void NativeImage::AdditiveBltMirror(Image* src, int x, int y, const TRect<int>& 
 
 void NativeImage::AdditiveBltBody(Image* src, int x, int y, const TRect<int>& srcRect, const Color& color, bool mirror)
 {
-    MemoryImage* source = dynamic_cast<MemoryImage*>(src);
+    MemoryImage* source = src ? src->AsMemoryImage() : nullptr;
     if (!source)
         return;
     src->mDrawn = true;
@@ -653,8 +661,11 @@ void NativeImage::AdditiveBltBody(Image* src, int x, int y, const TRect<int>& sr
     const PixelKernels::Table* kernels = &PixelKernels::Active();
     if (!sv.mValues || !runs) {
         // the source's pixels could not be read
-    } else if (tint.mWhite && IsByteLayout32(layout) && TablesClamp(layout, 8, 8, 8)) {
-        AddAnyForm<uint32_t>(t, runs, sv, AddSat32Spans(kernels));
+    } else if (IsByteLayout32(layout) && TablesClamp(layout, 8, 8, 8)) {
+        if (tint.mWhite)
+            AddAnyForm<uint32_t>(t, runs, sv, AddSat32Spans(kernels));
+        else
+            AddAnyForm<uint32_t>(t, runs, sv, AddSatTint32Spans{kernels, {tint.mCr, tint.mCg, tint.mCb, tint.mCa}});
     } else if (IsLayout565(layout) && TablesClamp(layout, 5, 6, 5)) {
         if (tint.mWhite)
             AddAnyForm<uint16_t>(t, runs, sv, AddClamp565Spans{kernels});

@@ -64,8 +64,8 @@ public:
         if (IsByteLayout32(l)) {
             if (drawMode == 0)
                 mKind = mWhite ? kBlend8888 : kTint8888;
-            else if (mWhite && TablesClamp(l, 8, 8, 8))
-                mKind = kAdd8888;
+            else if (TablesClamp(l, 8, 8, 8))
+                mKind = mWhite ? kAdd8888 : kAddTint8888;
         } else if (IsLayout565(l)) {
             if (drawMode == 0)
                 mKind = mWhite ? kBlend565 : kTint565;
@@ -92,7 +92,7 @@ public:
     }
 
 private:
-    enum Kind { kNone, kBlend8888, kTint8888, kAdd8888, kBlend565, kTint565, kAdd565, kAddTint565 };
+    enum Kind { kNone, kBlend8888, kTint8888, kAdd8888, kAddTint8888, kBlend565, kTint565, kAdd565, kAddTint565 };
 
     bool Skips(uint32_t n) const
     {
@@ -109,6 +109,7 @@ private:
         case kBlend8888: mKernels->mBlend8888(d, n, count); break;
         case kTint8888: mKernels->mTint8888(d, n, count, mTint); break;
         case kAdd8888: mKernels->mAddSat8888(d, n, count); break;
+        case kAddTint8888: mKernels->mAddSatTint8888(d, n, count, mTint); break;
         default: break;
         }
     }
@@ -307,10 +308,10 @@ void NativeImage::StretchBltBody(Image* src, const TRect<int>& destRect, const T
         return;
     }
 
-    MemoryImage* source = dynamic_cast<MemoryImage*>(src);
+    MemoryImage* source = src ? src->AsMemoryImage() : nullptr;
     if (!source || source->mWidth <= 0 || source->mHeight <= 0)
         return;
-    NativeImage* nativeSource = dynamic_cast<NativeImage*>(src);
+    NativeImage* nativeSource = src ? src->AsNativeImage() : nullptr;
     TRect<int> srcInt(static_cast<int>(srcRectD.mX), static_cast<int>(srcRectD.mY), static_cast<int>(srcRectD.mWidth),
                       static_cast<int>(srcRectD.mHeight));
     // The surface copy does not scale: it is taken only when nothing is
@@ -387,7 +388,7 @@ void NativeImage::BltRotated(Image* src, float x, float y, const TRect<int>& src
         return;
     }
 
-    MemoryImage* source = dynamic_cast<MemoryImage*>(src);
+    MemoryImage* source = src ? src->AsMemoryImage() : nullptr;
     const Layout layout(mDisplay);
     TRect<int> clip = clipRect.Intersection(TRect<int>(0, 0, mWidth, mHeight));
     TRect<int> box;

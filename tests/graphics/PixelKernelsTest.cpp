@@ -19,6 +19,7 @@
 #include "framework/foundation/Matrix.h"
 #include "framework/graphics/MemoryImage.h"
 #include "framework/graphics/SDLImage.h"
+#include "framework/graphics/detail/BlendOps.h"
 #include "framework/graphics/detail/PixelKernels.h"
 #include "support/NativeDisplayTestSupport.h"
 
@@ -41,12 +42,19 @@ std::vector<std::pair<PK::Level, const PK::Table*>> VectorForms()
         forms.push_back({PK::kSSE2, PK::SSE2Table()});
     if (PK::BestLevel() >= PK::kAVX2 && PK::AVX2Table())
         forms.push_back({PK::kAVX2, PK::AVX2Table()});
+    if (PK::BestLevel() >= PK::kAVX512 && PK::AVX512Table())
+        forms.push_back({PK::kAVX512, PK::AVX512Table()});
     return forms;
 }
 
 const char* LevelName(PK::Level level)
 {
-    return level == PK::kAVX2 ? "AVX2" : (level == PK::kSSE2 ? "SSE2" : "plain");
+    switch (level) {
+    case PK::kAVX512: return "AVX-512";
+    case PK::kAVX2: return "AVX2";
+    case PK::kSSE2: return "SSE2";
+    default: return "plain";
+    }
 }
 
 // A pixel whose alpha is often one of the classes the blitters treat apart.
@@ -95,7 +103,10 @@ PK::NativeTint RandomNativeTint(std::mt19937& rng, int which)
 }
 
 const int kGuard = 9;     // untouched pixels around every span
-const int kMaxLength = 41; // above five eight-pixel vectors
+// Above two steps of the widest form's 16-bit kernels (32 pixels a step),
+// so that every form meets spans shorter than one vector, spans of whole
+// vectors and spans with a last vector that overlaps the one before.
+const int kMaxLength = 70;
 
 // Runs kernel(table, destination, source, count) on copies of the same
 // random data with the plain table and with `vector`, for every length and
@@ -141,9 +152,29 @@ TEST(PixelKernels, TheBestFormIsInUseAndLowerOnesCanBeChosen)
 #endif
     EXPECT_EQ(PK::UseLevel(PK::kPlain), PK::kPlain);
     EXPECT_EQ(&PK::Active(), PK::PlainTable());
+    // Every form up to the best one can be chosen, and is the active table then.
+    for (const auto& form : VectorForms()) {
+        EXPECT_EQ(PK::UseLevel(form.first), form.first) << LevelName(form.first);
+        EXPECT_EQ(&PK::Active(), form.second) << LevelName(form.first);
+    }
     // A form above the best one is not used: the best one is.
-    EXPECT_EQ(PK::UseLevel(PK::kAVX2), best);
+    EXPECT_EQ(PK::UseLevel(PK::kAVX512), best);
     EXPECT_EQ(PK::ActiveLevel(), best);
+}
+
+TEST(PixelKernels, TheAVX512FormIsUsedWhereTheProcessorHasIt)
+{
+#if defined(__x86_64__)
+    const bool hasIt = __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw") &&
+                       __builtin_cpu_supports("avx512dq") && __builtin_cpu_supports("avx512vl");
+    if (!PK::AVX512Table())
+        GTEST_SKIP() << "this build has no AVX-512 form (configured with PLIX_AVX512=OFF or a compiler without it)";
+    if (!hasIt)
+        GTEST_SKIP() << "this processor has no AVX-512: its form is not run here";
+    EXPECT_EQ(PK::BestLevel(), PK::kAVX512);
+#else
+    GTEST_SKIP() << "AVX-512 is an x86-64 form";
+#endif
 }
 
 TEST(PixelKernels, EveryVectorKernelGivesThePlainBytes)
@@ -179,6 +210,8 @@ TEST(PixelKernels, EveryVectorKernelGivesThePlainBytes)
                  [&](const PK::Table* t, uint32_t* d, const uint32_t* s, int n) { t->mTint8888(d, s, n, blended); }},
                 {"AddSat8888",
                  [&](const PK::Table* t, uint32_t* d, const uint32_t* s, int n) { t->mAddSat8888(d, s, n); }},
+                {"AddSatTint8888",
+                 [&](const PK::Table* t, uint32_t* d, const uint32_t* s, int n) { t->mAddSatTint8888(d, s, n, nt); }},
             };
             const std::pair<const char*, Kernel16> kernels16[] = {
                 {"Blend565", [&](const PK::Table* t, uint16_t* d, const uint32_t* s, int n) { t->mBlend565(d, s, n); }},
@@ -198,6 +231,35 @@ TEST(PixelKernels, EveryVectorKernelGivesThePlainBytes)
                     CompareSpans<uint32_t>(form.second, rng, translucent, k.second, what + k.first);
                 for (const auto& k : kernels16)
                     CompareSpans<uint16_t>(form.second, rng, translucent, k.second, what + k.first);
+            }
+        }
+    }
+}
+
+// The end of a span less its transparent last pixels, against a walk of one
+// pixel at a time: spans of every length up to a few vectors, every count of
+// transparent last pixels, transparent pixels before them (which must not
+// be trimmed past the last visible one), and every start.
+TEST(PixelKernels, TrimmingTransparentEndsStopsAtTheLastVisiblePixel)
+{
+    std::mt19937 rng(77);
+    for (int length = 0; length <= 40; ++length) {
+        for (int tail = 0; tail <= length; ++tail) {
+            std::vector<uint32_t> pixels(static_cast<size_t>(length));
+            for (int i = 0; i < length; ++i) {
+                const bool inTail = i >= length - tail;
+                // Visible pixels of every alpha; inside, some transparent ones too.
+                uint32_t a = inTail ? 0 : (Next(rng) % 3 == 0 ? 0 : 1 + Next(rng) % 255);
+                if (!inTail && i == length - tail - 1)
+                    a = 1 + Next(rng) % 255;
+                pixels[static_cast<size_t>(i)] = (a << 24) | (Next(rng) & 0x00FFFFFF);
+            }
+            for (int first = 0; first <= length; ++first) {
+                int expected = length;
+                while (expected > first && (pixels[static_cast<size_t>(expected - 1)] >> 24) == 0)
+                    --expected;
+                ASSERT_EQ(BlendOps::TrimTransparentEnd(pixels.data(), first, length), expected)
+                    << "length " << length << " tail " << tail << " first " << first;
             }
         }
     }

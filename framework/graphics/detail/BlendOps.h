@@ -7,6 +7,9 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstdint>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "framework/foundation/Rect.h"
 #include "framework/graphics/Color.h"
@@ -111,9 +114,21 @@ inline uint32_t BlendAdd(uint32_t d, uint32_t s, uint32_t ea)
 }
 
 // The end of pixels[first, end) less its transparent last pixels (0xAARRGGBB
-// or native values: alpha in the top byte), four at a time while all four are.
+// or native values: alpha in the top byte): eight at a time while all eight
+// are (on x86-64: two vectors' alpha bytes at once), then four, then one.
 inline int TrimTransparentEnd(const uint32_t* pixels, int first, int end)
 {
+#if defined(__SSE2__)
+    const __m128i alpha = _mm_set1_epi32(static_cast<int>(0xFF000000u));
+    while (end - first >= 8) {
+        const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(pixels + end - 8));
+        const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(pixels + end - 4));
+        const __m128i alphas = _mm_and_si128(_mm_or_si128(a, b), alpha);
+        if (_mm_movemask_epi8(_mm_cmpeq_epi32(alphas, _mm_setzero_si128())) != 0xFFFF)
+            break;
+        end -= 8;
+    }
+#endif
     while (end - first >= 4 && ((pixels[end - 1] | pixels[end - 2] | pixels[end - 3] | pixels[end - 4]) >> 24) == 0)
         end -= 4;
     while (end > first && (pixels[end - 1] >> 24) == 0)

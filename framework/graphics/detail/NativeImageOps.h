@@ -70,24 +70,15 @@ inline bool IsLayout565(const Layout& l)
            l.mBs == 0;
 }
 
+// The clamping saturation table of a channel of the given width (1..8
+// bits): entry i is min(i, maximum), 2 x maximum + 1 entries.
+const int* ClampTable(int bits);
+
 // The layout's saturation tables clamp each channel's sum at the channel's
-// maximum (compared whole with such a table: the tables are the display's
-// to make), for channels of the given widths.
-inline bool TablesClamp(const Layout& l, int redBits, int greenBits, int blueBits)
-{
-    const int* tables[3] = {l.mSatR, l.mSatG, l.mSatB};
-    const int bits[3] = {l.mRBits, l.mGBits, l.mBBits};
-    const int wanted[3] = {redBits, greenBits, blueBits};
-    for (int c = 0; c < 3; ++c) {
-        if (!tables[c] || bits[c] != wanted[c])
-            return false;
-        const int max = (1 << bits[c]) - 1;
-        for (int i = 0; i <= 2 * max; ++i)
-            if (tables[c][i] != (i < max ? i : max))
-                return false;
-    }
-    return true;
-}
+// maximum (compared whole with such a table, as one block of memory: the
+// tables are the display's to make and may be changed in place), for
+// channels of the given widths (1..8 bits).
+bool TablesClamp(const Layout& l, int redBits, int greenBits, int blueBits);
 
 inline uint32_t Spread(uint32_t v, uint32_t mask)
 {

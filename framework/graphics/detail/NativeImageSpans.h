@@ -58,6 +58,16 @@ struct AddSat32 {
         return (sum > 255 ? 255 : sum) << shift;
     }
     uint32_t Add(uint32_t d, uint32_t n) const { return Sat(d, n, 16) | Sat(d, n, 8) | Sat(d, n, 0); }
+    // With a tint: each colour byte of n becomes (byte x multiplier) >> 8 before the add.
+    static uint32_t SatTint(uint32_t d, uint32_t n, uint32_t t, int shift)
+    {
+        uint32_t sum = ((d >> shift) & 0xFF) + ((((n >> shift) & 0xFF) * t) >> 8);
+        return (sum > 255 ? 255 : sum) << shift;
+    }
+    uint32_t AddTint(uint32_t d, uint32_t n, uint32_t cr, uint32_t cg, uint32_t cb) const
+    {
+        return SatTint(d, n, cr, 16) | SatTint(d, n, cg, 8) | SatTint(d, n, cb, 0);
+    }
 };
 
 // No tint, 16-bit, the display's masks.

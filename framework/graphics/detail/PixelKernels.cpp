@@ -111,6 +111,13 @@ void PlainAddSat8888(uint32_t* d, const uint32_t* n, int count)
         d[i] = op.Add(d[i], n[i]);
 }
 
+void PlainAddSatTint8888(uint32_t* d, const uint32_t* n, int count, const NativeTint& tint)
+{
+    const AddSat32 op;
+    for (int i = 0; i < count; ++i)
+        d[i] = op.AddTint(d[i], n[i], tint.mCr, tint.mCg, tint.mCb);
+}
+
 const uint32_t kR565 = 0xF800, kG565 = 0x7E0, kB565 = 0x1F;
 
 void PlainBlend565(uint16_t* d, const uint32_t* n, int count)
@@ -164,14 +171,18 @@ void PlainFill8888(uint32_t* d, int count, uint32_t keep, uint32_t term)
     }
 }
 
-const Table kPlainTable = {PlainOverOpaqueDest, PlainTinted<BlendOver>, PlainTinted<BlendAdd>, PlainOverExact,
-                           PlainOverEach,       PlainBlend8888,         PlainTint8888,         PlainAddSat8888,
-                           PlainBlend565,       PlainTint565,           PlainAddSat565,        PlainAddSatTint565,
-                           PlainFillOver,       PlainFill8888};
+const Table kPlainTable = {PlainOverOpaqueDest, PlainTinted<BlendOver>, PlainTinted<BlendAdd>,
+                           PlainOverExact,      PlainOverEach,          PlainBlend8888,
+                           PlainTint8888,       PlainAddSat8888,        PlainAddSatTint8888,
+                           PlainBlend565,       PlainTint565,           PlainAddSat565,
+                           PlainAddSatTint565,  PlainFillOver,          PlainFill8888};
 
 Level DetectLevel()
 {
 #if defined(__x86_64__) || defined(__i386__)
+    if (AVX512Table() && __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw") &&
+        __builtin_cpu_supports("avx512dq") && __builtin_cpu_supports("avx512vl"))
+        return kAVX512;
     if (AVX2Table() && __builtin_cpu_supports("avx2"))
         return kAVX2;
     if (SSE2Table() && __builtin_cpu_supports("sse2"))
@@ -183,6 +194,7 @@ Level DetectLevel()
 const Table* TableOf(Level level)
 {
     switch (level) {
+    case kAVX512: return AVX512Table();
     case kAVX2: return AVX2Table();
     case kSSE2: return SSE2Table();
     case kPlain: break;

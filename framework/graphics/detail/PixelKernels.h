@@ -1,13 +1,13 @@
 // The inner loops of the software blitters over spans of directly read
 // pixels (used only inside framework/graphics), in a plain form and in
 // vector forms chosen once at run time from what the processor has: SSE2
-// (always there on x86-64) and AVX2 where present. Every form gives exactly
+// (always there on x86-64), AVX2 and AVX-512 where present. Every form gives exactly
 // the values of the plain one, which is written with the blend formulas
 // themselves; the callers walk the rows and runs and hand each span to the
 // active table.
 //
 // This header declares data and functions only (nothing inline): it is also
-// read by the file compiled for AVX2.
+// read by the files compiled for AVX2 and AVX-512.
 #pragma once
 
 #include <cstdint>
@@ -60,6 +60,9 @@ struct Table {
     void (*mTint8888)(uint32_t* d, const uint32_t* n, int count, const NativeTint& tint);
     // Saturating add of the colour bytes (top byte 0).
     void (*mAddSat8888)(uint32_t* d, const uint32_t* n, int count);
+    // The same with each colour byte of the value first multiplied by the
+    // tint's multiplier >> 8 (mCr, mCg, mCb).
+    void (*mAddSatTint8888)(uint32_t* d, const uint32_t* n, int count, const NativeTint& tint);
 
     // ---- 16-bit 565 display, the same rules.
     void (*mBlend565)(uint16_t* d, const uint32_t* n, int count);
@@ -79,7 +82,7 @@ struct Table {
     void (*mFill8888)(uint32_t* d, int count, uint32_t keep, uint32_t term);
 };
 
-enum Level { kPlain = 0, kSSE2 = 1, kAVX2 = 2 };
+enum Level { kPlain = 0, kSSE2 = 1, kAVX2 = 2, kAVX512 = 3 };
 
 // The best level this processor (and build) runs.
 Level BestLevel();
@@ -95,6 +98,7 @@ const Table& Active();
 const Table* PlainTable();
 const Table* SSE2Table();
 const Table* AVX2Table();
+const Table* AVX512Table();
 
 // A row of the resampling blitters' samples (effective alpha in the top
 // byte, tinted colour below) drawn onto software-image pixels: normal blends

@@ -16,6 +16,7 @@ namespace {
 struct V256 {
     typedef __m256i T;
     static const int kWidth = 8;
+    static const bool kMaskedParts = false;
 
     static inline T Load(const void* p) { return _mm256_loadu_si256(static_cast<const __m256i*>(p)); }
     static inline void Store(void* p, T v) { _mm256_storeu_si256(static_cast<__m256i*>(p), v); }

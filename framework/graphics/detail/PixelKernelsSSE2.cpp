@@ -15,6 +15,7 @@ namespace {
 struct V128 {
     typedef __m128i T;
     static const int kWidth = 4;
+    static const bool kMaskedParts = false;
 
     static inline T Load(const void* p) { return _mm_loadu_si128(static_cast<const __m128i*>(p)); }
     static inline void Store(void* p, T v) { _mm_storeu_si128(static_cast<__m128i*>(p), v); }

@@ -4,8 +4,12 @@
 // for a wider instruction set is never shared with the rest of the program).
 //
 // V gives W 32-bit lanes and, on 16-bit lanes, the operations below; wide
-// forms work on 128-bit halves side by side, which every operation here
-// keeps apart, except Narrow32To16, which puts its results in order.
+// forms work on 128-bit quarters or halves side by side, which every
+// operation here keeps apart, except Narrow32To16, which puts its results in
+// order. A form with kMaskedParts loads and stores the first n lanes of a
+// vector alone (LoadPart32, StorePart32, LoadPart16, StorePart16: the other
+// lanes are read as 0 and left unwritten); the others take short spans
+// through a vector of scratch lanes.
 //
 // Every kernel gives exactly the values of the plain one. The channel
 // products fit in 16 bits: a byte times a weight of at most 256 is at most
@@ -132,6 +136,14 @@ template <class V> struct VectorKernels {
     // so that it can leave it unread where the source alone decides.
     template <class F> static inline void Span32Reading(uint32_t* d, const uint32_t* s, int count, const F& f)
     {
+        if constexpr (V::kMaskedParts) {
+            if (count < W) {
+                uint32_t td[W];
+                V::Store(td, V::LoadPart32(d, count));
+                V::StorePart32(d, f(td, V::LoadPart32(s, count)), count);
+                return;
+            }
+        }
         if (count < W) {
             uint32_t td[W] = {}, ts[W] = {};
             CopyIn(td, d, count);
@@ -154,6 +166,12 @@ template <class V> struct VectorKernels {
 
     template <class F> static inline void Fill32(uint32_t* d, int count, const F& f)
     {
+        if constexpr (V::kMaskedParts) {
+            if (count < W) {
+                V::StorePart32(d, f(V::LoadPart32(d, count)), count);
+                return;
+            }
+        }
         if (count < W) {
             uint32_t td[W] = {};
             CopyIn(td, d, count);
@@ -170,16 +188,28 @@ template <class V> struct VectorKernels {
 
     // 16-bit pixels from 32-bit native values: 2W pixels a step. f gets the
     // destination pixels, the values' low 16 bits and their alphas (16-bit lanes).
-    template <class F> static inline T Step16(const uint16_t* d, const uint32_t* n, const F& f)
+    template <class F> static inline T Step16(T dv, T n0, T n1, const F& f)
     {
-        T n0 = V::Load(n), n1 = V::Load(n + W);
         T low = V::Narrow32To16(n0, n1);
         T alpha = V::Narrow32To16(V::template Srli32<24>(n0), V::template Srli32<24>(n1));
-        return f(V::Load(d), low, alpha);
+        return f(dv, low, alpha);
+    }
+
+    template <class F> static inline T Step16(const uint16_t* d, const uint32_t* n, const F& f)
+    {
+        return Step16(V::Load(d), V::Load(n), V::Load(n + W), f);
     }
 
     template <class F> static inline void Span16(uint16_t* d, const uint32_t* n, int count, const F& f)
     {
+        if constexpr (V::kMaskedParts) {
+            if (count < 2 * W) {
+                const T n0 = V::LoadPart32(n, count < W ? count : W);
+                const T n1 = V::LoadPart32(n + W, count > W ? count - W : 0);
+                V::StorePart16(d, Step16(V::LoadPart16(d, count), n0, n1, f), count);
+                return;
+            }
+        }
         if (count < 2 * W) {
             uint16_t td[2 * W] = {};
             uint32_t tn[2 * W] = {};
@@ -345,6 +375,13 @@ template <class V> struct VectorKernels {
         Span32(d, n, count, [&](T dv, T nv) { return V::AddsU8(V::And(dv, colour), V::And(nv, colour)); });
     }
 
+    static PLIX_KERNEL void AddSatTint8888(uint32_t* d, const uint32_t* n, int count, const NativeTint& tint)
+    {
+        // The multipliers of the alpha lanes are 0: the scaled value's top byte is 0.
+        const T colour = V::Set32(0x00FFFFFF), mult = Multipliers(tint);
+        Span32(d, n, count, [&](T dv, T nv) { return V::AddsU8(V::And(dv, colour), ScaleBy(nv, mult)); });
+    }
+
     // ---- 16-bit 565 display ----
 
     struct Channels565 {
@@ -425,8 +462,9 @@ template <class V> struct VectorKernels {
 
     static Table MakeTable()
     {
-        return Table{OverOpaqueDest, Over,    Add,       OverExact,     OverEach,  Blend8888, Tint8888,
-                     AddSat8888,     Blend565, Tint565, AddSat565, AddSatTint565, FillOver,  Fill8888};
+        return Table{OverOpaqueDest, Over,     Add,       OverExact,     OverEach,  Blend8888,
+                     Tint8888,       AddSat8888, AddSatTint8888, Blend565, Tint565, AddSat565,
+                     AddSatTint565,  FillOver, Fill8888};
     }
 };
 
