@@ -139,12 +139,13 @@ def landscape(pal=None):
             k.circle(ctx, x, y, 0.7 + rng.rand() * 0.8)
             k.set_rgb(ctx, ak.WHITE, 0.5 + rng.rand() * 0.4)
             ctx.fill()
-    g = cairo.RadialGradient(712, 24, 14, 712, 24, 26 + pal["glow"])
-    g.add_color_stop_rgba(0, *pal["sun_rim"], 1.0)
-    g.add_color_stop_rgba(1, *pal["sun_rim"], 0.0)
-    ctx.set_source(g)
-    k.circle(ctx, 712, 24, 26 + pal["glow"])
-    ctx.fill()
+    if pal["glow"]:
+        g = cairo.RadialGradient(712, 24, 14, 712, 24, 26 + pal["glow"])
+        g.add_color_stop_rgba(0, *pal["sun_rim"], 1.0)
+        g.add_color_stop_rgba(1, *pal["sun_rim"], 0.0)
+        ctx.set_source(g)
+        k.circle(ctx, 712, 24, 26 + pal["glow"])
+        ctx.fill()
     k.circle(ctx, 712, 24, 26)
     k.set_rgb(ctx, pal["sun_rim"])
     ctx.fill()
@@ -276,11 +277,7 @@ def street_lamps(ctx, road, water_path):
                 continue
             if any(math.hypot(x - px, y - py) < 60 for (px, py) in placed):
                 continue
-            ctx.new_path()
-            ctx.append_path(water_path)
-            wet = ctx.in_fill(x, y)
-            ctx.new_path()
-            if wet:
+            if _in_path(ctx, water_path, x, y):
                 continue
             placed.append((x, y))
             break
@@ -301,6 +298,15 @@ def street_lamps(ctx, road, water_path):
         k.fill_stroke(ctx, ak.hex_rgb("#fff0a8"), 1.0, (x - 3.4, y - 19.4, x + 3.4, y - 12.6))
 
 
+def _in_path(ctx, path, x, y):
+    """The point lies inside the path (the context's own path is left empty)."""
+    ctx.new_path()
+    ctx.append_path(path)
+    inside = ctx.in_fill(x, y)
+    ctx.new_path()
+    return inside
+
+
 def flowers(ctx, road, water_path):
     rng = np.random.RandomState(21)
     pts = np.array(road)
@@ -309,11 +315,7 @@ def flowers(ctx, road, water_path):
         x, y = rng.rand() * 800, 110 + rng.rand() * 480
         if np.min(np.hypot(pts[:, 0] - x, pts[:, 1] - y)) < 18 or (x > 615 and y < 185):
             continue
-        ctx.new_path()
-        ctx.append_path(water_path)
-        inside = ctx.in_fill(x, y)
-        ctx.new_path()
-        if inside:
+        if _in_path(ctx, water_path, x, y):
             continue
         col = [ak.WHITE, ak.MUSTARD, k.PINK, ak.KETCHUP][placed % 4]
         for i in range(5):
