@@ -180,6 +180,25 @@ void CustomerIntroDialog::Draw(Graphics* g)
     mContentBottom = std::max(y2 + 10, py - 9 + H + 21);
 }
 
+namespace {
+
+// The wall behind a customer's portrait: warm light at the top fading to a
+// deeper tan at the bottom, as in a photo studio, so that the portrait does
+// not stand on a flat grey card.
+void DrawPortraitBackdrop(Graphics* g, const TRect<int>& r)
+{
+    const Color top(0xFFF4DE);
+    const Color bottom(0xE2C89C);
+    for (int i = 0; i < r.mHeight; ++i) {
+        const int d = std::max(1, r.mHeight - 1);
+        g->SetColor(Color(top.mRed + (bottom.mRed - top.mRed) * i / d, top.mGreen + (bottom.mGreen - top.mGreen) * i / d,
+                          top.mBlue + (bottom.mBlue - top.mBlue) * i / d));
+        g->FillRect(r.mX, r.mY + i, r.mWidth, 1);
+    }
+}
+
+} // namespace
+
 int CustomerIntroDialog::DrawBeginLevel(Graphics* g, int x, int y, int width, int height)
 {
     if (!mCharWidget)
@@ -191,6 +210,7 @@ int CustomerIntroDialog::DrawBeginLevel(Graphics* g, int x, int y, int width, in
         g->DrawImageBoxSkin(TRect<int>(0, 0, width, height), IMAGE_CHECKERBOX1, 37, 64, 34, 66);
     g->SetColor(Color(0xBBBBBB));
     g->FillRect(35, 30, 188, 157);
+    DrawPortraitBackdrop(g, TRect<int>(35, 30, 188, 157));
     g->PushState();
     g->ClipRect(41, 30, 170, 157);
     bool isNew = IsMarkedNew();

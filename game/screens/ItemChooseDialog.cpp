@@ -179,10 +179,20 @@ void ItemChooseDialog::Draw(Graphics* g)
         return;
     }
     g->SetFont(FONT_MEDIUM);
-    g->SetColor(Color(220, 220, 219));
     std::string heading = StrLookup(450);
-    if (FONT_MEDIUM)
-        g->DrawString(heading, (mWidth - FONT_MEDIUM->StringWidth(heading)) / 2, first->mY - 35);
+    if (!FONT_MEDIUM)
+        return;
+    const int x = (mWidth - FONT_MEDIUM->StringWidth(heading)) / 2;
+    const int y = first->mY - 35;
+    // The heading stands where the begin-level screen's header band ends, on
+    // its light edge: a solid dark rim under the light letters keeps them
+    // readable on dark and light alike.
+    g->SetColor(Color(0x2B2D3A));
+    const int rim[][2] = {{-2, 0}, {2, 0}, {0, -2}, {0, 2}, {-1, -1}, {1, -1}, {-1, 1}, {1, 1}, {2, 2}};
+    for (const auto& d : rim)
+        g->DrawString(heading, x + d[0], y + d[1]);
+    g->SetColor(Color(220, 220, 219));
+    g->DrawString(heading, x, y);
 }
 
 void ItemChooseDialog::DrawOverlay(Graphics* /*g*/) {}

@@ -14,6 +14,7 @@
 #include "framework/graphics/Font.h"
 #include "framework/graphics/Graphics.h"
 #include "framework/graphics/MemoryImage.h"
+#include "framework/graphics/NativeImage.h"
 #include "framework/widgets/Dialog.h"
 #include "framework/widgets/DialogButton.h"
 #include "framework/widgets/KeyCode.h"
@@ -377,7 +378,7 @@ void MapScreen::RecalcActiveLevels(int level)
     } else {
         mNumActiveStages = stage;
     }
-    const bool expert = mProfile != nullptr && mProfile->mStoryIndex == 1;
+    const bool expert = IsExpertStory();
     if (expert)
         mNumActiveStages = 9;
 
@@ -771,10 +772,44 @@ void MapScreen::KeyChar(char c)
 
 // ---- Drawing ----
 
+namespace {
+
+const char* const kEveningImageFile = "images/map_evening.png";
+const char* const kEveningMountainsFile = "images/map_evening_mountains.png";
+// The evening's light on the clouds and the sun's rays.
+const Color kEveningCloudTint(255, 208, 184);
+const Color kEveningSunbeamColor(255, 168, 96);
+
+} // namespace
+
+bool MapScreen::IsExpertStory() const
+{
+    return mProfile != nullptr && mProfile->mStoryIndex == 1;
+}
+
+void MapScreen::LoadEveningLook()
+{
+    if (gPlixAppBase == nullptr)
+        return;
+    if (!mEveningImage)
+        mEveningImage.reset(gPlixAppBase->GetImage(kEveningImageFile, true));
+    if (!mEveningMountains)
+        mEveningMountains.reset(gPlixAppBase->GetImage(kEveningMountainsFile, true));
+}
+
+Image* MapScreen::GetMountainImage() const
+{
+    if (IsExpertStory() && mEveningMountains)
+        return mEveningMountains.get();
+    return IMAGE_MAP_MOUNTAINS;
+}
+
 void MapScreen::CreateBackgroundImage()
 {
     if (!mBackgroundImage)
         return;
+    if (IsExpertStory())
+        LoadEveningLook();
     mDrawingBackground = true;
     MapPoint* cur = mCurMapPoint;
     MapPoint* hover = mHoverMapPoint;
@@ -782,7 +817,9 @@ void MapScreen::CreateBackgroundImage()
     mHoverMapPoint = nullptr;
     {
         Graphics g(mBackgroundImage.get());
-        if (IMAGE_MAP_BACKGROUND_TOP != nullptr) {
+        if (IsExpertStory() && mEveningImage) {
+            g.DrawImage(mEveningImage.get(), 0, 0);
+        } else if (IMAGE_MAP_BACKGROUND_TOP != nullptr) {
             g.DrawImage(IMAGE_MAP_BACKGROUND_TOP, 0, 0);
             if (IMAGE_MAP_BACKGROUND_BOTTOM != nullptr)
                 g.DrawImage(IMAGE_MAP_BACKGROUND_BOTTOM, 0, IMAGE_MAP_BACKGROUND_TOP->GetHeight());
@@ -798,7 +835,7 @@ void MapScreen::CreateBackgroundImage()
 
 void MapScreen::DrawMountain(Graphics* g)
 {
-    Image* image = IMAGE_MAP_MOUNTAINS;
+    Image* image = GetMountainImage();
     if (image == nullptr)
         return;
     const int x = 622;
@@ -872,7 +909,15 @@ void MapScreen::DrawCloud(Graphics* g, Image* image, int ticks, float speed, flo
     transform.Translate(0.0f, -3000.0f);
     transform.RotateRad(angle);
     transform.Translate(400.0f, height + 3000.0f);
-    g->DrawImageTransformF(image, transform, 0.0f, 0.0f);
+    if (IsExpertStory()) {
+        g->PushState();
+        g->SetColorizeImages(true);
+        g->SetColor(kEveningCloudTint);
+        g->DrawImageTransformF(image, transform, 0.0f, 0.0f);
+        g->PopState();
+    } else {
+        g->DrawImageTransformF(image, transform, 0.0f, 0.0f);
+    }
 
     // The cloud's box dims the sunbeam where it covers the sun.
     const float hw = image->GetWidth() / 2.0f;
@@ -1255,8 +1300,11 @@ void MapScreen::Draw(Graphics* g)
     // The opening building is drawn over everything, with the hint.
     if (mShowHint || mAppearCount >= 1)
         DeferOverlay(2);
-    if (mSunbeamAlpha > 0)
-        DrawTinted(g, IMAGE_MAP_SUNBEAM, 289, 16, Color(255, 255, 255, std::min(255, mSunbeamAlpha)), false);
+    if (mSunbeamAlpha > 0) {
+        Color beam = IsExpertStory() ? kEveningSunbeamColor : Color(255, 255, 255);
+        beam.mAlpha = std::min(255, mSunbeamAlpha);
+        DrawTinted(g, IMAGE_MAP_SUNBEAM, 289, 16, beam, false);
+    }
     DeferOverlay(0);
 }
 

@@ -70,6 +70,12 @@ public:
     FlipwickProfile* mProfile;  // not owned; may be null
     LevelParser* mLevelParser;  // not owned; may be null
     std::unique_ptr<MemoryImage> mBackgroundImage;
+    // The expert career's evening look: the landscape and the mountains in
+    // the evening light, read from their files when the map first paints an
+    // expert career; null otherwise or when a file is missing (the day look
+    // then stands in).
+    std::unique_ptr<Image> mEveningImage;
+    std::unique_ptr<Image> mEveningMountains;
     std::unique_ptr<MapDialog> mMapDialog;
     std::unique_ptr<SoundMgr> mSoundMgr;
     bool mDrawingBackground;
@@ -138,6 +144,12 @@ public:
     void CalcDustCountdown();
     void UpdateDust();
     void CreateBackgroundImage();
+    // The profile plays the expert career.
+    bool IsExpertStory() const;
+    // Reads the evening pictures once.
+    void LoadEveningLook();
+    // The mountains in the light of the career shown.
+    Image* GetMountainImage() const;
     // Writes the names of the player's menu choices to "_choices.txt".
     void WriteChoicesToFile();
     // The map dialog's stage position for the stage.

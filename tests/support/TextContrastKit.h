@@ -34,9 +34,10 @@ struct LetterRim {
     double contrast = 0; // white against the rim's mean luminance (0 without a rim)
 };
 
-// `letters` is the text drawn over a mid grey (its light pixels are the
-// letters); `shot` the same text drawn where the game draws it, same size.
-inline LetterRim MeasureLetterRim(Plix::Image* letters, Plix::Image* shot)
+// `letters` is the text drawn over a mid grey (its light pixels, of a
+// luminance above `light`, are the letters); `shot` the same text drawn where
+// the game draws it, same size.
+inline LetterRim MeasureLetterRim(Plix::Image* letters, Plix::Image* shot, double light = 0.8)
 {
     const int w = letters->mWidth;
     const int h = letters->mHeight;
@@ -44,7 +45,7 @@ inline LetterRim MeasureLetterRim(Plix::Image* letters, Plix::Image* shot)
     LetterRim out;
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x)
-            core[static_cast<size_t>(y * w + x)] = Luminance(Plix::GetPixelFromImage(letters, x, y) & 0xFFFFFF) > 0.8;
+            core[static_cast<size_t>(y * w + x)] = Luminance(Plix::GetPixelFromImage(letters, x, y) & 0xFFFFFF) > light;
     double sum = 0;
     for (int y = 2; y < h - 2; ++y)
         for (int x = 2; x < w - 2; ++x) {

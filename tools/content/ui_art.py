@@ -4,7 +4,8 @@ its controls, cursors, effects and particles, trophies and badges, tutorial
 pictures and the award ribbons.
 
 Run standalone: /usr/bin/python3 tools/content/ui_art.py OUT_DIR
-Writes images/<lower name>.png under OUT_DIR for every id in TABLE.
+Writes images/<lower name>.png under OUT_DIR for every id in TABLE and every
+picture of BY_FILE.
 """
 import pathlib
 import struct
@@ -299,7 +300,15 @@ TABLE = [
     (916, "RIBBON_STAR", 32, 32, 1, 1),
 ]
 
+# Pictures that the code opens by their file name, outside the id table:
+# (name, width, height). The expert career's evening map and its mountains.
+BY_FILE = [
+    ("MAP_EVENING", 800, 600),
+    ("MAP_EVENING_MOUNTAINS", 178, 110),
+]
+
 SIZES = {name: (w, h) for (_i, name, w, h, _r, _c) in TABLE}
+SIZES.update({name: (w, h) for (name, w, h) in BY_FILE})
 
 
 def file_for(out_dir, name):
@@ -351,7 +360,7 @@ def _draw_all(sink):
 def check(out_dir):
     """Every picture of the table exists with its size."""
     missing, wrong = [], []
-    for (_i, name, w, h, _r, _c) in TABLE:
+    for (name, (w, h)) in SIZES.items():
         path = file_for(out_dir, name)
         if not path.exists():
             missing.append(name)

@@ -57,6 +57,28 @@ ROAD = ak.hex_rgb("#f3e3bb")
 PLANK = ak.hex_rgb("#b98a55")
 
 
+# The landscape's colours. The first career plays on a sunny day; the expert
+# career on the same map in the warm light of the evening rush, so that a
+# player sees at a glance which career the map belongs to.
+DAY = {
+    "sky": [ak.hex_rgb("#7cc8f0"), ak.hex_rgb("#c9ecfb")], "stars": 0, "lamps": False,
+    "sun": ak.hex_rgb("#ffd84a"), "sun_rim": ak.hex_rgb("#fff2a0"), "glow": 0,
+    "hills": ak.hex_rgb("#7fbf6a"), "land_top": ak.hex_rgb("#a8d86a"), "land": LAND, "land_dark": LAND_DARK,
+    "sand": SAND, "water": WATER, "water_deep": WATER_DEEP, "ripple": ak.WHITE,
+    "plot": ak.hex_rgb("#d9c48a"), "road": ROAD, "tree": ak.hex_rgb("#4f9a3a"),
+    "rock": ak.hex_rgb("#8a94b0"), "snow": ak.WHITE, "foothill": ak.hex_rgb("#a6d768"),
+}
+EVENING = {
+    "sky": [ak.hex_rgb("#5a4a9c"), ak.hex_rgb("#d9708a"), ak.hex_rgb("#ffb870")], "stars": 26, "lamps": True,
+    "sun": ak.hex_rgb("#ff8a3c"), "sun_rim": ak.hex_rgb("#ffc878"), "glow": 16,
+    "hills": ak.hex_rgb("#7f9a62"), "land_top": ak.hex_rgb("#b8cc60"), "land": ak.hex_rgb("#8ab34c"),
+    "land_dark": ak.hex_rgb("#6f8c3a"), "sand": ak.hex_rgb("#f4cf94"), "water": ak.hex_rgb("#4a86c8"),
+    "water_deep": ak.hex_rgb("#3a5aa8"), "ripple": ak.hex_rgb("#ffd9b8"), "plot": ak.hex_rgb("#dcb47c"),
+    "road": ak.hex_rgb("#f6dcb0"), "tree": ak.hex_rgb("#4a8a36"),
+    "rock": ak.hex_rgb("#8e80aa"), "snow": ak.hex_rgb("#ffe2d6"), "foothill": ak.hex_rgb("#b6c462"),
+}
+
+
 # ---------------------------------------------------------------- landscape
 
 def _water_path(ctx):
@@ -102,18 +124,33 @@ def _smooth_path(ctx, pts):
     ctx.line_to(*pts[-1])
 
 
-def landscape():
+def landscape(pal=None):
+    pal = pal or DAY
     w, h = 800, 600
     surf, ctx = k.new(w, h)
     # sky
-    k.vgrad(ctx, 0, 0, 90, [(0, ak.hex_rgb("#7cc8f0")), (1, ak.hex_rgb("#c9ecfb"))])
+    k.vgrad(ctx, 0, 0, 90, [(i / (len(pal["sky"]) - 1), c) for i, c in enumerate(pal["sky"])])
     ctx.rectangle(0, 0, w, 100)
     ctx.fill()
+    if pal["stars"]:
+        rng = np.random.RandomState(7)
+        for _ in range(pal["stars"]):
+            x, y = 210 + rng.rand() * 470, 4 + rng.rand() * 34
+            k.circle(ctx, x, y, 0.7 + rng.rand() * 0.8)
+            k.set_rgb(ctx, ak.WHITE, 0.5 + rng.rand() * 0.4)
+            ctx.fill()
+    if pal["glow"]:
+        g = cairo.RadialGradient(712, 24, 14, 712, 24, 26 + pal["glow"])
+        g.add_color_stop_rgba(0, *pal["sun_rim"], 1.0)
+        g.add_color_stop_rgba(1, *pal["sun_rim"], 0.0)
+        ctx.set_source(g)
+        k.circle(ctx, 712, 24, 26 + pal["glow"])
+        ctx.fill()
     k.circle(ctx, 712, 24, 26)
-    k.set_rgb(ctx, ak.hex_rgb("#fff2a0"))
+    k.set_rgb(ctx, pal["sun_rim"])
     ctx.fill()
     k.circle(ctx, 712, 24, 19)
-    k.set_rgb(ctx, ak.hex_rgb("#ffd84a"))
+    k.set_rgb(ctx, pal["sun"])
     ctx.fill()
     # far hills (horizon)
     ctx.move_to(0, 80)
@@ -123,7 +160,7 @@ def landscape():
     ctx.line_to(w, 130)
     ctx.line_to(0, 130)
     ctx.close_path()
-    k.set_rgb(ctx, ak.hex_rgb("#7fbf6a"))
+    k.set_rgb(ctx, pal["hills"])
     ctx.fill()
     # the land
     ctx.move_to(0, 92)
@@ -133,28 +170,28 @@ def landscape():
     ctx.line_to(w, h)
     ctx.line_to(0, h)
     ctx.close_path()
-    k.vgrad(ctx, 0, 80, h, [(0, ak.hex_rgb("#a8d86a")), (1, LAND)])
+    k.vgrad(ctx, 0, 80, h, [(0, pal["land_top"]), (1, pal["land"])])
     ctx.fill()
     # the mountains' lower part belongs to the background
-    k.paste(ctx, ak.to_rgba(mountains()), 622, 68)
+    k.paste(ctx, ak.to_rgba(mountains(pal)), 622, 68)
     # meadow patches and little trees for texture
     rng = np.random.RandomState(11)
     for _ in range(70):
         x, y = rng.rand() * w, 100 + rng.rand() * 480
         k.ellipse(ctx, x, y, 10 + rng.rand() * 18, 4 + rng.rand() * 5)
-        k.set_rgb(ctx, LAND_DARK, 0.35)
+        k.set_rgb(ctx, pal["land_dark"], 0.35)
         ctx.fill()
     # water: sandy shore, then the water with depth and ripples
     _water_path(ctx)
     path = ctx.copy_path()
     ctx.set_line_width(16)
-    k.set_rgb(ctx, SAND)
+    k.set_rgb(ctx, pal["sand"])
     ctx.stroke()
     ctx.append_path(path)
-    k.vgrad(ctx, 0, 300, 600, [(0, WATER), (1, WATER_DEEP)])
+    k.vgrad(ctx, 0, 300, 600, [(0, pal["water"]), (1, pal["water_deep"])])
     ctx.fill_preserve()
     ctx.set_line_width(2)
-    k.set_rgb(ctx, ak.WHITE, 0.7)
+    k.set_rgb(ctx, pal["ripple"], 0.7)
     ctx.stroke()
     ctx.save()
     ctx.append_path(path)
@@ -164,12 +201,12 @@ def landscape():
         ctx.move_to(x, y)
         ctx.curve_to(x + 4, y - 3, x + 8, y - 3, x + 12, y)
     ctx.set_line_width(1.5)
-    k.set_rgb(ctx, ak.WHITE, 0.45)
+    k.set_rgb(ctx, pal["ripple"], 0.45)
     ctx.stroke()
     ctx.restore()
     # beach peninsula of the beach hut
     k.ellipse(ctx, 735, 458, 70, 52)
-    k.set_rgb(ctx, SAND)
+    k.set_rgb(ctx, pal["sand"])
     ctx.fill()
     # plots under the buildings
     for name, (x, y) in SHINY.items():
@@ -177,7 +214,7 @@ def landscape():
         if name == "DINER":
             bh = 54  # the car sits high; the road in front of it carries the first pips
         k.ellipse(ctx, x + bw / 2, y + bh - 8, bw * 0.52, 12)
-        k.set_rgb(ctx, ak.hex_rgb("#d9c48a") if name not in ("PAGODA", "BOARDWALK") else PLANK, 0.85)
+        k.set_rgb(ctx, pal["plot"] if name not in ("PAGODA", "BOARDWALK") else PLANK, 0.85)
         ctx.fill()
     # the road, one lane through every marker: sandy on land, planks over water
     road = _road_points()
@@ -193,11 +230,11 @@ def landscape():
         _smooth_path(ctx, road)
         lane = ctx.copy_path()
         ctx.set_line_width(20 if not over_water else 22)
-        k.set_rgb(ctx, ak.shade(ROAD, -0.45) if not over_water else ak.shade(PLANK, -0.5))
+        k.set_rgb(ctx, ak.shade(pal["road"], -0.45) if not over_water else ak.shade(PLANK, -0.5))
         ctx.stroke()
         ctx.append_path(lane)
         ctx.set_line_width(16 if not over_water else 18)
-        k.set_rgb(ctx, ROAD if not over_water else PLANK)
+        k.set_rgb(ctx, pal["road"] if not over_water else PLANK)
         ctx.stroke()
         ctx.append_path(lane)
         if over_water:
@@ -216,8 +253,58 @@ def landscape():
     # bushes and trees in empty places
     for (x, y) in ((40, 230), (60, 470), (150, 520), (330, 90), (560, 90), (600, 160), (460, 310),
                    (120, 160), (30, 380), (250, 100), (360, 250), (700, 290), (160, 220)):
-        tree(ctx, x, y, 10 + (x % 5))
+        tree(ctx, x, y, 10 + (x % 5), pal["tree"])
+    if pal["lamps"]:
+        street_lamps(ctx, road, path)
     return surf
+
+
+def street_lamps(ctx, road, water_path):
+    """Lit lamp posts beside the road, clear of the water, the buildings, the
+    billboard and the markers."""
+    pts = np.array(road)
+    boxes = [(x - 6, y - 6, x + BUILDING_SIZES[n][0] + 6, y + BUILDING_SIZES[n][1] + 6) for n, (x, y) in SHINY.items()]
+    boxes.append((11, 26, 200, 215))
+    placed = []
+    for i in range(4, len(road) - 1, 7):
+        (x0, y0), (x1, y1) = road[i], road[i + 1]
+        d = math.hypot(x1 - x0, y1 - y0) or 1.0
+        for side in (1, -1):
+            x, y = x0 + side * 20 * (y1 - y0) / d, y0 - side * 20 * (x1 - x0) / d
+            if np.min(np.hypot(pts[:, 0] - x, pts[:, 1] - y)) < 17 or not (20 < x < 780 and 110 < y < 580):
+                continue
+            if any(bx0 < x < bx1 and by0 < y - 14 < by1 for (bx0, by0, bx1, by1) in boxes):
+                continue
+            if any(math.hypot(x - px, y - py) < 60 for (px, py) in placed):
+                continue
+            if _in_path(ctx, water_path, x, y):
+                continue
+            placed.append((x, y))
+            break
+    for (x, y) in placed:
+        glow = cairo.RadialGradient(x, y - 16, 1, x, y - 16, 16)
+        glow.add_color_stop_rgba(0, 1.0, 0.92, 0.6, 0.75)
+        glow.add_color_stop_rgba(1, 1.0, 0.85, 0.5, 0.0)
+        ctx.set_source(glow)
+        k.circle(ctx, x, y - 16, 16)
+        ctx.fill()
+        k.ellipse(ctx, x, y + 1, 6, 2.2)
+        k.set_rgb(ctx, ak.hex_rgb("#3c4a28"), 0.35)
+        ctx.fill()
+        ctx.rectangle(x - 1.2, y - 14, 2.4, 15)
+        k.set_rgb(ctx, ak.hex_rgb("#3a3644"))
+        ctx.fill()
+        k.circle(ctx, x, y - 16, 3.4)
+        k.fill_stroke(ctx, ak.hex_rgb("#fff0a8"), 1.0, (x - 3.4, y - 19.4, x + 3.4, y - 12.6))
+
+
+def _in_path(ctx, path, x, y):
+    """The point lies inside the path (the context's own path is left empty)."""
+    ctx.new_path()
+    ctx.append_path(path)
+    inside = ctx.in_fill(x, y)
+    ctx.new_path()
+    return inside
 
 
 def flowers(ctx, road, water_path):
@@ -228,11 +315,7 @@ def flowers(ctx, road, water_path):
         x, y = rng.rand() * 800, 110 + rng.rand() * 480
         if np.min(np.hypot(pts[:, 0] - x, pts[:, 1] - y)) < 18 or (x > 615 and y < 185):
             continue
-        ctx.new_path()
-        ctx.append_path(water_path)
-        inside = ctx.in_fill(x, y)
-        ctx.new_path()
-        if inside:
+        if _in_path(ctx, water_path, x, y):
             continue
         col = [ak.WHITE, ak.MUSTARD, k.PINK, ak.KETCHUP][placed % 4]
         for i in range(5):
@@ -246,12 +329,12 @@ def flowers(ctx, road, water_path):
         placed += 1
 
 
-def tree(ctx, x, y, r):
+def tree(ctx, x, y, r, leaves=None):
     ctx.rectangle(x - 2, y, 4, r * 0.8)
     k.set_rgb(ctx, k.WOOD)
     ctx.fill()
     k.circle(ctx, x, y - r * 0.2, r)
-    k.fill_stroke(ctx, ak.hex_rgb("#4f9a3a"), 1.5, (x - r, y - r, x + r, y + r))
+    k.fill_stroke(ctx, leaves or DAY["tree"], 1.5, (x - r, y - r, x + r, y + r))
     ak.highlight(ctx, x - r * 0.35, y - r * 0.55, r * 0.3, r * 0.2, 0.35)
 
 
@@ -742,7 +825,8 @@ def clouds(w, h, far, seed):
     return surf
 
 
-def mountains():
+def mountains(pal=None):
+    pal = pal or DAY
     w, h = 178, 110
     surf, ctx = k.new(w, h)
     peaks = [(42, 30, 40), (96, 6, 58), (148, 22, 30)]
@@ -751,7 +835,7 @@ def mountains():
         ctx.line_to(px, py)
         ctx.line_to(px + half, h)
         ctx.close_path()
-        k.fill_stroke(ctx, ak.hex_rgb("#8a94b0"), 2, (px - half, py, px + half, h))
+        k.fill_stroke(ctx, pal["rock"], 2, (px - half, py, px + half, h))
         # snow cap
         ctx.move_to(px - half * 0.3, py + (h - py) * 0.3)
         ctx.line_to(px, py)
@@ -760,14 +844,14 @@ def mountains():
         ctx.line_to(px, py + (h - py) * 0.32)
         ctx.line_to(px - half * 0.14, py + (h - py) * 0.24)
         ctx.close_path()
-        k.fill_stroke(ctx, ak.WHITE, 1.4)
+        k.fill_stroke(ctx, pal["snow"], 1.4)
     # grassy foothills along the bottom
     ctx.move_to(0, h)
     ctx.curve_to(20, h - 2, 40, 94, 90, 98)
     ctx.curve_to(120, 92, 150, 94, w, 96)
     ctx.line_to(w, h)
     ctx.close_path()
-    k.set_rgb(ctx, ak.hex_rgb("#a6d768"))
+    k.set_rgb(ctx, pal["foothill"])
     ctx.fill()
     return surf
 
@@ -1121,6 +1205,8 @@ def draw(save):
     save("MAP_BACKGROUND_TOP", np.ascontiguousarray(full[:300]))
     save("MAP_BACKGROUND_BOTTOM", np.ascontiguousarray(full[300:]))
     save("MAP_MOUNTAINS", mountains())
+    save("MAP_EVENING", ak.to_rgba(landscape(EVENING)))
+    save("MAP_EVENING_MOUNTAINS", mountains(EVENING))
     save("MAP_SUNBEAM", sunbeam())
     for i, (w, h) in enumerate(((180, 70), (160, 65), (200, 75), (170, 65), (190, 70)), 1):
         save(f"MAP_CLOUD_FOREGROUND{i}", clouds(w, h, False, i))

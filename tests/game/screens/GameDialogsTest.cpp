@@ -13,6 +13,7 @@
 #include "game/screens/CustomerIntroDialog.h"
 #include "game/screens/TrophyDialog.h"
 #include "support/FontTestKit.h"
+#include "support/TextContrastKit.h"
 
 #include <sstream>
 
@@ -87,6 +88,24 @@ TEST_F(GameDialogsTest, BeginLevelPanelNeedsAPortrait)
     info.SetCharWidget(&portrait);
     EXPECT_EQ(5, info.mCustomer);
     EXPECT_EQ(&portrait, info.mCharWidget);
+
+    // The portrait stands on a lit wall, not on a flat grey card: light at
+    // the top, deeper at the bottom, beside the picture on either side.
+    MemoryImage panel;
+    panel.Create(595, 225);
+    {
+        Graphics g(&panel);
+        info.DrawBeginLevel(&g, 0, 0, 595, 225);
+    }
+    const uint32_t* bits = panel.GetBits();
+    for (int x : {37, 218}) {
+        SCOPED_TRACE(x);
+        const uint32_t top = bits[32 * 595 + x] & 0xFFFFFF;
+        const uint32_t bottom = bits[184 * 595 + x] & 0xFFFFFF;
+        EXPECT_NE(0xBBBBBBu, top);
+        EXPECT_NE(0xBBBBBBu, bottom);
+        EXPECT_GT(Luminance(top), Luminance(bottom) + 0.05) << std::hex << top << " over " << bottom;
+    }
 }
 
 TEST_F(GameDialogsTest, TrophyDialogSizeFollowsWhatItShows)

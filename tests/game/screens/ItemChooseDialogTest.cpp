@@ -5,13 +5,16 @@
 #include "ScreenTestKit.h"
 
 #include <algorithm>
+#include <memory>
 #include <utility>
 #include <vector>
 
 #include "framework/graphics/Graphics.h"
 #include "framework/graphics/MemoryImage.h"
 #include "framework/widgets/DialogListener.h"
+#include "support/TextContrastKit.h"
 #include "support/XvfbAppKit.h"
+#include "game/resources/Resources.h"
 #include "game/rules/ItemChooser.h"
 #include "game/screens/ItemChooseButton.h"
 #include "game/screens/ItemChooseDialog.h"
@@ -302,3 +305,51 @@ TEST(ItemChooseButtonPictureTest, CondimentChoicesShowTheirDishes)
 }
 
 } // namespace
+
+// On the begin-level screen the dialog's heading stands where the screen puts
+// it (centred, at y 80 or lower for three choices), right on the light edge
+// of the header band of each meal's background: the pixels around its light
+// letters must be dark enough for them to read (white on the band's cream
+// edge read as nothing).
+TEST(ItemChooseDialogLooksTest, EmbeddedHeadingReadsOnEveryMealsHeaderBand)
+{
+    GameScreenKit kit;
+    ASSERT_TRUE(kit.mLoaded);
+    std::unique_ptr<ItemChooseDialog> dialog(new ItemChooseDialog(kit.mApp.get()));
+    dialog->mChoices.clear();
+    for (const ItemChooseInfo& info : gItemChooser.mInfos)
+        if (info.mId > 0 && dialog->mChoices.size() < 3)
+            dialog->mChoices.push_back(info);
+    ASSERT_EQ(3u, dialog->mChoices.size());
+    dialog->InitButtons();
+    dialog->SetDrawBackground(false);
+    const int h = dialog->GetPreferredHeight(dialog->mWidth);
+    dialog->Resize((800 - dialog->mWidth) / 2, std::max(300 - h / 2, 80), dialog->mWidth, h);
+    for (int meal = 0; meal < 3; ++meal) {
+        SCOPED_TRACE(meal);
+        Image* top = LoadImageById(kit.Resources(), 906 + 2 * meal);
+        ASSERT_NE(nullptr, top);
+        // The heading over a mid grey (its light pixels are the letters), and
+        // over the meal's header band.
+        auto draw = [&](MemoryImage& target, bool band) {
+            target.Create(800, 140);
+            Graphics g(&target);
+            g.SetColor(Color(128, 128, 128));
+            g.FillRect(0, 0, 800, 140);
+            if (band)
+                g.DrawImage(top, 0, 0);
+            g.Translate(dialog->mX, dialog->mY);
+            dialog->Draw(&g);
+        };
+        MemoryImage letters(kit.mApp.get());
+        draw(letters, false);
+        MemoryImage shot(kit.mApp.get());
+        draw(shot, true);
+        // The heading's light grey letters (220, 220, 219) are a little below
+        // white's luminance.
+        const LetterRim rim = MeasureLetterRim(&letters, &shot, 0.6);
+        EXPECT_GT(rim.letters, 200) << "the heading was drawn";
+        EXPECT_GE(rim.contrast, 3.5) << "light letters, contrast " << rim.contrast;
+        SaveScreenPicture(shot, "choice-heading-meal-" + std::to_string(meal));
+    }
+}

@@ -399,6 +399,40 @@ TEST_F(MapScreenTest, DrawsTheWholeMapAndItsOpeningBuilding)
     SaveFrame(std::vector<uint32_t>(bits, bits + 800 * 600), 800, 600, "map-opening-building");
 }
 
+// The two careers share one map; the expert career paints it in the evening
+// light (sky, land, mountains, clouds) so that a player sees which career the
+// map belongs to. A sky point and a meadow point of each painted background.
+TEST_F(MapScreenTest, TheExpertCareersMapIsPaintedInTheEveningLight)
+{
+    struct Look {
+        Color mSky, mMeadow, mMountain;
+        bool mEvening;
+    };
+    auto lookOf = [&](int story) {
+        mKit.Profile()->mStoryIndex = story;
+        std::unique_ptr<MapScreen> map = MakeMap(60);
+        Look look;
+        const uint32_t* bits = map->mBackgroundImage->GetBits();
+        auto at = [&](int x, int y) { return Color(static_cast<int>(bits[y * 800 + x] & 0xFFFFFF)); };
+        look.mSky = at(400, 70);
+        look.mMeadow = at(60, 300);
+        look.mMountain = at(700, 120);
+        look.mEvening = map->mEveningImage != nullptr && map->GetMountainImage() != IMAGE_MAP_MOUNTAINS;
+        return look;
+    };
+    const Look day = lookOf(0);
+    const Look evening = lookOf(1);
+    EXPECT_FALSE(day.mEvening);
+    EXPECT_TRUE(evening.mEvening);
+    // A blue day sky, a warm evening sky.
+    EXPECT_GT(day.mSky.mBlue, day.mSky.mRed + 40);
+    EXPECT_GT(evening.mSky.mRed, evening.mSky.mBlue + 40);
+    // The same meadow and mountain, in another light.
+    EXPECT_NE(day.mMeadow.ToInt() & 0xFFFFFF, evening.mMeadow.ToInt() & 0xFFFFFF);
+    EXPECT_NE(day.mMountain.ToInt() & 0xFFFFFF, evening.mMountain.ToInt() & 0xFFFFFF);
+    mKit.Profile()->mStoryIndex = 0;
+}
+
 TEST_F(MapScreenTest, ChoicesFileListsTheNamesOfThePlayersChoices)
 {
     std::unique_ptr<MapScreen> map = MakeMap(10);
