@@ -45,6 +45,14 @@ public:
         bool mUnderline = false;
     };
 
+    // A card under a part of the page (page coordinates); with a band, the
+    // top `mBandHeight` pixels are a coloured strip under a name.
+    struct Card {
+        TRect<int> mRect;
+        int mBandHeight = 0;
+        int mBandColor = 0;
+    };
+
     ScreenServices* mApp; // not owned
     bool mFromStory;      // opened after the story's end: the button leads to the map
     float mScrollY;
@@ -56,6 +64,7 @@ public:
     bool mPaused;
     std::map<std::string, SharedImageRef> mImages;
     std::vector<CreditInfo> mCredits;
+    std::vector<Card> mCards; // drawn under the entries
     ButtonWidget* mButton; // owned
 
     CreditsScreen(ScreenServices* app, bool fromStory = false);
@@ -73,6 +82,10 @@ public:
     void AddCustomer(Image* image, const std::string& name, const std::string& text, const std::string& expertText,
                      const TRect<int>& srcRect);
     void JumpToPeople();
+    // A card under the entries from `first` to the last one, `pad` pixels
+    // wider on each side than their texts and pictures.
+    void AddCard(size_t first, int left, int right, int pad, int bandHeight);
+    void DrawBackdrop(Graphics* g);
     void ReparseModVal() { Reset(false, true); }
 
     void RemovedFromManager(WidgetManager* manager) override;

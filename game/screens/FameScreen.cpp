@@ -43,6 +43,11 @@ double FameScreen::mStatsScrollPos = 0.0;
 namespace {
 
 constexpr int kDinerButtonHeight = 33;
+// The statistics page: cream stripes, and the bands under the titles.
+constexpr unsigned kStatsStripeEven = 0xFFFFFAF0;
+constexpr unsigned kStatsStripeOdd = 0xFFF5E6C8;
+constexpr int kStatsTitleBand = 0x2B7F7A;
+constexpr int kStatsPageTitleBand = 0xB83226;
 
 bool LessNoCase(const std::string& a, const std::string& b)
 {
@@ -474,7 +479,11 @@ void FameScreen::AddStatsLine(const std::string& label, const std::string& value
     // The lists are linked: a line added to the first is added to both.
     int index = mStatsLists[0]->AddLine(label, false);
     mStatsLists[1]->SetLine(index, value);
-    int back = (index % 2) ? static_cast<int>(0xFFDDDDDD) : static_cast<int>(0xFFFFFFFF);
+    // Warm stripes of the page's cream, a shade apart.
+    int back = (index % 2) ? static_cast<int>(kStatsStripeOdd) : static_cast<int>(kStatsStripeEven);
+    if (static_cast<int>(mStatsTitles.size()) <= index)
+        mStatsTitles.resize(index + 1, 0);
+    mStatsTitles[index] = value.empty() && !label.empty() && !force ? (index == 0 ? 2 : 1) : 0;
     for (ListWidget* list : mStatsLists) {
         if (static_cast<int>(list->mLineBackColors.size()) <= index)
             list->mLineBackColors.resize(index + 1, 0);
@@ -553,6 +562,7 @@ std::vector<StatsLine> CollectStatsLines(FlipwickProfile* profile)
 
 void FameScreen::InitStats()
 {
+    mStatsTitles.clear();
     DialogSkin* skin = DialogSkin::mDefSkin.get();
     for (int i = 0; i < 2; ++i) {
         ListWidget* list = skin ? skin->CreateListBox(i, this) : new ListWidget(i, FONT_SMALL, this);
@@ -830,10 +840,48 @@ void FameScreen::DrawTrophyInfo(Graphics* g, TrophyInfo* trophy, int x, int y, b
     }
 }
 
+void FameScreen::DrawStatsTitles(Graphics* g)
+{
+    ListWidget* labels = mStatsLists[0];
+    ListWidget* values = mStatsLists[1];
+    Font* font = labels->mFont;
+    if (!font || !values)
+        return;
+    const int itemHeight = labels->mItemHeight > 0 ? labels->mItemHeight : font->GetHeight();
+    if (itemHeight <= 0)
+        return;
+    const int left = labels->mX;
+    const int right = values->mX + values->mWidth;
+    g->PushState();
+    // Where the lists draw their lines.
+    g->ClipRect(left, labels->mY + 4, right - left, labels->mHeight - 8);
+    g->SetFont(font);
+    const int first = std::max(0, static_cast<int>(labels->mPosition));
+    const int count = std::min(static_cast<int>(mStatsTitles.size()), labels->GetLineCount());
+    for (int i = first; i < count; ++i) {
+        const int y = labels->mY + 4 + static_cast<int>((i - labels->mPosition) * itemHeight);
+        if (y >= labels->mY + labels->mHeight)
+            break;
+        if (!mStatsTitles[static_cast<size_t>(i)])
+            continue;
+        const int band = mStatsTitles[static_cast<size_t>(i)] == 2 ? kStatsPageTitleBand : kStatsTitleBand;
+        g->SetColor(Color(band));
+        g->FillRect(left, y, right - left, itemHeight);
+        g->SetColor(Color(0x3B2A20));
+        g->FillRect(left, y + itemHeight - 1, right - left, 1);
+        g->SetColor(Color(255, 255, 255));
+        const std::string& text = labels->mLines[static_cast<size_t>(i)];
+        const int x = left + (right - left - font->StringWidth(text)) / 2;
+        g->DrawString(text, x, y + (itemHeight - font->GetHeight()) / 2 + font->GetAscent());
+    }
+    g->PopState();
+}
+
 void FameScreen::DrawOverlay(Graphics* g)
 {
     if (mPage != PAGE_STATS || !mStatsLists[0])
         return;
+    DrawStatsTitles(g);
     DialogSkin* skin = DialogSkin::mDefSkin.get();
     Image* frame = skin ? skin->mInnerWindowImage.Get() : nullptr;
     if (!frame)

@@ -91,6 +91,9 @@ public:
     DialogButton* mNextArrow;
     ListWidget* mStatsLists[2];
     ScrollbarWidget* mStatsScrollbar;
+    // Per statistics line: 1 for a section's title (drawn on a band across
+    // both lists), 2 for the page's own title, 0 otherwise.
+    std::vector<char> mStatsTitles;
     ButtonWidget* mTrophyButtons[NUM_SLOTS];
     std::vector<Widget*> mPageWidgets; // owned
     std::string mHoverText;
@@ -143,6 +146,8 @@ public:
     static TPoint<int> GetTabPos(int page);
     void DrawColumns(Graphics* g);
     void DrawTrophy(Graphics* g);
+    // The statistics' section titles, over the lines the lists drew for them.
+    void DrawStatsTitles(Graphics* g);
     void DrawTrophyInfo(Graphics* g, TrophyInfo* trophy, int x, int y, bool over, int slot);
     bool IsTrophyWon(int slot) const;
 
