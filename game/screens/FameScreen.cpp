@@ -48,6 +48,7 @@ constexpr unsigned kStatsStripeEven = 0xFFFFFAF0;
 constexpr unsigned kStatsStripeOdd = 0xFFF5E6C8;
 constexpr int kStatsTitleBand = 0x2B7F7A;
 constexpr int kStatsPageTitleBand = 0xB83226;
+constexpr int kStatsValueColor = 0x454442;
 
 bool LessNoCase(const std::string& a, const std::string& b)
 {
@@ -491,6 +492,11 @@ void FameScreen::AddStatsLine(const std::string& label, const std::string& value
         if (value.empty() || force)
             list->SetLineColor(index, Color(0, 0, 0, 255));
     }
+    // A line added through the labels takes their colour in both lists; the
+    // values keep their own.
+    ListWidget* values = mStatsLists[1];
+    if (!value.empty() && !force && index < static_cast<int>(values->mLineColors.size()))
+        values->mLineColors[static_cast<size_t>(index)] = Color(kStatsValueColor);
 }
 
 namespace {
@@ -576,7 +582,7 @@ void FameScreen::InitStats()
     int sbw = mStatsScrollbar->mWidth > 0 ? mStatsScrollbar->mWidth : 16;
     mStatsLists[0]->mJustify = 2;
     mStatsLists[1]->mJustify = 0;
-    mStatsLists[1]->SetColor(ListWidget::COLOR_TEXT, Color(0x454442));
+    mStatsLists[1]->SetColor(ListWidget::COLOR_TEXT, Color(kStatsValueColor));
     mStatsLists[0]->Resize(50, 200, 380, 320);
     mStatsLists[1]->Resize(430, 200, 320 - sbw, 320);
     mStatsScrollbar->Resize(750 - sbw, 200, sbw, 320);

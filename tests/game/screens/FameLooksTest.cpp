@@ -1,6 +1,7 @@
 // The hall of fame as a player sees it: trophies not yet won still tell
 // apart, though the table gives whole rows of them one shape; the statistics'
-// titles stand on bands that follow their lines as the lists scroll.
+// titles stand on bands that follow their lines as the lists scroll, and the
+// values keep their own colour.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -149,8 +150,14 @@ TEST_F(FameLooksTest, StatisticsTitlesStandOnBandsThatFollowTheirLines)
                     EXPECT_GT(back, 0.6) << "line " << i << " \"" << label << "\" (scrolled to " << position
                                          << ") lies on a dark band at x " << x;
             }
-            if (!title)
+            if (!title) {
+                // A value reads apart from its label: the values' own colour.
+                if (!values->GetStringAt(i).empty() && values->GetStringAt(i) != "-")
+                    EXPECT_EQ(values->GetColor(ListWidget::COLOR_TEXT).ToInt(),
+                              values->mLineColors[static_cast<size_t>(i)].ToInt())
+                        << "the value of \"" << label << "\" takes another colour";
                 continue;
+            }
             ++titlesSeen;
             int white = 0;
             for (int yy = y; yy < y + itemHeight; ++yy)
