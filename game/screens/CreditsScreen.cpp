@@ -209,7 +209,7 @@ void CreditsScreen::AddCustomer(Image* image, const std::string& name, const std
     body.mHeight = CalcWordWrapHeight(body);
     mNextY = std::max(body.mY + body.mHeight, pictureTop + pictureHeight) + 50;
     // The name and its line on a card beside the picture, as tall as the
-    // picture's frame; the name on a teal band.
+    // picture's frame; the name on a band, its colour taken in turn.
     Card card;
     card.mRect = TRect<int>(textX - 16, title.mY - 8, 780 - (textX - 16), 0);
     const int bottom = std::max(body.mY + body.mHeight + 14, image ? pictureTop + pictureHeight + 12 : 0);
