@@ -49,6 +49,8 @@ constexpr unsigned kStatsStripeOdd = 0xFFF5E6C8;
 constexpr int kStatsTitleBand = 0x2B7F7A;
 constexpr int kStatsPageTitleBand = 0xB83226;
 constexpr int kStatsValueColor = 0x454442;
+// Where the share bars start, right of the values.
+constexpr int kStatsBarLeft = 110;
 
 bool LessNoCase(const std::string& a, const std::string& b)
 {
@@ -473,7 +475,7 @@ void FameScreen::InitRelax()
 
 // ---- Statistics ----
 
-void FameScreen::AddStatsLine(const std::string& label, const std::string& value, bool force)
+void FameScreen::AddStatsLine(const std::string& label, const std::string& value, bool force, double share)
 {
     if (!mStatsLists[0] || !mStatsLists[1])
         return;
@@ -485,6 +487,9 @@ void FameScreen::AddStatsLine(const std::string& label, const std::string& value
     if (static_cast<int>(mStatsTitles.size()) <= index)
         mStatsTitles.resize(index + 1, 0);
     mStatsTitles[index] = value.empty() && !label.empty() && !force ? (index == 0 ? 2 : 1) : 0;
+    if (static_cast<int>(mStatsShares.size()) <= index)
+        mStatsShares.resize(index + 1, -1);
+    mStatsShares[index] = share;
     for (ListWidget* list : mStatsLists) {
         if (static_cast<int>(list->mLineBackColors.size()) <= index)
             list->mLineBackColors.resize(index + 1, 0);
@@ -501,9 +506,10 @@ void FameScreen::AddStatsLine(const std::string& label, const std::string& value
 
 namespace {
 
-void AddLine(std::vector<StatsLine>& out, const std::string& label, const std::string& value, bool force = false)
+void AddLine(std::vector<StatsLine>& out, const std::string& label, const std::string& value, bool force = false,
+             double share = -1)
 {
-    out.push_back({label, value, force});
+    out.push_back({label, value, force, share});
 }
 
 void FlushGroup(std::vector<StatsLine>& out, StatsGroup* group)
@@ -513,8 +519,11 @@ void FlushGroup(std::vector<StatsLine>& out, StatsGroup* group)
     std::stable_sort(group->mStats.begin(), group->mStats.end(),
                      [](const StatsGroup::StatPair& a, const StatsGroup::StatPair& b) { return a.mCount > b.mCount; });
     AddLine(out, group->mName, "");
+    // Sorted: the first is the most served.
+    const int most = group->mStats.front().mCount;
     for (const auto& stat : group->mStats)
-        AddLine(out, stat.mName, CommaSeperate(stat.mCount));
+        AddLine(out, stat.mName, CommaSeperate(stat.mCount), false,
+                most > 0 ? static_cast<double>(std::max(stat.mCount, 0)) / most : 0.0);
     AddLine(out, "", "");
 }
 
@@ -529,7 +538,8 @@ void AddCustomerLines(std::vector<StatsLine>& out, FlipwickProfile* profile, int
     AddLine(out, customer == FlipwickProfile::ALL_CUSTOMER_KINDS ? StrLookup(1596) : StrLookup(48 + 3 * customer), "");
     for (int s = 5; s >= 0; --s) {
         int percent = total > 0 ? static_cast<int>(counts[s] * 100.0 / total + 0.5) : 0;
-        AddLine(out, StrLookup(1598 + s), StrSub(1597, CommaSeperate(counts[s]), IntToString(percent)));
+        AddLine(out, StrLookup(1598 + s), StrSub(1597, CommaSeperate(counts[s]), IntToString(percent)), false,
+                total > 0 ? static_cast<double>(counts[s]) / total : 0.0);
     }
     AddLine(out, StrLookup(1604), CommaSeperate(total));
     AddLine(out, "", "");
@@ -569,6 +579,7 @@ std::vector<StatsLine> CollectStatsLines(FlipwickProfile* profile)
 void FameScreen::InitStats()
 {
     mStatsTitles.clear();
+    mStatsShares.clear();
     DialogSkin* skin = DialogSkin::mDefSkin.get();
     for (int i = 0; i < 2; ++i) {
         ListWidget* list = skin ? skin->CreateListBox(i, this) : new ListWidget(i, FONT_SMALL, this);
@@ -591,7 +602,7 @@ void FameScreen::InitStats()
     mStatsLists[1]->mPrevList = mStatsLists[0];
 
     for (const StatsLine& line : CollectStatsLines(mProfile))
-        AddStatsLine(line.mLabel, line.mValue, line.mForce);
+        AddStatsLine(line.mLabel, line.mValue, line.mForce, line.mShare);
 
     AddPageWidget(mStatsLists[0]);
     AddPageWidget(mStatsLists[1]);
@@ -846,6 +857,20 @@ void FameScreen::DrawTrophyInfo(Graphics* g, TrophyInfo* trophy, int x, int y, b
     }
 }
 
+TRect<int> FameScreen::StatsBarArea(int line) const
+{
+    ListWidget* values = mStatsLists[1];
+    ListWidget* labels = mStatsLists[0];
+    if (!values || !labels || !labels->mFont)
+        return TRect<int>();
+    const int itemHeight = labels->mItemHeight > 0 ? labels->mItemHeight : labels->mFont->GetHeight();
+    const int y = labels->mY + 4 + static_cast<int>((line - labels->mPosition) * itemHeight);
+    // Right of the longest value ("1,234,567 (100%)").
+    const int left = values->mX + kStatsBarLeft;
+    const int right = values->mX + values->mWidth - 12;
+    return TRect<int>(left, y + 3, right - left, itemHeight - 5);
+}
+
 void FameScreen::DrawStatsTitles(Graphics* g)
 {
     ListWidget* labels = mStatsLists[0];
@@ -868,8 +893,19 @@ void FameScreen::DrawStatsTitles(Graphics* g)
         const int y = labels->mY + 4 + static_cast<int>((i - labels->mPosition) * itemHeight);
         if (y >= labels->mY + labels->mHeight)
             break;
-        if (!mStatsTitles[static_cast<size_t>(i)])
+        if (!mStatsTitles[static_cast<size_t>(i)]) {
+            const double share = i < static_cast<int>(mStatsShares.size()) ? mStatsShares[static_cast<size_t>(i)] : -1;
+            const TRect<int> area = StatsBarArea(i);
+            if (share <= 0 || area.mWidth <= 0)
+                continue;
+            // A mustard bar with a dark rim, as long as the line's share.
+            const int length = std::max(3, static_cast<int>(area.mWidth * std::min(share, 1.0) + 0.5));
+            g->SetColor(Color(0x3B2A20));
+            g->FillRect(area.mX, area.mY, length, area.mHeight);
+            g->SetColor(Color(0xF2B632));
+            g->FillRect(area.mX + 1, area.mY + 1, length - 2, area.mHeight - 2);
             continue;
+        }
         const int band = mStatsTitles[static_cast<size_t>(i)] == 2 ? kStatsPageTitleBand : kStatsTitleBand;
         g->SetColor(Color(band));
         g->FillRect(left, y, right - left, itemHeight);

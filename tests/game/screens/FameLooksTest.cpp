@@ -9,12 +9,16 @@
 
 #include "ScreenTestKit.h"
 #include "support/TextContrastKit.h"
+#include "framework/foundation/Localizer.h"
 #include "framework/graphics/Font.h"
 #include "framework/graphics/Graphics.h"
 #include "framework/graphics/MemoryImage.h"
 #include "framework/widgets/ListWidget.h"
 #include "framework/widgets/WidgetHelpers.h"
 #include "framework/widgets/WidgetManager.h"
+#include "game/items/ItemCatalogue.h"
+#include "game/players/FlipwickProfile.h"
+#include "game/players/GameStrings.h"
 #include "game/rules/TrophyMgr.h"
 #include "game/screens/FameScreen.h"
 
@@ -167,6 +171,96 @@ TEST_F(FameLooksTest, StatisticsTitlesStandOnBandsThatFollowTheirLines)
         }
     }
     EXPECT_GT(titlesSeen, 5);
+    mKit.mApp->mWidgetManager->RemoveWidget(&screen);
+}
+
+// With items served and customers met, each line of a group carries a
+// mustard bar as long as its count against the group's most served, and
+// each service line one as long as its share of that customer's services;
+// the bars stand right of the values, clear of their text, and a count of 0
+// has none.
+TEST_F(FameLooksTest, StatisticsBarsShowEachLinesShare)
+{
+    FlipwickProfile* profile = mKit.Profile();
+    ASSERT_NE(nullptr, profile);
+    const struct {
+        const char* item;
+        int count;
+    } served[] = {{"SmallCola", 8}, {"LargeCola", 4}};
+    for (const auto& s : served)
+        for (int i = 0; i < s.count; ++i)
+            profile->IncItemsServedType(GetItemTypeByName(s.item));
+    for (int i = 0; i < 3; ++i)
+        profile->IncCustomerService(3, 5);
+    profile->IncCustomerService(3, 0);
+    FameScreen::mPage = FameScreen::PAGE_STATS;
+    FameScreen::mStatsScrollPos = 0;
+    FameScreen screen(&mServices);
+    screen.Resize(0, 0, 800, 600);
+    mKit.mApp->mWidgetManager->AddWidget(&screen);
+    ListWidget* labels = screen.mStatsLists[0];
+    ListWidget* values = screen.mStatsLists[1];
+    ASSERT_TRUE(labels && values && labels->mFont);
+    const int itemHeight = labels->mItemHeight > 0 ? labels->mItemHeight : labels->mFont->GetHeight();
+    const int rows = (labels->mHeight - 8) / itemHeight;
+
+    // The drawn bar of a line: its mustard pixels along the bar's middle row,
+    // with the line scrolled to the top of the lists.
+    auto barOf = [&](int line, std::string* name) {
+        labels->mPosition = values->mPosition = std::max(0, line - rows / 2);
+        MemoryImage page;
+        page.Create(800, 600);
+        Graphics g(&page);
+        screen.Draw(&g);
+        DrawChildren(g, screen);
+        screen.DrawOverlay(&g);
+        if (name)
+            SaveScreenPicture(page, *name);
+        const TRect<int> area = screen.StatsBarArea(line);
+        // The value's text ends left of the bar's place.
+        EXPECT_LT(values->mX + 4 + values->mFont->StringWidth(values->GetStringAt(line)), area.mX)
+            << "the bar of \"" << labels->GetStringAt(line) << "\" runs into its value";
+        int length = 0;
+        for (int x = values->mX; x < values->mX + values->mWidth; ++x)
+            length += (GetPixelFromImage(&page, x, area.mY + area.mHeight / 2) & 0xFFFFFF) == 0xF2B632;
+        return length;
+    };
+    auto lineOf = [&](const std::string& label, int from) {
+        for (int i = from; i < labels->GetLineCount(); ++i)
+            if (labels->GetStringAt(i) == label)
+                return i;
+        return -1;
+    };
+    // The statistics text that counts an item.
+    auto labelOf = [](const std::string& item) {
+        for (int id = 1427; id <= 1592; ++id)
+            if (StrGetParamByName(id, "type") == item)
+                return StrLookup(id);
+        return std::string();
+    };
+    const int small = lineOf(labelOf("SmallCola"), 0);
+    const int large = lineOf(labelOf("LargeCola"), 0);
+    ASSERT_TRUE(small >= 0 && large >= 0);
+    // The group's first line is its most served: here the sum of all cups (12).
+    int first = small;
+    while (first > 0 && !values->GetStringAt(first - 1).empty())
+        --first;
+    ASSERT_EQ("12", values->GetStringAt(first));
+    std::string picture = "fame_stats_bars";
+    const int most = barOf(first, &picture);
+    EXPECT_GT(most, 100) << "the most served draws the whole bar";
+    EXPECT_NEAR(most * 8 / 12.0, barOf(small, nullptr), 3);
+    EXPECT_NEAR(most * 4 / 12.0, barOf(large, nullptr), 3);
+    EXPECT_EQ(0, barOf(large + 1, nullptr)) << "a count of 0 draws a bar";
+
+    // Customer 3: three of four at five stars, one lost, none between.
+    const int customer = lineOf(StrLookup(48 + 3 * 3), lineOf(StrLookup(1594), 0));
+    ASSERT_GE(customer, 0);
+    std::string customerPicture = "fame_stats_customer_bars";
+    const int five = barOf(customer + 1, &customerPicture);
+    EXPECT_GT(five, 100);
+    EXPECT_NEAR(five / 3.0, barOf(customer + 6, nullptr), 3) << "lost";
+    EXPECT_EQ(0, barOf(customer + 2, nullptr)) << "a share of 0 draws a bar";
     mKit.mApp->mWidgetManager->RemoveWidget(&screen);
 }
 
