@@ -25,13 +25,10 @@ namespace {
 
 constexpr int kRed = 0xC00000;
 constexpr int kTitleEdge = 0x3B2A20;
-// The page: cream wallpaper with mustard stripes; cards of a lighter cream
-// with a teal rim; night-blue bars at the top and bottom of the window.
-constexpr int kPage = 0xFBF1DC;
+// The page's wallpaper stripes; cards of a lighter cream with a teal rim.
 constexpr int kPageStripe = 0xF7E6C2;
 constexpr int kCard = 0xFFFAF0;
 constexpr int kCardRim = 0x3AA6A0;
-constexpr int kBar = 0x2C3E66;
 // The bands under the customers' names, in turn.
 constexpr int kBands[4] = {0x3AA6A0, 0xD8402F, 0x2F7FB5, 0x2F7A52};
 
@@ -414,7 +411,7 @@ void CreditsScreen::Draw(Graphics* g)
     // The bars over the top and the bottom of the window, trimmed with a
     // checker band along their inner edges.
     for (int top : {0, mHeight - 60}) {
-        g->SetColor(Color(kBar));
+        g->SetColor(Color(kBarColor));
         g->FillRect(0, top, mWidth, 60);
         const int edge = top == 0 ? 60 - 8 : top;
         g->SetColor(Color(kTitleEdge));
@@ -428,7 +425,7 @@ void CreditsScreen::Draw(Graphics* g)
 
 void CreditsScreen::DrawBackdrop(Graphics* g)
 {
-    g->SetColor(Color(kPage));
+    g->SetColor(Color(kPageColor));
     g->FillRect(0, 0, mWidth, mHeight);
     g->SetColor(Color(kPageStripe));
     for (int x = 18; x < mWidth; x += 40)

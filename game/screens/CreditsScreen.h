@@ -29,6 +29,10 @@ public:
     // The start offset of the page and the scroll step per tick.
     static constexpr float kStartScroll = -540.0f;
     static constexpr float kScrollStep = 0.2f;
+    // The page's cream, and the night blue of the bars over the window's
+    // top and bottom.
+    static constexpr int kPageColor = 0xFBF1DC;
+    static constexpr int kBarColor = 0x2C3E66;
 
     struct CreditInfo {
         int mX = 0, mY = 0, mWidth = 0, mHeight = 0;
