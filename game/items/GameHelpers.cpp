@@ -268,6 +268,29 @@ void DrawCenteredString(Graphics* g, const std::string& s, int x, int y)
     g->DrawString(s, x - g->StringWidth(s) / 2, y);
 }
 
+void FillRoundedBox(Graphics* g, const TRect<int>& r)
+{
+    if (r.mWidth < 6 || r.mHeight < 6) {
+        g->FillRect(r);
+        return;
+    }
+    g->FillRect(r.mX + 3, r.mY, r.mWidth - 6, r.mHeight);
+    g->FillRect(r.mX + 1, r.mY + 1, r.mWidth - 2, r.mHeight - 2);
+    g->FillRect(r.mX, r.mY + 3, r.mWidth, r.mHeight - 6);
+}
+
+void DrawPlate(Graphics* g, const TRect<int>& r, const Color& body, const Color& shade, const Color& light)
+{
+    g->SetColor(Color(0x3B2A20));
+    FillRoundedBox(g, TRect<int>(r.mX - 2, r.mY - 2, r.mWidth + 4, r.mHeight + 4));
+    g->SetColor(shade);
+    FillRoundedBox(g, r);
+    g->SetColor(body);
+    FillRoundedBox(g, TRect<int>(r.mX, r.mY, r.mWidth, r.mHeight - 4));
+    g->SetColor(light);
+    g->FillRect(r.mX + 6, r.mY + 2, r.mWidth - 12, 2);
+}
+
 void DrawStringRight(Graphics* g, const std::string& s, int x, int y)
 {
     if (g->GetFont() == nullptr)

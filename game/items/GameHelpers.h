@@ -55,6 +55,11 @@ void DrawOutline(Graphics* g, Image* outline, int x, int y, int thickness, bool 
 void DrawScreenFrame(Graphics* g, bool menuCorner);
 void DrawWidget(Graphics* g, Widget* w);
 void DrawCenteredString(Graphics* g, const std::string& s, int x, int y);
+// A box whose corners are cut back a step at a time, so that it reads as rounded.
+void FillRoundedBox(Graphics* g, const TRect<int>& r);
+// A rounded plate: a dark rim, the body, a shade along its lower edge and a
+// light line along its top.
+void DrawPlate(Graphics* g, const TRect<int>& r, const Color& body, const Color& shade, const Color& light);
 void DrawStringRight(Graphics* g, const std::string& s, int x, int y);
 
 // ---- Images ----

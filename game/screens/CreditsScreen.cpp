@@ -25,6 +25,12 @@ namespace {
 
 constexpr int kRed = 0xC00000;
 constexpr int kTitleEdge = 0x3B2A20;
+// The page's wallpaper stripes; cards of a lighter cream with a teal rim.
+constexpr int kPageStripe = 0xF7E6C2;
+constexpr int kCard = 0xFFFAF0;
+constexpr int kCardRim = 0x3AA6A0;
+// The bands under the customers' names, in turn.
+constexpr int kBands[4] = {0x3AA6A0, 0xD8402F, 0x2F7FB5, 0x2F7A52};
 
 struct CastEntry {
     Image** image;
@@ -199,11 +205,37 @@ void CreditsScreen::AddCustomer(Image* image, const std::string& name, const std
     body.mText = mExpertEnding && !expertText.empty() ? expertText : text;
     body.mHeight = CalcWordWrapHeight(body);
     mNextY = std::max(body.mY + body.mHeight, pictureTop + pictureHeight) + 50;
+    // The name and its line on a card beside the picture, as tall as the
+    // picture's frame; the name on a band, its colour taken in turn.
+    Card card;
+    card.mRect = TRect<int>(textX - 16, title.mY - 8, 780 - (textX - 16), 0);
+    const int bottom = std::max(body.mY + body.mHeight + 14, image ? pictureTop + pictureHeight + 12 : 0);
+    card.mRect.mHeight = bottom - card.mRect.mY;
+    card.mBandHeight = title.mHeight + 10;
+    card.mBandColor = kBands[mCards.size() % 4];
+    mCards.push_back(card);
+}
+
+void CreditsScreen::AddCard(size_t first, int left, int right, int pad, int bandHeight)
+{
+    if (first >= mCredits.size())
+        return;
+    int top = mCredits[first].mY;
+    int bottom = top;
+    for (size_t i = first; i < mCredits.size(); ++i) {
+        top = std::min(top, mCredits[i].mY);
+        bottom = std::max(bottom, mCredits[i].mY + mCredits[i].mHeight);
+    }
+    Card card;
+    card.mRect = TRect<int>(left, top - pad, right - left, bottom - top + 2 * pad);
+    card.mBandHeight = bandHeight;
+    mCards.push_back(card);
 }
 
 void CreditsScreen::Reset(bool resetScroll, bool fromProfile)
 {
     mCredits.clear();
+    mCards.clear();
     mNextY = 0;
     if (resetScroll)
         mScrollY = kStartScroll;
@@ -212,6 +244,7 @@ void CreditsScreen::Reset(bool resetScroll, bool fromProfile)
         FlipwickProfile* profile = mApp->GetCurProfile();
         mExpertEnding = profile && profile->mStoryIndex == 1;
     }
+    const size_t ending = mCredits.size();
     if (mExpertEnding) {
         AddText(StrLookup(1073), -1, 20, -1, nullptr);
     } else {
@@ -220,6 +253,7 @@ void CreditsScreen::Reset(bool resetScroll, bool fromProfile)
             AddText(StrLookup(id), -1, 20, 0, nullptr);
         AddText(StrLookup(1072), -1, 20, 0, nullptr);
     }
+    AddCard(ending, 20, 780, 12, 0);
     mNextY += 50;
     AddBigText(StrLookup(1110), true);
     mNextY += 30;
@@ -241,6 +275,7 @@ void CreditsScreen::Reset(bool resetScroll, bool fromProfile)
 
     mPeopleY = mNextY + 10;
     mNextY += 30;
+    const size_t people = mCredits.size();
     AddText(StrLookup(1074), -1, 10, -1, nullptr);
     mNextY += 20;
     AddSingleCredit(StrLookup(1076), StrLookup(1077));
@@ -255,6 +290,7 @@ void CreditsScreen::Reset(bool resetScroll, bool fromProfile)
     AddCreditHeader(StrLookup(1097));
     for (int id = 1098; id <= 1109; ++id)
         AddCreditName(StrLookup(id), false);
+    AddCard(people, 20, 780, 12, 0);
     mNextY += 200;
     AddBigText(StrLookup(1075), false);
 
@@ -274,6 +310,9 @@ void CreditsScreen::JumpToPeople()
                                       return top < mPeopleY;
                                   }),
                    mCredits.end());
+    mCards.erase(std::remove_if(mCards.begin(), mCards.end(),
+                                [this](const Card& card) { return card.mRect.mY < mPeopleY; }),
+                 mCards.end());
     if (PlixAppBase* base = mApp->GetAppBase())
         base->ClearUpdateBacklog(false);
     MarkDirty();
@@ -304,13 +343,30 @@ void CreditsScreen::Update()
 
 void CreditsScreen::Draw(Graphics* g)
 {
-    g->SetColor(Color(0xEEEEEE));
-    g->FillRect(0, 0, mWidth, mHeight);
     const int scroll = static_cast<int>(mScrollY);
+    DrawBackdrop(g);
     g->PushState();
     g->Translate(0, -scroll);
     const int bandTop = scroll;
     const int bandBottom = scroll + 600;
+    for (const Card& card : mCards) {
+        const TRect<int>& r = card.mRect;
+        if (r.mY + r.mHeight < bandTop || r.mY > bandBottom)
+            continue;
+        g->SetColor(Color(kTitleEdge));
+        FillRoundedBox(g, TRect<int>(r.mX - 4, r.mY - 4, r.mWidth + 8, r.mHeight + 8));
+        g->SetColor(Color(kCardRim));
+        FillRoundedBox(g, TRect<int>(r.mX - 3, r.mY - 3, r.mWidth + 6, r.mHeight + 6));
+        g->SetColor(Color(kCard));
+        FillRoundedBox(g, r);
+        if (card.mBandHeight > 0) {
+            g->SetColor(Color(card.mBandColor));
+            FillRoundedBox(g, TRect<int>(r.mX, r.mY, r.mWidth, card.mBandHeight));
+            g->FillRect(r.mX, r.mY + card.mBandHeight - 4, r.mWidth, 4);
+            g->SetColor(Color(kTitleEdge));
+            g->FillRect(r.mX, r.mY + card.mBandHeight, r.mWidth, 2);
+        }
+    }
     for (const CreditInfo& info : mCredits) {
         if (info.mFont && info.mY + info.mHeight >= bandTop && info.mY <= bandBottom) {
             g->SetFont(info.mFont);
@@ -352,9 +408,28 @@ void CreditsScreen::Draw(Graphics* g)
             g->DrawImageBox(TRect<int>(info.mImageX - 9, info.mImageY - 9, w + 21, h + 21), IMAGE_DIALOG_INNER_WINDOW);
     }
     g->PopState();
-    g->SetColor(Color(0, 0, 0));
-    g->FillRect(0, 0, mWidth, 60);
-    g->FillRect(0, mHeight - 60, mWidth, 60);
+    // The bars over the top and the bottom of the window, trimmed with a
+    // checker band along their inner edges.
+    for (int top : {0, mHeight - 60}) {
+        g->SetColor(Color(kBarColor));
+        g->FillRect(0, top, mWidth, 60);
+        const int edge = top == 0 ? 60 - 8 : top;
+        g->SetColor(Color(kTitleEdge));
+        g->FillRect(0, edge, mWidth, 8);
+        for (int x = 0, n = 0; x < mWidth; x += 7, ++n) {
+            g->SetColor(Color(n % 2 ? 0xFBF1DC : 0xD8402F));
+            g->FillRect(x, edge + 1, 7, 6);
+        }
+    }
+}
+
+void CreditsScreen::DrawBackdrop(Graphics* g)
+{
+    g->SetColor(Color(kPageColor));
+    g->FillRect(0, 0, mWidth, mHeight);
+    g->SetColor(Color(kPageStripe));
+    for (int x = 18; x < mWidth; x += 40)
+        g->FillRect(x, 0, 20, mHeight);
 }
 
 void CreditsScreen::KeyChar(char ch)

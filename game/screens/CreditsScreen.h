@@ -29,6 +29,10 @@ public:
     // The start offset of the page and the scroll step per tick.
     static constexpr float kStartScroll = -540.0f;
     static constexpr float kScrollStep = 0.2f;
+    // The page's cream, and the night blue of the bars over the window's
+    // top and bottom.
+    static constexpr int kPageColor = 0xFBF1DC;
+    static constexpr int kBarColor = 0x2C3E66;
 
     struct CreditInfo {
         int mX = 0, mY = 0, mWidth = 0, mHeight = 0;
@@ -45,6 +49,14 @@ public:
         bool mUnderline = false;
     };
 
+    // A card under a part of the page (page coordinates); with a band, the
+    // top `mBandHeight` pixels are a coloured strip under a name.
+    struct Card {
+        TRect<int> mRect;
+        int mBandHeight = 0;
+        int mBandColor = 0;
+    };
+
     ScreenServices* mApp; // not owned
     bool mFromStory;      // opened after the story's end: the button leads to the map
     float mScrollY;
@@ -56,6 +68,7 @@ public:
     bool mPaused;
     std::map<std::string, SharedImageRef> mImages;
     std::vector<CreditInfo> mCredits;
+    std::vector<Card> mCards; // drawn under the entries
     ButtonWidget* mButton; // owned
 
     CreditsScreen(ScreenServices* app, bool fromStory = false);
@@ -73,6 +86,10 @@ public:
     void AddCustomer(Image* image, const std::string& name, const std::string& text, const std::string& expertText,
                      const TRect<int>& srcRect);
     void JumpToPeople();
+    // A card under the entries from `first` to the last one, `pad` pixels
+    // wider on each side than their texts and pictures.
+    void AddCard(size_t first, int left, int right, int pad, int bandHeight);
+    void DrawBackdrop(Graphics* g);
     void ReparseModVal() { Reset(false, true); }
 
     void RemovedFromManager(WidgetManager* manager) override;

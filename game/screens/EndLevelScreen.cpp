@@ -120,7 +120,9 @@ EndLevelScreen::EndLevelScreen(ScreenServices* app, Board* board)
     mLevelPlayed = GetProfileLevel(mProfile);
     if ((mGameMode == 1 || mGameMode == 2) && mProfile) {
         mMeal = mProfile->mModeMeal == 3 ? mRound % 3 : mProfile->mModeMeal;
-        mPrevMoney = mGameMode == 2 ? mProfile->GetRelaxMoney(0) : mProfile->GetBestChallengeScore(mProfile->mModeSlot);
+        // The mode slot counts the restaurants from 0, the profile's bests from 1.
+        mPrevMoney =
+            mGameMode == 2 ? mProfile->GetRelaxMoney(0) : mProfile->GetBestChallengeScore(mProfile->mModeSlot + 1);
     }
     CalcTitle();
     mParticles.reset(new ParticleMgr());

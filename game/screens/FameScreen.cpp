@@ -43,6 +43,14 @@ double FameScreen::mStatsScrollPos = 0.0;
 namespace {
 
 constexpr int kDinerButtonHeight = 33;
+// The statistics page: cream stripes, and the bands under the titles.
+constexpr unsigned kStatsStripeEven = 0xFFFFFAF0;
+constexpr unsigned kStatsStripeOdd = 0xFFF5E6C8;
+constexpr int kStatsTitleBand = 0x2B7F7A;
+constexpr int kStatsPageTitleBand = 0xB83226;
+constexpr int kStatsValueColor = 0x454442;
+// Where the share bars start, right of the values.
+constexpr int kStatsBarLeft = 110;
 
 bool LessNoCase(const std::string& a, const std::string& b)
 {
@@ -467,14 +475,21 @@ void FameScreen::InitRelax()
 
 // ---- Statistics ----
 
-void FameScreen::AddStatsLine(const std::string& label, const std::string& value, bool force)
+void FameScreen::AddStatsLine(const std::string& label, const std::string& value, bool force, double share)
 {
     if (!mStatsLists[0] || !mStatsLists[1])
         return;
     // The lists are linked: a line added to the first is added to both.
     int index = mStatsLists[0]->AddLine(label, false);
     mStatsLists[1]->SetLine(index, value);
-    int back = (index % 2) ? static_cast<int>(0xFFDDDDDD) : static_cast<int>(0xFFFFFFFF);
+    // Warm stripes of the page's cream, a shade apart.
+    int back = (index % 2) ? static_cast<int>(kStatsStripeOdd) : static_cast<int>(kStatsStripeEven);
+    if (static_cast<int>(mStatsTitles.size()) <= index)
+        mStatsTitles.resize(index + 1, 0);
+    mStatsTitles[index] = value.empty() && !label.empty() && !force ? (index == 0 ? 2 : 1) : 0;
+    if (static_cast<int>(mStatsShares.size()) <= index)
+        mStatsShares.resize(index + 1, -1);
+    mStatsShares[index] = share;
     for (ListWidget* list : mStatsLists) {
         if (static_cast<int>(list->mLineBackColors.size()) <= index)
             list->mLineBackColors.resize(index + 1, 0);
@@ -482,13 +497,19 @@ void FameScreen::AddStatsLine(const std::string& label, const std::string& value
         if (value.empty() || force)
             list->SetLineColor(index, Color(0, 0, 0, 255));
     }
+    // A line added through the labels takes their colour in both lists; the
+    // values keep their own.
+    ListWidget* values = mStatsLists[1];
+    if (!value.empty() && !force && index < static_cast<int>(values->mLineColors.size()))
+        values->mLineColors[static_cast<size_t>(index)] = Color(kStatsValueColor);
 }
 
 namespace {
 
-void AddLine(std::vector<StatsLine>& out, const std::string& label, const std::string& value, bool force = false)
+void AddLine(std::vector<StatsLine>& out, const std::string& label, const std::string& value, bool force = false,
+             double share = -1)
 {
-    out.push_back({label, value, force});
+    out.push_back({label, value, force, share});
 }
 
 void FlushGroup(std::vector<StatsLine>& out, StatsGroup* group)
@@ -498,8 +519,11 @@ void FlushGroup(std::vector<StatsLine>& out, StatsGroup* group)
     std::stable_sort(group->mStats.begin(), group->mStats.end(),
                      [](const StatsGroup::StatPair& a, const StatsGroup::StatPair& b) { return a.mCount > b.mCount; });
     AddLine(out, group->mName, "");
+    // Sorted: the first is the most served.
+    const int most = group->mStats.front().mCount;
     for (const auto& stat : group->mStats)
-        AddLine(out, stat.mName, CommaSeperate(stat.mCount));
+        AddLine(out, stat.mName, CommaSeperate(stat.mCount), false,
+                most > 0 ? static_cast<double>(std::max(stat.mCount, 0)) / most : 0.0);
     AddLine(out, "", "");
 }
 
@@ -514,7 +538,8 @@ void AddCustomerLines(std::vector<StatsLine>& out, FlipwickProfile* profile, int
     AddLine(out, customer == FlipwickProfile::ALL_CUSTOMER_KINDS ? StrLookup(1596) : StrLookup(48 + 3 * customer), "");
     for (int s = 5; s >= 0; --s) {
         int percent = total > 0 ? static_cast<int>(counts[s] * 100.0 / total + 0.5) : 0;
-        AddLine(out, StrLookup(1598 + s), StrSub(1597, CommaSeperate(counts[s]), IntToString(percent)));
+        AddLine(out, StrLookup(1598 + s), StrSub(1597, CommaSeperate(counts[s]), IntToString(percent)), false,
+                total > 0 ? static_cast<double>(counts[s]) / total : 0.0);
     }
     AddLine(out, StrLookup(1604), CommaSeperate(total));
     AddLine(out, "", "");
@@ -553,6 +578,8 @@ std::vector<StatsLine> CollectStatsLines(FlipwickProfile* profile)
 
 void FameScreen::InitStats()
 {
+    mStatsTitles.clear();
+    mStatsShares.clear();
     DialogSkin* skin = DialogSkin::mDefSkin.get();
     for (int i = 0; i < 2; ++i) {
         ListWidget* list = skin ? skin->CreateListBox(i, this) : new ListWidget(i, FONT_SMALL, this);
@@ -566,7 +593,7 @@ void FameScreen::InitStats()
     int sbw = mStatsScrollbar->mWidth > 0 ? mStatsScrollbar->mWidth : 16;
     mStatsLists[0]->mJustify = 2;
     mStatsLists[1]->mJustify = 0;
-    mStatsLists[1]->SetColor(ListWidget::COLOR_TEXT, Color(0x454442));
+    mStatsLists[1]->SetColor(ListWidget::COLOR_TEXT, Color(kStatsValueColor));
     mStatsLists[0]->Resize(50, 200, 380, 320);
     mStatsLists[1]->Resize(430, 200, 320 - sbw, 320);
     mStatsScrollbar->Resize(750 - sbw, 200, sbw, 320);
@@ -575,7 +602,7 @@ void FameScreen::InitStats()
     mStatsLists[1]->mPrevList = mStatsLists[0];
 
     for (const StatsLine& line : CollectStatsLines(mProfile))
-        AddStatsLine(line.mLabel, line.mValue, line.mForce);
+        AddStatsLine(line.mLabel, line.mValue, line.mForce, line.mShare);
 
     AddPageWidget(mStatsLists[0]);
     AddPageWidget(mStatsLists[1]);
@@ -830,10 +857,73 @@ void FameScreen::DrawTrophyInfo(Graphics* g, TrophyInfo* trophy, int x, int y, b
     }
 }
 
+TRect<int> FameScreen::StatsBarArea(int line) const
+{
+    ListWidget* values = mStatsLists[1];
+    ListWidget* labels = mStatsLists[0];
+    if (!values || !labels || !labels->mFont)
+        return TRect<int>();
+    const int itemHeight = labels->mItemHeight > 0 ? labels->mItemHeight : labels->mFont->GetHeight();
+    const int y = labels->mY + 4 + static_cast<int>((line - labels->mPosition) * itemHeight);
+    // Right of the longest value ("1,234,567 (100%)").
+    const int left = values->mX + kStatsBarLeft;
+    const int right = values->mX + values->mWidth - 12;
+    return TRect<int>(left, y + 3, right - left, itemHeight - 5);
+}
+
+void FameScreen::DrawStatsTitles(Graphics* g)
+{
+    ListWidget* labels = mStatsLists[0];
+    ListWidget* values = mStatsLists[1];
+    Font* font = labels->mFont;
+    if (!font || !values)
+        return;
+    const int itemHeight = labels->mItemHeight > 0 ? labels->mItemHeight : font->GetHeight();
+    if (itemHeight <= 0)
+        return;
+    const int left = labels->mX;
+    const int right = values->mX + values->mWidth;
+    g->PushState();
+    // Where the lists draw their lines.
+    g->ClipRect(left, labels->mY + 4, right - left, labels->mHeight - 8);
+    g->SetFont(font);
+    const int first = std::max(0, static_cast<int>(labels->mPosition));
+    const int count = std::min(static_cast<int>(mStatsTitles.size()), labels->GetLineCount());
+    for (int i = first; i < count; ++i) {
+        const int y = labels->mY + 4 + static_cast<int>((i - labels->mPosition) * itemHeight);
+        if (y >= labels->mY + labels->mHeight)
+            break;
+        if (!mStatsTitles[static_cast<size_t>(i)]) {
+            const double share = i < static_cast<int>(mStatsShares.size()) ? mStatsShares[static_cast<size_t>(i)] : -1;
+            const TRect<int> area = StatsBarArea(i);
+            if (share <= 0 || area.mWidth <= 0)
+                continue;
+            // A mustard bar with a dark rim, as long as the line's share.
+            const int length = std::max(3, static_cast<int>(area.mWidth * std::min(share, 1.0) + 0.5));
+            g->SetColor(Color(0x3B2A20));
+            g->FillRect(area.mX, area.mY, length, area.mHeight);
+            g->SetColor(Color(0xF2B632));
+            g->FillRect(area.mX + 1, area.mY + 1, length - 2, area.mHeight - 2);
+            continue;
+        }
+        const int band = mStatsTitles[static_cast<size_t>(i)] == 2 ? kStatsPageTitleBand : kStatsTitleBand;
+        g->SetColor(Color(band));
+        g->FillRect(left, y, right - left, itemHeight);
+        g->SetColor(Color(0x3B2A20));
+        g->FillRect(left, y + itemHeight - 1, right - left, 1);
+        g->SetColor(Color(255, 255, 255));
+        const std::string& text = labels->mLines[static_cast<size_t>(i)];
+        const int x = left + (right - left - font->StringWidth(text)) / 2;
+        g->DrawString(text, x, y + (itemHeight - font->GetHeight()) / 2 + font->GetAscent());
+    }
+    g->PopState();
+}
+
 void FameScreen::DrawOverlay(Graphics* g)
 {
     if (mPage != PAGE_STATS || !mStatsLists[0])
         return;
+    DrawStatsTitles(g);
     DialogSkin* skin = DialogSkin::mDefSkin.get();
     Image* frame = skin ? skin->mInnerWindowImage.Get() : nullptr;
     if (!frame)

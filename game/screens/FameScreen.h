@@ -59,12 +59,15 @@ int GetItemsServed(FlipwickProfile* profile, int strId, const std::string& param
 // less its "minus" items and plus its "plus" items.
 int GetStatsCount(FlipwickProfile* profile, int strId, const std::string& type);
 
-// One line of the statistics page: label, value and whether it is written
-// in black like a header.
+// One line of the statistics page: label, value, whether it is written in
+// black like a header, and the length of the bar drawn beside the value as a
+// share of the largest (items: the group's most served; services: all of
+// that customer's), -1 for none.
 struct StatsLine {
     std::string mLabel;
     std::string mValue;
     bool mForce;
+    double mShare = -1;
 };
 // Every line of the statistics page for the profile: the title, the groups
 // of item counts sorted by name (each sorted by count), the forced line, and
@@ -91,6 +94,10 @@ public:
     DialogButton* mNextArrow;
     ListWidget* mStatsLists[2];
     ScrollbarWidget* mStatsScrollbar;
+    // Per statistics line: 1 for a section's title (drawn on a band across
+    // both lists), 2 for the page's own title, 0 otherwise.
+    std::vector<char> mStatsTitles;
+    std::vector<double> mStatsShares; // per line: its bar's share, -1 for none
     ButtonWidget* mTrophyButtons[NUM_SLOTS];
     std::vector<Widget*> mPageWidgets; // owned
     std::string mHoverText;
@@ -139,10 +146,16 @@ public:
     void InitChallenge(bool create);
     void InitRelax();
     void InitStats();
-    void AddStatsLine(const std::string& label, const std::string& value, bool force = false);
+    void AddStatsLine(const std::string& label, const std::string& value, bool force = false, double share = -1);
     static TPoint<int> GetTabPos(int page);
     void DrawColumns(Graphics* g);
     void DrawTrophy(Graphics* g);
+    // The statistics' section titles and share bars, over the lines the
+    // lists drew for them.
+    void DrawStatsTitles(Graphics* g);
+    // Where the share bar of a statistics line stands, in the value list's
+    // free space (screen coordinates).
+    TRect<int> StatsBarArea(int line) const;
     void DrawTrophyInfo(Graphics* g, TrophyInfo* trophy, int x, int y, bool over, int slot);
     bool IsTrophyWon(int slot) const;
 

@@ -353,43 +353,116 @@ void ModeScreen::DrawChallenge(Graphics* g)
         DrawInfo(g, i);
 }
 
+namespace {
+
+// Each restaurant's own colour, for the band under its name.
+const int kDinerColors[8] = {0x3AA6A0, 0x2F7FB5, 0x8A4B2A, 0x2F7A52, 0xD8402F, 0x2E5D3E, 0xD9643A, 0xB8322C};
+
+Color Lighter(int rgb, int amount)
+{
+    auto up = [amount](int c) { return std::min(255, c + (255 - c) * amount / 100); };
+    return Color(up((rgb >> 16) & 0xFF), up((rgb >> 8) & 0xFF), up(rgb & 0xFF));
+}
+
+Color Darker(int rgb, int amount)
+{
+    auto down = [amount](int c) { return c * (100 - amount) / 100; };
+    return Color(down((rgb >> 16) & 0xFF), down((rgb >> 8) & 0xFF), down(rgb & 0xFF));
+}
+
+// The cream rim around texts drawn over a star: the text drawn this far
+// around before it is drawn in its colour.
+constexpr int kTextRim = 0xFFF8E6;
+const TPoint<int> kRimSteps[] = {{-2, 0}, {2, 0}, {0, -2}, {0, 2}, {-1, -1}, {1, -1}, {-1, 1}, {1, 1},
+                                 {-2, -1}, {2, -1}, {-2, 1}, {2, 1}};
+
+void DrawRimmed(Graphics* g, Font* font, const std::string& text, int centerX, int y, const Color& color)
+{
+    g->SetColor(Color(kTextRim));
+    for (const TPoint<int>& d : kRimSteps)
+        DrawCentered(g, font, text, centerX + d.mX, y + d.mY);
+    g->SetColor(color);
+    DrawCentered(g, font, text, centerX, y);
+}
+
+} // namespace
+
+TRect<int> ModeScreen::GetNameBandRect(int i)
+{
+    const TRect<int> rect = GetMenuRect(i);
+    return TRect<int>(rect.mX + 11, rect.mY + 14, rect.mWidth - 22, 30);
+}
+
+TRect<int> ModeScreen::GetPlayPlateRect(int i) const
+{
+    auto* button = dynamic_cast<SimpleLabelButton*>(i >= 0 && i < 8 ? mChallengeButtons[i] : nullptr);
+    if (!button || !button->mTextFont)
+        return TRect<int>();
+    const TRect<int> rect = GetMenuRect(i);
+    const int width = button->mTextWidth + 48;
+    const int height = button->mTextHeight + 8;
+    return TRect<int>(rect.mX + (rect.mWidth - width) / 2 + button->mLabelOffsetX,
+                      rect.mY + button->mLabelOffsetY - 3, width, height);
+}
+
 void ModeScreen::DrawInfo(Graphics* g, int i)
 {
     const TRect<int> rect = GetMenuRect(i);
     if (IMAGE_LS_BOX)
         g->DrawImageBox(rect, IMAGE_LS_BOX);
     const int centerX = rect.mX + rect.mWidth / 2;
+    const bool open = i <= mLastOpenIndex;
+    // The name stands on a band of the restaurant's colour (greyed while
+    // the restaurant is closed).
+    const int band = open ? kDinerColors[i % 8] : 0x8C8A86;
+    DrawPlate(g, GetNameBandRect(i), Color(band), Darker(band, 22), Lighter(band, 35));
     if (Font* font = FONT_MAINMENU_BUTTON_SMALL) {
         font->SetLayerColor("Shadow", Color(255, 255, 255, 80));
         font->SetLayerColor("Outline", Color(0, 0, 0));
         g->SetColor(Color(255, 255, 255));
         DrawCentered(g, font, StrLookup(529 + i), centerX, rect.mY + font->GetHeight() + 14);
     }
-    if (i > mLastOpenIndex) {
+    if (!open) {
         if (Image* lock = IMAGE_MODE_LOCK)
             g->DrawImage(lock, centerX - lock->GetWidth() / 2,
                          rect.mY + (rect.mHeight - lock->GetHeight()) / 2 + 15);
         return;
     }
-    DrawPlayPlate(g, i);
-    const int score = mProfile ? mProfile->GetBestChallengeScore(i) : 0;
+    // The profile counts the restaurants from 1.
+    const int score = mProfile ? mProfile->GetBestChallengeScore(i + 1) : 0;
     const int medal = mLevels[i] ? mLevels[i]->GetMedalForScore(score) : 0;
     const int bronzeGoal = mLevels[i] ? mLevels[i]->mMedal[0] : 500;
+    // The medal won stands behind the score; before the first medal the
+    // bronze star waits there faded, as the goal.
     if (medal == 0 && IMAGE_MODE_BRONZESTAR)
         g->DrawImage(IMAGE_MODE_BRONZESTAR, rect.mX + 42, rect.mY + 60);
     else if (medal == 1 && IMAGE_MODE_SILVERSTAR)
         g->DrawImage(IMAGE_MODE_SILVERSTAR, rect.mX + 33, rect.mY + 51);
     else if (medal == 2 && IMAGE_MODE_GOLDSTAR)
         g->DrawImage(IMAGE_MODE_GOLDSTAR, rect.mX + 23, rect.mY + 40);
-    g->SetColor(Color(0xA00000));
+    else if (medal < 0 && IMAGE_MODE_BRONZESTAR) {
+        g->SetColorizeImages(true);
+        g->SetColor(Color(255, 255, 255, 110));
+        g->DrawImage(IMAGE_MODE_BRONZESTAR, rect.mX + 42, rect.mY + 60);
+        g->SetColorizeImages(false);
+    }
+    DrawPlayPlate(g, i);
+    // The texts over the star carry a cream rim, so that they read on every
+    // medal.
+    const Color text(0xA00000);
     if (Font* small = FONT_SMALL)
-        DrawCentered(g, small, StrLookup(601), centerX, rect.mY + small->GetHeight() + 45);
+        DrawRimmed(g, small, StrLookup(601), centerX, rect.mY + small->GetHeight() + 45, text);
     if (Font* medium = FONT_MEDIUM)
-        DrawCentered(g, medium, GetMoneyString(score, true), centerX, rect.mY + medium->GetHeight() + 68);
+        DrawRimmed(g, medium, GetMoneyString(score, true), centerX, rect.mY + medium->GetHeight() + 68, text);
     if (medal < 0 && FONT_SMALL) {
         g->SetFont(FONT_SMALL);
-        g->WriteWordWrapped(TRect<int>(rect.mX + 10, rect.mY + 85, rect.mWidth - 20, 60),
-                            StrSub(596, GetMoneyString(bronzeGoal, true)), -1, 0);
+        const TRect<int> box(rect.mX + 10, rect.mY + 85, rect.mWidth - 20, 60);
+        const std::string goal = StrSub(596, GetMoneyString(bronzeGoal, true));
+        g->SetColor(Color(kTextRim));
+        for (const TPoint<int>& d : kRimSteps)
+            g->WriteWordWrapped(TRect<int>(box.mX + d.mX, box.mY + d.mY, box.mWidth, box.mHeight), goal, -1, 0);
+        g->SetColor(Color(0x5A4A3E));
+        g->WriteWordWrapped(box, goal, -1, 0);
     }
 }
 
@@ -399,33 +472,16 @@ void ModeScreen::DrawPlayPlate(Graphics* g, int i)
     // plate so that it reads as one, lighter under the mouse and pressed in
     // while held.
     auto* button = dynamic_cast<SimpleLabelButton*>(i >= 0 && i < 8 ? mChallengeButtons[i] : nullptr);
-    if (!button || !button->mTextFont)
+    TRect<int> r = GetPlayPlateRect(i);
+    if (!button || r.mWidth <= 0)
         return;
-    const TRect<int> rect = GetMenuRect(i);
-    const int width = button->mTextWidth + 48;
-    const int height = button->mTextHeight + 8;
     const bool down = button->mIsDown && button->mIsOver;
-    const int x = rect.mX + (rect.mWidth - width) / 2 + button->mLabelOffsetX;
-    const int y = rect.mY + button->mLabelOffsetY - 3 + (down ? 1 : 0);
     const bool over = button->mIsOver || button->mOverAlpha > 0.5;
+    if (down)
+        r.mY += 1;
     const Color body = down ? Color(0xD99A1C) : (over ? Color(0xF8CC5C) : Color(0xF2B632));
     const Color shade = down ? Color(0xC0841A) : Color(0xD99A1C);
-    // A rounded box: rows cut back at the corners.
-    auto box = [g](int bx, int by, int bw, int bh) {
-        g->FillRect(bx + 3, by, bw - 6, bh);
-        g->FillRect(bx + 1, by + 1, bw - 2, bh - 2);
-        g->FillRect(bx, by + 3, bw, bh - 6);
-    };
-    g->SetColor(Color(0x3B2A20));
-    box(x - 2, y - 2, width + 4, height + 4);
-    g->SetColor(shade);
-    box(x, y, width, height);
-    g->SetColor(body);
-    box(x, y, width, height - 4);
-    if (!down) {
-        g->SetColor(Color(0xFBE3A0));
-        g->FillRect(x + 6, y + 2, width - 12, 2);
-    }
+    DrawPlate(g, r, body, shade, down ? body : Color(0xFBE3A0));
 }
 
 void ModeScreen::DrawRelax(Graphics* g)

@@ -72,6 +72,9 @@ public:
     void DrawChallenge(Graphics* g);
     // The mustard plate under a challenge panel's play label.
     void DrawPlayPlate(Graphics* g, int i);
+    TRect<int> GetPlayPlateRect(int i) const; // empty without a play button
+    // The band under a challenge panel's name.
+    static TRect<int> GetNameBandRect(int i);
     void DrawInfo(Graphics* g, int i);
     void DrawRelax(Graphics* g);
     void DrawTrophyInfo(Graphics* g);

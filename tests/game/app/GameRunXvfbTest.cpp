@@ -22,6 +22,7 @@
 #include "framework/graphics/ImageLib.h"
 #include "game/screens/BeginLevelScreen.h"
 #include "game/board/Board.h"
+#include "game/screens/CreditsScreen.h"
 #include "game/screens/EndLevelScreen.h"
 #include "game/screens/GameScreen.h"
 #include "game/screens/MapScreen.h"
@@ -171,7 +172,7 @@ protected:
         mLooks = {{"loading", Darken(mMenuColor), Darken(menuTop)},
                   {"main menu", mMenuColor, menuTop},
                   {"mode", modeColor, modeTop},
-                  {"credits", 0xEEEEEE, 0x000000},
+                  {"credits", CreditsScreen::kPageColor, CreditsScreen::kBarColor},
                   {"map", mapColor, mapTop},
                   {"story", StoryScreen::kBackColor, StoryScreen::kBackColor},
                   {"begin level", BeginLevelScreen::kBackColor, BeginLevelScreen::kBackColor},

@@ -21,6 +21,7 @@
 #include "framework/foundation/Common.h"
 #include "framework/foundation/Registry.h"
 #include "framework/graphics/ImageLib.h"
+#include "game/screens/CreditsScreen.h"
 #include "support/ChildProcessKit.h"
 #include "support/XInputKit.h"
 #include "support/XvfbAppKit.h"
@@ -362,11 +363,11 @@ TEST_F(XvfbGameStartTest, TheFolderNamedOnTheCommandLineGivesTitleAndKeys)
         return;
     SaveShot("startup-changedir-main-menu");
 
-    // The debug key 'c' opens the credits, whose background is near white.
+    // The debug key 'c' opens the credits, on their cream page.
     mDriver.Key('c');
     bool credits = false;
     for (int waited = 0; waited < 10000 && !credits; waited += 50) {
-        credits = CloseColor(0xEEEEEE, mDriver.Pixel(kProbeX, kProbeY));
+        credits = CloseColor(CreditsScreen::kPageColor, mDriver.Pixel(kProbeX, kProbeY));
         Sleep(50);
     }
     SaveShot("startup-changedir-credits");

@@ -1,7 +1,7 @@
 // The credits page as the player reads it, with the real strings, fonts and
 // pictures: its big titles stand out from the page (their letters carry a
-// dark edge on the light grey), and the red bar under the cast's title lies
-// below the letters, not through them. With PLIX_FRAME_DIR set the page is
+// dark edge), the red bar under the cast's title lies below the letters, not
+// through them, and the texts stand on cards. With PLIX_FRAME_DIR set the page is
 // drawn there as pictures at a few points of its scroll.
 #include <gtest/gtest.h>
 
@@ -57,13 +57,20 @@ TEST_F(CreditsLooksTest, BigTitlesStandOutAndTheirBarLiesBelowTheLetters)
     screen.Resize(0, 0, 800, 600);
     ASSERT_FALSE(screen.mCredits.empty());
     int titles = 0;
-    for (const CreditsScreen::CreditInfo& info : screen.mCredits) {
+    for (CreditsScreen::CreditInfo& info : screen.mCredits) {
         if (info.mFont != FONT_TITLE || info.mText.empty())
             continue;
         ++titles;
-        // The title 100 pixels below the top of the window.
+        // The title 100 pixels below the top of the window, and the same
+        // page without it: the pixels that differ are its letters (with
+        // their edge) and its bar.
         std::unique_ptr<MemoryImage> picture = Draw(screen, info.mY - 100, "credits_title_" + std::to_string(titles));
+        const std::string text = info.mText;
+        info.mText.clear();
+        std::unique_ptr<MemoryImage> bare = Draw(screen, info.mY - 100, "credits_untitled");
+        info.mText = text;
         const uint32_t* bits = picture->GetBits();
+        const uint32_t* under = bare->GetBits();
         int dark = 0;
         int inked = 0;
         int lowestInk = -1;
@@ -73,12 +80,12 @@ TEST_F(CreditsLooksTest, BigTitlesStandOutAndTheirBarLiesBelowTheLetters)
             int barPixels = 0;
             for (int x = std::max(info.mX, 0); x < std::min(info.mX + info.mWidth, 800); ++x) {
                 const uint32_t pixel = bits[y * 800 + x] & 0xFFFFFF;
+                if (pixel == (under[y * 800 + x] & 0xFFFFFF))
+                    continue;
                 if (pixel == 0xC00000) {
                     ++barPixels;
                     continue;
                 }
-                if (pixel == 0xEEEEEE)
-                    continue;
                 ++inked;
                 if (Luma(pixel) < 100)
                     ++dark;
@@ -88,8 +95,9 @@ TEST_F(CreditsLooksTest, BigTitlesStandOutAndTheirBarLiesBelowTheLetters)
                 barTop = y;
         }
         EXPECT_GT(inked, 0) << info.mText;
-        // Readable on light grey: a third of the letters' pixels or more are dark.
-        EXPECT_GT(dark * 3, inked) << "\"" << info.mText << "\" is light on the light page: " << dark << " dark of " << inked;
+        // Readable on the light page and on the bands: a third of the
+        // letters' pixels or more are dark.
+        EXPECT_GT(dark * 3, inked) << "\"" << info.mText << "\" has no dark edge: " << dark << " dark of " << inked;
         if (info.mUnderline) {
             ASSERT_GE(barTop, 0) << "no bar under \"" << info.mText << "\"";
             EXPECT_LT(lowestInk, barTop) << "the bar runs through \"" << info.mText << "\"";
@@ -98,6 +106,62 @@ TEST_F(CreditsLooksTest, BigTitlesStandOutAndTheirBarLiesBelowTheLetters)
         }
     }
     EXPECT_GE(titles, 3);
+}
+
+// Every customer's name and line stand on a card beside the picture, the
+// card as tall as the picture's frame so that no bare page gapes between
+// them; the ending and the people stand on cards of their own; no two cards
+// meet. Jumping to the people keeps only the cards below them.
+TEST_F(CreditsLooksTest, CardsHoldTheCustomersTheEndingAndThePeople)
+{
+    CreditsScreen screen(&mKit.mServices);
+    screen.Resize(0, 0, 800, 600);
+    auto inside = [](const TRect<int>& in, const TRect<int>& out) {
+        return in.mX >= out.mX && in.mY >= out.mY && in.mX + in.mWidth <= out.mX + out.mWidth &&
+               in.mY + in.mHeight <= out.mY + out.mHeight;
+    };
+    auto cardOf = [&screen, &inside](const TRect<int>& r) -> const CreditsScreen::Card* {
+        for (const CreditsScreen::Card& card : screen.mCards)
+            if (inside(r, card.mRect))
+                return &card;
+        return nullptr;
+    };
+    int customers = 0;
+    for (size_t i = 0; i < screen.mCredits.size(); ++i) {
+        const CreditsScreen::CreditInfo& info = screen.mCredits[i];
+        const TRect<int> text(info.mX, info.mY, info.mWidth, info.mHeight);
+        const bool bigTitle = info.mFont == FONT_TITLE && info.mX == 0 && info.mWidth == 800;
+        if (bigTitle || info.mText.empty())
+            continue;
+        const CreditsScreen::Card* card = cardOf(text);
+        EXPECT_NE(nullptr, card) << "\"" << info.mText << "\" stands on the bare page";
+        if (!card || !info.mImage)
+            continue;
+        ++customers;
+        // A customer: the name on the card's band, its line below the band,
+        // and the card down to the picture frame's bottom.
+        EXPECT_LE(info.mY + info.mHeight, card->mRect.mY + card->mBandHeight) << info.mText;
+        ASSERT_LT(i + 1, screen.mCredits.size());
+        EXPECT_GE(screen.mCredits[i + 1].mY, card->mRect.mY + card->mBandHeight) << info.mText;
+        const int pictureHeight =
+            info.mSrcRect.mWidth > 0 ? info.mSrcRect.mHeight : info.mImage->GetCelHeight();
+        EXPECT_GE(card->mRect.mY + card->mRect.mHeight, info.mImageY + pictureHeight + 9) << info.mText;
+    }
+    EXPECT_GE(customers, 20);
+    for (size_t a = 0; a < screen.mCards.size(); ++a)
+        for (size_t b = a + 1; b < screen.mCards.size(); ++b) {
+            const TRect<int>& r = screen.mCards[a].mRect;
+            const TRect<int>& q = screen.mCards[b].mRect;
+            EXPECT_FALSE(r.mY < q.mY + q.mHeight + 8 && q.mY < r.mY + r.mHeight + 8)
+                << "cards " << a << " and " << b << " meet";
+        }
+    Draw(screen, screen.mCredits[1].mY - 120, "credits_ending");
+
+    screen.JumpToPeople();
+    ASSERT_FALSE(screen.mCards.empty());
+    for (const CreditsScreen::Card& card : screen.mCards)
+        EXPECT_GE(card.mRect.mY, screen.mPeopleY) << "a card of the cast is left above the people";
+    Draw(screen, static_cast<int>(screen.mScrollY), "credits_people");
 }
 
 } // namespace

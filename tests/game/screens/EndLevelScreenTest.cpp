@@ -132,6 +132,18 @@ TEST_F(EndLevelScreenTest, ChallengeAndRelaxResults)
         EXPECT_FALSE(screen.mExpert || screen.mPerfect) << m.score;
         EXPECT_EQ(m.medal, ch->mLevelSettings->GetMedalForScore(ch->mScore)) << m.score;
     }
+    // The record shown beside the title is the best of the restaurant just
+    // played (the mode screen's choice, counted from 0; the profile's bests
+    // are counted from 1).
+    for (int slot = 0; slot < 8; ++slot)
+        mProfile->CheckChallengeScore(slot + 1, 1000 + 100 * slot);
+    for (int slot : {0, 3, 7}) {
+        mProfile->mModeSlot = slot;
+        Board* ch = MakeBoard(1, {5}, 50, 0, 0, false);
+        EndLevelScreen screen(mApp.get(), ch);
+        EXPECT_EQ(1000 + 100 * slot, screen.mPrevMoney) << "restaurant " << slot + 1;
+    }
+    mProfile->mModeSlot = 0;
 }
 
 TEST_F(EndLevelScreenTest, TallyRunsThroughItsStatesAndAClickEndsIt)

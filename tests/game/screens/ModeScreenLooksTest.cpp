@@ -14,6 +14,7 @@
 #include "game/app/MyDialogSkin.h"
 #include "game/items/GameButtons.h"
 #include "game/resources/Resources.h"
+#include "game/rules/LevelParser.h"
 #include "game/screens/ModeScreen.h"
 
 using namespace Plix;
@@ -65,6 +66,25 @@ TEST_F(ModeScreenLooksTest, ChallengePlayButtonsTakeTheRedLabelLook)
         EXPECT_EQ(panel, TRect<int>(button->mX, button->mY, button->mWidth, button->mHeight)) << "the whole panel";
     }
     Picture(screen, "mode_challenge");
+}
+
+// Playing in the fourth stage, three panels carry a play
+// button and its plate; the others are closed and have neither.
+TEST_F(ModeScreenLooksTest, ClosedChallengePanelsHaveNoPlayButton)
+{
+    LevelParser* parser = mKit.mApp->GetLevelParser();
+    ASSERT_NE(nullptr, parser);
+    const int first = parser->GetLevelNumForStage(4);
+    ASSERT_GE(first, 0);
+    mKit.Profile()->CurStory().mMaxLevel = 0;
+    mKit.Profile()->SetCurMaxLevel(first);
+    ModeScreen screen(&mKit.mServices, true);
+    ASSERT_EQ(2, screen.mLastOpenIndex);
+    for (int i = 0; i < 8; ++i) {
+        EXPECT_EQ(i <= 2, screen.mChallengeButtons[i] != nullptr) << "panel " << i;
+        EXPECT_EQ(i <= 2, screen.GetPlayPlateRect(i).mWidth > 0) << "panel " << i;
+    }
+    Picture(screen, "mode_challenge_three_open");
 }
 
 TEST_F(ModeScreenLooksTest, RelaxScreenDraws)

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "ScreenTestKit.h"
+#include "support/TextContrastKit.h"
 #include "framework/foundation/Localizer.h"
 #include "framework/graphics/Font.h"
 #include "framework/graphics/Graphics.h"
@@ -23,7 +24,10 @@
 #include "framework/widgets/ButtonWidget.h"
 #include "framework/widgets/DialogButton.h"
 #include "framework/widgets/SimpleDialog.h"
+#include "framework/widgets/WidgetHelpers.h"
 #include "game/app/MyDialogSkin.h"
+#include "game/effects/UiFunctions.h"
+#include "game/players/FlipwickProfile.h"
 #include "game/resources/ResourceTables.h"
 #include "game/resources/Resources.h"
 #include "game/rules/LevelParser.h"
@@ -44,6 +48,7 @@ struct DrawnText {
     std::string text;
     TRect<int> box; // in the drawing's own coordinates
     Image* target;  // what it was drawn on
+    Color color;
 };
 
 // A font that draws through the game's font and notes every string drawn.
@@ -82,7 +87,8 @@ public:
             const int left = x + static_cast<int>(g->mTransX) + mInner->StringWidth(text.substr(0, lead));
             const int top = y + static_cast<int>(g->mTransY) - mInner->GetAscent() + mInner->GetAscentPadding();
             const int height = mInner->GetAscent() - mInner->GetAscentPadding() + mInner->GetDescent();
-            mDrawn->push_back({shown, TRect<int>(left, top, mInner->StringWidth(shown), height), g->mDestImage});
+            mDrawn->push_back(
+                {shown, TRect<int>(left, top, mInner->StringWidth(shown), height), g->mDestImage, color});
         }
         mInner->DrawString(g, x, y, text, color, clip);
     }
@@ -326,6 +332,123 @@ TEST_F(TextFitTest, GameDialogsKeepTheirTextsInside)
         mKit.mApp->KillDialog(12);
     }
     mKit.mApp->ProcessSafeDeleteList();
+}
+
+// The challenge panels as a player sees them, each restaurant with its own
+// best score: no medal, bronze, silver and gold in turn. Every text stays
+// inside its panel and off the play button's plate; the texts below the
+// name read against what lies around their letters (the medal star stands
+// behind them); the plate is not covered by the star; and each panel shows
+// its own restaurant's best score.
+TEST_F(TextFitTest, ChallengePanelsKeepTheirTextsInsideAndReadable)
+{
+    FlipwickProfile* profile = mKit.Profile();
+    profile->SetCurMaxLevel(1000); // every restaurant open
+    const std::vector<LevelSettings*> levels = ModeLevels(ModeScreen::STAGE_CHALLENGE);
+    ASSERT_EQ(8u, levels.size());
+    // Restaurant i + 1 gets medal (i % 4) - 1: none, bronze, silver, gold.
+    std::vector<int> scores;
+    for (int i = 0; i < 8; ++i) {
+        const int medal = i % 4 - 1;
+        const int score = medal < 0 ? 0 : levels[static_cast<size_t>(i)]->mMedal[medal] + 7 * (i + 1);
+        profile->mBestChallengeScore[i] = 0;
+        profile->CheckChallengeScore(i + 1, score);
+        scores.push_back(score);
+    }
+    ModeScreen screen(&mKit.mServices, true);
+    screen.Resize(0, 0, 800, 600);
+    mDrawn.clear();
+    MemoryImage shot(mKit.mApp.get());
+    shot.Create(800, 600);
+    {
+        Graphics g(&shot);
+        screen.Draw(&g);
+    }
+    const std::vector<DrawnText> drawn = mDrawn;
+    {
+        // With the play labels, for the picture only.
+        MemoryImage picture(mKit.mApp.get());
+        picture.Create(800, 600);
+        Graphics g(&picture);
+        g.DrawImage(&shot, 0, 0);
+        DrawChildren(g, screen);
+        SaveScreenPicture(picture, "challenge_panels");
+    }
+
+    for (int i = 0; i < 8; ++i) {
+        const TRect<int> panel = ModeScreen::GetMenuRect(i);
+        const TRect<int> inner(panel.mX + 8, panel.mY + 8, panel.mWidth - 16, panel.mHeight - 16);
+        const TRect<int> band = ModeScreen::GetNameBandRect(i);
+        const TRect<int> plate = screen.GetPlayPlateRect(i);
+        ASSERT_GT(plate.mWidth, 0) << "panel " << i << " has no play plate";
+        const std::string name = "panel " + std::to_string(i) + " (" + StrLookup(529 + i) + ")";
+        // The last copy drawn of each text is the text itself (copies drawn
+        // before it may rim it).
+        std::vector<DrawnText> texts;
+        for (const DrawnText& text : drawn) {
+            const int cx = text.box.mX + text.box.mWidth / 2;
+            const int cy = text.box.mY + text.box.mHeight / 2;
+            if (!Overlaps(TRect<int>(cx, cy, 1, 1), panel))
+                continue;
+            bool replaced = false;
+            for (DrawnText& seen : texts)
+                if (seen.text == text.text) {
+                    seen = text;
+                    replaced = true;
+                }
+            if (!replaced)
+                texts.push_back(text);
+        }
+        bool shown = false;
+        for (const DrawnText& text : texts) {
+            const TRect<int>& b = text.box;
+            EXPECT_TRUE(Within(b, inner)) << name << ": \"" << text.text << "\" at " << Describe(b)
+                                          << " runs outside the panel's inside " << Describe(inner);
+            EXPECT_FALSE(Overlaps(b, plate)) << name << ": \"" << text.text << "\" at " << Describe(b)
+                                             << " lies over the play plate " << Describe(plate);
+            shown |= text.text == GetMoneyString(scores[static_cast<size_t>(i)], true);
+            if (b.mY < band.mY + band.mHeight)
+                continue; // the name, white with its own dark edge
+            // Letters: the pixels of the text's own colour; around them, the
+            // pixels within two pixels that are not letters.
+            const uint32_t ink = text.color.ToInt() & 0xFFFFFF;
+            auto isInk = [&](int x, int y) {
+                const uint32_t p = GetPixelFromImage(&shot, x, y) & 0xFFFFFF;
+                int d = 0;
+                for (int shift : {0, 8, 16})
+                    d += std::abs(static_cast<int>((p >> shift) & 0xFF) - static_cast<int>((ink >> shift) & 0xFF));
+                return d < 40;
+            };
+            double sum = 0;
+            int rim = 0;
+            for (int y = b.mY - 2; y < b.mY + b.mHeight + 2; ++y)
+                for (int x = b.mX - 2; x < b.mX + b.mWidth + 2; ++x) {
+                    if (isInk(x, y))
+                        continue;
+                    bool near = false;
+                    for (int dy = -2; dy <= 2 && !near; ++dy)
+                        for (int dx = -2; dx <= 2 && !near; ++dx)
+                            near = isInk(x + dx, y + dy);
+                    if (near) {
+                        sum += Luminance(GetPixelFromImage(&shot, x, y) & 0xFFFFFF);
+                        ++rim;
+                    }
+                }
+            ASSERT_GT(rim, 0) << name << ": \"" << text.text << "\" drew no letters";
+            const double contrast = Contrast(Luminance(ink), sum / rim);
+            EXPECT_GE(contrast, 3.0) << name << ": \"" << text.text << "\" is hard to read over what lies around it";
+        }
+        EXPECT_TRUE(shown) << name << " does not show its best score "
+                           << GetMoneyString(scores[static_cast<size_t>(i)], true);
+        // The plate lies over the star: inside its rim only its own colours.
+        int other = 0;
+        for (int y = plate.mY + 4; y < plate.mY + plate.mHeight - 4; ++y)
+            for (int x = plate.mX + 4; x < plate.mX + plate.mWidth - 4; ++x) {
+                const uint32_t p = GetPixelFromImage(&shot, x, y) & 0xFFFFFF;
+                other += !(p == 0xF2B632 || p == 0xD99A1C || p == 0xFBE3A0 || p == 0xF8CC5C);
+            }
+        EXPECT_EQ(0, other) << name << ": the star covers the play plate";
+    }
 }
 
 } // namespace

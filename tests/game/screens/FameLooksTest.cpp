@@ -1,0 +1,267 @@
+// The hall of fame as a player sees it: trophies not yet won still tell
+// apart, though the table gives whole rows of them one shape; the statistics'
+// titles stand on bands that follow their lines as the lists scroll, and the
+// values keep their own colour.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "ScreenTestKit.h"
+#include "support/TextContrastKit.h"
+#include "framework/foundation/Localizer.h"
+#include "framework/graphics/Font.h"
+#include "framework/graphics/Graphics.h"
+#include "framework/graphics/MemoryImage.h"
+#include "framework/widgets/ListWidget.h"
+#include "framework/widgets/WidgetHelpers.h"
+#include "framework/widgets/WidgetManager.h"
+#include "game/items/ItemCatalogue.h"
+#include "game/players/FlipwickProfile.h"
+#include "game/players/GameStrings.h"
+#include "game/rules/TrophyMgr.h"
+#include "game/screens/FameScreen.h"
+
+using namespace Plix;
+using namespace PlixTest;
+
+namespace {
+
+// The recorder, with the application's trophies and high scores.
+class FameServices : public RecordingServices {
+public:
+    TrophyMgr* GetTrophyMgr() override { return mApp->GetTrophyMgr(); }
+    HighScoreMgr* GetHighScoreMgr() override { return mApp->GetHighScoreMgr(); }
+};
+
+class FameLooksTest : public ::testing::Test {
+protected:
+    GameScreenKit mKit;
+    FameServices mServices;
+
+    void SetUp() override
+    {
+        ASSERT_TRUE(mKit.mLoaded);
+        mServices.mApp = mKit.mApp.get();
+        TrophyMgr* trophies = mKit.mApp->GetTrophyMgr();
+        ASSERT_NE(nullptr, trophies);
+        if (trophies->trophies.empty()) {
+            ASSERT_TRUE(trophies->InitTrophies()) << trophies->errorText;
+        }
+    }
+
+    // A trophy slot drawn alone on a blank picture.
+    static std::unique_ptr<MemoryImage> DrawSlot(FameScreen& screen, int slot)
+    {
+        std::unique_ptr<MemoryImage> target(new MemoryImage());
+        target->Create(kSize, kSize);
+        Graphics g(target.get());
+        screen.DrawTrophyInfo(&g, screen.mTrophies[slot].get(), 0, 0, false, slot);
+        SaveScreenPicture(*target, "fame_trophy_slot" + std::to_string(slot));
+        return target;
+    }
+
+    // Pixels that differ between two pictures in the rows above the titles.
+    static int Difference(MemoryImage& a, MemoryImage& b)
+    {
+        int differ = 0;
+        for (int y = 0; y < 105; ++y)
+            for (int x = 0; x < kSize; ++x)
+                if (a.GetBits()[y * kSize + x] != b.GetBits()[y * kSize + x])
+                    ++differ;
+        return differ;
+    }
+
+    static const int kSize = 200;
+};
+
+TEST_F(FameLooksTest, TrophiesNotYetWonOfOneShapeStillLookDifferent)
+{
+    FameScreen::mPage = FameScreen::PAGE_TROPHIES;
+    FameScreen::mTrophyPage = 0;
+    FameScreen screen(&mServices);
+    screen.Resize(0, 0, 800, 600);
+    mKit.mApp->mWidgetManager->AddWidget(&screen);
+    // The whole page, to be looked at.
+    {
+        MemoryImage page;
+        page.Create(800, 600);
+        Graphics g(&page);
+        screen.Draw(&g);
+        DrawChildren(g, screen);
+        SaveScreenPicture(page, "fame_trophy_page");
+    }
+    // The first page: the customer count trophies, all of one shape in three
+    // metals; the seventh has a laurel as well.
+    for (int slot : {0, 3, 6})
+        ASSERT_NE(nullptr, screen.mTrophies[slot].get()) << slot;
+    ASSERT_EQ(screen.mTrophies[0]->shape, screen.mTrophies[3]->shape);
+    ASSERT_EQ(screen.mTrophies[0]->shape, screen.mTrophies[6]->shape);
+    for (int slot : {0, 3, 6})
+        ASSERT_FALSE(screen.IsTrophyWon(slot)) << slot;
+    std::unique_ptr<MemoryImage> bronze = DrawSlot(screen, 0);
+    std::unique_ptr<MemoryImage> silver = DrawSlot(screen, 3);
+    std::unique_ptr<MemoryImage> laurel = DrawSlot(screen, 6);
+    EXPECT_GT(Difference(*bronze, *silver), 500);
+    EXPECT_GT(Difference(*silver, *laurel), 500);
+    mKit.mApp->mWidgetManager->RemoveWidget(&screen);
+}
+
+// The statistics page at the top and scrolled by whole and half lines:
+// every title line (a section, a customer, the page's own) is drawn on a dark
+// band across both lists, with white letters that read on it; no other line
+// carries a band.
+TEST_F(FameLooksTest, StatisticsTitlesStandOnBandsThatFollowTheirLines)
+{
+    FameScreen::mPage = FameScreen::PAGE_STATS;
+    FameScreen::mStatsScrollPos = 0;
+    FameScreen screen(&mServices);
+    screen.Resize(0, 0, 800, 600);
+    mKit.mApp->mWidgetManager->AddWidget(&screen);
+    ListWidget* labels = screen.mStatsLists[0];
+    ListWidget* values = screen.mStatsLists[1];
+    ASSERT_TRUE(labels && values);
+    const int count = labels->GetLineCount();
+    ASSERT_GT(count, 40);
+    const int itemHeight = labels->mItemHeight > 0 ? labels->mItemHeight : labels->mFont->GetHeight();
+    int titlesSeen = 0;
+    for (double position : {0.0, 17.0, 40.5}) {
+        labels->mPosition = values->mPosition = position;
+        MemoryImage page;
+        page.Create(800, 600);
+        Graphics g(&page);
+        screen.Draw(&g);
+        DrawChildren(g, screen);
+        screen.DrawOverlay(&g);
+        SaveScreenPicture(page, "fame_stats_" + std::to_string(static_cast<int>(position * 10)));
+        for (int i = static_cast<int>(position); i < count; ++i) {
+            const int y = labels->mY + 4 + static_cast<int>((i - position) * itemHeight);
+            if (y < labels->mY + 4)
+                continue;
+            if (y + itemHeight > labels->mY + labels->mHeight - 4)
+                break;
+            const std::string label = labels->GetStringAt(i);
+            const bool title = !label.empty() && values->GetStringAt(i).empty();
+            const int middle = y + itemHeight / 2;
+            // The row's ends: the left list's left edge, the right list's right edge.
+            for (int x : {labels->mX + 2, values->mX + values->mWidth - 3}) {
+                const double back = Luminance(GetPixelFromImage(&page, x, middle) & 0xFFFFFF);
+                if (title)
+                    EXPECT_GE(Contrast(1.0, back), 4.5)
+                        << "the title \"" << label << "\" (line " << i << ", scrolled to " << position
+                        << ") has no dark band under its white letters at x " << x;
+                else
+                    EXPECT_GT(back, 0.6) << "line " << i << " \"" << label << "\" (scrolled to " << position
+                                         << ") lies on a dark band at x " << x;
+            }
+            if (!title) {
+                // A value reads apart from its label: the values' own colour.
+                if (!values->GetStringAt(i).empty() && values->GetStringAt(i) != "-")
+                    EXPECT_EQ(values->GetColor(ListWidget::COLOR_TEXT).ToInt(),
+                              values->mLineColors[static_cast<size_t>(i)].ToInt())
+                        << "the value of \"" << label << "\" takes another colour";
+                continue;
+            }
+            ++titlesSeen;
+            int white = 0;
+            for (int yy = y; yy < y + itemHeight; ++yy)
+                for (int x = labels->mX; x < values->mX + values->mWidth; ++x)
+                    white += Luminance(GetPixelFromImage(&page, x, yy) & 0xFFFFFF) > 0.8;
+            EXPECT_GT(white, 10) << "the title \"" << label << "\" shows no white letters";
+        }
+    }
+    EXPECT_GT(titlesSeen, 5);
+    mKit.mApp->mWidgetManager->RemoveWidget(&screen);
+}
+
+// With items served and customers met, each line of a group carries a
+// mustard bar as long as its count against the group's most served, and
+// each service line one as long as its share of that customer's services;
+// the bars stand right of the values, clear of their text, and a count of 0
+// has none.
+TEST_F(FameLooksTest, StatisticsBarsShowEachLinesShare)
+{
+    FlipwickProfile* profile = mKit.Profile();
+    ASSERT_NE(nullptr, profile);
+    const struct {
+        const char* item;
+        int count;
+    } served[] = {{"SmallCola", 8}, {"LargeCola", 4}};
+    for (const auto& s : served)
+        for (int i = 0; i < s.count; ++i)
+            profile->IncItemsServedType(GetItemTypeByName(s.item));
+    for (int i = 0; i < 3; ++i)
+        profile->IncCustomerService(3, 5);
+    profile->IncCustomerService(3, 0);
+    FameScreen::mPage = FameScreen::PAGE_STATS;
+    FameScreen::mStatsScrollPos = 0;
+    FameScreen screen(&mServices);
+    screen.Resize(0, 0, 800, 600);
+    mKit.mApp->mWidgetManager->AddWidget(&screen);
+    ListWidget* labels = screen.mStatsLists[0];
+    ListWidget* values = screen.mStatsLists[1];
+    ASSERT_TRUE(labels && values && labels->mFont);
+    const int itemHeight = labels->mItemHeight > 0 ? labels->mItemHeight : labels->mFont->GetHeight();
+    const int rows = (labels->mHeight - 8) / itemHeight;
+
+    // The drawn bar of a line: its mustard pixels along the bar's middle row,
+    // with the line scrolled to the top of the lists.
+    auto barOf = [&](int line, std::string* name) {
+        labels->mPosition = values->mPosition = std::max(0, line - rows / 2);
+        MemoryImage page;
+        page.Create(800, 600);
+        Graphics g(&page);
+        screen.Draw(&g);
+        DrawChildren(g, screen);
+        screen.DrawOverlay(&g);
+        if (name)
+            SaveScreenPicture(page, *name);
+        const TRect<int> area = screen.StatsBarArea(line);
+        // The value's text ends left of the bar's place.
+        EXPECT_LT(values->mX + 4 + values->mFont->StringWidth(values->GetStringAt(line)), area.mX)
+            << "the bar of \"" << labels->GetStringAt(line) << "\" runs into its value";
+        int length = 0;
+        for (int x = values->mX; x < values->mX + values->mWidth; ++x)
+            length += (GetPixelFromImage(&page, x, area.mY + area.mHeight / 2) & 0xFFFFFF) == 0xF2B632;
+        return length;
+    };
+    auto lineOf = [&](const std::string& label, int from) {
+        for (int i = from; i < labels->GetLineCount(); ++i)
+            if (labels->GetStringAt(i) == label)
+                return i;
+        return -1;
+    };
+    // The statistics text that counts an item.
+    auto labelOf = [](const std::string& item) {
+        for (int id = 1427; id <= 1592; ++id)
+            if (StrGetParamByName(id, "type") == item)
+                return StrLookup(id);
+        return std::string();
+    };
+    const int small = lineOf(labelOf("SmallCola"), 0);
+    const int large = lineOf(labelOf("LargeCola"), 0);
+    ASSERT_TRUE(small >= 0 && large >= 0);
+    // The group's first line is its most served: here the sum of all cups (12).
+    int first = small;
+    while (first > 0 && !values->GetStringAt(first - 1).empty())
+        --first;
+    ASSERT_EQ("12", values->GetStringAt(first));
+    std::string picture = "fame_stats_bars";
+    const int most = barOf(first, &picture);
+    EXPECT_GT(most, 100) << "the most served draws the whole bar";
+    EXPECT_NEAR(most * 8 / 12.0, barOf(small, nullptr), 3);
+    EXPECT_NEAR(most * 4 / 12.0, barOf(large, nullptr), 3);
+    EXPECT_EQ(0, barOf(large + 1, nullptr)) << "a count of 0 draws a bar";
+
+    // Customer 3: three of four at five stars, one lost, none between.
+    const int customer = lineOf(StrLookup(48 + 3 * 3), lineOf(StrLookup(1594), 0));
+    ASSERT_GE(customer, 0);
+    std::string customerPicture = "fame_stats_customer_bars";
+    const int five = barOf(customer + 1, &customerPicture);
+    EXPECT_GT(five, 100);
+    EXPECT_NEAR(five / 3.0, barOf(customer + 6, nullptr), 3) << "lost";
+    EXPECT_EQ(0, barOf(customer + 2, nullptr)) << "a share of 0 draws a bar";
+    mKit.mApp->mWidgetManager->RemoveWidget(&screen);
+}
+
+} // namespace
