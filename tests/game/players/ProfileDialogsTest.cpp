@@ -150,6 +150,24 @@ TEST_F(ProfileDialogsTest, CreatingAPlayer)
     EXPECT_EQ(NameDialog(ProfileMgr::DIALOG_CREATE), nullptr);
 }
 
+TEST_F(ProfileDialogsTest, ChooserLinesHaveRoomAroundTheirLetters)
+{
+    // Each line's box (the selection box of a selected line) holds its
+    // letters with at least 4 pixels above and below, and whole lines fill
+    // the list's page.
+    for (const char* name : {"Ann", "Bob", "Cy"})
+        mgr->CreateProfile(name);
+    mgr->DoProfileDialog();
+    ProfileUserDialog* chooser = Chooser();
+    ASSERT_NE(chooser, nullptr);
+    ListWidget* list = chooser->mListWidget;
+    ASSERT_NE(list->mFont, nullptr);
+    const int fontHeight = list->mFont->GetHeight();
+    const int itemHeight = list->GetItemHeight();
+    EXPECT_GE((itemHeight - fontHeight) / 2, 4) << "item " << itemHeight << ", font " << fontHeight;
+    EXPECT_GE(list->mHeight, 3 * itemHeight) << "the three players fit without scrolling";
+}
+
 TEST_F(ProfileDialogsTest, ChooserListsRenamesAndChooses)
 {
     for (const char* name : {"cy", "Ann", "Bob"})
