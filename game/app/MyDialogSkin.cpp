@@ -77,11 +77,13 @@ ListWidget* MyDialogSkin::CreateListBox(int id, ListListener* listener)
 {
     ListWidget* list = DialogSkin::CreateListBox(id, listener);
     // Dark red text on white; the line under the mouse lighter red, the
-    // selected line white on a dark red box. (Read in the list's colour
+    // selected line white on a dark red box, under the mouse too (without
+    // that colour the list draws it in the light red of the line under the
+    // mouse, unreadable on the dark red box). (Read in the list's colour
     // order, the skin's table gave the background the text's own colour
     // and the selected line white on white: nothing could be read.)
-    const int colors[] = {0xFFFFFF, 0x000000, 0xA00000, 0xD8402F, 0xA00000, 0xFFFFFF};
-    for (int i = 0; i < 6; ++i)
+    const int colors[] = {0xFFFFFF, 0x000000, 0xA00000, 0xC8372A, 0xA00000, 0xFFFFFF, 0xFFFFFF};
+    for (int i = 0; i < 7; ++i)
         list->SetColor(i, Color(colors[i]));
     return list;
 }

@@ -140,14 +140,21 @@ void MySimpleOptionsDialog::Resize(int x, int y, int width, int height)
     mSfxVolumeLabel->Resize(left + (inner - mSfxVolumeLabel->mWidth) / 2,
                             mSfxVolumeSlider->mY - mSfxVolumeLabel->mHeight, mSfxVolumeLabel->mWidth,
                             mSfxVolumeLabel->mHeight);
+    // The check boxes in one left-aligned column, the column centred under
+    // the sliders like their labels (the black-bars box counts while hidden,
+    // so that the column stays put when it comes and goes).
+    int columnWidth = std::max(mFullScreenCheckbox->mWidth, mBlackBarsCheckbox->mWidth);
+    if (m3DCheckbox->mVisible)
+        columnWidth = std::max(columnWidth, m3DCheckbox->mWidth);
+    const int boxX = left + std::max(0, (inner - columnWidth) / 2);
     int boxY = mSfxVolumeSlider->mY + mSfxVolumeSlider->mHeight + 20;
-    mFullScreenCheckbox->Resize(left, boxY, mFullScreenCheckbox->mWidth, mFullScreenCheckbox->mHeight);
+    mFullScreenCheckbox->Resize(boxX, boxY, mFullScreenCheckbox->mWidth, mFullScreenCheckbox->mHeight);
     boxY += mFullScreenCheckbox->mHeight;
     if (m3DCheckbox->mVisible) {
-        m3DCheckbox->Resize(left, boxY, m3DCheckbox->mWidth, m3DCheckbox->mHeight);
+        m3DCheckbox->Resize(boxX, boxY, m3DCheckbox->mWidth, m3DCheckbox->mHeight);
         boxY += m3DCheckbox->mHeight;
     }
-    mBlackBarsCheckbox->Resize(left, boxY + 5, mBlackBarsCheckbox->mWidth, mBlackBarsCheckbox->mHeight);
+    mBlackBarsCheckbox->Resize(boxX, boxY + 5, mBlackBarsCheckbox->mWidth, mBlackBarsCheckbox->mHeight);
 
     // The OK button centred 80 above the bottom, the others stacked 5 apart
     // above it. The OK button lies beside the dialog in the widget manager:

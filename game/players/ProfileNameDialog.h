@@ -3,6 +3,7 @@
 // buttons and does the work.
 #pragma once
 
+#include "framework/graphics/Color.h"
 #include "framework/widgets/EditListener.h"
 #include "framework/widgets/SimpleDialog.h"
 
@@ -15,6 +16,10 @@ class EditWidget;
 class ProfileNameDialog : public SimpleDialog, public EditListener {
 public:
     EditWidget* mEdit; // owned child
+    // A frame drawn around the name field on the dialog, so that the field
+    // reads as a place to type; 0 pixels draws none.
+    int mFieldRimWidth;
+    Color mFieldRimColor;
 
 public:
     explicit ProfileNameDialog(bool rename);
@@ -28,6 +33,7 @@ public:
     void AddedToManager(WidgetManager* manager) override;
     int GetPreferredHeight(int width) override;
     void Resize(int x, int y, int width, int height) override;
+    void Draw(Graphics* g) override;
 };
 
 } // namespace Plix

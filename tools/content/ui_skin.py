@@ -155,14 +155,14 @@ def dialog_back():
     return surf
 
 
-def pill_sheet(w, ch, base, lw=2.0, arrow=0, radius=None):
+def pill_sheet(w, ch, base, lw=2.0, arrow=0, radius=None, over=0.22):
     """Three looks stacked (normal, over, pressed) of a push button, each a
     nine-part box of equal thirds: radius within a third, shading in three
     horizontal bands (flat middle band) so edges and centre tile."""
     surf, ctx = k.new(w, ch * 3)
     third = ch / 3
     r = radius if radius is not None else min(third, w / 3) - 2
-    looks = [(base, 0), (ak.shade(base, 0.22), 0), (ak.shade(base, -0.2), 1.5)]
+    looks = [(base, 0), (ak.shade(base, over), 0), (ak.shade(base, -0.2), 1.5)]
     for i, (col, dy) in enumerate(looks):
         y0 = i * ch
         ctx.save()
@@ -820,7 +820,9 @@ def draw(save):
     save("SIMPLEBUBBLES", bub)
     save("BLANKIMAGE", np.zeros((1, 1, 4), np.uint8))
     save("DIALOG_BACK", dialog_back())
-    save("DIALOG_BUTTON", pill_sheet(96, 42, RIM_RED))
+    # The dialogs' buttons carry white labels: their over look lightens less,
+    # so that the label still reads while the mouse is on it.
+    save("DIALOG_BUTTON", pill_sheet(96, 42, RIM_RED, over=0.1))
     save("DIALOG_BUTTON_SMALL", pill_sheet(87, 36, RIM_RED, radius=10))
     save("DIALOG_BUTTON_TINY", pill_sheet(60, 21, RIM_RED, lw=1.5, radius=5))
     save("DIALOG_BUTTON_LEFT", pill_sheet(96, 42, RIM_RED, arrow=-1))

@@ -19,6 +19,12 @@
 #include "framework/widgets/SimpleCheckbox.h"
 #include "framework/widgets/SimpleDialog.h"
 #include "framework/widgets/SimpleLabel.h"
+#include "framework/graphics/Graphics.h"
+#include "framework/graphics/MemoryImage.h"
+#include "framework/widgets/ListWidget.h"
+#include "framework/widgets/WidgetHelpers.h"
+#include "support/TextContrastKit.h"
+#include "support/WidgetTestKit.h"
 
 using namespace Plix;
 using namespace PlixTest;
@@ -52,6 +58,42 @@ TEST_F(GameSkinTest, DialogsGetTheGameSkinInsetsAndColours)
     std::unique_ptr<SimpleCheckbox> box(DialogSkin::mDefSkin->CreateCheckbox("Box", 3, nullptr));
     EXPECT_EQ(Color(0x494744), box->mLabelColor);
     EXPECT_EQ(Color(0x494744), box->mUncheckedLabelColor);
+}
+
+TEST_F(GameSkinTest, ListLinesReadInEveryState)
+{
+    // A list of the game skin drawn with one line plain, one under the
+    // mouse, one selected and one selected under the mouse: the letters of
+    // each line stand out from the box behind them.
+    struct Case {
+        const char* what;
+        int select;
+        int hilite;
+    };
+    const Case cases[] = {{"plain", -1, -1}, {"under the mouse", -1, 0}, {"selected", 0, -1}, {"both", 0, 0}};
+    BoxFont font;
+    for (const Case& c : cases) {
+        std::unique_ptr<ListWidget> list(DialogSkin::mDefSkin->CreateListBox(1, nullptr));
+        list->mFont = &font;
+        list->AddLine("Ann", false);
+        list->mJustify = 0; // letters from x 4
+        list->Resize(0, 0, 120, 60);
+        list->SetSelect(c.select);
+        list->mHiliteIdx = c.hilite;
+        MemoryImage shot;
+        shot.Create(120, 60);
+        {
+            Graphics g(&shot);
+            list->Draw(&g);
+        }
+        list->mFont = nullptr;
+        // The first letter's box and the line's box beside the letters.
+        const int y = 4 + 4;
+        const uint32_t letter = GetPixelFromImage(&shot, 6, y) & 0xFFFFFF;
+        const uint32_t behind = GetPixelFromImage(&shot, 100, y) & 0xFFFFFF;
+        EXPECT_GE(PlixTest::Contrast(PlixTest::Luminance(letter), PlixTest::Luminance(behind)), 4.5)
+            << c.what << ": letters " << std::hex << letter << " on " << behind;
+    }
 }
 
 TEST_F(GameSkinTest, SparklesNeedRoomAndComeOnce)

@@ -4,6 +4,9 @@
 // and the options dialog's buttons in and out of play.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <initializer_list>
+
 #include "GameAppKit.h"
 #include "game/screens/ScreenTestKit.h"
 #include "game/app/MySimpleOptionsDialog.h"
@@ -23,6 +26,7 @@
 #include "framework/widgets/DialogButton.h"
 #include "framework/widgets/HyperlinkWidget.h"
 #include "framework/widgets/SimpleCheckbox.h"
+#include "framework/widgets/Slider.h"
 
 using namespace Plix;
 using namespace PlixTest;
@@ -215,6 +219,51 @@ TEST(ScreenSwitchTest, OptionsButtonsInAndOutOfPlay)
         EXPECT_GE(dialog.mWidth, 365);
         EXPECT_EQ(c.mode >= 0 ? 580 : 500, dialog.mHeight);
         EXPECT_TRUE(dialog.mHelpButton->mVisible);
+    }
+}
+
+TEST(ScreenSwitchTest, OptionsControlsSitOnTheDialogsMiddle)
+{
+    // Sliders, their labels, the check box column and the buttons each share
+    // the dialog's middle, in and out of play: nothing hangs to one side.
+    TestGameApp app;
+    gMacBuild = false;
+    for (int mode : {-1, 0, 1}) {
+        MySimpleOptionsDialog dialog(5, mode);
+        dialog.mFullScreenCheckbox->mChecked = true;
+        dialog.m3DCheckbox->mChecked = true;
+        dialog.SyncFullscreen2Check();
+        dialog.Resize(dialog.mX, dialog.mY, dialog.mWidth, dialog.mHeight);
+        ASSERT_TRUE(dialog.mBlackBarsCheckbox->mVisible);
+        const int middle = dialog.mWidth / 2;
+        auto centreOf = [](std::initializer_list<Widget*> widgets) {
+            int left = 1 << 30;
+            int right = -(1 << 30);
+            for (Widget* w : widgets) {
+                if (w == nullptr || !w->mVisible)
+                    continue;
+                left = std::min(left, w->mX);
+                right = std::max(right, w->mX + w->mWidth);
+            }
+            return (left + right) / 2;
+        };
+        struct Row {
+            const char* what;
+            int centre;
+        };
+        const Row rows[] = {
+            {"music slider", centreOf({dialog.mMusicVolumeSlider})},
+            {"effects slider", centreOf({dialog.mSfxVolumeSlider})},
+            {"music label", centreOf({dialog.mMusicVolumeLabel})},
+            {"effects label", centreOf({dialog.mSfxVolumeLabel})},
+            {"check boxes", centreOf({dialog.mFullScreenCheckbox, dialog.m3DCheckbox, dialog.mBlackBarsCheckbox})},
+            {"button row", centreOf({dialog.mHelpButton, dialog.mRecipesButton, dialog.mJukeboxButton})},
+        };
+        for (const Row& row : rows)
+            EXPECT_NEAR(row.centre, middle, 3) << row.what << ", mode " << mode;
+        // The column stays left-aligned: its boxes line up.
+        EXPECT_EQ(dialog.m3DCheckbox->mX, dialog.mFullScreenCheckbox->mX) << mode;
+        EXPECT_EQ(dialog.mBlackBarsCheckbox->mX, dialog.mFullScreenCheckbox->mX) << mode;
     }
 }
 

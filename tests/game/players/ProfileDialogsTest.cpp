@@ -14,11 +14,15 @@
 #include "game/players/ProfileNameDialog.h"
 #include "support/AppTestKit.h"
 #include "support/DialogTestKit.h"
+#include "support/TextContrastKit.h"
 #include "support/WidgetTestKit.h"
+#include "framework/graphics/Graphics.h"
+#include "framework/graphics/MemoryImage.h"
 #include "framework/widgets/DialogButton.h"
 #include "framework/widgets/DialogSkin.h"
 #include "framework/widgets/EditWidget.h"
 #include "framework/widgets/ListWidget.h"
+#include "framework/widgets/WidgetHelpers.h"
 #include "framework/widgets/WidgetManager.h"
 
 using namespace Plix;
@@ -144,6 +148,24 @@ TEST_F(ProfileDialogsTest, CreatingAPlayer)
     // With a player present, cancel just closes.
     NameDialog(ProfileMgr::DIALOG_CREATE)->ButtonDepress(Dialog::ID_CANCEL);
     EXPECT_EQ(NameDialog(ProfileMgr::DIALOG_CREATE), nullptr);
+}
+
+TEST_F(ProfileDialogsTest, ChooserLinesHaveRoomAroundTheirLetters)
+{
+    // Each line's box (the selection box of a selected line) holds its
+    // letters with at least 4 pixels above and below, and whole lines fill
+    // the list's page.
+    for (const char* name : {"Ann", "Bob", "Cy"})
+        mgr->CreateProfile(name);
+    mgr->DoProfileDialog();
+    ProfileUserDialog* chooser = Chooser();
+    ASSERT_NE(chooser, nullptr);
+    ListWidget* list = chooser->mListWidget;
+    ASSERT_NE(list->mFont, nullptr);
+    const int fontHeight = list->mFont->GetHeight();
+    const int itemHeight = list->GetItemHeight();
+    EXPECT_GE((itemHeight - fontHeight) / 2, 4) << "item " << itemHeight << ", font " << fontHeight;
+    EXPECT_GE(list->mHeight, 3 * itemHeight) << "the three players fit without scrolling";
 }
 
 TEST_F(ProfileDialogsTest, ChooserListsRenamesAndChooses)
@@ -305,6 +327,60 @@ TEST_F(ProfileDialogsTest, TheNameFieldLimitsCharactersAndWidth)
         app.ProcessSafeDeleteList();
     }
     Profile::mMaxChars = saved;
+}
+
+TEST_F(ProfileDialogsTest, TheNameFieldStandsOutOnTheDialog)
+{
+    // Drawn on the dialog, the field must read as a place to type: a frame
+    // around it that stands out from the panel, dark letters on its white,
+    // and a selection whose letters can be read.
+    using PlixTest::Contrast;
+    using PlixTest::Luminance;
+    auto rgb = [](const Color& c) { return static_cast<uint32_t>((c.mRed << 16) | (c.mGreen << 8) | c.mBlue); };
+    for (bool rename : {false, true}) {
+        SCOPED_TRACE(rename ? "rename" : "create");
+        if (rename) {
+            mgr->CreateProfile("Ada");
+            mgr->DoRenameProfileDialog("Ada");
+        } else {
+            mgr->DoCreateProfileDialog(false, nullptr);
+        }
+        const int id = rename ? ProfileMgr::DIALOG_RENAME : ProfileMgr::DIALOG_CREATE;
+        ProfileNameDialog* dialog = NameDialog(id);
+        ASSERT_NE(dialog, nullptr);
+        EditWidget* edit = dialog->mEdit;
+        EXPECT_GE(Contrast(Luminance(rgb(edit->GetColor(EditWidget::COLOR_TEXT))),
+                           Luminance(rgb(edit->GetColor(EditWidget::COLOR_BKG)))),
+                  7.0);
+        EXPECT_GE(Contrast(Luminance(rgb(edit->GetColor(EditWidget::COLOR_HILITE_TEXT))),
+                           Luminance(rgb(edit->GetColor(EditWidget::COLOR_HILITE)))),
+                  4.5);
+
+        MemoryImage shot;
+        shot.Create(dialog->mWidth, dialog->mHeight);
+        // The game's cream panel under whatever the dialog draws itself.
+        uint32_t* bits = shot.GetBits();
+        for (int i = 0; i < dialog->mWidth * dialog->mHeight; ++i)
+            bits[i] = 0xFFFBF1DC;
+        shot.BitsChanged();
+        {
+            Graphics g(&shot);
+            dialog->Draw(&g);
+        }
+        const int midY = edit->mY + edit->mHeight / 2;
+        const uint32_t panel = GetPixelFromImage(&shot, edit->mX - 12, midY) & 0xFFFFFF;
+        // Left, right, above and below the field, just outside its box.
+        const int around[][2] = {{edit->mX - 2, midY},
+                                 {edit->mX + edit->mWidth + 1, midY},
+                                 {edit->mX + edit->mWidth / 2, edit->mY - 2},
+                                 {edit->mX + edit->mWidth / 2, edit->mY + edit->mHeight + 1}};
+        for (const auto& at : around) {
+            const uint32_t rim = GetPixelFromImage(&shot, at[0], at[1]) & 0xFFFFFF;
+            EXPECT_GE(Contrast(Luminance(rim), Luminance(panel)), 3.0) << "at " << at[0] << "," << at[1];
+        }
+        app.KillDialog(id);
+        app.ProcessSafeDeleteList();
+    }
 }
 
 } // namespace

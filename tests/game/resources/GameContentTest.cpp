@@ -26,9 +26,11 @@
 #include "framework/graphics/MemoryImage.h"
 #include "game/resources/ResourceCatalog.h"
 #include "game/resources/Resources.h"
+#include "framework/widgets/WidgetHelpers.h"
 #include "support/NativeDisplayTestSupport.h"
 #include "support/ResourceTestKit.h"
 #include "support/SoundTestKit.h"
+#include "support/TextContrastKit.h"
 
 #include "ResourceIdTestKit.h"
 
@@ -202,6 +204,33 @@ TEST_F(GameContentTest, EveryGroupLoadsAndBindsWithTheDeclaredCels)
         GTEST_SKIP() << missingFiles.size() << " of the " << files
                      << " files the manifest names are not in the built resource folder yet (first: "
                      << missingFiles.front() << ", last: " << missingFiles.back() << ")";
+    }
+}
+
+TEST_F(GameContentTest, DialogButtonsKeepTheirWhiteLabelsReadable)
+{
+    // The dialogs' buttons draw white labels on the middle band of the
+    // button, at rest and under the mouse: that band must stay dark enough
+    // for white letters (contrast 4 or more) in both looks.
+    ASSERT_TRUE(IsFile(mDir + "properties/resources.xml"));
+    ASSERT_TRUE(mManager->ParseResourcesFile("properties/resources.xml")) << mManager->GetErrorText();
+    SharedImageRef ref = mManager->LoadImage("IMAGE_DIALOG_BUTTON");
+    Image* button = ref;
+    ASSERT_NE(button, nullptr) << mManager->GetErrorText();
+    const int w = button->GetCelWidth();
+    const int h = button->GetCelHeight();
+    const char* const looks[] = {"normal", "over"};
+    for (int cel = 0; cel < 2; ++cel) {
+        double sum = 0;
+        int count = 0;
+        for (int y = cel * h + h * 35 / 100; y < cel * h + h * 65 / 100; ++y) {
+            for (int x = w * 3 / 10; x < w * 7 / 10; ++x) {
+                sum += Luminance(GetPixelFromImage(button, x, y) & 0xFFFFFF);
+                ++count;
+            }
+        }
+        ASSERT_GT(count, 0);
+        EXPECT_GE(Contrast(1.0, sum / count), 4.0) << looks[cel];
     }
 }
 
