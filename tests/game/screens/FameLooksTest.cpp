@@ -146,20 +146,22 @@ TEST_F(FameLooksTest, StatisticsTitlesStandOnBandsThatFollowTheirLines)
             // The row's ends: the left list's left edge, the right list's right edge.
             for (int x : {labels->mX + 2, values->mX + values->mWidth - 3}) {
                 const double back = Luminance(GetPixelFromImage(&page, x, middle) & 0xFFFFFF);
-                if (title)
+                if (title) {
                     EXPECT_GE(Contrast(1.0, back), 4.5)
                         << "the title \"" << label << "\" (line " << i << ", scrolled to " << position
                         << ") has no dark band under its white letters at x " << x;
-                else
+                } else {
                     EXPECT_GT(back, 0.6) << "line " << i << " \"" << label << "\" (scrolled to " << position
                                          << ") lies on a dark band at x " << x;
+                }
             }
             if (!title) {
                 // A value reads apart from its label: the values' own colour.
-                if (!values->GetStringAt(i).empty() && values->GetStringAt(i) != "-")
+                if (!values->GetStringAt(i).empty() && values->GetStringAt(i) != "-") {
                     EXPECT_EQ(values->GetColor(ListWidget::COLOR_TEXT).ToInt(),
                               values->mLineColors[static_cast<size_t>(i)].ToInt())
                         << "the value of \"" << label << "\" takes another colour";
+                }
                 continue;
             }
             ++titlesSeen;
