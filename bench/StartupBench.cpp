@@ -123,6 +123,7 @@ struct StartTimes {
     double threadStarted = -1;
     double threadFinished = -1;
     double menuDrawn = -1;
+    double threadCpu = -1; // the loading thread's own processor time
 };
 
 double ReportedMs(const std::string& text, const std::string& what)
@@ -159,6 +160,7 @@ StartTimes TimeToMainMenu(Session& session)
     times.threadStarted = ReportedMs(text, "loading thread started");
     times.threadFinished = ReportedMs(text, "loading thread finished");
     times.menuDrawn = ReportedMs(text, "main menu drawn");
+    times.threadCpu = ReportedMs(text, "loading thread cpu");
     return times;
 }
 
@@ -213,11 +215,12 @@ void BM_StartToMainMenu(benchmark::State& state)
     double pauseBefore = 0;
     double thread = 0;
     double after = 0;
+    double threadCpu = 0;
     int runs = 0;
     for (auto _ : state) {
         const StartTimes times = TimeToMainMenu(session);
         if (times.total < 0 || times.screenShown < 0 || times.threadStarted < 0 || times.threadFinished < 0 ||
-            times.menuDrawn < 0) {
+            times.menuDrawn < 0 || times.threadCpu < 0) {
             state.SkipWithError("the main menu did not show, or a moment was not reported");
             return;
         }
@@ -226,17 +229,21 @@ void BM_StartToMainMenu(benchmark::State& state)
         pauseBefore += times.threadStarted - times.screenShown;
         thread += times.threadFinished - times.threadStarted;
         after += times.menuDrawn - times.threadFinished;
+        threadCpu += times.threadCpu;
         ++runs;
     }
     if (runs == 0)
         return;
     // Means over the runs, in ms: the work before the loading screen, the
     // designed pause before the thread (logo, bar slide-in), the thread's
-    // work, and the fade with the main menu's building after it.
+    // work, and the fade with the main menu's building after it; and the
+    // loading thread's own processor time (with no read-ahead threads, on
+    // one core, the whole of the loading work).
     state.counters["startup_work_ms"] = work / runs;
     state.counters["pause_before_thread_ms"] = pauseBefore / runs;
     state.counters["thread_work_ms"] = thread / runs;
     state.counters["fade_and_menu_ms"] = after / runs;
+    state.counters["thread_cpu_ms"] = threadCpu / runs;
 }
 BENCHMARK(BM_StartToMainMenu)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
 

@@ -5,6 +5,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <string>
 #include <vector>
 
@@ -321,9 +322,22 @@ std::vector<std::string> MyApp::GetLoadingGroups() const
     return groups;
 }
 
+namespace {
+
+// The processor time the calling thread has used, in ms.
+double ThreadCpuMs()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return now.tv_sec * 1000.0 + now.tv_nsec / 1e6;
+}
+
+} // namespace
+
 void MyApp::LoadingThreadProc()
 {
     ReportLoadTime("loading thread started");
+    const double cpuAtStart = ThreadCpuMs();
     const std::vector<std::string> groups = GetLoadingGroups();
     int total = 0;
     for (const std::string& group : groups)
@@ -348,6 +362,11 @@ void MyApp::LoadingThreadProc()
 
     MakeSmallCharacterImages(mResourceManager.get());
     DialogSkin::mDefSkin = new MyDialogSkin();
+    if (mTimeLoad) {
+        // The thread's own work, apart from the time the main thread's
+        // frames and other programs take on a shared processor.
+        std::printf("loading thread cpu %.1f ms\n", ThreadCpuMs() - cpuAtStart);
+    }
     ReportLoadTime("loading thread finished");
 }
 

@@ -2,7 +2,7 @@
 // content generators make) against the game's manifest: every group loads
 // through the resource manager and binds through the id tables, every image
 // has the cel grid the manifest gives it, every font draws text, every sound
-// loads in the sound manager.
+// loads in the sound manager as the samples its file holds.
 //
 // The folder is the build's; the environment variable FLIPWICK_RESOURCES
 // names another. While generators are still missing the folder lacks files; then the test
@@ -10,8 +10,13 @@
 // missing. A file that is there but wrong fails it either way.
 #include <gtest/gtest.h>
 
+#include <SDL.h>
+#include <SDL_mixer.h>
+
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -232,6 +237,75 @@ TEST_F(GameContentTest, DialogButtonsKeepTheirWhiteLabelsReadable)
         ASSERT_GT(count, 0);
         EXPECT_GE(Contrast(1.0, sum / count), 4.0) << looks[cel];
     }
+}
+
+// Every sound as the mixer holds it once loaded: the file's 16-bit samples at
+// the device's 44100 Hz, each frame on both of the device's channels (a
+// one-channel file's sample twice, a two-channel file's pair as it is), with
+// nothing dropped, added or changed on the way.
+TEST_F(GameContentTest, EverySoundLoadsAsItsFileSamplesOnBothChannels)
+{
+    if (!mAudioSkip.empty())
+        GTEST_SKIP() << mAudioSkip;
+    const SoundSpec device = SoundQuerySpec();
+    if (device.mFrequency != 44100 || device.mFormat != AUDIO_S16LSB || device.mChannels != 2)
+        GTEST_SKIP() << "the device opened at " << device.mFrequency << " Hz, format " << device.mFormat << ", "
+                     << device.mChannels << " channels, not the format the game asks for first";
+    ASSERT_TRUE(mManager->ParseResourcesFile("properties/resources.xml")) << mManager->GetErrorText();
+    auto* sounds = static_cast<SDLSoundManager*>(mSounds.get());
+
+    // One digest over every loaded sound's samples, in the order of the ids: two
+    // builds of the content load the same sounds when it is the same.
+    uint64_t digest = 1469598103934665603ull;
+    int checked = 0;
+    int missing = 0;
+    for (const auto& entry : mManager->mSoundMap) {
+        const ResourceManager::BaseRes* res = entry.second;
+        const std::string file = FileOf(res);
+        if (file.empty() || file.size() < 4 || file.compare(file.size() - 4, 4, ".wav") != 0)
+            continue;
+        SCOPED_TRACE(file);
+        if (!IsFile(mDir + file)) {
+            ++missing;
+            continue;
+        }
+        SDL_AudioSpec spec;
+        Uint8* samples = nullptr;
+        Uint32 length = 0;
+        ASSERT_NE(nullptr, SDL_LoadWAV((mDir + file).c_str(), &spec, &samples, &length)) << SDL_GetError();
+        std::vector<int16_t> fileSamples(length / 2);
+        std::memcpy(fileSamples.data(), samples, fileSamples.size() * 2);
+        SDL_FreeWAV(samples);
+
+        const int id = sounds->GetFreeSoundId();
+        ASSERT_GE(id, 0);
+        ASSERT_TRUE(sounds->LoadSound(unsigned(id), res->mPath));
+        const Mix_Chunk* chunk = sounds->mSourceSounds[id]->mChunk;
+        ASSERT_NE(nullptr, chunk);
+        for (Uint32 i = 0; i < chunk->alen; ++i)
+            digest = (digest ^ chunk->abuf[i]) * 1099511628211ull;
+        const std::vector<uint8_t> loaded(chunk->abuf, chunk->abuf + chunk->alen);
+        ++checked;
+
+        sounds->ReleaseSound(unsigned(id));
+        EXPECT_EQ(44100, spec.freq);
+        EXPECT_EQ(AUDIO_S16LSB, spec.format);
+        ASSERT_TRUE(spec.channels == 1 || spec.channels == 2) << int(spec.channels) << " channels";
+        std::vector<int16_t> expected;
+        expected.reserve(fileSamples.size() * (3 - spec.channels));
+        for (int16_t sample : fileSamples) {
+            expected.push_back(sample);
+            if (spec.channels == 1)
+                expected.push_back(sample);
+        }
+        ASSERT_EQ(expected.size() * 2, loaded.size()) << "samples dropped or added on loading";
+        EXPECT_EQ(0, std::memcmp(expected.data(), loaded.data(), loaded.size())) << "samples changed on loading";
+    }
+    std::printf("[ checked  ] %d sound files, loaded samples digest %016llx\n", checked,
+                static_cast<unsigned long long>(digest));
+    if (missing > 0)
+        GTEST_SKIP() << missing << " sound files are not in the built resource folder yet";
+    EXPECT_GT(checked, 0);
 }
 
 } // namespace
