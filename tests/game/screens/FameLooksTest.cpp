@@ -50,6 +50,28 @@ protected:
         }
     }
 
+    std::unique_ptr<FameScreen> mScreen;
+
+    // The hall of fame at 800x600 on the given page (its first trophy page,
+    // its statistics at the top), taken off the widget manager at the end
+    // even when a test stops early.
+    FameScreen& Show(decltype(FameScreen::mPage) page)
+    {
+        FameScreen::mPage = page;
+        FameScreen::mTrophyPage = 0;
+        FameScreen::mStatsScrollPos = 0;
+        mScreen.reset(new FameScreen(&mServices));
+        mScreen->Resize(0, 0, 800, 600);
+        mKit.mApp->mWidgetManager->AddWidget(mScreen.get());
+        return *mScreen;
+    }
+
+    void TearDown() override
+    {
+        if (mScreen)
+            mKit.mApp->mWidgetManager->RemoveWidget(mScreen.get());
+    }
+
     // A trophy slot drawn alone on a blank picture.
     static std::unique_ptr<MemoryImage> DrawSlot(FameScreen& screen, int slot)
     {
@@ -77,11 +99,7 @@ protected:
 
 TEST_F(FameLooksTest, TrophiesNotYetWonOfOneShapeStillLookDifferent)
 {
-    FameScreen::mPage = FameScreen::PAGE_TROPHIES;
-    FameScreen::mTrophyPage = 0;
-    FameScreen screen(&mServices);
-    screen.Resize(0, 0, 800, 600);
-    mKit.mApp->mWidgetManager->AddWidget(&screen);
+    FameScreen& screen = Show(FameScreen::PAGE_TROPHIES);
     // The whole page, to be looked at.
     {
         MemoryImage page;
@@ -104,7 +122,6 @@ TEST_F(FameLooksTest, TrophiesNotYetWonOfOneShapeStillLookDifferent)
     std::unique_ptr<MemoryImage> laurel = DrawSlot(screen, 6);
     EXPECT_GT(Difference(*bronze, *silver), 500);
     EXPECT_GT(Difference(*silver, *laurel), 500);
-    mKit.mApp->mWidgetManager->RemoveWidget(&screen);
 }
 
 // The statistics page at the top and scrolled by whole and half lines:
@@ -113,11 +130,7 @@ TEST_F(FameLooksTest, TrophiesNotYetWonOfOneShapeStillLookDifferent)
 // carries a band.
 TEST_F(FameLooksTest, StatisticsTitlesStandOnBandsThatFollowTheirLines)
 {
-    FameScreen::mPage = FameScreen::PAGE_STATS;
-    FameScreen::mStatsScrollPos = 0;
-    FameScreen screen(&mServices);
-    screen.Resize(0, 0, 800, 600);
-    mKit.mApp->mWidgetManager->AddWidget(&screen);
+    FameScreen& screen = Show(FameScreen::PAGE_STATS);
     ListWidget* labels = screen.mStatsLists[0];
     ListWidget* values = screen.mStatsLists[1];
     ASSERT_TRUE(labels && values);
@@ -173,7 +186,6 @@ TEST_F(FameLooksTest, StatisticsTitlesStandOnBandsThatFollowTheirLines)
         }
     }
     EXPECT_GT(titlesSeen, 5);
-    mKit.mApp->mWidgetManager->RemoveWidget(&screen);
 }
 
 // With items served and customers met, each line of a group carries a
@@ -195,11 +207,7 @@ TEST_F(FameLooksTest, StatisticsBarsShowEachLinesShare)
     for (int i = 0; i < 3; ++i)
         profile->IncCustomerService(3, 5);
     profile->IncCustomerService(3, 0);
-    FameScreen::mPage = FameScreen::PAGE_STATS;
-    FameScreen::mStatsScrollPos = 0;
-    FameScreen screen(&mServices);
-    screen.Resize(0, 0, 800, 600);
-    mKit.mApp->mWidgetManager->AddWidget(&screen);
+    FameScreen& screen = Show(FameScreen::PAGE_STATS);
     ListWidget* labels = screen.mStatsLists[0];
     ListWidget* values = screen.mStatsLists[1];
     ASSERT_TRUE(labels && values && labels->mFont);
@@ -263,7 +271,6 @@ TEST_F(FameLooksTest, StatisticsBarsShowEachLinesShare)
     EXPECT_GT(five, 100);
     EXPECT_NEAR(five / 3.0, barOf(customer + 6, nullptr), 3) << "lost";
     EXPECT_EQ(0, barOf(customer + 2, nullptr)) << "a share of 0 draws a bar";
-    mKit.mApp->mWidgetManager->RemoveWidget(&screen);
 }
 
 } // namespace
