@@ -857,14 +857,27 @@ void FameScreen::DrawTrophyInfo(Graphics* g, TrophyInfo* trophy, int x, int y, b
     }
 }
 
+int FameScreen::StatsItemHeight() const
+{
+    const ListWidget* labels = mStatsLists[0];
+    if (!labels || !labels->mFont)
+        return 0;
+    return labels->mItemHeight > 0 ? labels->mItemHeight : labels->mFont->GetHeight();
+}
+
+int FameScreen::StatsLineTop(int line) const
+{
+    const ListWidget* labels = mStatsLists[0];
+    return labels->mY + 4 + static_cast<int>((line - labels->mPosition) * StatsItemHeight());
+}
+
 TRect<int> FameScreen::StatsBarArea(int line) const
 {
     ListWidget* values = mStatsLists[1];
-    ListWidget* labels = mStatsLists[0];
-    if (!values || !labels || !labels->mFont)
+    const int itemHeight = StatsItemHeight();
+    if (!values || itemHeight <= 0)
         return TRect<int>();
-    const int itemHeight = labels->mItemHeight > 0 ? labels->mItemHeight : labels->mFont->GetHeight();
-    const int y = labels->mY + 4 + static_cast<int>((line - labels->mPosition) * itemHeight);
+    const int y = StatsLineTop(line);
     // Right of the longest value ("1,234,567 (100%)").
     const int left = values->mX + kStatsBarLeft;
     const int right = values->mX + values->mWidth - 12;
@@ -876,10 +889,8 @@ void FameScreen::DrawStatsTitles(Graphics* g)
     ListWidget* labels = mStatsLists[0];
     ListWidget* values = mStatsLists[1];
     Font* font = labels->mFont;
-    if (!font || !values)
-        return;
-    const int itemHeight = labels->mItemHeight > 0 ? labels->mItemHeight : font->GetHeight();
-    if (itemHeight <= 0)
+    const int itemHeight = StatsItemHeight();
+    if (!font || !values || itemHeight <= 0)
         return;
     const int left = labels->mX;
     const int right = values->mX + values->mWidth;
@@ -890,7 +901,7 @@ void FameScreen::DrawStatsTitles(Graphics* g)
     const int first = std::max(0, static_cast<int>(labels->mPosition));
     const int count = std::min(static_cast<int>(mStatsTitles.size()), labels->GetLineCount());
     for (int i = first; i < count; ++i) {
-        const int y = labels->mY + 4 + static_cast<int>((i - labels->mPosition) * itemHeight);
+        const int y = StatsLineTop(i);
         if (y >= labels->mY + labels->mHeight)
             break;
         if (!mStatsTitles[static_cast<size_t>(i)]) {

@@ -156,6 +156,10 @@ public:
     // Where the share bar of a statistics line stands, in the value list's
     // free space (screen coordinates).
     TRect<int> StatsBarArea(int line) const;
+    // The statistics lists' line height, and where a line's top is drawn as
+    // the lists are scrolled now.
+    int StatsItemHeight() const;
+    int StatsLineTop(int line) const;
     void DrawTrophyInfo(Graphics* g, TrophyInfo* trophy, int x, int y, bool over, int slot);
     bool IsTrophyWon(int slot) const;
 
