@@ -115,44 +115,56 @@ void Slider::MouseLeave()
 
 void Slider::Draw(Graphics* g)
 {
+    DrawTrack(g);
+    DrawThumb(g);
+}
+
+void Slider::DrawTrack(Graphics* g)
+{
+    if (!mTrackImage)
+        return;
     const int w = mWidth;
     const int h = mHeight;
-    if (mTrackImage) {
-        if (mHorizontal) {
-            const int cw = mTrackImage->GetWidth() / 3;
-            const int ch = mTrackImage->GetHeight();
-            const int ty = (h - ch) / 2;
-            g->DrawImage(mTrackImage, 0, ty, TRect<int>(0, 0, cw, ch));
-            if (cw > 0) {
-                Graphics strip(*g);
-                strip.ClipRect(cw, ty, w - 2 * cw, ch);
-                const int count = (w - cw - 1) / cw;
-                for (int i = 1; i <= count; ++i)
-                    strip.DrawImage(mTrackImage, i * cw, ty, TRect<int>(cw, 0, cw, ch));
-            }
-            g->DrawImage(mTrackImage, w - cw, ty, TRect<int>(2 * cw, 0, cw, ch));
-        } else {
-            const int cw = mTrackImage->GetWidth();
-            const int ch = mTrackImage->GetHeight() / 3;
-            g->DrawImage(mTrackImage, 0, 0, TRect<int>(0, 0, cw, ch));
-            if (ch > 0) {
-                Graphics strip(*g);
-                strip.ClipRect(0, ch, cw, h - 2 * ch);
-                const int count = (h - ch - 1) / ch;
-                for (int i = 1; i <= count; ++i)
-                    strip.DrawImage(mTrackImage, 0, i * ch, TRect<int>(0, ch, cw, ch));
-            }
-            g->DrawImage(mTrackImage, 0, h - ch, TRect<int>(0, 2 * ch, cw, ch));
+    if (mHorizontal) {
+        const int cw = mTrackImage->GetWidth() / 3;
+        const int ch = mTrackImage->GetHeight();
+        const int ty = (h - ch) / 2;
+        g->DrawImage(mTrackImage, 0, ty, TRect<int>(0, 0, cw, ch));
+        if (cw > 0) {
+            Graphics strip(*g);
+            strip.ClipRect(cw, ty, w - 2 * cw, ch);
+            const int count = (w - cw - 1) / cw;
+            for (int i = 1; i <= count; ++i)
+                strip.DrawImage(mTrackImage, i * cw, ty, TRect<int>(cw, 0, cw, ch));
         }
+        g->DrawImage(mTrackImage, w - cw, ty, TRect<int>(2 * cw, 0, cw, ch));
+    } else {
+        const int cw = mTrackImage->GetWidth();
+        const int ch = mTrackImage->GetHeight() / 3;
+        g->DrawImage(mTrackImage, 0, 0, TRect<int>(0, 0, cw, ch));
+        if (ch > 0) {
+            Graphics strip(*g);
+            strip.ClipRect(0, ch, cw, h - 2 * ch);
+            const int count = (h - ch - 1) / ch;
+            for (int i = 1; i <= count; ++i)
+                strip.DrawImage(mTrackImage, 0, i * ch, TRect<int>(0, ch, cw, ch));
+        }
+        g->DrawImage(mTrackImage, 0, h - ch, TRect<int>(0, 2 * ch, cw, ch));
     }
-    if (mThumbImage) {
-        const int tw = mThumbImage->GetWidth();
-        const int th = mThumbImage->GetHeight();
-        if (mHorizontal)
-            g->DrawImage(mThumbImage, static_cast<int>((w - tw) * mVal), (h - th) / 2);
-        else
-            g->DrawImage(mThumbImage, (w - tw) / 2, static_cast<int>((h - th) * mVal));
-    }
+}
+
+void Slider::DrawThumb(Graphics* g)
+{
+    if (!mThumbImage)
+        return;
+    const int w = mWidth;
+    const int h = mHeight;
+    const int tw = mThumbImage->GetWidth();
+    const int th = mThumbImage->GetHeight();
+    if (mHorizontal)
+        g->DrawImage(mThumbImage, static_cast<int>((w - tw) * mVal), (h - th) / 2);
+    else
+        g->DrawImage(mThumbImage, (w - tw) / 2, static_cast<int>((h - th) * mVal));
 }
 
 } // namespace Plix

@@ -40,9 +40,16 @@ public:
     virtual void SetValue(double value);
     virtual bool HasTransparencies();
 
-private:
+protected:
+    // The two layers of Draw, for a slider that draws between them.
+    void DrawTrack(Graphics* g);
+    void DrawThumb(Graphics* g);
+    // Where the thumb's left (top) edge lies along the track, and its width
+    // (height); 0 without a thumb image.
     int ThumbPosition();
     int ThumbLength();
+
+private:
     void SetCursor(int cursor);
 };
 

@@ -1,6 +1,7 @@
 #include "game/app/MyDialogSkin.h"
 
 #include "game/app/MyApp.h"
+#include "game/app/LitSlider.h"
 #include "game/app/MyDialogSkinInst.h"
 #include "framework/graphics/Font.h"
 #include "framework/graphics/Image.h"
@@ -17,6 +18,9 @@ namespace Plix {
 namespace {
 
 constexpr int kTextColor = 0x494744;
+constexpr int kListBackColor = 0xFFF8EA;
+// The lit stretch of a slider's groove: the diner teal of the list frames.
+constexpr int kSliderLitColor = 0x3AA6A0;
 
 } // namespace
 
@@ -66,6 +70,14 @@ SimpleCheckbox* MyDialogSkin::CreateCheckbox(const std::string& label, int id, C
     return box;
 }
 
+Slider* MyDialogSkin::CreateSlider(int id, SliderListener* listener)
+{
+    Slider* slider = new LitSlider(mSliderTrackImage, mSliderThumbImage, id, listener, Color(kSliderLitColor));
+    if (slider->mThumbImage)
+        slider->Resize(slider->mX, slider->mY, slider->mWidth, slider->mThumbImage->GetHeight());
+    return slider;
+}
+
 Widget* MyDialogSkin::CreateLabel(const std::string& text, Font* font)
 {
     SimpleLabel* label = new SimpleLabel(font ? font : mLabelFont.Get(), text);
@@ -76,13 +88,14 @@ Widget* MyDialogSkin::CreateLabel(const std::string& text, Font* font)
 ListWidget* MyDialogSkin::CreateListBox(int id, ListListener* listener)
 {
     ListWidget* list = DialogSkin::CreateListBox(id, listener);
-    // Dark red text on white; the line under the mouse lighter red, the
-    // selected line white on a dark red box, under the mouse too (without
-    // that colour the list draws it in the light red of the line under the
-    // mouse, unreadable on the dark red box). (Read in the list's colour
+    // Dark red text on a warm white (the panels' cream, lightened: pure
+    // white read as a bare box on the cream card); the line under the mouse
+    // lighter red, the selected line white on a dark red box, under the
+    // mouse too (without that colour the list draws it in the light red of
+    // the line under the mouse, unreadable on the dark red box). (Read in the list's colour
     // order, the skin's table gave the background the text's own colour
     // and the selected line white on white: nothing could be read.)
-    const int colors[] = {0xFFFFFF, 0x000000, 0xA00000, 0xC8372A, 0xA00000, 0xFFFFFF, 0xFFFFFF};
+    const int colors[] = {kListBackColor, 0x000000, 0xA00000, 0xC8372A, 0xA00000, 0xFFFFFF, 0xFFFFFF};
     for (int i = 0; i < 7; ++i)
         list->SetColor(i, Color(colors[i]));
     return list;

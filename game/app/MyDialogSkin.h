@@ -13,6 +13,8 @@ public:
 
     DialogButton* CreateDialogButton(int id, ButtonListener* listener, const char* label, Font* font) override;
     SimpleCheckbox* CreateCheckbox(const std::string& label, int id, CheckboxListener* listener) override;
+    // The framework's slider with its images and height, lit up to its thumb.
+    Slider* CreateSlider(int id, SliderListener* listener) override;
     Widget* CreateLabel(const std::string& text, Font* font) override;
     ListWidget* CreateListBox(int id, ListListener* listener) override;
     ScrollbarWidget* CreateScrollbar(int id, ScrollListener* listener) override;

@@ -213,19 +213,24 @@ def pill_sheet(w, ch, base, lw=2.0, arrow=0, radius=None, over=0.22):
 
 
 def slider_bar():
-    """Three parts side by side (left cap, groove, right cap), 12 x 14 each."""
+    """Three parts side by side (left cap, groove, right cap), 12 x 14 each.
+    The groove is pale: the game draws the stretch up to the knob a second
+    time tinted with a strong colour (a multiply), so this one picture gives
+    both the empty groove and the lit one, shading and caps alike."""
     surf, ctx = k.new(36, 14)
-    # left cap: rounded end of a groove 8 px high
+    y0, y1 = 2, 12
+    r = (y1 - y0) / 2
+    mid = (y0 + y1) / 2
+
     def groove(x0, x1, left, right):
         ctx.new_path()
-        y0, y1 = 3, 11
         if left:
-            ctx.arc(x0 + 8, 7, 4, math.pi / 2, 3 * math.pi / 2)
+            ctx.arc(x0 + 2 + r, mid, r, math.pi / 2, 3 * math.pi / 2)
         else:
             ctx.move_to(x0, y1)
             ctx.line_to(x0, y0)
         if right:
-            ctx.arc(x1 - 8, 7, 4, -math.pi / 2, math.pi / 2)
+            ctx.arc(x1 - 2 - r, mid, r, -math.pi / 2, math.pi / 2)
         else:
             ctx.line_to(x1, y0)
             ctx.line_to(x1, y1)
@@ -235,7 +240,9 @@ def slider_bar():
         ctx.rectangle(x0, 0, 12, 14)
         ctx.clip()
         groove(x0 - (0 if left else 2), x0 + 12 + (0 if right else 2), left, right)
-        k.vgrad(ctx, 0, 3, 11, [(0, ak.shade(ak.NIGHT, -0.2)), (0.5, ak.NIGHT), (1, ak.shade(ak.TEAL, -0.1))])
+        # sunk into the panel: shaded under its top edge, light at the bottom
+        k.vgrad(ctx, 0, y0, y1, [(0, ak.shade(ak.CREAM, -0.3)), (0.4, ak.shade(ak.CREAM, -0.08)),
+                                  (1, ak.hex_rgb("#fffdf6"))])
         ctx.fill_preserve()
         ctx.set_line_width(1.5)
         k.set_rgb(ctx, k.OUT)
@@ -419,11 +426,13 @@ def scrollbar_thumb():
     ctx.set_source(g)
     ctx.fill_preserve()
     ak.stroke_outline(ctx, 1.6)
-    for yy in (20, 24, 28):
-        ctx.move_to(6, yy)
-        ctx.line_to(w - 6, yy)
-    ctx.set_line_width(1.3)
-    k.set_rgb(ctx, ak.shade(RIM_TEAL, -0.45))
+    # No grip lines: the middle third is repeated along a long thumb, and
+    # lines in it came out as clusters of ribs all down the thumb. A light
+    # stripe on the lit side, uniform along it, instead.
+    ctx.move_to(6, 9)
+    ctx.line_to(6, h - 9)
+    ctx.set_line_width(2)
+    k.set_rgb(ctx, ak.shade(RIM_TEAL, 0.5), 0.7)
     ctx.stroke()
     return surf
 

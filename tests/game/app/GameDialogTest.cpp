@@ -19,6 +19,8 @@
 #include "framework/widgets/SimpleCheckbox.h"
 #include "framework/widgets/SimpleDialog.h"
 #include "framework/widgets/SimpleLabel.h"
+#include "framework/widgets/Slider.h"
+#include "framework/widgets/SliderListener.h"
 #include "framework/graphics/Graphics.h"
 #include "framework/graphics/MemoryImage.h"
 #include "framework/widgets/ListWidget.h"
@@ -94,6 +96,55 @@ TEST_F(GameSkinTest, ListLinesReadInEveryState)
         EXPECT_GE(PlixTest::Contrast(PlixTest::Luminance(letter), PlixTest::Luminance(behind)), 4.5)
             << c.what << ": letters " << std::hex << letter << " on " << behind;
     }
+}
+
+TEST_F(GameSkinTest, SlidersShowTheirLevel)
+{
+    // A slider of the game skin (a white track, a 10-pixel thumb, a track
+    // length of 200) drawn at several values: the groove is tinted teal from
+    // its start up to the middle of the thumb and stays white after it, so
+    // that a player sees the level without reading the thumb's place.
+    std::unique_ptr<MemoryImage> track = SolidImage(30, 10, 0xFFFFFFFF);
+    std::unique_ptr<MemoryImage> thumb = SolidImage(10, 20, 0xFF800000);
+    DialogSkin::mDefSkin->mSliderTrackImage.Set(track.get(), false);
+    DialogSkin::mDefSkin->mSliderThumbImage.Set(thumb.get(), false);
+    struct : SliderListener {
+    } listener;
+    std::unique_ptr<Slider> slider(DialogSkin::mDefSkin->CreateSlider(3, &listener));
+    EXPECT_EQ(3, slider->mId);
+    EXPECT_EQ(20, slider->mHeight) << "as high as its thumb";
+    slider->Resize(0, 0, 210, 20);
+    for (double value : {0.0, 0.25, 0.5, 1.0}) {
+        slider->SetValue(value);
+        MemoryImage shot;
+        shot.Create(210, 20);
+        {
+            Graphics g(&shot);
+            slider->Draw(&g);
+        }
+        const int thumbX = static_cast<int>(200 * value);
+        const int litEnd = thumbX + 5;
+        int wrong = 0;
+        int firstWrong = -1;
+        for (int x = 0; x < 210; ++x) {
+            if (x >= thumbX && x < thumbX + 10)
+                continue;
+            const uint32_t got = GetPixelFromImage(&shot, x, 10) & 0xFFFFFF;
+            const uint32_t want = x < litEnd ? 0x3AA6A0 : 0xFFFFFF;
+            // The tint's multiply rounds each channel down by a step or two.
+            if (!NearScreenColor(got, want)) {
+                ++wrong;
+                if (firstWrong < 0)
+                    firstWrong = x;
+            }
+        }
+        EXPECT_EQ(0, wrong) << "value " << value << ": first wrong at x " << firstWrong << ", " << std::hex
+                            << (firstWrong < 0 ? 0u : GetPixelFromImage(&shot, firstWrong, 10)) << std::dec;
+        EXPECT_TRUE(NearColor(GetPixelFromImage(&shot, thumbX + 5, 2) & 0xFFFFFF, 0x800000))
+            << "the thumb lies over the lit groove at value " << value;
+    }
+    DialogSkin::mDefSkin->mSliderTrackImage.Set(nullptr, false);
+    DialogSkin::mDefSkin->mSliderThumbImage.Set(nullptr, false);
 }
 
 TEST_F(GameSkinTest, SparklesNeedRoomAndComeOnce)
