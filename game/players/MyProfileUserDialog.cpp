@@ -1,6 +1,8 @@
 #include "game/players/MyProfileUserDialog.h"
 
 #include "framework/graphics/Font.h"
+#include "framework/widgets/DialogButton.h"
+#include "framework/widgets/DialogSkin.h"
 #include "framework/widgets/ListWidget.h"
 
 #include <algorithm>
@@ -9,7 +11,15 @@ namespace Plix {
 
 namespace {
 
-constexpr int kLinePadding = 10;
+// Pixels at least above and below the letters in a line's box: at the
+// font's own height the selection box touched the letters of its neighbours.
+constexpr int kMinLinePadding = 8;
+constexpr int kListInset = 10;
+// The list's own margin above its first line and below its last.
+constexpr int kListMargin = 4;
+// Free pixels between the bottom of the list's frame (its shadow included)
+// and the top of the create button.
+constexpr int kFrameGap = 6;
 
 } // namespace
 
@@ -17,13 +27,35 @@ MyProfileUserDialog::MyProfileUserDialog(ProfileMgr* manager) : ProfileUserDialo
 {
     mButtonGap = 5;
     mListBottomSpace = 170;
-    mListInsets = Insets(10, 10, -10, -10);
+    mListInsets = Insets(kListInset, kListInset, -kListInset, -kListInset);
     mListWidget->mJustify = 1;
-    // Lines with room above and below their letters: at the font's own
-    // height the selection box touched the letters of its neighbours.
-    if (mListWidget->mFont != nullptr)
-        mListWidget->mItemHeight = mListWidget->mFont->GetHeight() + kLinePadding;
     Resize(mX, mY, std::max(mWidth, 500), 500);
+}
+
+void MyProfileUserDialog::Resize(int x, int y, int width, int height)
+{
+    mListInsets.mBottom = -kListInset;
+    ProfileUserDialog::Resize(x, y, width, height);
+    if (mListWidget == nullptr || mCreateButton == nullptr)
+        return;
+    int shorter = 0;
+    if (mSkin.get() != nullptr && mSkin->mInnerWindowImage) {
+        const int frameBottom = mListWidget->mY + mListWidget->mHeight + mSkin->mInnerWindowInsets.mBottom;
+        shorter = std::max(0, frameBottom + kFrameGap - mCreateButton->mY);
+    }
+    // Whole lines: the list shows as many lines as fit with their padding,
+    // the lines share the room evenly and the list ends under the last one,
+    // so that no half line is cut at the frame.
+    if (Font* font = mListWidget->mFont) {
+        const int room = mListWidget->mHeight - shorter - 2 * kListMargin;
+        const int fontHeight = font->GetHeight();
+        const int lines = std::max(1, room / (fontHeight + kMinLinePadding));
+        const int itemHeight = std::max(fontHeight + kMinLinePadding, room / lines);
+        mListWidget->mItemHeight = itemHeight;
+        shorter += std::max(0, room - lines * itemHeight);
+    }
+    mListInsets.mBottom = -kListInset - shorter;
+    ProfileUserDialog::Resize(x, y, width, height);
 }
 
 } // namespace Plix

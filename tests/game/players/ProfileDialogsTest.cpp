@@ -22,6 +22,7 @@
 #include "framework/widgets/DialogSkin.h"
 #include "framework/widgets/EditWidget.h"
 #include "framework/widgets/ListWidget.h"
+#include "framework/widgets/ScrollbarWidget.h"
 #include "framework/widgets/WidgetHelpers.h"
 #include "framework/widgets/WidgetManager.h"
 
@@ -166,6 +167,64 @@ TEST_F(ProfileDialogsTest, ChooserLinesHaveRoomAroundTheirLetters)
     const int itemHeight = list->GetItemHeight();
     EXPECT_GE((itemHeight - fontHeight) / 2, 4) << "item " << itemHeight << ", font " << fontHeight;
     EXPECT_GE(list->mHeight, 3 * itemHeight) << "the three players fit without scrolling";
+}
+
+TEST_F(ProfileDialogsTest, ChooserListEndsOnWholeLinesClearOfItsButtons)
+{
+    // Laid out as the game lays it out (dialog insets, 42-pixel buttons, a
+    // list frame reaching 12 pixels below the list): the frame stays at
+    // least 6 pixels above the create button, and the list ends under its
+    // last whole line, so that no half line is cut at the frame; with few
+    // players and with enough to need the scroll bar.
+    class FramedSkin : public BoxSkin {
+    public:
+        FramedSkin()
+        {
+            mDialogButtonImage.Set(PlixTest::SolidImage(96, 3 * 42, 0xFFC8372A).release(), true);
+            mInnerWindowImage.Set(PlixTest::SolidImage(36, 36, 0xFF3AA6A0).release(), true);
+            mInnerWindowInsets = Insets(-9, -10, 11, 12);
+        }
+        void DialogInit(SimpleDialog* dialog) override { dialog->mContentInsets = Insets(48, 48, 48, 36); }
+    };
+    DialogSkin::StaticDestroy();
+    DialogSkin::mDefSkin = new FramedSkin();
+    struct Case {
+        int players;
+        bool scrolls;
+    };
+    const Case cases[] = {{3, false}, {30, true}};
+    int made = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.players) + " players");
+        for (; made < c.players; ++made)
+            mgr->CreateProfile("Player " + std::to_string(made));
+        mgr->DoProfileDialog();
+        ProfileUserDialog* chooser = Chooser();
+        ASSERT_NE(chooser, nullptr);
+        ListWidget* list = chooser->mListWidget;
+        const int fontHeight = list->mFont->GetHeight();
+        const int itemHeight = list->GetItemHeight();
+        EXPECT_GE(itemHeight - fontHeight, 8) << "room around the letters";
+        EXPECT_EQ((list->mHeight - 8) % itemHeight, 0) << "list " << list->mHeight << ", line " << itemHeight;
+        EXPECT_EQ(list->mPageSize, (list->mHeight - 8) / itemHeight);
+        const int frameBottom = list->mY + list->mHeight + 12;
+        EXPECT_LE(frameBottom + 6, chooser->mCreateButton->mY);
+        // Still inset by 10 on the left, at the top and on the right.
+        const int top = chooser->mContentInsets.mTop + chooser->mHeaderFont->GetHeight() + chooser->mSpaceAfterHeader;
+        EXPECT_EQ(list->mY, top + 10);
+        EXPECT_EQ(list->mX, chooser->mContentInsets.mLeft + 10);
+        EXPECT_EQ(c.scrolls, chooser->mScrollbar->mVisible);
+        const int right = chooser->mScrollbar->mVisible ? chooser->mScrollbar->mX + chooser->mScrollbar->mWidth
+                                                        : list->mX + list->mWidth;
+        EXPECT_EQ(right, chooser->mWidth - chooser->mContentInsets.mRight - 10);
+        if (c.scrolls) {
+            EXPECT_EQ(chooser->mScrollbar->mY, list->mY);
+            EXPECT_EQ(chooser->mScrollbar->mHeight, list->mHeight);
+        }
+        chooser->ButtonDepress(Dialog::ID_NO);
+        app.ProcessSafeDeleteList();
+        ASSERT_EQ(Chooser(), nullptr);
+    }
 }
 
 TEST_F(ProfileDialogsTest, ChooserListsRenamesAndChooses)
