@@ -335,7 +335,7 @@ def page4():
     k.sparkle_path(ctx, 190, 160, 10, 0.25)
     k.fill_stroke(ctx, ak.MUSTARD, 1.2)
     for i in range(3):
-        k.heart_path(ctx, 160 + i * 14, 40 - i * 10, 14, 13)
+        k.heart_path(ctx, 160 + i * 14, 48 - i * 10, 14, 13)
         k.fill_stroke(ctx, ak.KETCHUP, 1.3)
     return surf
 
@@ -555,11 +555,14 @@ def page10():
 PAGES = [page1, page2, page3, page4, page5, page6, page7, page8, page9, page10]
 
 
-# The size a page is shown at: the dialog frames it 9 pixels out from y 110,
-# and its arrow buttons stand on the footer button from about y 408.
-SHOWN_W, SHOWN_H = 448, 280
-# The part of the drawn scene shown above the words, and the words' band.
-SCENE_TOP, SCENE_BOTTOM = 8, 236
+# The size a page is shown at: the dialog frames it 9 pixels out from y 110
+# (the frame with its shadow ends 12 below the page), and its arrow buttons
+# stand on the footer button from about y 408: at 270 high the frame ends
+# a dozen pixels above them instead of nearly touching them.
+SHOWN_W, SHOWN_H = 448, 270
+# The part of the drawn scene shown above the words, and the words' band
+# (the scenes' top rows are bare wall).
+SCENE_TOP, SCENE_BOTTOM = 16, 234
 BAND_H = SHOWN_H - round((SCENE_BOTTOM - SCENE_TOP) * SHOWN_W / W)
 TITLE_RGB = ak.hex_rgb("#b8321f")
 TEXT_RGB = ak.hex_rgb("#3b2a20")

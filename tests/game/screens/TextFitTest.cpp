@@ -334,6 +334,43 @@ TEST_F(TextFitTest, GameDialogsKeepTheirTextsInside)
     mKit.mApp->ProcessSafeDeleteList();
 }
 
+// Each help page as the dialog frames it (from 9 pixels left of and above
+// the picture, 21 wider and taller, the frame's shadow included) stands at
+// least 8 pixels above what shows of the arrow buttons: a page a few pixels
+// taller ran its frame into them.
+TEST_F(TextFitTest, HelpPagesStandClearOfTheArrows)
+{
+    HelpDialog dialog;
+    ASSERT_NE(nullptr, dialog.mPrevButton);
+    ASSERT_NE(nullptr, dialog.mNextButton);
+    // The first row of the arrows' pictures with anything drawn in it.
+    int arrowsTop = 1 << 20;
+    for (DialogButton* arrow : {dialog.mPrevButton, dialog.mNextButton}) {
+        Image* sheet = arrow->mComponentImage;
+        ASSERT_NE(nullptr, sheet);
+        auto drawnIn = [sheet](int row) {
+            for (int x = 0; x < sheet->GetWidth(); ++x) {
+                if ((GetPixelFromImage(sheet, x, row) >> 24) != 0)
+                    return true;
+            }
+            return false;
+        };
+        int row = 0;
+        while (row < arrow->mHeight && !drawnIn(row))
+            ++row;
+        arrowsTop = std::min(arrowsTop, arrow->mY + row);
+    }
+    for (int page = 1; page <= 10; ++page) {
+        const int id = GetIdByStringId(("IMAGE_HELP_PAGE" + std::to_string(page)).c_str());
+        Image* picture = LoadImageById(mKit.Resources(), id);
+        ASSERT_NE(nullptr, picture) << "page " << page;
+        const int frameBottom = 101 + picture->GetHeight() + 21;
+        EXPECT_LE(frameBottom + 8, arrowsTop) << "page " << page;
+        EXPECT_LE(picture->GetWidth() + 21, dialog.mWidth - 2 * 48) << "page " << page << " inside the panel";
+    }
+    mKit.Resources()->DeleteResources("Help");
+}
+
 // The challenge panels as a player sees them, each restaurant with its own
 // best score: no medal, bronze, silver and gold in turn. Every text stays
 // inside its panel and off the play button's plate; the texts below the
