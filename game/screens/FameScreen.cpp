@@ -49,6 +49,9 @@ constexpr unsigned kStatsStripeOdd = 0xFFF5E6C8;
 constexpr int kStatsTitleBand = 0x2B7F7A;
 constexpr int kStatsPageTitleBand = 0xB83226;
 constexpr int kStatsValueColor = 0x454442;
+// The share bars' empty track.
+constexpr int kStatsTrack = 0xEFE2C6;
+constexpr int kStatsTrackRim = 0xD8C3A0;
 // Where the share bars start, right of the values.
 constexpr int kStatsBarLeft = 110;
 
@@ -498,10 +501,14 @@ void FameScreen::AddStatsLine(const std::string& label, const std::string& value
             list->SetLineColor(index, Color(0, 0, 0, 255));
     }
     // A line added through the labels takes their colour in both lists; the
-    // values keep their own.
+    // values keep their own, and a count of 0 is quiet in both.
     ListWidget* values = mStatsLists[1];
     if (!value.empty() && !force && index < static_cast<int>(values->mLineColors.size()))
         values->mLineColors[static_cast<size_t>(index)] = Color(kStatsValueColor);
+    // (A share of 0, or a total of 0.)
+    if ((share == 0 || value == CommaSeperate(0)) && !value.empty() && !force)
+        for (ListWidget* list : mStatsLists)
+            list->SetLineColor(index, Color(kStatsQuietColor));
 }
 
 namespace {
@@ -946,7 +953,15 @@ void FameScreen::DrawStatsTitles(Graphics* g)
         if (!mStatsTitles[static_cast<size_t>(i)]) {
             const double share = i < static_cast<int>(mStatsShares.size()) ? mStatsShares[static_cast<size_t>(i)] : -1;
             const TRect<int> area = StatsBarArea(i);
-            if (share <= 0 || area.mWidth <= 0)
+            if (share < 0 || area.mWidth <= 0)
+                continue;
+            // Every counted line has its bar's track, so that the bars read
+            // as one scale down the page.
+            g->SetColor(Color(kStatsTrackRim));
+            g->FillRect(area.mX, area.mY, area.mWidth, area.mHeight);
+            g->SetColor(Color(kStatsTrack));
+            g->FillRect(area.mX + 1, area.mY + 1, area.mWidth - 2, area.mHeight - 2);
+            if (share == 0)
                 continue;
             // A mustard bar with a dark rim, as long as the line's share.
             const int length = std::max(3, static_cast<int>(area.mWidth * std::min(share, 1.0) + 0.5));

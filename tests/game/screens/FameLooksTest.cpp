@@ -221,7 +221,8 @@ TEST_F(FameLooksTest, StatisticsTitlesStandOnBandsThatFollowTheirLines)
     ASSERT_GT(count, 40);
     const int itemHeight = labels->mItemHeight > 0 ? labels->mItemHeight : labels->mFont->GetHeight();
     int titlesSeen = 0;
-    for (double position : {0.0, 17.0, 40.5}) {
+    // The top, the item groups by whole and half lines, and the customers at the end.
+    for (double position : {0.0, 17.0, 40.5, count - 30.0}) {
         labels->mPosition = values->mPosition = position;
         MemoryImage page;
         page.Create(800, 600);
@@ -252,11 +253,21 @@ TEST_F(FameLooksTest, StatisticsTitlesStandOnBandsThatFollowTheirLines)
                 }
             }
             if (!title) {
-                // A value reads apart from its label: the values' own colour.
-                if (!values->GetStringAt(i).empty() && values->GetStringAt(i) != "-") {
-                    EXPECT_EQ(values->GetColor(ListWidget::COLOR_TEXT).ToInt(),
-                              values->mLineColors[static_cast<size_t>(i)].ToInt())
-                        << "the value of \"" << label << "\" takes another colour";
+                // A value reads apart from its label: the values' own colour;
+                // a count of 0 is quiet, label and value alike.
+                const std::string value = values->GetStringAt(i);
+                if (!value.empty() && value != "-") {
+                    const bool zero = value == "0" || value.compare(0, 2, "0 ") == 0;
+                    EXPECT_EQ(zero ? FameScreen::kStatsQuietColor : values->GetColor(ListWidget::COLOR_TEXT).ToInt() & 0xFFFFFF,
+                              values->mLineColors[static_cast<size_t>(i)].ToInt() & 0xFFFFFF)
+                        << "the value of \"" << label << "\" (" << value << ") takes another colour";
+                    if (zero) {
+                        EXPECT_EQ(FameScreen::kStatsQuietColor, labels->mLineColors[static_cast<size_t>(i)].ToInt() & 0xFFFFFF)
+                            << "the label of \"" << label << "\" with a count of 0 is not quiet";
+                    } else {
+                        EXPECT_NE(FameScreen::kStatsQuietColor, labels->mLineColors[static_cast<size_t>(i)].ToInt() & 0xFFFFFF)
+                            << "the label of \"" << label << "\" (" << value << ") is quiet";
+                    }
                 }
                 continue;
             }
