@@ -135,6 +135,11 @@ TEST_F(CreditsLooksTest, CardsHoldTheCustomersTheEndingAndThePeople)
             continue;
         const CreditsScreen::Card* card = cardOf(text);
         EXPECT_NE(nullptr, card) << "\"" << info.mText << "\" stands on the bare page";
+        // Every one of the cast, the places and the robot too, has a picture
+        // beside its card.
+        if (info.mFont == FONT_TITLE) {
+            EXPECT_NE(nullptr, info.mImage) << "\"" << info.mText << "\" has no picture beside its card";
+        }
         if (!card || !info.mImage)
             continue;
         ++customers;
@@ -150,7 +155,7 @@ TEST_F(CreditsLooksTest, CardsHoldTheCustomersTheEndingAndThePeople)
         EXPECT_LE(below, 24) << "the card of \"" << info.mText << "\" runs on " << below
                              << " pixels under its line";
     }
-    EXPECT_GE(customers, 20);
+    EXPECT_GE(customers, 27);
     for (size_t a = 0; a < screen.mCards.size(); ++a)
         for (size_t b = a + 1; b < screen.mCards.size(); ++b) {
             const TRect<int>& r = screen.mCards[a].mRect;
