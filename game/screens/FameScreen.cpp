@@ -805,7 +805,7 @@ namespace {
 // A trophy not yet won is drawn as a shadow of itself: its picture darkened
 // (the metal still tints it, so that bronze, silver and gold tell apart) and
 // partly seen through.
-const Color kUnwonShade(132, 124, 132, 170);
+const Color kUnwonShade(96, 92, 106, 200);
 
 // The shelf a won trophy stands on, across the slot's inner area (the
 // frame's 12-pixel rim left clear): a light top where the trophy's foot
