@@ -152,8 +152,7 @@ TEST_F(CreditsLooksTest, CardsHoldTheCustomersTheEndingAndThePeople)
         EXPECT_GE(line.mY, card->mRect.mY + card->mBandHeight) << info.mText;
         const int below = card->mRect.mY + card->mRect.mHeight - (line.mY + line.mHeight);
         EXPECT_GE(below, 6) << info.mText;
-        EXPECT_LE(below, 24) << "the card of \"" << info.mText << "\" runs on " << below
-                             << " pixels under its line";
+        EXPECT_LE(below, 24) << "the card of \"" << info.mText << "\" runs on " << below << " pixels under its line";
     }
     EXPECT_GE(customers, 27);
     for (size_t a = 0; a < screen.mCards.size(); ++a)

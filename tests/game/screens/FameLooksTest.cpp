@@ -1,7 +1,8 @@
-// The hall of fame as a player sees it: trophies not yet won still tell
-// apart, though the table gives whole rows of them one shape; the statistics'
-// titles stand on bands that follow their lines as the lists scroll, and the
-// values keep their own colour.
+// The hall of fame as a player sees it: a won trophy stands on its shelf,
+// the others are shadows that still tell apart, though the table gives whole
+// rows of them one shape; the statistics' titles stand on bands that follow
+// their lines as the lists scroll, the values keep their own colour and a
+// count of 0 is quiet.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -258,14 +259,16 @@ TEST_F(FameLooksTest, StatisticsTitlesStandOnBandsThatFollowTheirLines)
                 const std::string value = values->GetStringAt(i);
                 if (!value.empty() && value != "-") {
                     const bool zero = value == "0" || value.compare(0, 2, "0 ") == 0;
-                    EXPECT_EQ(zero ? FameScreen::kStatsQuietColor : values->GetColor(ListWidget::COLOR_TEXT).ToInt() & 0xFFFFFF,
-                              values->mLineColors[static_cast<size_t>(i)].ToInt() & 0xFFFFFF)
+                    const int valueColour = values->mLineColors[static_cast<size_t>(i)].ToInt() & 0xFFFFFF;
+                    const int labelColour = labels->mLineColors[static_cast<size_t>(i)].ToInt() & 0xFFFFFF;
+                    const int ownColour = values->GetColor(ListWidget::COLOR_TEXT).ToInt() & 0xFFFFFF;
+                    EXPECT_EQ(zero ? FameScreen::kStatsQuietColor : ownColour, valueColour)
                         << "the value of \"" << label << "\" (" << value << ") takes another colour";
                     if (zero) {
-                        EXPECT_EQ(FameScreen::kStatsQuietColor, labels->mLineColors[static_cast<size_t>(i)].ToInt() & 0xFFFFFF)
+                        EXPECT_EQ(FameScreen::kStatsQuietColor, labelColour)
                             << "the label of \"" << label << "\" with a count of 0 is not quiet";
                     } else {
-                        EXPECT_NE(FameScreen::kStatsQuietColor, labels->mLineColors[static_cast<size_t>(i)].ToInt() & 0xFFFFFF)
+                        EXPECT_NE(FameScreen::kStatsQuietColor, labelColour)
                             << "the label of \"" << label << "\" (" << value << ") is quiet";
                     }
                 }
