@@ -205,12 +205,12 @@ void CreditsScreen::AddCustomer(Image* image, const std::string& name, const std
     body.mText = mExpertEnding && !expertText.empty() ? expertText : text;
     body.mHeight = CalcWordWrapHeight(body);
     mNextY = std::max(body.mY + body.mHeight, pictureTop + pictureHeight) + 50;
-    // The name and its line on a card beside the picture, as tall as the
-    // picture's frame; the name on a band, its colour taken in turn.
+    // The name and its line on a card beside the picture, the card as tall
+    // as its lines (a short line leaves no empty card under it); the name on
+    // a band, its colour taken in turn.
     Card card;
     card.mRect = TRect<int>(textX - 16, title.mY - 8, 780 - (textX - 16), 0);
-    const int bottom = std::max(body.mY + body.mHeight + 14, image ? pictureTop + pictureHeight + 12 : 0);
-    card.mRect.mHeight = bottom - card.mRect.mY;
+    card.mRect.mHeight = body.mY + body.mHeight + kCardPadBelow - card.mRect.mY;
     card.mBandHeight = title.mHeight + 10;
     card.mBandColor = kBands[mCards.size() % 4];
     mCards.push_back(card);

@@ -33,6 +33,8 @@ public:
     // top and bottom.
     static constexpr int kPageColor = 0xFBF1DC;
     static constexpr int kBarColor = 0x2C3E66;
+    // The card under a customer's name and line ends this far below the line.
+    static constexpr int kCardPadBelow = 14;
 
     struct CreditInfo {
         int mX = 0, mY = 0, mWidth = 0, mHeight = 0;

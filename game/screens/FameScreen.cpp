@@ -49,6 +49,9 @@ constexpr unsigned kStatsStripeOdd = 0xFFF5E6C8;
 constexpr int kStatsTitleBand = 0x2B7F7A;
 constexpr int kStatsPageTitleBand = 0xB83226;
 constexpr int kStatsValueColor = 0x454442;
+// The share bars' empty track.
+constexpr int kStatsTrack = 0xEFE2C6;
+constexpr int kStatsTrackRim = 0xD8C3A0;
 // Where the share bars start, right of the values.
 constexpr int kStatsBarLeft = 110;
 
@@ -498,10 +501,14 @@ void FameScreen::AddStatsLine(const std::string& label, const std::string& value
             list->SetLineColor(index, Color(0, 0, 0, 255));
     }
     // A line added through the labels takes their colour in both lists; the
-    // values keep their own.
+    // values keep their own, and a count of 0 is quiet in both.
     ListWidget* values = mStatsLists[1];
     if (!value.empty() && !force && index < static_cast<int>(values->mLineColors.size()))
         values->mLineColors[static_cast<size_t>(index)] = Color(kStatsValueColor);
+    // (A share of 0, or a total of 0.)
+    if ((share == 0 || value == CommaSeperate(0)) && !value.empty() && !force)
+        for (ListWidget* list : mStatsLists)
+            list->SetLineColor(index, Color(kStatsQuietColor));
 }
 
 namespace {
@@ -793,16 +800,54 @@ void FameScreen::DrawTrophy(Graphics* g)
     }
 }
 
-// How much of a trophy not yet won shows through (of 255).
-const int kUnwonAlpha = 96;
+namespace {
+
+// A trophy not yet won is drawn as a shadow of itself: its picture darkened
+// (the metal still tints it, so that bronze, silver and gold tell apart) and
+// partly seen through.
+const Color kUnwonShade(96, 92, 106, 200);
+
+// The shelf a won trophy stands on, across the slot's inner area (the
+// frame's 12-pixel rim left clear): a light top where the trophy's foot
+// stands, and a wooden front that carries its caption.
+const int kSlotRim = 12;
+const int kShelfTop = 109;   // from the slot's top; the trophy stands at 115
+const int kShelfFront = 117; // where the front begins
+constexpr int kShelfTopColor = 0xD9A066;
+constexpr int kShelfTopLight = 0xF0C48C;
+constexpr int kShelfFrontColor = 0x8E5A34;
+constexpr int kShelfFrontShade = 0x70432A;
+
+void DrawTrophyShelf(Graphics* g, int x, int y, int width, int height)
+{
+    const int left = x + kSlotRim;
+    const int w = width - 2 * kSlotRim;
+    const int bottom = y + height - kSlotRim;
+    g->SetColor(Color(kShelfTopColor));
+    g->FillRect(left, y + kShelfTop, w, kShelfFront - kShelfTop);
+    g->SetColor(Color(kShelfTopLight));
+    g->FillRect(left, y + kShelfTop, w, 2);
+    g->SetColor(Color(0x3B2A20));
+    g->FillRect(left, y + kShelfTop - 1, w, 1);
+    g->FillRect(left, y + kShelfFront, w, 2);
+    // The front down to the inner area's rounded lower corners.
+    g->SetColor(Color(kShelfFrontColor));
+    g->FillRect(left, y + kShelfFront + 2, w, bottom - (y + kShelfFront + 2) - 6);
+    g->SetColor(Color(kShelfFrontShade));
+    g->FillRect(left, bottom - 6, w, 3);
+    g->FillRect(left + 2, bottom - 3, w - 4, 2);
+    g->FillRect(left + 4, bottom - 1, w - 8, 1);
+}
+
+} // namespace
 
 void FameScreen::DrawTrophyInfo(Graphics* g, TrophyInfo* trophy, int x, int y, bool /*over*/, int slot)
 {
     if (!trophy)
         return;
     bool won = IsTrophyWon(slot);
-    // Every trophy gets its own picture (shape, metal and trimmings); one not yet
-    // won shows it faded, so that trophies of one shape still tell apart.
+
+
     if (mTrophyMgr)
         mTrophyMgr->CheckCreateTrophyImage(trophy);
     Image* border = IMAGE_FAME_TROPHY_BORDER_COMPLETE;
@@ -827,6 +872,7 @@ void FameScreen::DrawTrophyInfo(Graphics* g, TrophyInfo* trophy, int x, int y, b
         g->PopState();
     }
     if (won && trophy->image) {
+        DrawTrophyShelf(g, x, y, bw, border ? border->GetHeight() : 170);
         Image* image = trophy->image.get();
         g->DrawImage(image, x + (bw - image->GetWidth()) / 2, y + 115 - trophy->trophyHeight);
     } else if (trophy->image && trophy->trophyHeight > 0) {
@@ -838,7 +884,7 @@ void FameScreen::DrawTrophyInfo(Graphics* g, TrophyInfo* trophy, int x, int y, b
         g->PushState();
         g->ClipRect(ix, iy, image->GetWidth(), h);
         g->SetColorizeImages(true);
-        g->SetColor(Color(255, 255, 255, kUnwonAlpha));
+        g->SetColor(kUnwonShade);
         g->DrawImage(image, ix, iy);
         g->SetColorizeImages(false);
         g->PopState();
@@ -907,7 +953,15 @@ void FameScreen::DrawStatsTitles(Graphics* g)
         if (!mStatsTitles[static_cast<size_t>(i)]) {
             const double share = i < static_cast<int>(mStatsShares.size()) ? mStatsShares[static_cast<size_t>(i)] : -1;
             const TRect<int> area = StatsBarArea(i);
-            if (share <= 0 || area.mWidth <= 0)
+            if (share < 0 || area.mWidth <= 0)
+                continue;
+            // Every counted line has its bar's track, so that the bars read
+            // as one scale down the page.
+            g->SetColor(Color(kStatsTrackRim));
+            g->FillRect(area.mX, area.mY, area.mWidth, area.mHeight);
+            g->SetColor(Color(kStatsTrack));
+            g->FillRect(area.mX + 1, area.mY + 1, area.mWidth - 2, area.mHeight - 2);
+            if (share == 0)
                 continue;
             // A mustard bar with a dark rim, as long as the line's share.
             const int length = std::max(3, static_cast<int>(area.mWidth * std::min(share, 1.0) + 0.5));

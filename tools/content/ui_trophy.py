@@ -558,10 +558,14 @@ def trophy_border(complete):
 
 
 def starburst():
-    surf = k.radial_burst(210, 210, ak.hex_rgb("#ffd75a"), n=18, alpha=0.9)
+    """The light behind a won trophy: soft mustard rays round a warm glow,
+    fading out before the slot's rim so that the trophy and its shelf stand
+    in front of it (the game turns it about its middle)."""
+    surf = k.radial_burst(210, 210, ak.hex_rgb("#ffcf4a"), n=16, alpha=0.6)
     ctx = cairo.Context(surf)
-    g = cairo.RadialGradient(105, 105, 0, 105, 105, 70)
-    g.add_color_stop_rgba(0, 1, 0.97, 0.75, 0.9)
+    g = cairo.RadialGradient(105, 105, 0, 105, 105, 78)
+    g.add_color_stop_rgba(0, 1, 0.98, 0.82, 0.95)
+    g.add_color_stop_rgba(0.45, 1, 0.93, 0.62, 0.55)
     g.add_color_stop_rgba(1, 1, 0.9, 0.5, 0.0)
     ctx.set_source(g)
     ctx.paint()

@@ -109,9 +109,9 @@ TEST_F(CreditsLooksTest, BigTitlesStandOutAndTheirBarLiesBelowTheLetters)
 }
 
 // Every customer's name and line stand on a card beside the picture, the
-// card as tall as the picture's frame so that no bare page gapes between
-// them; the ending and the people stand on cards of their own; no two cards
-// meet. Jumping to the people keeps only the cards below them.
+// card as tall as its lines: no empty half under a short line; the ending
+// and the people stand on cards of their own; no two cards meet. Jumping to
+// the people keeps only the cards below them.
 TEST_F(CreditsLooksTest, CardsHoldTheCustomersTheEndingAndThePeople)
 {
     CreditsScreen screen(&mKit.mServices);
@@ -135,19 +135,26 @@ TEST_F(CreditsLooksTest, CardsHoldTheCustomersTheEndingAndThePeople)
             continue;
         const CreditsScreen::Card* card = cardOf(text);
         EXPECT_NE(nullptr, card) << "\"" << info.mText << "\" stands on the bare page";
+        // Every one of the cast, the places and the robot too, has a picture
+        // beside its card.
+        if (info.mFont == FONT_TITLE) {
+            EXPECT_NE(nullptr, info.mImage) << "\"" << info.mText << "\" has no picture beside its card";
+        }
         if (!card || !info.mImage)
             continue;
         ++customers;
         // A customer: the name on the card's band, its line below the band,
-        // and the card down to the picture frame's bottom.
+        // and the card ending a little below the line, however short the
+        // line and however tall the picture beside it.
         EXPECT_LE(info.mY + info.mHeight, card->mRect.mY + card->mBandHeight) << info.mText;
         ASSERT_LT(i + 1, screen.mCredits.size());
-        EXPECT_GE(screen.mCredits[i + 1].mY, card->mRect.mY + card->mBandHeight) << info.mText;
-        const int pictureHeight =
-            info.mSrcRect.mWidth > 0 ? info.mSrcRect.mHeight : info.mImage->GetCelHeight();
-        EXPECT_GE(card->mRect.mY + card->mRect.mHeight, info.mImageY + pictureHeight + 9) << info.mText;
+        const CreditsScreen::CreditInfo& line = screen.mCredits[i + 1];
+        EXPECT_GE(line.mY, card->mRect.mY + card->mBandHeight) << info.mText;
+        const int below = card->mRect.mY + card->mRect.mHeight - (line.mY + line.mHeight);
+        EXPECT_GE(below, 6) << info.mText;
+        EXPECT_LE(below, 24) << "the card of \"" << info.mText << "\" runs on " << below << " pixels under its line";
     }
-    EXPECT_GE(customers, 20);
+    EXPECT_GE(customers, 27);
     for (size_t a = 0; a < screen.mCards.size(); ++a)
         for (size_t b = a + 1; b < screen.mCards.size(); ++b) {
             const TRect<int>& r = screen.mCards[a].mRect;

@@ -1,9 +1,11 @@
-// The hall of fame as a player sees it: trophies not yet won still tell
-// apart, though the table gives whole rows of them one shape; the statistics'
-// titles stand on bands that follow their lines as the lists scroll, and the
-// values keep their own colour.
+// The hall of fame as a player sees it: a won trophy stands on its shelf,
+// the others are shadows that still tell apart, though the table gives whole
+// rows of them one shape; the statistics' titles stand on bands that follow
+// their lines as the lists scroll, the values keep their own colour and a
+// count of 0 is quiet.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -124,6 +126,88 @@ TEST_F(FameLooksTest, TrophiesNotYetWonOfOneShapeStillLookDifferent)
     EXPECT_GT(Difference(*silver, *laurel), 500);
 }
 
+// A won trophy stands on a wooden shelf across its slot, its white caption
+// on the shelf's front where it reads; one not yet won is a shadow of
+// itself, much darker than the same trophy won, with no shelf.
+TEST_F(FameLooksTest, WonTrophiesStandOnAShelfAndTheOthersAreTheirShadows)
+{
+    FameScreen& screen = Show(FameScreen::PAGE_TROPHIES);
+    ASSERT_NE(nullptr, screen.mTrophies[1].get());
+    ASSERT_FALSE(screen.IsTrophyWon(1));
+    gDebugTrophies = 1 << 1;
+    ASSERT_TRUE(screen.IsTrophyWon(1));
+    {
+        MemoryImage page;
+        page.Create(800, 600);
+        Graphics g(&page);
+        screen.Draw(&g);
+        DrawChildren(g, screen);
+        SaveScreenPicture(page, "fame_trophy_page_won");
+    }
+    std::unique_ptr<MemoryImage> won = DrawSlot(screen, 1);
+    gDebugTrophies = 0;
+    std::unique_ptr<MemoryImage> shadow = DrawSlot(screen, 1);
+    MemoryImage frame;
+    frame.Create(kSize, kSize);
+    {
+        Graphics g(&frame);
+        g.DrawImage(IMAGE_FAME_TROPHY_BORDER_COMPLETE, 0, 0);
+    }
+    auto luma = [](MemoryImage& picture, int x, int y) {
+        return Luminance(GetPixelFromImage(&picture, x, y) & 0xFFFFFF);
+    };
+    // The shelf's front, at both ends of the slot's inner area, dark enough
+    // for white letters; the same place of the shadow's slot is the bare frame.
+    for (int x : {14, 155})
+        for (int y : {125, 140, 150}) {
+            EXPECT_GE(Contrast(1.0, luma(*won, x, y)), 4.5) << "no dark shelf at " << x << "," << y;
+            EXPECT_EQ(GetPixelFromImage(&frame, x, y), GetPixelFromImage(shadow.get(), x, y))
+                << "the trophy not yet won has a shelf at " << x << "," << y;
+        }
+    // The caption's white letters lie on the shelf's front.
+    int white = 0;
+    for (int y = 117; y < 158; ++y)
+        for (int x = 12; x < 158; ++x)
+            white += luma(*won, x, y) > 0.9;
+    EXPECT_GT(white, 40) << "no caption on the shelf";
+    // The trophy's own pixels (where the slot differs from the bare frame,
+    // above the shelf's place) against the won trophy's picture: the shadow
+    // is a dark shape on the light slot, not a faded one, and its metal is
+    // drained of colour.
+    struct Tone {
+        double lightness = 0, colour = 0;
+        int count = 0;
+        void Add(uint32_t pixel)
+        {
+            const int r = (pixel >> 16) & 0xFF, g = (pixel >> 8) & 0xFF, b = pixel & 0xFF;
+            lightness += (r * 30 + g * 59 + b * 11) / 25500.0;
+            colour += (std::max({r, g, b}) - std::min({r, g, b})) / 255.0;
+            ++count;
+        }
+    };
+    Tone shadowTone, wonTone;
+    for (int y = 12; y < 105; ++y)
+        for (int x = 12; x < 158; ++x)
+            if (GetPixelFromImage(shadow.get(), x, y) != GetPixelFromImage(&frame, x, y))
+                shadowTone.Add(GetPixelFromImage(shadow.get(), x, y));
+    TrophyInfo* trophy = screen.mTrophies[1].get();
+    ASSERT_TRUE(trophy->image);
+    for (int y = 0; y < trophy->trophyHeight; ++y)
+        for (int x = 0; x < trophy->image->GetWidth(); ++x) {
+            const uint32_t pixel = GetPixelFromImage(trophy->image.get(), x, y);
+            if ((pixel >> 24) > 200)
+                wonTone.Add(pixel);
+        }
+    ASSERT_GT(shadowTone.count, 500);
+    ASSERT_GT(wonTone.count, 500);
+    Tone slot; // the slot's own light inside
+    slot.Add(GetPixelFromImage(&frame, 85, 30));
+    const double back = slot.lightness;
+    EXPECT_LT(shadowTone.lightness / shadowTone.count, back - 0.3) << "the trophy not yet won is faded out, no shadow";
+    EXPECT_LT(shadowTone.colour / shadowTone.count, 0.5 * wonTone.colour / wonTone.count)
+        << "the trophy not yet won keeps its metal's colour";
+}
+
 // The statistics page at the top and scrolled by whole and half lines:
 // every title line (a section, a customer, the page's own) is drawn on a dark
 // band across both lists, with white letters that read on it; no other line
@@ -138,7 +222,8 @@ TEST_F(FameLooksTest, StatisticsTitlesStandOnBandsThatFollowTheirLines)
     ASSERT_GT(count, 40);
     const int itemHeight = labels->mItemHeight > 0 ? labels->mItemHeight : labels->mFont->GetHeight();
     int titlesSeen = 0;
-    for (double position : {0.0, 17.0, 40.5}) {
+    // The top, the item groups by whole and half lines, and the customers at the end.
+    for (double position : {0.0, 17.0, 40.5, count - 30.0}) {
         labels->mPosition = values->mPosition = position;
         MemoryImage page;
         page.Create(800, 600);
@@ -169,11 +254,23 @@ TEST_F(FameLooksTest, StatisticsTitlesStandOnBandsThatFollowTheirLines)
                 }
             }
             if (!title) {
-                // A value reads apart from its label: the values' own colour.
-                if (!values->GetStringAt(i).empty() && values->GetStringAt(i) != "-") {
-                    EXPECT_EQ(values->GetColor(ListWidget::COLOR_TEXT).ToInt(),
-                              values->mLineColors[static_cast<size_t>(i)].ToInt())
-                        << "the value of \"" << label << "\" takes another colour";
+                // A value reads apart from its label: the values' own colour;
+                // a count of 0 is quiet, label and value alike.
+                const std::string value = values->GetStringAt(i);
+                if (!value.empty() && value != "-") {
+                    const bool zero = value == "0" || value.compare(0, 2, "0 ") == 0;
+                    const int valueColour = values->mLineColors[static_cast<size_t>(i)].ToInt() & 0xFFFFFF;
+                    const int labelColour = labels->mLineColors[static_cast<size_t>(i)].ToInt() & 0xFFFFFF;
+                    const int ownColour = values->GetColor(ListWidget::COLOR_TEXT).ToInt() & 0xFFFFFF;
+                    EXPECT_EQ(zero ? FameScreen::kStatsQuietColor : ownColour, valueColour)
+                        << "the value of \"" << label << "\" (" << value << ") takes another colour";
+                    if (zero) {
+                        EXPECT_EQ(FameScreen::kStatsQuietColor, labelColour)
+                            << "the label of \"" << label << "\" with a count of 0 is not quiet";
+                    } else {
+                        EXPECT_NE(FameScreen::kStatsQuietColor, labelColour)
+                            << "the label of \"" << label << "\" (" << value << ") is quiet";
+                    }
                 }
                 continue;
             }
