@@ -939,7 +939,10 @@ def draw_all():
         "INTERFACE_CHALLENGE_LEFT": panel(96, 48, [(21, 3, 61, 19), (2, 25, 72, 19)], [("clock", 6, 27)],
                                           plates=[(-1, -8, 20, 23)]),
         "INTERFACE_CHALLENGE_RIGHT": panel(180, 32, [(20, 4, 98, 22)], right=True),
-        "INTERFACE_RELAX_LEFT": panel(90, 48, [(26, 3, 48, 19), (2, 25, 50, 19)], [("person", 55, 26)],
+        # relax: the customers field stands clear of the screen's left edge
+        # (the count is written right-aligned at x 48), its person icon inside
+        # the panel's rim
+        "INTERFACE_RELAX_LEFT": panel(90, 48, [(26, 3, 48, 19), (10, 25, 42, 19)], [("person", 56, 26)],
                                       plates=[(6, -8, 19, 22)]),
         "INTERFACE_RELAX_RIGHT": panel(180, 32, [(10, 4, 104, 22)], right=True),
         "INTERFACE_PROGRESS_BAR": progress_bar(),

@@ -419,12 +419,18 @@ def big_star(size, metal):
     return surf
 
 
-def rosette(size, main, ribbon, stars, label_band=False):
-    """Service badge: scalloped rosette with ribbon tails and star(s)."""
-    surf, ctx = k.new(size, size)
-    cx, cy = size / 2, size * 0.42
-    r = size * 0.36
-    k.ribbon_tails(ctx, cx, cy + r * 0.5, size * 0.62, size - (cy + r * 0.5) - 3, ribbon, 2)
+def rosette(w, h, main, ribbon, stars):
+    """Service badge: scalloped rosette with ribbon tails and star(s).
+
+    The end-of-level screen centres the badge's "+$" label under the
+    picture's middle, its top 8 pixels above the picture's bottom, and the
+    picture's right edge 12 pixels inside the service box: a narrow picture
+    keeps the label clear of the rating stars to its left, and the tails end
+    above the bottom rows where the label stands."""
+    surf, ctx = k.new(w, h)
+    r = (w / 2 - 3) / 1.12
+    cx, cy = w / 2, r * 1.12 + 3
+    k.ribbon_tails(ctx, cx, cy + r * 0.5, w * 0.7, h - 16 - (cy + r * 0.5), ribbon, 2)
     # scalloped edge
     n = 18
     ctx.new_path()
@@ -555,8 +561,8 @@ def draw(save):
     save("MODE_BRONZESTAR", big_star(96, k.BRONZE))
     save("MODE_SILVERSTAR", big_star(114, k.SILVER))
     save("MODE_GOLDSTAR", big_star(134, k.GOLD))
-    save("LS_BADGE_EXPERT", rosette(110, k.SILVER, k.BLUE, 1))
-    save("LS_BADGE_PERFECT", rosette(110, k.GOLD, ak.KETCHUP, 3))
+    save("LS_BADGE_EXPERT", rosette(86, 110, k.SILVER, k.BLUE, 1))
+    save("LS_BADGE_PERFECT", rosette(86, 110, k.GOLD, ak.KETCHUP, 3))
     save("PERFECT_TINY", perfect_tiny())
     save("LS_TROPHY", ls_trophy())
     save("GREEN_RIBBON_NOTEXT", ribbon_notext(ak.LETTUCE))

@@ -1060,24 +1060,28 @@ def ls_background(meal):
     for x in (18, 706):
         window_with_sky(ctx, x, 130, 76, 200, m["sky"][0], m["sky"][1],
                         sun=(x + 38, 190 if meal != 3 else 300, 18, m["sun"]))
-    # header band: dark chrome with a red neon stripe
-    ctx.rectangle(0, 0, w, 90)
-    k.vgrad(ctx, 0, 0, 90, [(0, ak.hex_rgb("#4a4a56")), (0.6, ak.hex_rgb("#5c5c6a")), (1, ak.hex_rgb("#3a3a46"))])
+    # header band: dark chrome with a red neon stripe. It ends at y 78, so
+    # that the menu-choice heading (baseline 95, a dark rim round its light
+    # letters) stands on the plain wall below it, not across the band's edge;
+    # only the title plate hangs lower, to y 80.
+    band = 72
+    ctx.rectangle(0, 0, w, band)
+    k.vgrad(ctx, 0, 0, band, [(0, ak.hex_rgb("#4a4a56")), (0.6, ak.hex_rgb("#5c5c6a")), (1, ak.hex_rgb("#3a3a46"))])
     ctx.fill()
-    ctx.rectangle(0, 90, w, 6)
-    k.vgrad(ctx, 0, 90, 96, [(0, ak.WHITE), (1, ak.CHROME)])
+    ctx.rectangle(0, band, w, 6)
+    k.vgrad(ctx, 0, band, band + 6, [(0, ak.WHITE), (1, ak.CHROME)])
     ctx.fill()
-    ctx.move_to(0, 96)
-    ctx.line_to(w, 96)
+    ctx.move_to(0, band + 6)
+    ctx.line_to(w, band + 6)
     ak.stroke_outline(ctx, 2)
     # red neon tube along the header's lower edge, rivets along the top
-    ctx.move_to(0, 86)
-    ctx.line_to(w, 86)
+    ctx.move_to(0, band - 4)
+    ctx.line_to(w, band - 4)
     ctx.set_line_width(6)
     k.set_rgb(ctx, ak.KETCHUP, 0.35)
     ctx.stroke()
-    ctx.move_to(0, 86)
-    ctx.line_to(w, 86)
+    ctx.move_to(0, band - 4)
+    ctx.line_to(w, band - 4)
     ctx.set_line_width(2.5)
     k.set_rgb(ctx, ak.hex_rgb("#ff8a70"))
     ctx.stroke()
@@ -1096,13 +1100,29 @@ def ls_background(meal):
     k.set_rgb(ctx, ak.CHROME)
     ctx.stroke_preserve()
     ak.stroke_outline(ctx, 1)
-    # title plate behind the centre title (255-545, 5-74)
-    k.rrect(ctx, 240, 3, 320, 80, 20)
-    k.vgrad(ctx, 0, 3, 83, [(0, ak.hex_rgb("#4a4a58")), (1, ak.hex_rgb("#2a2a34"))])
+    # title plate behind the centre title (255-545, 5-74) and the level name
+    # (baseline 75), hanging over the band's edge to y 80. Its chrome rim
+    # turns into a dark edge where it hangs below the band, so that nothing
+    # light lies around the menu-choice heading's letters (from y 82).
+    k.rrect(ctx, 240, 2, 320, 78, 18)
+    k.vgrad(ctx, 0, 2, 80, [(0, ak.hex_rgb("#4a4a58")), (1, ak.hex_rgb("#2a2a34"))])
     ctx.fill_preserve()
-    ctx.set_line_width(3)
+    path = ctx.copy_path()
+    ctx.new_path()
+    ctx.save()
+    ctx.rectangle(0, 0, w, band)
+    ctx.clip()
+    ctx.append_path(path)
+    ctx.set_line_width(2.5)
     k.set_rgb(ctx, ak.CHROME)
     ctx.stroke()
+    ctx.restore()
+    ctx.save()
+    ctx.rectangle(0, band, w, 20)
+    ctx.clip()
+    ctx.append_path(path)
+    ak.stroke_outline(ctx, 2)
+    ctx.restore()
     # counter with stools at the bottom
     ctx.rectangle(0, 500, w, 14)
     k.vgrad(ctx, 0, 500, 514, [(0, ak.WHITE), (1, ak.CHROME)])

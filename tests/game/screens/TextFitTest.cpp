@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "ScreenTestKit.h"
+#include "support/FontTestKit.h"
 #include "support/TextContrastKit.h"
 #include "framework/foundation/Localizer.h"
 #include "framework/graphics/Font.h"
@@ -26,6 +27,8 @@
 #include "framework/widgets/SimpleDialog.h"
 #include "framework/widgets/WidgetHelpers.h"
 #include "game/app/MyDialogSkin.h"
+#include "game/board/Board.h"
+#include "game/board/Customer.h"
 #include "game/effects/UiFunctions.h"
 #include "game/players/FlipwickProfile.h"
 #include "game/resources/ResourceTables.h"
@@ -33,8 +36,13 @@
 #include "game/rules/LevelParser.h"
 #include "game/rules/LevelSettings.h"
 #include "game/rules/TrophyMgr.h"
+#include "game/rules/ItemChooser.h"
+#include "game/screens/BadgeParticle.h"
+#include "game/screens/BeginLevelScreen.h"
 #include "game/screens/CustomerIntroDialog.h"
+#include "game/screens/EndLevelScreen.h"
 #include "game/screens/HelpDialog.h"
+#include "game/screens/ItemChooseDialog.h"
 #include "game/screens/ModeIntroDialog.h"
 #include "game/screens/ModeScreen.h"
 #include "game/screens/TrophyDialog.h"
@@ -489,3 +497,163 @@ TEST_F(TextFitTest, ChallengePanelsKeepTheirTextsInsideAndReadable)
 }
 
 } // namespace
+
+// The expert and perfect badges land at the service box's bottom right with
+// their bonus ("+$100") written under their middle; the rating line beside
+// them ends before the badge. The label must stand clear of the rating stars
+// (it stood against the fifth star, the "+" touching its point) and inside
+// the service box, for small and large bonuses and for a crowd that widens
+// the box.
+TEST_F(TextFitTest, BadgeBonusStandsClearOfTheRatingStars)
+{
+    ASSERT_TRUE(IMAGE_LS_STAR_BIG && IMAGE_LS_BADGE_PERFECT && IMAGE_LS_BADGE_EXPERT);
+    struct Case {
+        const char* name;
+        int badge;
+        int stage;
+        int customers;
+    };
+    const Case cases[] = {{"perfect, stage 1", BadgeParticle::PERFECT, 1, 6},
+                          {"perfect, stage 8", BadgeParticle::PERFECT, 8, 6},
+                          {"perfect, a crowd", BadgeParticle::PERFECT, 8, 30},
+                          {"expert, stage 8", BadgeParticle::EXPERT, 8, 6}};
+    // The money font's dark edge reaches past the letters' advance, as the
+    // star's points reach past its middle: this much room between them.
+    constexpr int kGap = 6;
+    for (const Case& c : cases) {
+        FlipwickProfile* profile = mKit.Profile();
+        profile->mStoryIndex = 0;
+        profile->SetCurMaxLevel(4);
+        profile->mPlayLevel = 4;
+        auto* board = new Board();
+        board->mLevelSettings->mMode = GAMEMODE_ADVENTURE;
+        board->mLevelSettings->mStage = c.stage;
+        board->mFoodMoney = 150;
+        board->mTipMoney = 30;
+        board->mScore = 180;
+        board->mEarningGoal = 100;
+        board->mLevelWon = true;
+        for (int i = 0; i < c.customers; ++i) {
+            SmartPtr<Customer> customer(new Customer());
+            customer->mTipPoints = c.badge == BadgeParticle::PERFECT || i > 0 ? 5 : 4;
+            board->mCustomersDone.push_back(customer);
+            board->mPointsTotal += customer->mTipPoints;
+        }
+        board->mCustomersInLevel = c.customers;
+        EndLevelScreen screen(mKit.mApp.get(), board);
+        screen.MouseDown(10, 10, 1, 1);
+        ASSERT_EQ(EndLevelScreen::STATE_DONE, screen.mState) << c.name;
+        ASSERT_GT(screen.mBonus, 0) << c.name;
+        screen.CalcDrawDimensions();
+
+        FontTestKit::RecordingImage record(800, 600);
+        {
+            Graphics g(&record);
+            screen.Draw(&g);
+        }
+        std::vector<TRect<int>> stars;
+        for (const FontTestKit::DrawCall& call : record.mCalls)
+            if (call.mSource == IMAGE_LS_STAR_BIG)
+                stars.push_back(TRect<int>(static_cast<int>(call.mX), static_cast<int>(call.mY), call.mSrc.mWidth,
+                                           call.mSrc.mHeight));
+        ASSERT_GE(stars.size(), 4u) << c.name << ": the rating line's stars";
+
+        BadgeParticle badge(&screen, c.badge, screen.mBonus);
+        Font* font = screen.GetMoneyFont();
+        ASSERT_TRUE(font && !badge.mLabel.empty()) << c.name;
+        const TRect<int> label(badge.mLabelX, badge.mLabelY - font->GetAscent(), font->StringWidth(badge.mLabel),
+                               font->GetAscent() + font->GetDescent());
+        for (const TRect<int>& star : stars) {
+            const TRect<int> room(star.mX - kGap, star.mY - kGap, star.mWidth + 2 * kGap, star.mHeight + 2 * kGap);
+            EXPECT_FALSE(Overlaps(label, room)) << c.name << ": \"" << badge.mLabel << "\" at " << Describe(label)
+                                                << " crowds the star at " << Describe(star);
+        }
+        const TRect<int> box = screen.mServiceRect;
+        EXPECT_TRUE(Within(label, box)) << c.name << ": \"" << badge.mLabel << "\" at " << Describe(label)
+                                        << " runs outside the service box " << Describe(box);
+        {
+            MemoryImage picture(mKit.mApp.get());
+            picture.Create(800, 600);
+            Graphics g(&picture);
+            screen.Draw(&g);
+            for (int i = 0; i < 30; ++i)
+                badge.Update(nullptr);
+            badge.Draw(&g);
+            std::string file = std::string("badge_") + c.name;
+            for (char& ch : file)
+                if (!std::isalnum(static_cast<unsigned char>(ch)))
+                    ch = '_';
+            SaveScreenPicture(picture, file);
+        }
+        profile->CurStory().ResetProgressToLevel(0);
+    }
+}
+
+// The menu choice on the begin-level screen: its heading (light letters in a
+// dark rim) stands over the top of the first card, where the screen's header
+// band ends. It must stand on the plain wall of every meal's background, not
+// across the band's light chrome edge or the title plate's rim (it stood on
+// the band's edge, its letters cut by a white stripe).
+TEST_F(TextFitTest, MenuChoiceHeadingStandsOnThePlainWall)
+{
+    FlipwickProfile* profile = mKit.Profile();
+    profile->mStoryIndex = 0;
+    int level = -1;
+    for (int l = 2; l < 20 && level < 0; ++l) {
+        profile->SetCurMaxLevel(l);
+        profile->mPlayLevel = l;
+        std::vector<ItemChooseInfo> choices;
+        gItemChooser.GetChoices(profile, choices, l + 1);
+        if (choices.size() >= 3)
+            level = l;
+    }
+    ASSERT_GE(level, 0) << "no early level offers three choices";
+    auto* screen = new BeginLevelScreen(mKit.mApp.get());
+    screen->Resize(0, 0, 800, 600);
+    mKit.mApp->mBeginLevelScreen = screen;
+    mKit.mApp->mWidgetManager->AddWidget(screen);
+    ItemChooseDialog* dialog = screen->GetChooseDialog();
+    ASSERT_NE(nullptr, dialog) << "level " << level << " opens no menu choice";
+    mDrawn.clear();
+    {
+        MemoryImage target(mKit.mApp.get());
+        target.Create(dialog->mWidth, dialog->mHeight);
+        Graphics g(&target);
+        dialog->Draw(&g);
+    }
+    const std::string heading = StrLookup(450);
+    TRect<int> box;
+    bool found = false;
+    for (const DrawnText& text : mDrawn)
+        if (text.text == heading) {
+            box = text.box; // the last copy is the letters, the ones before their rim
+            found = true;
+        }
+    ASSERT_TRUE(found) << "the heading \"" << heading << "\" is not drawn";
+    box.mX += dialog->mX;
+    box.mY += dialog->mY;
+    // The letters and their rim.
+    const TRect<int> area(box.mX - 3, box.mY - 3, box.mWidth + 6, box.mHeight + 6);
+    for (int meal = 1; meal <= 3; ++meal) {
+        const std::string file =
+            std::string(FLIPWICK_RESOURCE_DIR) + "/images/ls_background" + std::to_string(meal) + "a.png";
+        std::unique_ptr<ImageLib::Image> back(ImageLib::GetPNGImage(file));
+        ASSERT_TRUE(back) << file;
+        ASSERT_LE(area.mY + area.mHeight, back->mHeight) << file;
+        double darkest = 1.0;
+        double lightest = 0.0;
+        for (int y = area.mY; y < area.mY + area.mHeight; ++y)
+            for (int x = area.mX; x < area.mX + area.mWidth; ++x) {
+                const double l = Luminance(back->mBits[y * back->mWidth + x] & 0xFFFFFFu);
+                darkest = std::min(darkest, l);
+                lightest = std::max(lightest, l);
+            }
+        // The wall's own shading and faint stripes and the plate's dark
+        // edge stay within 2.5; a light chrome edge there gives 5 and more.
+        EXPECT_LT(Contrast(lightest, darkest), 2.5)
+            << "meal " << meal << ": behind the heading at " << Describe(box) << " the background runs from "
+            << darkest << " to " << lightest << " (luminance)";
+    }
+    mKit.mApp->KillWidgets();
+    mKit.mApp->ProcessSafeDeleteList();
+}
