@@ -470,8 +470,12 @@ static std::vector<TitleSign> TitleSigns()
 }
 
 // Every lit letter stands on its sign: no part of the title hangs beside the
-// sign's board in the open air.
-TEST_F(MapScreenTest, TheTitleWordsStandOnTheirSigns)
+// sign's board in the open air. And "Flip" and "wick" read as one word:
+// across the title, from the first letter of "Flip" through the seam into the
+// "w" of "wick", every column of the lit words holds some of the letters'
+// plate, so no strip of the sign shows between the two pictures; the two
+// words share one letter height.
+TEST_F(MapScreenTest, TheTitleStandsOnItsSignAndReadsAsOneWord)
 {
     std::unique_ptr<MapScreen> map = MakeMap(0);
     for (const TitleSign& sign : TitleSigns()) {
@@ -481,52 +485,36 @@ TEST_F(MapScreenTest, TheTitleWordsStandOnTheirSigns)
         std::unique_ptr<MemoryImage> words = Layer({{sign.mWords[0], sign.mWordX[0], sign.mWordY[0]},
                                                     {sign.mWords[1], sign.mWordX[1], sign.mWordY[1]},
                                                     {sign.mWords[2], sign.mWordX[2], sign.mWordY[2]}});
+        std::unique_ptr<MemoryImage> title = Layer({{sign.mWords[0], sign.mWordX[0], sign.mWordY[0]},
+                                                    {sign.mWords[1], sign.mWordX[1], sign.mWordY[1]}});
+        const uint32_t* boardBits = board->GetBits();
+        const uint32_t* wordBits = words->GetBits();
+        const uint32_t* titleBits = title->GetBits();
         int lit = 0;
         int offBoard = 0;
-        for (int y = 0; y < 600; ++y) {
-            for (int x = 0; x < 800; ++x) {
-                if ((GetPixelFromImage(words.get(), x, y) >> 24) < 128)
-                    continue;
-                ++lit;
-                offBoard += (GetPixelFromImage(board.get(), x, y) >> 24) < 128 ? 1 : 0;
-            }
-        }
-        EXPECT_GT(lit, 100) << "the title's words are drawn";
-        EXPECT_EQ(0, offBoard) << "lit title pixels beside the sign";
-    }
-}
-
-// "Flip" and "wick" read as one word: across the title, from the first
-// letter of "Flip" through the seam into the "w" of "wick", every column of
-// the lit words holds some of the letters' plate, so no strip of the sign
-// shows between the two pictures; and the two words share one letter height.
-TEST_F(MapScreenTest, TheTitleReadsAsOneWord)
-{
-    std::unique_ptr<MapScreen> map = MakeMap(0);
-    for (const TitleSign& sign : TitleSigns()) {
-        SCOPED_TRACE(sign.mName);
-        std::unique_ptr<MemoryImage> words = Layer({{sign.mWords[0], sign.mWordX[0], sign.mWordY[0]},
-                                                    {sign.mWords[1], sign.mWordX[1], sign.mWordY[1]}});
         int first = 800;
-        int last = -1;
         std::vector<int> filled(800, 0);
         int top[2] = {600, 600};
         int bottom[2] = {-1, -1};
         for (int y = 0; y < 600; ++y) {
             for (int x = 0; x < 800; ++x) {
-                if ((GetPixelFromImage(words.get(), x, y) >> 24) < 200)
+                const int i = y * 800 + x;
+                if ((wordBits[i] >> 24) >= 128) {
+                    ++lit;
+                    offBoard += (boardBits[i] >> 24) < 128 ? 1 : 0;
+                }
+                if ((titleBits[i] >> 24) < 200)
                     continue;
                 ++filled[x];
                 first = std::min(first, x);
-                last = std::max(last, x);
                 const int word = x < sign.mWordX[1] ? 0 : 1;
                 top[word] = std::min(top[word], y);
                 bottom[word] = std::max(bottom[word], y);
             }
         }
+        EXPECT_GT(lit, 100) << "the title's words are drawn";
+        EXPECT_EQ(0, offBoard) << "lit title pixels beside the sign";
         ASSERT_LT(first, sign.mWordX[1]);
-        ASSERT_GT(last, sign.mWordX[1]);
-        // From the "F" on, through the seam, well into the "w".
         const int through = sign.mWordX[1] + sign.mWords[1]->mWidth / 3;
         std::vector<int> gaps;
         for (int x = first; x <= through; ++x)
@@ -545,7 +533,9 @@ TEST_F(MapScreenTest, TheTitleReadsAsOneWord)
 // contrast ratio of their luminances.
 TEST_F(MapScreenTest, TheMarkersStandOutFromTheRoad)
 {
-    std::unique_ptr<MapScreen> map = MakeMap(FlipwickProfile::LAST_LEVEL);
+    // Every level's point is on the map, open or not.
+    std::unique_ptr<MapScreen> map = MakeMap(0);
+    ASSERT_EQ(120u, map->mMapPoints.size());
     std::unique_ptr<MemoryImage> land =
         Layer({{IMAGE_MAP_BACKGROUND_TOP, 0, 0},
                {IMAGE_MAP_BACKGROUND_BOTTOM, 0, IMAGE_MAP_BACKGROUND_TOP ? IMAGE_MAP_BACKGROUND_TOP->mHeight : 300}});
