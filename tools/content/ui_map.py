@@ -900,51 +900,11 @@ def sign_render(sign, lit, origin, canvas=None, scale=1.0):
     ctx.scale(scale, scale)
     ctx.translate(-origin[0], -origin[1])
     glyphs = sign_layout(sign)
-    ctx.select_font_face(SIGN_FACE, cairo.FONT_SLANT_NORMAL, cairo.FONT_WEIGHT_BOLD)
-    ctx.set_line_join(cairo.LINE_JOIN_ROUND)
-    lw, rw, rim = sign["lw"], sign["round"], sign["rim"]
-
-    def path(only=None):
-        ctx.new_path()
-        for part, c, x, s, base in glyphs:
-            if only is None or part == only:
-                ctx.set_font_size(s)
-                ctx.move_to(x, base)
-                ctx.text_path(c)
-
-    path()
-    ctx.set_line_width(rw + 4 * lw + 2 * rim)
-    k.set_rgb(ctx, k.OUT)
-    ctx.stroke_preserve()
-    ctx.set_line_width(rw + 2 * lw + 2 * rim)
-    k.set_rgb(ctx, ak.CREAM)
-    ctx.stroke_preserve()
-    ctx.set_line_width(rw + 2 * lw)
-    k.set_rgb(ctx, k.OUT)
-    ctx.stroke()
-    size = glyphs[0][3]
-    base = glyphs[0][4]
-    for part, (_t, _x, _y, color) in enumerate(sign["parts"]):
-        col = color if lit else ak.mix(ak.shade(color, -0.35), (0.55, 0.5, 0.47), 0.55)
-        path(part)
-        g = cairo.LinearGradient(0, base - size * 0.75, 0, base)
-        g.add_color_stop_rgb(0.0, *ak.shade(col, 0.25))
-        g.add_color_stop_rgb(0.5, *col)
-        g.add_color_stop_rgb(1.0, *ak.shade(col, -0.25))
-        ctx.set_source(g)
-        ctx.set_line_width(rw)
-        ctx.stroke_preserve()
-        ctx.fill()
-        # a thin light line near the top of each glyph
-        ctx.save()
-        path(part)
-        ctx.clip()
-        path(part)
-        ctx.translate(-size * 0.02, -size * 0.04)
-        ctx.set_line_width(max(0.5, size * 0.03))
-        k.set_rgb(ctx, ak.WHITE, 0.35 if lit else 0.15)
-        ctx.stroke()
-        ctx.restore()
+    size, base = glyphs[0][3], glyphs[0][4]
+    import ui_screens
+    ui_screens.title_lettering(ctx, glyphs, [part[3] for part in sign["parts"]], lit, SIGN_FACE, sign["lw"],
+                               sign["round"], sign["rim"], (base - size * 0.75, base),
+                               (-size * 0.02, -size * 0.04, max(0.5, size * 0.03)))
     return ak.to_rgba(surf)
 
 
@@ -963,53 +923,14 @@ def sign_parts(sign):
 
 
 def sign_emblem(ctx, x, y, s):
-    """A small spatula tossing a patty, the menu title's emblem, with its
-    top left at (x, y) and `s` pixels high."""
+    """The menu title's emblem (a spatula tossing a patty), scaled to `s`
+    pixels high with its top left at (x, y)."""
+    import ui_screens
+    f = s / 124.0  # the emblem's height on the menu's sign (y 18 to 142)
     ctx.save()
-    ctx.translate(x, y)
-    ctx.scale(s / 30.0, s / 30.0)
-    ctx.set_line_join(cairo.LINE_JOIN_ROUND)
-    ctx.set_line_cap(cairo.LINE_CAP_ROUND)
-    # motion arc from the blade up to the patty
-    ctx.new_path()
-    ctx.arc(30, 30, 19, math.pi * 1.1, math.pi * 1.5)
-    ctx.set_line_width(1.8)
-    ctx.set_dash([3, 2.5])
-    k.set_rgb(ctx, ak.MUSTARD, 0.9)
-    ctx.stroke()
-    ctx.set_dash([])
-    # handle and blade
-    for lw, col in ((5.2, k.OUT), (3.0, ak.KETCHUP)):
-        ctx.move_to(22, 23)
-        ctx.line_to(37, 29)
-        ctx.set_line_width(lw)
-        k.set_rgb(ctx, col)
-        ctx.stroke()
-    ctx.save()
-    ctx.translate(14, 22)
-    ctx.rotate(-0.35)
-    k.rrect(ctx, -9, -4.5, 17, 9, 2)
-    k.fill_stroke(ctx, ak.CHROME, 1.3, (-9, -4.5, 8, 4.5))
-    ctx.restore()
-    # the patty in the air, turning over
-    ctx.save()
-    ctx.translate(13, 8)
-    ctx.rotate(0.3)
-    k.ellipse(ctx, 0, 0, 10, 4.6)
-    k.fill_stroke(ctx, ak.hex_rgb("#8a4a2a"), 1.3, (-10, -4.6, 10, 4.6))
-    for gx in (-5, 0, 5):
-        ctx.move_to(gx - 1.8, -2.2)
-        ctx.line_to(gx + 1.8, 2.2)
-    ctx.set_line_width(1.1)
-    k.set_rgb(ctx, ak.shade(ak.hex_rgb("#8a4a2a"), -0.45))
-    ctx.stroke()
-    ctx.restore()
-    for sx, sy, r in ((28, 5, 3.2), (3, 25, 2.4)):
-        ctx.new_path()
-        k.sparkle_path(ctx, sx, sy, r)
-        k.set_rgb(ctx, ak.MUSTARD)
-        ctx.fill_preserve()
-        ak.stroke_outline(ctx, 0.8)
+    ctx.translate(x - 48 * f, y - 18 * f)
+    ctx.scale(f, f)
+    ui_screens.title_emblem(ctx)
     ctx.restore()
 
 
@@ -1041,7 +962,7 @@ def billboard():
     k.vgrad(ctx, 0, 7, 41, [(0, ak.shade(ak.NIGHT, 0.12)), (1, ak.shade(ak.NIGHT, -0.12))])
     ctx.fill_preserve()
     ak.stroke_outline(ctx, 1.5)
-    sign_emblem(ctx, 16, 9, 30)
+    sign_emblem(ctx, 15, 9, 31)
     k.paste(ctx, sign_render(BILLBOARD_SIGN, False, (ox, oy), (w, h)), 0, 0)
     # money panel x 46-182, y 80-170 on screen -> inside the light frame
     k.rrect(ctx, 24, 46, 164 - 10, 102, 6)
