@@ -131,33 +131,41 @@ def sea(ctx, y, rgb="#3aa0d8", y1=H, w=W, night=False):
         stroke(ctx, (1, 1, 1), 1.6, 0.25 if night else 0.5)
 
 
-def building(ctx, name, x, base, scale, grey=0.0):
-    """A map building, its bottom centre at (x, base)."""
+def building(ctx, name, x, base, scale, grey=0.0, lit=False):
+    """A map building, its bottom centre at (x, base); the diner's sign is
+    lit when `lit`."""
     bw, bh = ui_map.BUILDING_SIZES[name]
     sub, sctx = canvas(int(bw * scale) + 4, int(bh * scale) + 4)
     sctx.translate(2, 2)
     sctx.scale(scale, scale)
     ui_map.draw_building(sctx, name, bw, bh)
-    if name == "DINER":
-        _diner_sign_words(sctx, scale)
     img = ak.to_rgba(sub)
     if grey:
         g = img[:, :, :3].astype(np.float32).mean(axis=2, keepdims=True)
         img[:, :, :3] = np.clip(img[:, :, :3] * (1 - grey) + g * grey, 0, 255).astype(np.uint8)
+    if name == "DINER":
+        # the sign's letters keep their (unlit) colours on a faded building
+        sub = ak.from_rgba(img)
+        _diner_sign_words(cairo.Context(sub), scale, lit)
+        img = ak.to_rgba(sub)
     ctx.set_source_surface(ak.from_rgba(img), x - bw * scale / 2 - 2, base - bh * scale - 2)
     ctx.paint()
 
 
-def _diner_sign_words(sctx, scale):
-    """The diner's roof sign reads "Flipwick 2" (unlit), as on the map: the
-    words are drawn at the building's scale where the map lights them."""
+def _diner_sign_words(sctx, scale, lit=False):
+    """The diner's roof sign reads "Flipwick 2", as on the map: the title is
+    drawn at the building's scale where the map lights it, unlit or lit
+    (with the soft glow of the map's lit words)."""
     import ui_kit
-    mx, my = ui_map.DINER_POS
     sctx.save()
     sctx.identity_matrix()
-    layers = ui_map.sign_words(ui_map.DINER_WORDS, False, 1, 0.6 * scale, scale)
-    for (_text, x, y, _w, _h, _col), layer in zip(ui_map.DINER_WORDS, layers):
-        ui_kit.paste(sctx, layer, 2 + (x - mx) * scale, 2 + (y - my) * scale)
+    w, h = sctx.get_target().get_width(), sctx.get_target().get_height()
+    mx, my = ui_map.DINER_POS
+    sign = ui_map.DINER_SIGN
+    title = ui_map.sign_render(sign, lit, (mx - 2 / scale, my - 2 / scale), (w, h), scale)
+    if lit:
+        title = ui_kit.with_glow(title, sign["glow"] * scale, ak.shade(ak.KETCHUP, 0.45), 1.3)
+    ui_kit.paste(sctx, title, 0, 0)
     sctx.restore()
 
 

@@ -25,45 +25,97 @@ def _diner_inside(ctx, evening=False):
 # ---------------------------------------------------------------- story 0
 
 
+def _town_house(ctx, x, base, w, h, wall, roof, door="#8a5a3a", chimney=False):
+    """A small town house standing on `base`, its left wall at x."""
+    if chimney:
+        ctx.rectangle(x + w * 0.68, base - h - h * 0.42, w * 0.14, h * 0.4)
+        sk.paint(ctx, hx("#b0705a"), lw=1.6)
+    ctx.rectangle(x, base - h, w, h)
+    sk.paint(ctx, hx(wall), lw=2)
+    bc.poly(ctx, [(x - 4, base - h), (x + w / 2, base - h - h * 0.62), (x + w + 4, base - h)])
+    sk.paint(ctx, hx(roof), lw=2)
+    ctx.rectangle(x + w * 0.36, base - h * 0.52, w * 0.28, h * 0.52)
+    sk.paint(ctx, hx(door), lw=1.5)
+    for wx in ((x + w * 0.1,) if w < 40 else (x + w * 0.08, x + w * 0.72)):
+        ctx.rectangle(wx, base - h * 0.8, w * 0.2, h * 0.24)
+        sk.paint(ctx, hx("#fdf0c8"), lw=1.3)
+
+
+def _town(ctx):
+    """The little town of Flipwick on the slope behind the diner: houses, a
+    clock tower and trees standing on y 164-176."""
+    ctx.rectangle(206, 82, 26, 86)
+    sk.paint(ctx, hx("#e8dcc4"), lw=2)
+    bc.poly(ctx, [(201, 82), (219, 56), (237, 82)])
+    sk.paint(ctx, hx("#5a7aa8"), lw=2)
+    sk.circle(ctx, 219, 100, 8)
+    sk.paint(ctx, hx("#fffaf0"), lw=1.6)
+    bc.line(ctx, 219, 100, 219, 95, OUT_RGB(), 1.4)
+    bc.line(ctx, 219, 100, 223, 101, OUT_RGB(), 1.4)
+    for (x, b, w, h, wall, roof, ch) in ((14, 170, 34, 26, "#e6a07a", "#d8402f", False),
+                                         (58, 166, 44, 32, "#9ec4e0", "#b0503a", True),
+                                         (112, 168, 30, 24, "#f2d58a", "#8a5a8a", False),
+                                         (150, 164, 40, 30, "#f4f0e4", "#3aa6a0", True),
+                                         (246, 166, 36, 26, "#f2b0a0", "#5a7aa8", False),
+                                         (296, 168, 44, 30, "#cfe0a8", "#d8402f", True),
+                                         (390, 170, 34, 26, "#f2d58a", "#b0503a", False),
+                                         (432, 166, 40, 30, "#9ec4e0", "#8a5a8a", True)):
+        _town_house(ctx, x, b, w, h, wall, roof, chimney=ch)
+    for (x, y, r) in ((108, 172, 12), (196, 174, 11), (348, 174, 13), (384, 176, 10)):
+        sk.tree(ctx, x, y, r)
+
+
 def s0_p1(ctx):
-    sk.sky(ctx, "#b4c8d8", "#f6dcb0", 210)  # a hazy, sleepy afternoon
-    sk.sun(ctx, 390, 60, 26)
-    sk.cloud(ctx, 60, 50, 1.0)
-    sk.cloud(ctx, 250, 35, 0.7)
-    sk.hills(ctx, 170, "#a8d46a", 18, 0.4, 2)
-    for x, y, c in ((40, 168, "#e6a07a"), (95, 162, "#9ec4e0"), (410, 170, "#f2d58a")):
-        ctx.rectangle(x, y - 26, 34, 26)
-        sk.paint(ctx, hx(c), lw=2)
-        bc.poly(ctx, [(x - 4, y - 26), (x + 17, y - 44), (x + 38, y - 26)])
-        sk.paint(ctx, ak.KETCHUP, lw=2)
-        ctx.rectangle(x + 12, y - 14, 9, 14)
-        sk.paint(ctx, hx("#8a5a3a"), lw=1.5)
-    sk.ground(ctx, 205, "#9bd05a")
+    sk.sky(ctx, "#b4c8d8", "#f6dcb0", 200)  # a hazy, sleepy afternoon
+    sk.sun(ctx, 402, 52, 24)
+    sk.cloud(ctx, 60, 44, 0.9)
+    sk.cloud(ctx, 250, 30, 0.65)
+    sk.hills(ctx, 150, "#bcdc86", 16, 1.1, 2)
+    sk.hills(ctx, 168, "#a8d46a", 12, 0.4, 3)
+    _town(ctx)
+    sk.ground(ctx, 176, "#9bd05a")
+    # a low picket fence along the town's edge
+    for x in range(0, W, 12):
+        bc.rrect(ctx, x + 2, 172, 5, 14, 2)
+        sk.paint(ctx, hx("#fbf1dc"), lw=1.2)
+    ctx.rectangle(0, 177, W, 3)
+    sk.paint(ctx, hx("#fbf1dc"), lw=1.2)
     # the road through town, in front of the diner
-    bc.poly(ctx, [(0, 240), (W, 228), (W, 262), (0, 276)])
+    bc.poly(ctx, [(0, 254), (W, 248), (W, 296), (0, 302)])
     sk.paint(ctx, hx("#cbbfa8"), lw=2)
     for x in range(10, W, 60):
-        ctx.rectangle(x, 250 - x * 0.026, 28, 4)
+        ctx.rectangle(x, 270 - x * 0.012, 28, 4)
         sk.flat(ctx, ak.CREAM)
-    sk.tree(ctx, 40, 214, 28)
-    sk.tree(ctx, 440, 214, 26)
-    # the diner stands on the grass in front of the houses, its shadow under it
-    ak.ellipse(ctx, 240, 220, 128, 7)
-    ctx.set_source_rgba(0.1, 0.2, 0.05, 0.35)
+    # the diner on its gravel lot, its shadow under it; its sign is off
+    ak.ellipse(ctx, 236, 238, 166, 12)
+    ctx.set_source_rgba(0.45, 0.4, 0.3, 0.45)
     ctx.fill()
-    sk.building(ctx, "DINER", 240, 250, 1.5, grey=0.35)
-    # a sagging sign and a sleepy "z z z" over the roof
-    for i, (x, y, s) in enumerate(((300, 106, 14), (318, 88, 18), (340, 66, 22))):
+    sk.building(ctx, "DINER", 236, 278, 1.85, grey=0.35)
+    # a street lamp, a bench and a tree in front
+    ctx.rectangle(412, 160, 4, 80)
+    sk.paint(ctx, hx("#4a5260"), lw=1.5)
+    bc.rrect(ctx, 404, 150, 20, 12, 4)
+    sk.paint(ctx, hx("#e8e0c8"), lw=1.5)
+    bc.rrect(ctx, 428, 222, 38, 6, 2)
+    sk.paint(ctx, hx("#b0703a"), lw=1.5)
+    bc.rrect(ctx, 428, 210, 38, 6, 2)
+    sk.paint(ctx, hx("#b0703a"), lw=1.5)
+    for x in (432, 458):
+        ctx.rectangle(x, 228, 3, 10)
+        sk.paint(ctx, hx("#4a5260"), lw=1)
+    sk.tree(ctx, 28, 236, 30)
+    # a sleepy "z z z" over the roof
+    for i, (x, y, s) in enumerate(((330, 100, 14), (348, 80, 18), (370, 56, 22))):
         bc.text_path(ctx, "z", x, y, s)
         ctx.set_source_rgb(*ak.NIGHT)
         ctx.fill()
-    # a sleepy cat on the step
-    ak.ellipse(ctx, 130, 232, 16, 8)
+    # a sleepy cat curled up by the diner's door
+    ak.ellipse(ctx, 292, 246, 16, 8)
     sk.paint(ctx, hx("#f2a052"), lw=2)
-    sk.circle(ctx, 118, 226, 7)
+    sk.circle(ctx, 280, 240, 7)
     sk.paint(ctx, hx("#f2a052"), lw=2)
     for s in (-1, 1):
-        bc.poly(ctx, [(118 + s * 6, 223), (118 + s * 3, 216), (118 + s * 1, 222)])
+        bc.poly(ctx, [(280 + s * 6, 237), (280 + s * 3, 230), (280 + s * 1, 236)])
         sk.paint(ctx, hx("#f2a052"), lw=1.5)
 
 
@@ -202,19 +254,28 @@ def s0_p5(ctx):
 
 def s1_p1(ctx):
     sk.sky(ctx, "#9fcbe8", "#fde7b8", 220)
-    sk.sun(ctx, 60, 50, 24)
+    sk.sun(ctx, 420, 46, 24)
     sk.cloud(ctx, 300, 40, 0.9)
+    sk.cloud(ctx, 70, 30, 0.6)
     sk.hills(ctx, 150, "#a8d46a", 12, 0.9, 2)
-    sk.ground(ctx, 190, "#9bd05a")
-    bc.poly(ctx, [(60, 200), (W, 200), (W, 262), (40, 262)])
+    _town(ctx)
+    sk.ground(ctx, 176, "#9bd05a")
+    # the pavement in front of the diner, where the line waits
+    bc.poly(ctx, [(0, 200), (W, 194), (W, 262), (0, 268)])
     sk.paint(ctx, hx("#e2d6bc"), lw=2)
-    sk.building(ctx, "DINER", 130, 196, 1.4)
+    for x in range(0, W, 40):
+        bc.line(ctx, x + 10, 200 - x * 0.012, x - 6, 266 - x * 0.012, hx("#cbbfa8"), 1.5)
+    # the diner, open and busy: its sign lit
+    ak.ellipse(ctx, 104, 199, 96, 7)
+    ctx.set_source_rgba(0.3, 0.3, 0.2, 0.3)
+    ctx.fill()
+    sk.building(ctx, "DINER", 104, 224, 1.15, lit=True)
     # a long line from the door off to the right
     kinds = [(9, "happy", "down"), (2, "neutral", "tap"), (6, "happy", "down"), (15, "happy", "down"),
              (1, "look_l", "down"), (14, "happy", "wave"), (10, "happy", "down")]
     for i, (kind, mood, pose) in enumerate(kinds):
-        x = 250 + i * 36
-        sk.figure(ctx, kind, x, 128 + (i % 2) * 6, 0.55, mood, pose, legs=True)
+        x = 222 + i * 37
+        sk.figure(ctx, kind, x, 142 + (i % 2) * 6, 0.55, mood, pose, legs=True)
 
 
 def s1_p2(ctx):

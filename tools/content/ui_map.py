@@ -65,7 +65,7 @@ DAY = {
     "sun": ak.hex_rgb("#ffd84a"), "sun_rim": ak.hex_rgb("#fff2a0"), "glow": 0,
     "hills": ak.hex_rgb("#7fbf6a"), "land_top": ak.hex_rgb("#a8d86a"), "land": LAND, "land_dark": LAND_DARK,
     "sand": SAND, "water": WATER, "water_deep": WATER_DEEP, "ripple": ak.WHITE,
-    "plot": ak.hex_rgb("#d9c48a"), "road": ROAD, "tree": ak.hex_rgb("#4f9a3a"),
+    "plot": ak.hex_rgb("#d9c48a"), "road": ak.hex_rgb("#e4c486"), "tree": ak.hex_rgb("#4f9a3a"),
     "rock": ak.hex_rgb("#8a94b0"), "snow": ak.WHITE, "foothill": ak.hex_rgb("#a6d768"),
 }
 EVENING = {
@@ -174,6 +174,8 @@ def landscape(pal=None):
     ctx.fill()
     # the mountains' lower part belongs to the background
     k.paste(ctx, ak.to_rgba(mountains(pal)), 622, 68)
+    # rolling meadows: soft swells, lit on their upper left and shaded below
+    rolling_meadows(ctx, pal)
     # meadow patches and little trees for texture
     rng = np.random.RandomState(11)
     for _ in range(70):
@@ -196,6 +198,15 @@ def landscape(pal=None):
     ctx.save()
     ctx.append_path(path)
     ctx.clip()
+    # shallows: a lighter band along every shore, deeper water further out
+    ctx.append_path(path)
+    ctx.set_line_width(30)
+    k.set_rgb(ctx, ak.mix(pal["water"], pal["sand"], 0.3), 0.45)
+    ctx.stroke()
+    ctx.append_path(path)
+    ctx.set_line_width(12)
+    k.set_rgb(ctx, ak.mix(pal["water"], pal["ripple"], 0.45), 0.5)
+    ctx.stroke()
     for _ in range(60):
         x, y = rng.rand() * w, 300 + rng.rand() * 300
         ctx.move_to(x, y)
@@ -247,16 +258,172 @@ def landscape(pal=None):
             k.set_rgb(ctx, ak.WHITE, 0.6)
         ctx.stroke()
         ctx.set_dash([])
+        if over_water:
+            bridge_rails(ctx, road)
         ctx.restore()
-    # flowers and pebbles away from the road and the water
+    # farm fields and fences in the open country, flowers and pebbles away
+    # from the road and the water
     flowers(ctx, road, path)
+    fields(ctx, pal, road, path)
     # bushes and trees in empty places
     for (x, y) in ((40, 230), (60, 470), (150, 520), (330, 90), (560, 90), (600, 160), (460, 310),
                    (120, 160), (30, 380), (250, 100), (360, 250), (700, 290), (160, 220)):
         tree(ctx, x, y, 10 + (x % 5), pal["tree"])
+    groves(ctx, pal, road, path)
     if pal["lamps"]:
         street_lamps(ctx, road, path)
     return surf
+
+
+# Open country between the road's loops, away from the buildings, the
+# billboard and the markers: rolling swells, fields and groves fill it.
+MEADOWS = [(40, 300, 70, 60), (150, 560, 110, 40), (610, 300, 80, 28), (420, 150, 70, 26), (500, 300, 50, 34),
+           (170, 300, 40, 34), (590, 220, 34, 40), (300, 250, 40, 20), (40, 530, 60, 40), (760, 230, 50, 70)]
+FIELDS = [(18, 262, 50, 34, -0.12, "wheat"), (16, 412, 54, 40, 0.08, "rows"), (112, 530, 64, 30, -0.05, "rows"),
+          (574, 212, 26, 40, 0.0, "wheat"), (478, 290, 42, 36, 0.1, "rows"), (744, 200, 44, 66, 0.0, "rows")]
+GROVES = [(20, 170, 3), (58, 372, 3), (30, 570, 4), (146, 302, 3), (300, 248, 2), (636, 300, 3), (420, 150, 2),
+          (514, 250, 2), (770, 300, 2), (190, 588, 3)]
+
+
+def _country_clear(x, y, r, road, water_path, ctx):
+    """The point with radius r keeps clear of the road, the water, the
+    buildings, the billboard and the map's edges."""
+    pts = np.asarray(road)
+    if np.min(np.hypot(pts[:, 0] - x, pts[:, 1] - y)) < 13 + r:
+        return False
+    if not (4 + r < x < 796 - r and 100 + r < y < 598 - r):
+        return False
+    if 8 - r < x < 214 + r and 24 - r < y < 218 + r:
+        return False
+    for n, (bx, by) in SHINY.items():
+        bw, bh = BUILDING_SIZES[n]
+        if bx - r < x < bx + bw + r and by - r < y < by + bh + 4 + r:
+            return False
+    return not _in_path(ctx, water_path, x, y)
+
+
+def rolling_meadows(ctx, pal):
+    """Broad low swells in the open country: a lighter crown on the upper
+    left, a darker foot on the lower right, soft edges."""
+    for (x, y, rx, ry) in MEADOWS:
+        for dy, col, a in ((ry * 0.35, pal["land_dark"], 0.6), (-ry * 0.12, pal["land_top"], 0.8)):
+            g = cairo.RadialGradient(x - rx * 0.2, y + dy, 1, x - rx * 0.2, y + dy, rx)
+            g.add_color_stop_rgba(0, *col, a)
+            g.add_color_stop_rgba(0.6, *col, a * 0.6)
+            g.add_color_stop_rgba(1, *col, 0.0)
+            ctx.save()
+            ctx.translate(x - rx * 0.2, y + dy)
+            ctx.scale(1.0, ry / rx)
+            ctx.translate(-(x - rx * 0.2), -(y + dy))
+            ctx.set_source(g)
+            k.circle(ctx, x - rx * 0.2, y + dy, rx)
+            ctx.fill()
+            ctx.restore()
+
+
+def fields(ctx, pal, road, water_path):
+    """Little farm plots: wheat (golden with stubble strokes) or crop rows
+    (green furrows), each edged by a low fence on its lower side."""
+    for (x, y, w, h, ang, kind) in FIELDS:
+        corners = [(x, y), (x + w, y), (x, y + h), (x + w, y + h)]
+        if not all(_country_clear(cx, cy, 1, road, water_path, ctx) for cx, cy in corners):
+            continue
+        ctx.save()
+        ctx.translate(x + w / 2, y + h / 2)
+        ctx.rotate(ang)
+        ctx.translate(-w / 2, -h / 2)
+        base = ak.mix(pal["land"], ak.MUSTARD, 0.55) if kind == "wheat" else ak.mix(pal["land"], k.WOOD, 0.55)
+        k.rrect(ctx, 0, 0, w, h, 4)
+        k.set_rgb(ctx, base)
+        ctx.fill_preserve()
+        ctx.set_line_width(1.2)
+        k.set_rgb(ctx, ak.shade(base, -0.35), 0.8)
+        ctx.stroke()
+        ctx.save()
+        k.rrect(ctx, 0, 0, w, h, 4)
+        ctx.clip()
+        if kind == "wheat":
+            for i in range(int(w // 5)):
+                for j in range(int(h // 6)):
+                    px, py = 3 + i * 5 + (j % 2) * 2.5, 4 + j * 6
+                    ctx.move_to(px, py + 2)
+                    ctx.line_to(px + 0.8, py - 1.5)
+            ctx.set_line_width(1.0)
+            k.set_rgb(ctx, ak.shade(base, -0.3), 0.7)
+            ctx.stroke()
+        else:
+            for j in range(int(h // 5) + 1):
+                ctx.move_to(0, 2.5 + j * 5)
+                ctx.line_to(w, 2.5 + j * 5)
+            ctx.set_line_width(2.6)
+            k.set_rgb(ctx, ak.shade(pal["tree"], 0.15))
+            ctx.stroke()
+        ctx.restore()
+        # fence posts and a rail along the lower edge
+        ctx.move_to(-2, h + 3)
+        ctx.line_to(w + 2, h + 3)
+        ctx.set_line_width(1.2)
+        k.set_rgb(ctx, k.WOOD)
+        ctx.stroke()
+        for i in range(int(w // 8) + 1):
+            ctx.rectangle(-2 + i * (w + 4) / max(1, int(w // 8)) - 0.8, h, 1.6, 5)
+        k.set_rgb(ctx, ak.shade(k.WOOD, -0.25))
+        ctx.fill()
+        ctx.restore()
+
+
+def groves(ctx, pal, road, water_path):
+    """Small clumps of round trees, the back ones first, in the open country."""
+    rng = np.random.RandomState(31)
+    for (x, y, n) in GROVES:
+        spots = []
+        for i in range(n):
+            a = rng.rand() * 2 * math.pi
+            d = 0 if i == 0 else 9 + rng.rand() * 6
+            tx, ty, r = x + d * math.cos(a), y + d * 0.6 * math.sin(a), 7 + rng.rand() * 4
+            if _country_clear(tx, ty, r, road, water_path, ctx):
+                spots.append((tx, ty, r))
+        for i, (tx, ty, r) in enumerate(sorted(spots, key=lambda t: t[1])):
+            leaves = ak.shade(pal["tree"], (0.08, -0.06, 0.14, 0.0)[i % 4])
+            tree(ctx, tx, ty, r, leaves)
+
+
+def bridge_rails(ctx, road):
+    """Posts and a hand rail on both sides of the planks where the road
+    crosses water (the caller clips to the water)."""
+    pts = _smooth_points(road)
+    for side in (1, -1):
+        rail = []
+        for i in range(len(pts) - 1):
+            (x0, y0), (x1, y1) = pts[i], pts[i + 1]
+            d = math.hypot(x1 - x0, y1 - y0) or 1.0
+            rail.append((x0 + side * 11 * (y1 - y0) / d, y0 - side * 11 * (x1 - x0) / d))
+        ctx.new_path()
+        ctx.move_to(*rail[0])
+        for q in rail[1:]:
+            ctx.line_to(*q)
+        ctx.set_line_width(3.2)
+        k.set_rgb(ctx, k.OUT)
+        ctx.stroke_preserve()
+        ctx.set_line_width(1.6)
+        k.set_rgb(ctx, ak.shade(PLANK, 0.15))
+        ctx.stroke()
+        for (x, y) in rail[::5]:
+            k.circle(ctx, x, y, 2.3)
+            k.fill_stroke(ctx, ak.shade(k.WOOD, -0.1), 1.0)
+
+
+def _smooth_points(road, step=3.0):
+    """Points every few pixels along the road's lane."""
+    surf, ctx = k.new(4, 4)
+    _smooth_path(ctx, road)
+    out = []
+    for kind, data in ctx.copy_path_flat():
+        if kind in (cairo.PATH_MOVE_TO, cairo.PATH_LINE_TO):
+            if out and math.hypot(data[0] - out[-1][0], data[1] - out[-1][1]) < step:
+                continue
+            out.append((data[0], data[1]))
+    return out
 
 
 def street_lamps(ctx, road, water_path):
@@ -370,13 +537,15 @@ def draw_building(ctx, name, w, h):
                 continue
             _window(ctx, 14 + i * 18, 31, 12, 10)
         _door(ctx, 74, 31, 16, 19, ak.TEAL)
-        # sign on the roof: plate where the tiny neon words sit (x 62-140, y 4-28)
-        for px in (80, 125):
+        # sign on the roof: a plate fitted round the title's letters (x 75-142, y 4-28)
+        for px in (88, 128):
             ctx.rectangle(px, 24, 4, 6)
             k.set_rgb(ctx, k.OUT)
             ctx.fill()
-        k.rrect(ctx, 60, 4, 82, 24, 6)
-        k.fill_stroke(ctx, ak.NIGHT, 1.6, (60, 4, 142, 28))
+        k.rrect(ctx, 75, 4, 67, 24, 6)
+        k.vgrad(ctx, 0, 4, 28, [(0, ak.shade(ak.NIGHT, 0.12)), (1, ak.shade(ak.NIGHT, -0.12))])
+        ctx.fill_preserve()
+        ak.stroke_outline(ctx, 1.6)
     elif name == "BOARDWALK":
         # snack stand on a pier: stilts, deck, striped awning
         for x in (14, 40, 66, 92):
@@ -624,90 +793,147 @@ def building(name, shiny, size=None):
 
 
 def diner_shiny():
-    """The diner with the unlit tiny title words baked on its roof sign."""
+    """The diner with the unlit title baked on its roof sign."""
     rgba = building("DINER", True)
     surf = ak.from_rgba(rgba)
     ctx = cairo.Context(surf)
-    for (_text, x, y, _w, _h, _col), layer in zip(DINER_WORDS, sign_words(DINER_WORDS, False, 1, 0.6)):
-        k.paste(ctx, layer, x - DINER_POS[0], y - DINER_POS[1])
+    k.paste(ctx, sign_render(DINER_SIGN, False, DINER_POS), 0, 0)
     return surf
 
 
 # The diner's place on the map (the top left of its picture).
 DINER_POS = (373, 68)
-DINER_WORDS = [("Flip", 441, 80, 32, 16, ak.KETCHUP), ("wick", 473, 77, 22, 16, ak.MUSTARD),
-               ("2", 494, 76, 14, 18, ak.KETCHUP)]
-# "Flip" sits against the right edge of its picture and "wick" against the
-# left edge of its own, so that the two read as one word.
-WORD_ALIGN = (1, -1, 0)
-BILLBOARD_WORDS = [("Flip", 25, 37, 98, 28, ak.KETCHUP), ("wick", 125, 35, 58, 28, ak.MUSTARD),
-                   ("2", 184, 38, 16, 28, ak.KETCHUP)]
 
-# The signs' letters: the condensed face of the menu's title, so that "wick" stands as tall as "Flip".
+# The two signs that read "Flipwick 2". The map draws the lit title as three
+# pictures at fixed screen spots: "Flip" at its part's (x, y), "wick" at its
+# own and the "2" at its own; each lights and flickers on its own, over the
+# unlit title baked into the sign's picture. As on the menu's title the whole
+# title is laid out once, letter by letter on one baseline and one letter size,
+# and drawn whole (one plate runs under every letter); each part's picture is
+# cut from that drawing between its spot and the next part's spot, so "Flip"
+# and "wick" meet like the letters within a word. The letters keep clear of
+# the space left of `left` (the billboard's emblem) and end before `right`;
+# `bottom` is the sign band's lower edge.
+DINER_SIGN = {"parts": (("Flip", 441, 80, ak.KETCHUP), ("wick", 473, 77, ak.MUSTARD), ("2", 494, 76, ak.KETCHUP)),
+              "left": 452, "right": 510, "bottom": 95, "lw": 0.7, "round": 0.6, "rim": 0.45, "gap": 0.6, "glow": 1.2}
+BILLBOARD_SIGN = {"parts": (("Flip", 25, 37, ak.KETCHUP), ("wick", 125, 35, ak.MUSTARD), ("2", 184, 38, ak.KETCHUP)),
+                  "left": 68, "right": 200, "bottom": 66, "lw": 1.3, "round": 1.6, "rim": 1.4, "gap": 1.8, "glow": 2.2}
 SIGN_FACE = "DejaVu Sans Condensed"
 
 
-def sign_words(words, lit, pad, rim_w, scale=1.0):
-    """The pictures of a "Flip" "wick" "2" sign, each words' (text, x, y, w, h, colour) at `scale`: "Flip"
-    and "wick" share one letter size and one baseline (the largest at which both fit their pictures), so
-    that they read as one word as on the menu's title; the "2" stands a little taller on the same baseline.
-    Each picture is drawn like a fitted sign word (outline, cream rim, glow when lit)."""
-    boxes = [(text, int(w * scale), int(h * scale), (x * scale, y * scale), col) for text, x, y, w, h, col in words]
-    lw_of = [max(1.0, h * 0.035) for _, _, h, _, _ in boxes]
-    round_of = [max(1.0, h * 0.05) for _, _, h, _, _ in boxes]
-    reach = [lw + rw / 2 + rim_w for lw, rw in zip(lw_of, round_of)]
+def _sign_reach(sign):
+    """How far plate and outline reach beyond a glyph's shape."""
+    return sign["round"] / 2 + 2 * sign["lw"] + sign["rim"]
 
-    def ink(text, size):
-        xb, yb, tw, th = k.text_box(text, size, family=SIGN_FACE)
-        return xb, tw, -yb, th + yb          # x bearing, width, up from the baseline, down below it
 
-    def fits(size):
-        for i, (text, w, h, _pos, _col) in enumerate(boxes[:2]):
-            _xb, tw, up, down = ink(text, size)
-            side = pad * (0 if WORD_ALIGN[i] else 2)
-            if tw + reach[i] + lw_of[i] + side > w or up + down + 2 * (reach[i] + pad) > h:
-                return False
-        return True
+def sign_boxes(sign):
+    """The three pictures' screen boxes (x, y, w, h): each runs to the next
+    part's spot (the "2" to `right`) and down to the band's lower edge."""
+    parts = sign["parts"]
+    ends = [parts[1][1], parts[2][1], int(math.ceil(sign["right"] + _sign_reach(sign)))]
+    bottom = int(math.ceil(sign["bottom"]))
+    return [(x, y, end - x, bottom - y) for (_t, x, y, _c), end in zip(parts, ends)]
 
-    size = 100.0
-    while size > 4 and not fits(size):
-        size -= 0.25
-    # One screen baseline: "Flip" (ascenders and the descender of its "p") centred in its picture.
-    _t, _w, fh, (fx, fy), _c = boxes[0]
-    up, down = ink("Fl", size)[2], ink("p", size)[3]
-    base = fy + (fh - up - down) / 2.0 + up
-    two = size * 1.2
-    while two > size:
-        _xb, tw, up2, down2 = ink("2", two)
-        _t2, w2, h2, (x2, y2), _c2 = boxes[2]
-        if tw + 2 * reach[2] <= w2 and base - up2 - reach[2] >= y2 and base + down2 + reach[2] <= y2 + h2:
+
+def _sign_ink(text, size):
+    """(x bearing, width, top above the baseline, depth below it) of the sign face."""
+    xb, yb, tw, th = k.text_box(text, size, family=SIGN_FACE)
+    return xb, tw, -yb, th + yb
+
+
+def sign_layout(sign):
+    """[(part, char, pen x, size, baseline)] in screen coordinates: the largest
+    letter size at which "wick" runs from its spot to the "2"'s spot, "Flip"
+    ends at "wick"'s spot without passing `left`, and the letters (with the
+    "p"'s descender) fit between the parts' tops and the band's bottom. A
+    half gap lies on each side of a seam, so no letter face crosses it. The
+    "2" stands a little taller on the same baseline."""
+    (_f, _fx, fy, _c0), (_w, wx, wy, _c1), (_t, tx, ty, _c2) = sign["parts"]
+    gap, reach = sign["gap"], _sign_reach(sign)
+    top, bottom = max(fy, wy), sign["bottom"]
+
+    def run(word, size):
+        return sum(_sign_ink(c, size)[1] for c in word) + (len(word) - 1) * gap
+
+    size = 80.0
+    while size > 3:
+        up, down = _sign_ink("Fl", size)[2], _sign_ink("p", size)[3]
+        if (wx + gap / 2 + run("wick", size) <= tx - gap / 2 and wx - gap / 2 - run("Flip", size) >= sign["left"]
+                and up + down + 2 * reach <= bottom - top):
             break
-        two -= 0.25
+        size -= 0.1
+    up, down = _sign_ink("Fl", size)[2], _sign_ink("p", size)[3]
+    base = top + reach + up + (bottom - top - up - down - 2 * reach) / 2
+    glyphs = []
+    x = wx + gap / 2
+    for c in "wick":
+        xb, w, _u, _d = _sign_ink(c, size)
+        glyphs.append((1, c, x - xb, size, base))
+        x += w + gap
+    x = wx - gap / 2
+    for c in reversed("Flip"):
+        xb, w, _u, _d = _sign_ink(c, size)
+        x -= w
+        glyphs.append((0, c, x - xb, size, base))
+        x -= gap
+    two = size * 1.3
+    while two > size:
+        xb, w, up2, down2 = _sign_ink("2", two)
+        if tx + gap + w + reach <= sign["right"] + reach and base - up2 - reach >= ty and base + down2 + reach <= bottom:
+            break
+        two -= 0.1
+    xb, w, _u, _d = _sign_ink("2", two)
+    glyphs.append((2, "2", tx + gap - xb, two, base))
+    return glyphs
+
+
+def sign_render(sign, lit, origin, canvas=None, scale=1.0):
+    """The whole title, lit or not, drawn at `scale` into a canvas whose top
+    left is the screen point `origin` (the canvas is `canvas` (w, h) in its
+    own pixels, or the sign's boxes' reach). Plate and outline look the same
+    lit or not; only the letter faces light up."""
+    if canvas is None:
+        boxes = sign_boxes(sign)
+        canvas = (int(math.ceil((max(x + w for x, _y, w, _h in boxes) - origin[0]) * scale)),
+                  int(math.ceil((max(y + h for _x, y, _w, h in boxes) - origin[1]) * scale)))
+    surf, ctx = k.new(*canvas)
+    ctx.scale(scale, scale)
+    ctx.translate(-origin[0], -origin[1])
+    glyphs = sign_layout(sign)
+    size, base = glyphs[0][3], glyphs[0][4]
+    import ui_screens
+    ui_screens.title_lettering(ctx, glyphs, [part[3] for part in sign["parts"]], lit, SIGN_FACE, sign["lw"],
+                               sign["round"], sign["rim"], (base - size * 0.75, base),
+                               (-size * 0.02, -size * 0.04, max(0.5, size * 0.03)))
+    return ak.to_rgba(surf)
+
+
+def sign_parts(sign):
+    """The three lit pictures, each cut from the whole lit title at its box,
+    each with its own soft glow."""
+    boxes = sign_boxes(sign)
+    x0 = min(x for x, _y, _w, _h in boxes)
+    y0 = min(y for _x, y, _w, _h in boxes)
+    full = sign_render(sign, True, (x0, y0))
     out = []
-    for i, (text, w, h, (x, y), col) in enumerate(boxes):
-        sz = two if i == 2 else size
-        xb, tw, _up, _down = ink(text, sz)
-        surf, ctx = k.new(w, h)
-        # Against the seam between "Flip" and "wick" the words' rims run to the picture's edge (their
-        # outlines touch it), so that the letters on both sides stand as close as within a word.
-        if WORD_ALIGN[i] > 0:
-            left = w - tw - reach[i] - lw_of[i] - 0.5
-        elif WORD_ALIGN[i] < 0:
-            left = -(reach[i] - lw_of[i] - 0.5)
-        else:                                  # the "2", a letter's gap after "wick"
-            left = min(3 * pad, (w - tw - 2 * reach[i]) / 2.0)
-        # The fitted lettering gets a box exactly as large as the text at this size.
-        xb0, yb0, tw0, th0 = k.text_box(text, sz, family=SIGN_FACE)
-        top = base - y + yb0 - reach[i]
-        dark = col if lit else ak.mix(ak.shade(col, -0.35), (0.55, 0.5, 0.47), 0.55)
-        rim = ak.CREAM if lit else ak.mix(ak.CREAM, (0.6, 0.57, 0.53), 0.5)
-        k.lettering(ctx, text, left, top, tw0 + 2 * reach[i], th0 + 2 * reach[i], dark, lw=lw_of[i],
-                    round_w=round_of[i], rim=rim, rim_w=rim_w, align=WORD_ALIGN[i], family=SIGN_FACE)
-        rgba = ak.to_rgba(surf)
-        if lit:
-            rgba = k.with_glow(rgba, max(1, pad * 0.45), ak.shade(col, 0.45), 1.3)
-        out.append(rgba)
+    for (x, y, w, h), (_t, _px, _py, color) in zip(boxes, sign["parts"]):
+        part = np.ascontiguousarray(full[y - y0:y - y0 + h, x - x0:x - x0 + w])
+        out.append(k.with_glow(part, sign["glow"], ak.shade(color, 0.45), 1.3))
     return out
+
+
+def sign_emblem(ctx, x, y, s):
+    """The menu title's emblem (a spatula tossing a patty), scaled to `s`
+    pixels high with its top left at (x, y)."""
+    import ui_screens
+    f = s / 124.0  # the emblem's height on the menu's sign (y 18 to 142)
+    ctx.save()
+    ctx.translate(x - 48 * f, y - 18 * f)
+    ctx.scale(f, f)
+    ui_screens.title_emblem(ctx)
+    ctx.restore()
+
+
 BILLBOARD_LIGHTS = [(184, 160), (172, 160), (160, 160), (148, 160), (136, 160), (124, 160), (112, 160), (100, 160),
                     (88, 160), (76, 160), (64, 160), (52, 160), (40, 160), (31, 153), (31, 141), (31, 129),
                     (31, 117), (31, 105), (31, 93), (31, 81), (43, 68), (55, 68), (67, 68), (79, 68), (91, 68),
@@ -716,26 +942,28 @@ BILLBOARD_LIGHTS = [(184, 160), (172, 160), (160, 160), (148, 160), (136, 160), 
 
 
 def billboard():
-    """190 x 190 at (11, 26): title strip at the top, light money panel,
-    unlit bulbs of the chasing frame."""
-    import ui_screens as sc
-    w, h = 190, 190
-    surf, ctx = k.new(w, h)
+    """The road-side billboard at (11, 26): the title band at the top (screen
+    y 33-67) with the emblem left of the unlit title, the light panel for the
+    money text, the unlit bulbs of the chasing frame. The board reaches right
+    as far as the title's "2" does."""
     ox, oy = 11, 26
+    w, h = BILLBOARD_SIZE
+    right = w - 2
+    surf, ctx = k.new(w, h)
     # legs
     for x in (40, 150):
         ctx.rectangle(x, 150, 8, 40)
         k.fill_stroke(ctx, k.WOOD, 1.6)
     # board
-    k.rrect(ctx, 10, 4, 182 - 10, 152, 10)
-    k.fill_stroke(ctx, ak.KETCHUP, 2.5, (10, 4, 182, 156))
-    # title strip (y 35-65 on screen)
-    k.rrect(ctx, 12, 7, 178 - 10, 34, 8)
-    k.set_rgb(ctx, ak.NIGHT)
+    k.rrect(ctx, 10, 4, right - 10, 152, 10)
+    k.fill_stroke(ctx, ak.KETCHUP, 2.5, (10, 4, right, 156))
+    # title band (screen y 33-67)
+    k.rrect(ctx, 12, 7, right - 14, 34, 8)
+    k.vgrad(ctx, 0, 7, 41, [(0, ak.shade(ak.NIGHT, 0.12)), (1, ak.shade(ak.NIGHT, -0.12))])
     ctx.fill_preserve()
     ak.stroke_outline(ctx, 1.5)
-    for (_text, x, y, _ww, _hh, _col), layer in zip(BILLBOARD_WORDS, sign_words(BILLBOARD_WORDS, False, 2, 0.8)):
-        k.paste(ctx, layer, x - ox, y - oy)
+    sign_emblem(ctx, 15, 9, 31)
+    k.paste(ctx, sign_render(BILLBOARD_SIGN, False, (ox, oy), (w, h)), 0, 0)
     # money panel x 46-182, y 80-170 on screen -> inside the light frame
     k.rrect(ctx, 24, 46, 164 - 10, 102, 6)
     k.set_rgb(ctx, ak.CREAM)
@@ -745,6 +973,10 @@ def billboard():
         k.circle(ctx, x - ox + 4, y - oy + 4, 3.2)
         k.fill_stroke(ctx, ak.hex_rgb("#c8bfa0"), 1)
     return surf
+
+
+# The billboard's picture reaches from (11, 26) to the right end of the title's "2".
+BILLBOARD_SIZE = (sign_boxes(BILLBOARD_SIGN)[2][0] + sign_boxes(BILLBOARD_SIGN)[2][2] + 2 - 11, 190)
 
 
 def billboard_light():
@@ -1221,7 +1453,7 @@ def draw(save):
     save("MAP_SEPARATOR", separators())
     import ui_screens as sc
     save("MAP_DINER_SHINY", diner_shiny())
-    for nm, layer in zip(("FLIP", "WICK", "2"), sign_words(DINER_WORDS, True, 1, 0.6)):
+    for nm, layer in zip(("FLIP", "WICK", "2"), sign_parts(DINER_SIGN)):
         save("MAP_DINER_" + nm, layer)
     for name in ("BOARDWALK", "SALOON", "CITY", "CIRCUS", "SPORTSBAR", "BEACHHUT", "PAGODA"):
         save(f"MAP_{name}_SHINY", building(name, True))
@@ -1229,7 +1461,7 @@ def draw(save):
                   "SPORTSBAR": (146, 94), "BEACHHUT": (124, 100), "PAGODA": (124, 122)}[name]
         save(f"MAP_{name}_DINGY", building(name, False, (dw, dh)))
     save("MAP_BILLBOARD", billboard())
-    for nm, layer in zip(("FLIP", "WICK", "2"), sign_words(BILLBOARD_WORDS, True, 2, 0.8)):
+    for nm, layer in zip(("FLIP", "WICK", "2"), sign_parts(BILLBOARD_SIGN)):
         save("MAP_BILLBOARD_" + nm, layer)
     save("MAP_BILLBOARD_LIGHT", billboard_light())
     for name, col in (("GREEN", ak.LETTUCE), ("PURPLE", k.PURPLE), ("RED", ak.KETCHUP), ("YELLOW", ak.MUSTARD)):

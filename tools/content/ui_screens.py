@@ -105,8 +105,18 @@ def _title_render(lit):
     """The whole title at screen coordinates (800 x 160), each part's faces lit
     or not; plate and outline look the same either way."""
     surf, ctx = k.new(800, 160)
-    glyphs = _title_glyphs()
-    ctx.select_font_face(TITLE_FACE, cairo.FONT_SLANT_NORMAL, cairo.FONT_WEIGHT_BOLD)
+    title_lettering(ctx, _title_glyphs(), [part[5] for part in TITLE_PARTS], lit, TITLE_FACE,
+                    TITLE_LW, TITLE_ROUND, TITLE_RIM, (30, 130), (-2, -4, 3))
+    return ak.to_rgba(surf)
+
+
+def title_lettering(ctx, glyphs, colors, lit, face, lw, round_w, rim, grad, light):
+    """Draws a title laid out as [(part, char, pen x, size, baseline)]: one
+    cream plate with a dark outline under every letter, then each part's
+    letter faces in its colour (dimmed when not lit), shaded down from y
+    grad[0] to grad[1], with a thin light line near the top of each glyph
+    (offset light[0], light[1], width light[2])."""
+    ctx.select_font_face(face, cairo.FONT_SLANT_NORMAL, cairo.FONT_WEIGHT_BOLD)
     ctx.set_line_join(cairo.LINE_JOIN_ROUND)
 
     def path(only=None):
@@ -118,37 +128,35 @@ def _title_render(lit):
                 ctx.text_path(c)
 
     path()
-    ctx.set_line_width(TITLE_ROUND + 4 * TITLE_LW + 2 * TITLE_RIM)
+    ctx.set_line_width(round_w + 4 * lw + 2 * rim)
     k.set_rgb(ctx, k.OUT)
     ctx.stroke_preserve()
-    ctx.set_line_width(TITLE_ROUND + 2 * TITLE_LW + 2 * TITLE_RIM)
+    ctx.set_line_width(round_w + 2 * lw + 2 * rim)
     k.set_rgb(ctx, ak.CREAM)
     ctx.stroke_preserve()
-    ctx.set_line_width(TITLE_ROUND + 2 * TITLE_LW)
+    ctx.set_line_width(round_w + 2 * lw)
     k.set_rgb(ctx, k.OUT)
     ctx.stroke()
-    for part, (_t, _x, y, _w, h, color) in enumerate(TITLE_PARTS):
+    for part, color in enumerate(colors):
         col = color if lit else ak.mix(ak.shade(color, -0.35), (0.55, 0.5, 0.47), 0.55)
         path(part)
-        g = cairo.LinearGradient(0, 30, 0, 130)
+        g = cairo.LinearGradient(0, grad[0], 0, grad[1])
         g.add_color_stop_rgb(0.0, *ak.shade(col, 0.25))
         g.add_color_stop_rgb(0.5, *col)
         g.add_color_stop_rgb(1.0, *ak.shade(col, -0.25))
         ctx.set_source(g)
-        ctx.set_line_width(TITLE_ROUND)
+        ctx.set_line_width(round_w)
         ctx.stroke_preserve()
         ctx.fill()
-        # a thin light line near the top of each glyph
         ctx.save()
         path(part)
         ctx.clip()
         path(part)
-        ctx.translate(-2, -4)
-        ctx.set_line_width(3)
+        ctx.translate(light[0], light[1])
+        ctx.set_line_width(light[2])
         k.set_rgb(ctx, ak.WHITE, 0.35 if lit else 0.15)
         ctx.stroke()
         ctx.restore()
-    return ak.to_rgba(surf)
 
 
 def title_words(lit):

@@ -4,14 +4,19 @@
 // of a building, the dust over closed buildings and the debug choice list.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <fstream>
 #include <set>
+#include <tuple>
 
 #include "ScreenTestKit.h"
+#include "support/TextContrastKit.h"
 #include "support/XvfbAppKit.h"
 #include "framework/graphics/Graphics.h"
 #include "framework/graphics/MemoryImage.h"
 #include "framework/widgets/SimpleLabelButton.h"
+#include "framework/widgets/WidgetHelpers.h"
 #include "framework/widgets/WidgetManager.h"
 #include "game/items/GameHelpers.h"
 #include "game/players/FlipwickProfile.h"
@@ -431,6 +436,137 @@ TEST_F(MapScreenTest, TheExpertCareersMapIsPaintedInTheEveningLight)
     EXPECT_NE(day.mMeadow.ToInt() & 0xFFFFFF, evening.mMeadow.ToInt() & 0xFFFFFF);
     EXPECT_NE(day.mMountain.ToInt() & 0xFFFFFF, evening.mMountain.ToInt() & 0xFFFFFF);
     mKit.Profile()->mStoryIndex = 0;
+}
+
+// The game's title on the billboard and on the diner's roof sign, drawn as
+// the map draws it: the sign's picture, and the three lit words ("Flip",
+// "wick", "2") at their spots over it.
+struct TitleSign {
+    const char* mName;
+    Image* mSign;
+    int mSignX, mSignY;
+    Image* mWords[3];
+    int mWordX[3], mWordY[3];
+};
+
+// One 800 x 600 transparent layer with the given pictures drawn at their spots.
+static std::unique_ptr<MemoryImage> Layer(const std::vector<std::tuple<Image*, int, int>>& pictures)
+{
+    std::unique_ptr<MemoryImage> layer(new MemoryImage());
+    layer->Create(800, 600);
+    Graphics g(layer.get());
+    for (const auto& [image, x, y] : pictures)
+        if (image != nullptr)
+            g.DrawImage(image, x, y);
+    return layer;
+}
+
+static std::vector<TitleSign> TitleSigns()
+{
+    return {{"billboard", IMAGE_MAP_BILLBOARD, 11, 26,
+             {IMAGE_MAP_BILLBOARD_FLIP, IMAGE_MAP_BILLBOARD_WICK, IMAGE_MAP_BILLBOARD_2}, {25, 125, 184}, {37, 35, 38}},
+            {"diner", IMAGE_MAP_DINER_SHINY, 373, 68, {IMAGE_MAP_DINER_FLIP, IMAGE_MAP_DINER_WICK, IMAGE_MAP_DINER_2},
+             {441, 473, 494}, {80, 77, 76}}};
+}
+
+// Every lit letter stands on its sign: no part of the title hangs beside the
+// sign's board in the open air. And "Flip" and "wick" read as one word:
+// across the title, from the first letter of "Flip" through the seam into the
+// "w" of "wick", every column of the lit words holds some of the letters'
+// plate, so no strip of the sign shows between the two pictures; the two
+// words share one letter height.
+TEST_F(MapScreenTest, TheTitleStandsOnItsSignAndReadsAsOneWord)
+{
+    std::unique_ptr<MapScreen> map = MakeMap(0);
+    for (const TitleSign& sign : TitleSigns()) {
+        SCOPED_TRACE(sign.mName);
+        ASSERT_NE(nullptr, sign.mSign);
+        std::unique_ptr<MemoryImage> board = Layer({{sign.mSign, sign.mSignX, sign.mSignY}});
+        std::unique_ptr<MemoryImage> words = Layer({{sign.mWords[0], sign.mWordX[0], sign.mWordY[0]},
+                                                    {sign.mWords[1], sign.mWordX[1], sign.mWordY[1]},
+                                                    {sign.mWords[2], sign.mWordX[2], sign.mWordY[2]}});
+        std::unique_ptr<MemoryImage> title = Layer({{sign.mWords[0], sign.mWordX[0], sign.mWordY[0]},
+                                                    {sign.mWords[1], sign.mWordX[1], sign.mWordY[1]}});
+        const uint32_t* boardBits = board->GetBits();
+        const uint32_t* wordBits = words->GetBits();
+        const uint32_t* titleBits = title->GetBits();
+        int lit = 0;
+        int offBoard = 0;
+        int first = 800;
+        std::vector<int> filled(800, 0);
+        int top[2] = {600, 600};
+        int bottom[2] = {-1, -1};
+        for (int y = 0; y < 600; ++y) {
+            for (int x = 0; x < 800; ++x) {
+                const int i = y * 800 + x;
+                if ((wordBits[i] >> 24) >= 128) {
+                    ++lit;
+                    offBoard += (boardBits[i] >> 24) < 128 ? 1 : 0;
+                }
+                if ((titleBits[i] >> 24) < 200)
+                    continue;
+                ++filled[x];
+                first = std::min(first, x);
+                const int word = x < sign.mWordX[1] ? 0 : 1;
+                top[word] = std::min(top[word], y);
+                bottom[word] = std::max(bottom[word], y);
+            }
+        }
+        EXPECT_GT(lit, 100) << "the title's words are drawn";
+        EXPECT_EQ(0, offBoard) << "lit title pixels beside the sign";
+        ASSERT_LT(first, sign.mWordX[1]);
+        const int through = sign.mWordX[1] + sign.mWords[1]->mWidth / 3;
+        std::vector<int> gaps;
+        for (int x = first; x <= through; ++x)
+            if (filled[x] == 0)
+                gaps.push_back(x);
+        EXPECT_TRUE(gaps.empty()) << "empty columns in the title, the first at x " << gaps.front();
+        // "Flip" (with the descender of its "p") reaches at least as low as
+        // "wick", and "wick" at most a pixel higher than the "F" and "l".
+        EXPECT_GE(bottom[0], bottom[1]);
+        EXPECT_NEAR(top[0], top[1], 1);
+    }
+}
+
+// The level markers stand out from the road they lie on: the face of a
+// marker against the road around its spot on the painted map (day), by the
+// contrast ratio of their luminances.
+TEST_F(MapScreenTest, TheMarkersStandOutFromTheRoad)
+{
+    // Every level's point is on the map, open or not.
+    std::unique_ptr<MapScreen> map = MakeMap(0);
+    ASSERT_EQ(120u, map->mMapPoints.size());
+    std::unique_ptr<MemoryImage> land =
+        Layer({{IMAGE_MAP_BACKGROUND_TOP, 0, 0},
+               {IMAGE_MAP_BACKGROUND_BOTTOM, 0, IMAGE_MAP_BACKGROUND_TOP ? IMAGE_MAP_BACKGROUND_TOP->mHeight : 300}});
+    ASSERT_NE(nullptr, IMAGE_MAP_PIP);
+    // The face of the marker as every unselected level shows it (cel 2).
+    const int cel = IMAGE_MAP_PIP->mHeight / 3;
+    const double face =
+        Luminance(GetPixelFromImage(IMAGE_MAP_PIP, IMAGE_MAP_PIP->mWidth / 2, 2 * cel + cel / 2 + 2) & 0xFFFFFF);
+    ASSERT_FALSE(map->mMapPoints.empty());
+    double worst = 21.0;
+    int worstLevel = -1;
+    for (size_t i = 0; i < map->mMapPoints.size(); ++i) {
+        const MapPoint& p = map->mMapPoints[i];
+        // The road's own colour at the spot: the middle value of sixteen
+        // points on a ring of radius 5 round it, inside the lane (the lane's
+        // dashes along its middle touch only a few of them).
+        std::vector<double> around;
+        for (int k = 0; k < 16; ++k) {
+            const double a = k * 3.14159265358979 / 8;
+            const int x = p.mX + static_cast<int>(std::lround(5 * std::cos(a)));
+            const int y = p.mY + static_cast<int>(std::lround(5 * std::sin(a)));
+            around.push_back(Luminance(GetPixelFromImage(land.get(), x, y) & 0xFFFFFF));
+        }
+        std::nth_element(around.begin(), around.begin() + around.size() / 2, around.end());
+        const double contrast = Contrast(face, around[around.size() / 2]);
+        if (contrast < worst) {
+            worst = contrast;
+            worstLevel = static_cast<int>(i);
+        }
+    }
+    EXPECT_GE(worst, 1.3) << "the marker of level " << worstLevel + 1 << " hardly stands out from the road";
 }
 
 TEST_F(MapScreenTest, ChoicesFileListsTheNamesOfThePlayersChoices)
