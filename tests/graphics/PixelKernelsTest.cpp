@@ -5,7 +5,9 @@
 // clip rectangles reaching past the edges, odd widths, every draw mode,
 // tints and fills). Every byte must be the plain form's.
 #include <SDL.h>
+#include <unistd.h>
 
+#include <climits>
 #include <cmath>
 #include <cstdint>
 #include <functional>
@@ -21,6 +23,7 @@
 #include "framework/graphics/SDLImage.h"
 #include "framework/graphics/detail/BlendOps.h"
 #include "framework/graphics/detail/PixelKernels.h"
+#include "support/ChildProcessKit.h"
 #include "support/NativeDisplayTestSupport.h"
 
 using namespace Plix;
@@ -174,6 +177,43 @@ TEST(PixelKernels, TheAVX512FormIsUsedWhereTheProcessorHasIt)
     EXPECT_EQ(PK::BestLevel(), PK::kAVX512);
 #else
     GTEST_SKIP() << "AVX-512 is an x86-64 form";
+#endif
+}
+
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define PLIX_TEST_UNDER_ASAN 1
+#endif
+#endif
+#if defined(__SANITIZE_ADDRESS__)
+#define PLIX_TEST_UNDER_ASAN 1
+#endif
+
+// The wider forms' code must not run before the processor has been asked
+// for it: their tables are constants, not made by code of their instruction
+// set at start-up, which stops the program on a processor without it.
+// Valgrind's processor has no AVX-512: under it this program must start and
+// choose a lower form.
+TEST(PixelKernels, AProcessorWithoutTheWidestFormStartsTheProgram)
+{
+#if defined(PLIX_TEST_UNDER_ASAN)
+    GTEST_SKIP() << "the address sanitizer's program does not run under valgrind";
+#else
+    const char* const valgrind = "/usr/bin/valgrind";
+    if (access(valgrind, X_OK) != 0)
+        GTEST_SKIP() << "valgrind is not installed";
+    char self[PATH_MAX] = {};
+    const ssize_t length = readlink("/proc/self/exe", self, sizeof(self) - 1);
+    ASSERT_GT(length, 0);
+    const std::string log = testing::TempDir() + "pixel-kernels-valgrind.log";
+    PlixTest::ChildProcess child;
+    const std::string filter = "--gtest_filter=PixelKernels.TheBestFormIsInUseAndLowerOnesCanBeChosen";
+    ASSERT_TRUE(child.Start(valgrind, {"--tool=none", self, filter}, log));
+    const int status = child.WaitExit(120000);
+    const std::string output = PlixTest::ReadTextFile(log);
+    EXPECT_EQ(output.find("Unrecognised instruction"), std::string::npos) << output;
+    EXPECT_EQ(status, 0) << output;
+    EXPECT_NE(output.find("[  PASSED  ] 1 test"), std::string::npos) << output;
 #endif
 }
 

@@ -71,7 +71,7 @@ struct V256 {
 
 #include "framework/graphics/detail/VectorKernels.inl"
 
-const Table kTable = VectorKernels<V256>::MakeTable();
+constexpr Table kTable = VectorKernels<V256>::MakeTable();
 
 } // namespace
 

@@ -92,7 +92,7 @@ struct V512 {
 
 #include "framework/graphics/detail/VectorKernels.inl"
 
-const Table kTable = VectorKernels<V512>::MakeTable();
+constexpr Table kTable = VectorKernels<V512>::MakeTable();
 
 } // namespace
 

@@ -69,7 +69,7 @@ struct V128 {
 
 #include "framework/graphics/detail/VectorKernels.inl"
 
-const Table kTable = VectorKernels<V128>::MakeTable();
+constexpr Table kTable = VectorKernels<V128>::MakeTable();
 
 } // namespace
 

@@ -460,7 +460,10 @@ template <class V> struct VectorKernels {
         });
     }
 
-    static Table MakeTable()
+    // A constant: the table is laid down by the compiler, not by code run at
+    // start-up, which would be of this form's instruction set and stop the
+    // program on a processor without it.
+    static constexpr Table MakeTable()
     {
         return Table{OverOpaqueDest, Over,     Add,       OverExact,     OverEach,  Blend8888,
                      Tint8888,       AddSat8888, AddSatTint8888, Blend565, Tint565, AddSat565,
