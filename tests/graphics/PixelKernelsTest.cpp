@@ -276,6 +276,77 @@ TEST(PixelKernels, EveryVectorKernelGivesThePlainBytes)
     }
 }
 
+// Each rows kernel of every vector form against the plain one over random
+// rectangles: rows of random spans (empty ones, whole rows, spans shorter
+// than a vector), destination rows a pitch apart with untouched pixels
+// between them, every count of rows up to past the kernels' look-ahead.
+TEST(PixelKernels, EveryRowsKernelGivesThePlainBytes)
+{
+    typedef std::function<void(const PK::Table*, const PK::Rows&)> RowsKernel;
+    std::mt19937 rng(1213);
+    for (const auto& form : VectorForms()) {
+        for (int which = 0; which < 4; ++which) {
+            const PK::SoftTint st = RandomSoftTint(rng, which);
+            const PK::NativeTint nt = RandomNativeTint(rng, which % 2);
+            const std::pair<const char*, RowsKernel> kernels32[] = {
+                {"OverOpaqueDestRows", [&](const PK::Table* t, const PK::Rows& r) { t->mOverOpaqueDestRows(r); }},
+                {"OverRows", [&](const PK::Table* t, const PK::Rows& r) { t->mOverRows(r, st); }},
+                {"AddRows", [&](const PK::Table* t, const PK::Rows& r) { t->mAddRows(r, st); }},
+                {"Blend8888Rows", [&](const PK::Table* t, const PK::Rows& r) { t->mBlend8888Rows(r); }},
+                {"Tint8888Rows", [&](const PK::Table* t, const PK::Rows& r) { t->mTint8888Rows(r, nt); }},
+                {"AddSat8888Rows", [&](const PK::Table* t, const PK::Rows& r) { t->mAddSat8888Rows(r); }},
+                {"AddSatTint8888Rows", [&](const PK::Table* t, const PK::Rows& r) { t->mAddSatTint8888Rows(r, nt); }},
+            };
+            const std::pair<const char*, RowsKernel> kernels16[] = {
+                {"Blend565Rows", [&](const PK::Table* t, const PK::Rows& r) { t->mBlend565Rows(r); }},
+                {"Tint565Rows", [&](const PK::Table* t, const PK::Rows& r) { t->mTint565Rows(r, nt); }},
+                {"AddSat565Rows", [&](const PK::Table* t, const PK::Rows& r) { t->mAddSat565Rows(r); }},
+                {"AddSatTint565Rows", [&](const PK::Table* t, const PK::Rows& r) { t->mAddSatTint565Rows(r, nt); }},
+            };
+            for (int count = 0; count <= 9; ++count) {
+                const int width = 1 + static_cast<int>(Next(rng) % 70);
+                const int pitchPixels = width + static_cast<int>(Next(rng) % 5);
+                std::vector<PK::RowSpan> spans;
+                for (int r = 0; r < count; ++r) {
+                    const int a = static_cast<int>(Next(rng) % static_cast<uint32_t>(width + 1));
+                    const int b = static_cast<int>(Next(rng) % static_cast<uint32_t>(width + 1));
+                    spans.push_back(Next(rng) % 4 == 0 ? PK::RowSpan{0, width}
+                                                       : PK::RowSpan{a < b ? a : b, a < b ? b : a});
+                }
+                const std::vector<uint32_t> source = RandomImage(rng, static_cast<size_t>(width * (count + 1)));
+                std::vector<uint32_t> dest32(static_cast<size_t>(pitchPixels * (count + 1)));
+                std::vector<uint16_t> dest16(dest32.size());
+                for (size_t i = 0; i < dest32.size(); ++i) {
+                    dest32[i] = Next(rng) | 0xFF000000;
+                    dest16[i] = static_cast<uint16_t>(Next(rng));
+                }
+                const std::string what = std::string(LevelName(form.first)) + " tint " + std::to_string(which) +
+                                         " rows " + std::to_string(count) + " width " + std::to_string(width) + " ";
+                auto compare = [&](auto start, const std::pair<const char*, RowsKernel>& k) {
+                    auto plain = start, vec = start;
+                    typedef typename decltype(start)::value_type D;
+                    const ptrdiff_t pitch = static_cast<ptrdiff_t>(pitchPixels * sizeof(D));
+                    k.second(PK::PlainTable(), PK::Rows{plain.data(), pitch, source.data(), width, spans.data(), count});
+                    k.second(form.second, PK::Rows{vec.data(), pitch, source.data(), width, spans.data(), count});
+                    EXPECT_EQ(plain, vec) << what << k.first;
+                    // Nothing outside the rows' spans is drawn.
+                    for (size_t i = 0; i < start.size(); ++i) {
+                        const int row = static_cast<int>(i) / pitchPixels, col = static_cast<int>(i) % pitchPixels;
+                        if (row >= count || col < spans[static_cast<size_t>(row)].mFirst ||
+                            col >= spans[static_cast<size_t>(row)].mEnd) {
+                            ASSERT_EQ(vec[i], start[i]) << what << k.first << " pixel " << i;
+                        }
+                    }
+                };
+                for (const auto& k : kernels32)
+                    compare(dest32, k);
+                for (const auto& k : kernels16)
+                    compare(dest16, k);
+            }
+        }
+    }
+}
+
 // The end of a span less its transparent last pixels, against a walk of one
 // pixel at a time: spans of every length up to a few vectors, every count of
 // transparent last pixels, transparent pixels before them (which must not
