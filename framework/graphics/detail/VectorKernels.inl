@@ -6,10 +6,11 @@
 // V gives W 32-bit lanes and, on 16-bit lanes, the operations below; wide
 // forms work on 128-bit quarters or halves side by side, which every
 // operation here keeps apart, except Narrow32To16, which puts its results in
-// order. A form with kMaskedParts loads and stores the first n lanes of a
-// vector alone (LoadPart32, StorePart32, LoadPart16, StorePart16: the other
-// lanes are read as 0 and left unwritten); the others take short spans
-// through a vector of scratch lanes.
+// order; AllEq32(a, b) tells whether every 32-bit lane of a equals b's. A
+// form with kMaskedParts loads and stores the first n lanes of a vector alone
+// (LoadPart32, StorePart32, LoadPart16, StorePart16: the other lanes are read
+// as 0 and left unwritten); the others take short spans through a vector of
+// scratch lanes.
 //
 // Every kernel gives exactly the values of the plain one. The channel
 // products fit in 16 bits: a byte times a weight of at most 256 is at most
@@ -309,11 +310,11 @@ template <class V> struct VectorKernels {
         const T colour = V::Set32(0x00FFFFFF), opaque = V::Set32(0xFF000000), full = V::Set32(255);
         spans.Reading([&](const uint32_t* at, T sv) {
             T sa = V::template Srli32<24>(sv);
-            T isFull = V::CmpEq32(sa, full);
             // The inside of a picture: every lane opaque, the source as it is
             // (the destination is not even read).
-            if (V::AllSet(isFull))
+            if (V::AllEq32(sa, full))
                 return sv;
+            T isFull = V::CmpEq32(sa, full);
             T dv = V::Load(at);
             T mixed = V::Or(V::And(MixEach(dv, sv, sa), colour), opaque);
             return Select(isFull, sv, Select(V::CmpEq32(sa, V::Zero()), dv, mixed));
@@ -359,10 +360,10 @@ template <class V> struct VectorKernels {
         const T colour = V::Set32(0x00FFFFFF), opaque = V::Set32(0xFF000000), full = V::Set32(255);
         Span32Reading(d, s, count, [&](const uint32_t* at, T sv) {
             T ea = V::template Srli32<24>(sv);
-            T isFull = V::CmpEq32(ea, full);
             // The inside of a picture: every sample opaque, taken as it is.
-            if (V::AllSet(isFull))
+            if (V::AllEq32(ea, full))
                 return sv;
+            T isFull = V::CmpEq32(ea, full);
             T dv = V::Load(at);
             T keep = V::CmpEq32(ea, V::Zero());
             T mixed = V::Or(V::And(MixEach(dv, sv, ea), colour), opaque);
