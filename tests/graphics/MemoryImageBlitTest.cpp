@@ -402,15 +402,7 @@ TEST(MemoryImageBlitTest, SheetCelsAndTallSpritesFollowTheRules)
         for (uint32_t& p : start)
             p = opaqueDest ? (rng() | 0xFF000000) : static_cast<uint32_t>(rng());
         auto dest = MakeImage(dw, dh, start);
-        const int cel = static_cast<int>(rng() % static_cast<uint32_t>(cels));
-        TRect<int> rect(cel * celWidth, 0, celWidth, sh);
-        if (round % 4 == 1) {
-            // Into a cel from either side.
-            const int cut = 1 + static_cast<int>(rng() % static_cast<uint32_t>(celWidth - 1));
-            rect = rng() % 2 ? TRect<int>(rect.mX + cut, 0, celWidth - cut, sh) : TRect<int>(rect.mX, 0, cut, sh);
-        } else if (round % 4 == 2 && sw <= 128) {
-            rect = TRect<int>(0, 0, sw, sh);
-        }
+        const TRect<int> rect = GfxTest::SheetCelRect(rng, cels, celWidth, sh, round);
         const int x = static_cast<int>(rng() % static_cast<uint32_t>(dw + 40)) - 40;
         const int y = static_cast<int>(rng() % static_cast<uint32_t>(dh + 40)) - 40;
         const Color c = kColors[rng() % kColors.size()];

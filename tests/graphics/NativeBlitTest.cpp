@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include "support/GfxTestImages.h"
 #include "support/NativeDisplayTestSupport.h"
 #include "framework/graphics/NativeImage.h"
 #include "framework/graphics/SDLImage.h"
@@ -552,14 +553,7 @@ TEST_F(NativeBlitTest, SheetCelsAndTallSpritesFollowTheRules)
                     SetSurfacePixel(dest, x, y, value);
                     start.push_back(value);
                 }
-            const int cel = static_cast<int>(rng() % static_cast<uint32_t>(cels));
-            TRect<int> rect(cel * celWidth, 0, celWidth, sh);
-            if (round % 4 == 1) {
-                const int cut = 1 + static_cast<int>(rng() % static_cast<uint32_t>(celWidth - 1));
-                rect = rng() % 2 ? TRect<int>(rect.mX + cut, 0, celWidth - cut, sh) : TRect<int>(rect.mX, 0, cut, sh);
-            } else if (round % 4 == 2 && sw <= 128) {
-                rect = TRect<int>(0, 0, sw, sh);
-            }
+            const TRect<int> rect = GfxTest::SheetCelRect(rng, cels, celWidth, sh, round);
             const int x0 = static_cast<int>(rng() % static_cast<uint32_t>(dw + 40)) - 40;
             const int y0 = static_cast<int>(rng() % static_cast<uint32_t>(dh + 40)) - 40;
             const Color color = kColors[rng() % (sizeof(kColors) / sizeof(kColors[0]))];
