@@ -57,8 +57,8 @@ MemoryImage::MemoryImage(const MemoryImage& other)
         std::memcpy(mNativeAlphaData, other.mNativeAlphaData, entries * sizeof(uint32_t));
     }
     if (other.mRLAlphaData) {
-        mRLAlphaData = new unsigned char[count];
-        std::memcpy(mRLAlphaData, other.mRLAlphaData, count);
+        mRLAlphaData = new unsigned char[RLAlphaDataBytes()];
+        std::memcpy(mRLAlphaData, other.mRLAlphaData, RLAlphaDataBytes());
     }
     if (other.mRLAdditiveData) {
         mRLAdditiveData = new unsigned char[count];
@@ -164,6 +164,27 @@ inline int AlphaClass(uint32_t alpha)
     return alpha == 0 ? 0 : (alpha == 255 ? 1 : 2);
 }
 
+// Each row's first pixel of a class other than 0 (transparent) and one past
+// its last, as two ints a row stored byte by byte; 0 and 0 for a row of
+// transparent pixels.
+template <class ClassOf> void BuildRowExtents(unsigned char* extents, int width, int height, ClassOf classOf)
+{
+    for (int y = 0; y < height; ++y) {
+        size_t row = static_cast<size_t>(y) * static_cast<size_t>(width);
+        MemoryImage::RowExtent extent = {0, 0};
+        int first = 0;
+        while (first < width && classOf(row + static_cast<size_t>(first)) == 0)
+            ++first;
+        if (first < width) {
+            int end = width;
+            while (classOf(row + static_cast<size_t>(end - 1)) == 0)
+                --end;
+            extent = {first, end};
+        }
+        std::memcpy(extents + static_cast<size_t>(y) * sizeof(extent), &extent, sizeof(extent));
+    }
+}
+
 } // namespace
 
 namespace {
@@ -230,24 +251,45 @@ uint32_t* MemoryImage::GetNativeAlphaDataMinAlpha(NativeDisplay* display)
     return mNativeAlphaData;
 }
 
+size_t MemoryImage::RowExtentsOffset() const
+{
+    return (PixelCount() + 1 + 3) & ~static_cast<size_t>(3);
+}
+
+size_t MemoryImage::RLAlphaDataBytes() const
+{
+    const size_t rows = mWidth > 0 && mHeight > 0 ? static_cast<size_t>(mHeight) : 0;
+    return RowExtentsOffset() + rows * sizeof(RowExtent);
+}
+
 unsigned char* MemoryImage::GetRLAlphaData()
 {
     CommitBits();
     if (mRLAlphaData)
         return mRLAlphaData;
     size_t count = PixelCount();
-    unsigned char* runs = new unsigned char[count + 1];
+    unsigned char* runs = new unsigned char[RLAlphaDataBytes()];
     runs[count] = 0;
+    unsigned char* extents = runs + RowExtentsOffset();
     if (!mBits && mColorTable && mColorIndices) {
         const uint32_t* table = mNativeAlphaData ? mNativeAlphaData : mColorTable;
         const unsigned char* indices = mColorIndices;
-        BuildRuns(runs, mWidth, mHeight, [&](size_t i) { return AlphaClass(table[indices[i]] >> 24); });
+        auto classOf = [&](size_t i) { return AlphaClass(table[indices[i]] >> 24); };
+        BuildRuns(runs, mWidth, mHeight, classOf);
+        BuildRowExtents(extents, mWidth, mHeight, classOf);
     } else {
         const uint32_t* bits = GetBits();
-        BuildRuns(runs, mWidth, mHeight, [&](size_t i) { return AlphaClass(bits[i] >> 24); });
+        auto classOf = [&](size_t i) { return AlphaClass(bits[i] >> 24); };
+        BuildRuns(runs, mWidth, mHeight, classOf);
+        BuildRowExtents(extents, mWidth, mHeight, classOf);
     }
     mRLAlphaData = runs;
     return mRLAlphaData;
+}
+
+const unsigned char* MemoryImage::GetRowExtents()
+{
+    return GetRLAlphaData() + RowExtentsOffset();
 }
 
 unsigned char* MemoryImage::GetRLAdditiveData(NativeDisplay* display)

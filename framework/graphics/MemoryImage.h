@@ -49,7 +49,7 @@ public:
     bool mWantPal;                  // the image is (to be) kept in palette form
     int mMinAlpha;                  // alpha threshold on 16-bit displays; 0 disables it
     uint32_t* mNativeAlphaData;     // premultiplied pixels in the display's format
-    unsigned char* mRLAlphaData;    // runs of equal alpha class
+    unsigned char* mRLAlphaData;    // runs of equal alpha class, then the row extents
     unsigned char* mRLAdditiveData; // runs of black versus non-black native pixels
     bool mBitsChanged;              // pixels changed since CommitBits last ran
     PlixAppBase* mApp;              // the application the image registered with
@@ -70,6 +70,15 @@ public:
     // ---- Operations added by the software image, in slot order ----
     virtual uint32_t* GetNativeAlphaData(NativeDisplay* display);
     virtual unsigned char* GetRLAlphaData();
+    // The visible part of one row: its first pixel that is not transparent
+    // and one past its last (0 and 0 for a row of transparent pixels).
+    struct RowExtent {
+        int32_t mFirst;
+        int32_t mEnd;
+    };
+    // Each row's RowExtent, stored byte by byte (read them with memcpy) in
+    // the array of the alpha runs after the runs: built and dropped with them.
+    const unsigned char* GetRowExtents();
     virtual unsigned char* GetRLAdditiveData(NativeDisplay* display);
     virtual void PurgeBits();
     virtual void DeleteSWBuffers();
@@ -162,6 +171,9 @@ protected:
     // A pixel array of width x height words plus the guard word (pixels uninitialised).
     uint32_t* AllocBits() const;
     size_t PixelCount() const;
+    // Where the row extents start in the alpha runs' array, and its size.
+    size_t RowExtentsOffset() const;
+    size_t RLAlphaDataBytes() const;
     DisplayFormat FormatOf(NativeDisplay* display) const;
 };
 

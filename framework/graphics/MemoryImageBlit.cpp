@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "framework/graphics/detail/BlendOps.h"
+#include "framework/graphics/detail/BlitRows.h"
 #include "framework/graphics/MemoryImage.h"
 #include "framework/graphics/detail/PixelKernels.h"
 #include "framework/graphics/detail/SourceView.h"
@@ -157,15 +158,14 @@ inline int RunAt(const unsigned char* runs, int i, int width)
 // of at most kWholeRow pixels (a glyph's) goes to the kernel whole without
 // reading its runs, and one of at most kTrimmedRow pixels less its
 // transparent ends. Long opaque runs of wider rows onto an opaque
-// destination are copied whole.
+// destination are copied whole. (Blits of other images draw their rows of
+// at most kTrimmedRow pixels by DrawRowSpans, with the same spans.)
 template <RowKind Kind>
 inline void KernelRow(uint32_t* d, const uint32_t* s, const unsigned char* runs, int width,
                       const PixelKernels::Table& kernels, const PixelKernels::SoftTint& tint)
 {
     const int kCopyRun = 64;
     const int kSkipRun = 8;
-    const int kWholeRow = 16;
-    const int kTrimmedRow = 128;
     auto span = [&](int start, int n) {
         if (Kind == RowKind::OpaqueDest)
             kernels.mOverOpaqueDest(d + start, s + start, n);
@@ -252,6 +252,22 @@ void BlitAnyForm(MemoryImage* destImage, MemoryImage* srcImage, int x, int y, co
     const Tint t(color);
     const PixelKernels::SoftTint softTint{t.mWhite, t.mRed, t.mGreen, t.mBlue, t.mAlpha};
     const size_t destWidth = static_cast<size_t>(destImage->mWidth);
+    // The rows of a sprite or a glyph of another image: one kernel call a
+    // chunk of rows, each row over its visible part known from the image.
+    if (src.mWidth <= kTrimmedRow && srcImage != destImage) {
+        const unsigned char* extents = srcImage->GetRowExtents();
+        DrawRowSpans(dest + static_cast<size_t>(y) * destWidth + static_cast<size_t>(x),
+                     static_cast<ptrdiff_t>(destWidth * sizeof(uint32_t)), view.mBits, view.mWidth, src, runs, extents,
+                     [&](const PixelKernels::Rows& rows) {
+                         if (Kind == RowKind::OpaqueDest)
+                             kernels.mOverOpaqueDestRows(rows);
+                         else if (Kind == RowKind::Blend)
+                             kernels.mOverRows(rows, softTint);
+                         else
+                             kernels.mAddRows(rows, softTint);
+                     });
+        return;
+    }
     for (int row = 0; row < src.mHeight; ++row) {
         size_t srcStart = static_cast<size_t>(src.mY + row) * static_cast<size_t>(view.mWidth) + src.mX;
         uint32_t* d = dest + static_cast<size_t>(y + row) * destWidth + x;

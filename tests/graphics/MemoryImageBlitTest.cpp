@@ -303,6 +303,32 @@ std::vector<uint32_t> RunRow(std::mt19937& rng, int width, int kind)
     return row;
 }
 
+// The pixels of dest that differ from the rules after srcRect of the source
+// (sw x sh pixels) was drawn at (x, y) onto a destination that held start;
+// the first few are reported.
+int Mismatches(MemoryImage& dest, const std::vector<uint32_t>& start, const std::vector<uint32_t>& pixels, int sw,
+               int sh, int x, int y, const TRect<int>& rect, const Color& c, int mode, bool opaqueDest)
+{
+    const int dw = dest.mWidth, dh = dest.mHeight;
+    std::vector<uint32_t> want = start;
+    const bool runCopy = mode == 0 && opaqueDest && c == Color::White;
+    for (int sy = std::max(rect.mY, 0); sy < std::min(rect.mY + rect.mHeight, sh); ++sy)
+        for (int sx = std::max(rect.mX, 0); sx < std::min(rect.mX + rect.mWidth, sw); ++sx) {
+            const int dx = x + sx - rect.mX, dy = y + sy - rect.mY;
+            if (dx < 0 || dy < 0 || dx >= dw || dy >= dh)
+                continue;
+            uint32_t& d = want[static_cast<size_t>(dy) * dw + dx];
+            const uint32_t s = pixels[static_cast<size_t>(sy) * sw + sx];
+            d = mode == 1 ? RefAdd(d, s, c) : (runCopy ? RefOpaqueDestBlend(d, s) : RefBlend(d, s, c));
+        }
+    const std::vector<uint32_t> got = AllPixels(dest);
+    int wrong = 0;
+    for (size_t i = 0; i < got.size(); ++i)
+        if (got[i] != want[i] && ++wrong <= 3)
+            ADD_FAILURE() << "pixel " << i << std::hex << ": 0x" << got[i] << ", want 0x" << want[i];
+    return wrong;
+}
+
 } // namespace
 
 // Every blit of a software image follows its rule pixel by pixel, whatever
@@ -338,25 +364,53 @@ TEST(MemoryImageBlitTest, RowsOfEveryRunFollowTheRules)
         const Color c = kColors[rng() % kColors.size()];
         const int mode = static_cast<int>(rng() % 2);
         dest->Blt(source.get(), x, y, rect, c, mode);
+        ASSERT_EQ(Mismatches(*dest, start, pixels, sw, sh, x, y, rect, c, mode, opaqueDest), 0)
+            << "round " << round << " source " << sw << "x" << sh << " mode " << mode;
+    }
+}
 
-        std::vector<uint32_t> want = start;
-        const bool runCopy = mode == 0 && opaqueDest && c == Color::White;
-        for (int sy = std::max(rect.mY, 0); sy < std::min(rect.mY + rect.mHeight, sh); ++sy)
-            for (int sx = std::max(rect.mX, 0); sx < std::min(rect.mX + rect.mWidth, sw); ++sx) {
-                const int dx = x + sx - rect.mX, dy = y + sy - rect.mY;
-                if (dx < 0 || dy < 0 || dx >= dw || dy >= dh)
-                    continue;
-                uint32_t& d = want[static_cast<size_t>(dy) * dw + dx];
-                const uint32_t s = pixels[static_cast<size_t>(sy) * sw + sx];
-                d = mode == 1 ? RefAdd(d, s, c) : (runCopy ? RefOpaqueDestBlend(d, s) : RefBlend(d, s, c));
+// The cels of a sprite sheet and whole sprites, whose rows are drawn a chunk
+// of rows at a time over their visible part: cels side by side with
+// transparent borders of every width, rectangles that take one cel (its
+// row's visible pixels reaching past it on both sides) or cut into one,
+// transparent gaps inside the cels, sources taller than a chunk of rows,
+// blits cut by the destination's edges; every colour, both modes, opaque and
+// translucent destinations.
+TEST(MemoryImageBlitTest, SheetCelsAndTallSpritesFollowTheRules)
+{
+    std::mt19937 rng(4711);
+    for (int round = 0; round < 160; ++round) {
+        const int cels = 1 + static_cast<int>(rng() % 4);
+        const int celWidth = 17 + static_cast<int>(rng() % 112);
+        const int sw = cels * celWidth;
+        const int sh = 1 + static_cast<int>(rng() % (round % 3 == 0 ? 150 : 24));
+        std::vector<uint32_t> pixels;
+        for (int y = 0; y < sh; ++y) {
+            for (int cel = 0; cel < cels; ++cel) {
+                const int left = static_cast<int>(rng() % static_cast<uint32_t>(celWidth / 2 + 1));
+                const int right = static_cast<int>(rng() % static_cast<uint32_t>(celWidth / 2 + 1));
+                std::vector<uint32_t> body = RunRow(rng, celWidth, -1);
+                for (int x = 0; x < celWidth; ++x)
+                    pixels.push_back(x < left || x >= celWidth - right || y % 11 == 5 ? body[x] & 0x00FFFFFF
+                                                                                      : body[x]);
             }
-        const std::vector<uint32_t> got = AllPixels(*dest);
-        int wrong = 0;
-        for (size_t i = 0; i < got.size(); ++i)
-            if (got[i] != want[i] && ++wrong <= 3)
-                ADD_FAILURE() << "round " << round << " pixel " << i << std::hex << ": 0x" << got[i] << ", want 0x"
-                              << want[i];
-        ASSERT_EQ(wrong, 0) << "round " << round << " source " << sw << "x" << sh << " mode " << mode;
+        }
+        auto source = MakeImage(sw, sh, pixels);
+        const bool opaqueDest = round % 2 == 0;
+        const int dw = 1 + static_cast<int>(rng() % 300), dh = 1 + static_cast<int>(rng() % 170);
+        std::vector<uint32_t> start(static_cast<size_t>(dw) * dh);
+        for (uint32_t& p : start)
+            p = opaqueDest ? (rng() | 0xFF000000) : static_cast<uint32_t>(rng());
+        auto dest = MakeImage(dw, dh, start);
+        const TRect<int> rect = GfxTest::SheetCelRect(rng, cels, celWidth, sh, round);
+        const int x = static_cast<int>(rng() % static_cast<uint32_t>(dw + 40)) - 40;
+        const int y = static_cast<int>(rng() % static_cast<uint32_t>(dh + 40)) - 40;
+        const Color c = kColors[rng() % kColors.size()];
+        const int mode = static_cast<int>(rng() % 2);
+        dest->Blt(source.get(), x, y, rect, c, mode);
+        ASSERT_EQ(Mismatches(*dest, start, pixels, sw, sh, x, y, rect, c, mode, opaqueDest), 0)
+            << "round " << round << " source " << sw << "x" << sh << " cel " << rect.mX << "+" << rect.mWidth
+            << " mode " << mode;
     }
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 #include <vector>
 
 #include "framework/graphics/GraphicsServices.h"
@@ -474,6 +475,39 @@ TEST_F(MemoryImageTest, CopyDuplicatesPixelsAndCaches)
     ASSERT_NE(copy.mRLAlphaData, nullptr);
     EXPECT_EQ(copy.mRLAdditiveData, nullptr);
     image->mTextureData = nullptr;
+}
+
+// The row extents travel with the alpha runs: a copy made after they were
+// built has the same ones (transparent ends, a transparent row, a row
+// visible from edge to edge), and draws the same pixels.
+TEST_F(MemoryImageTest, CopyKeepsTheRowExtentsOfItsRuns)
+{
+    std::vector<uint32_t> pixels(40 * 3, 0x00FFFFFF);
+    for (int x = 5; x < 33; ++x)
+        pixels[static_cast<size_t>(x)] = 0x80FF0000;
+    for (int x = 0; x < 40; ++x)
+        pixels[static_cast<size_t>(80 + x)] = 0xFF00FF00;
+    auto image = MakeImage(40, 3, pixels);
+    const unsigned char* extents = image->GetRowExtents();
+    MemoryImage copy(*image);
+    ASSERT_NE(copy.mRLAlphaData, nullptr);
+    const unsigned char* copied = copy.GetRowExtents();
+    const int32_t want[3][2] = {{5, 33}, {0, 0}, {0, 40}};
+    for (int y = 0; y < 3; ++y) {
+        MemoryImage::RowExtent original, inCopy;
+        std::memcpy(&original, extents + y * sizeof(original), sizeof(original));
+        std::memcpy(&inCopy, copied + y * sizeof(inCopy), sizeof(inCopy));
+        EXPECT_EQ(original.mFirst, want[y][0]) << "row " << y;
+        EXPECT_EQ(original.mEnd, want[y][1]) << "row " << y;
+        EXPECT_EQ(inCopy.mFirst, want[y][0]) << "row " << y;
+        EXPECT_EQ(inCopy.mEnd, want[y][1]) << "row " << y;
+    }
+    auto fromImage = MakeImage(40, 3, std::vector<uint32_t>(40 * 3, 0xFF000080));
+    auto fromCopy = MakeImage(40, 3, std::vector<uint32_t>(40 * 3, 0xFF000080));
+    fromImage->Blt(image.get(), 0, 0, TRect<int>(0, 0, 40, 3), Color::White, 0);
+    fromCopy->Blt(&copy, 0, 0, TRect<int>(0, 0, 40, 3), Color::White, 0);
+    EXPECT_EQ(AllPixels(*fromCopy), AllPixels(*fromImage));
+    EXPECT_NE(AllPixels(*fromCopy), std::vector<uint32_t>(40 * 3, 0xFF000080));
 }
 
 TEST_F(MemoryImageTest, CopyOfPurgedImageLeavesSourcePurged)

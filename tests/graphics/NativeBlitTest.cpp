@@ -5,8 +5,12 @@
 // rules themselves.
 #include <SDL.h>
 
+#include <random>
+#include <vector>
+
 #include <gtest/gtest.h>
 
+#include "support/GfxTestImages.h"
 #include "support/NativeDisplayTestSupport.h"
 #include "framework/graphics/NativeImage.h"
 #include "framework/graphics/SDLImage.h"
@@ -498,4 +502,83 @@ TEST_F(NativeBlitTest, SourceThatIsNotASoftwareImageDrawsNothing)
     dest->AdditiveBlt(&plain, 0, 0, TRect<int>(0, 0, 1, 1), Color::White);
     EXPECT_EQ(SurfacePixel(dest, 0, 0), 0u);
     EXPECT_EQ(dest->mLockCount, 0);
+}
+
+// Sprites and the cels of a sprite sheet, whose rows are drawn a chunk of
+// rows at a time over their visible part: cels side by side with transparent
+// borders of every width, rectangles that take one cel (its row's visible
+// pixels reaching past it on both sides) or cut into one, transparent gaps
+// and black pixels inside the cels (which the additive blit leaves alone),
+// sources taller than a chunk, blits cut by the destination's edges; every
+// layout, colour and both modes. 32-bit destination values carry a top byte,
+// which the pixels left alone keep.
+TEST_F(NativeBlitTest, SheetCelsAndTallSpritesFollowTheRules)
+{
+    std::mt19937 rng(808);
+    for (Format format : {Format::RGB565, Format::RGB555, Format::RGB888, Format::BGR888}) {
+        UseDisplay(format);
+        const Fmt f = FmtOf(format);
+        for (int round = 0; round < 48; ++round) {
+            const int cels = 1 + static_cast<int>(rng() % 3);
+            const int celWidth = 17 + static_cast<int>(rng() % 112);
+            const int sw = cels * celWidth;
+            const int sh = 1 + static_cast<int>(rng() % (round % 3 == 0 ? 150 : 20));
+            std::vector<uint32_t> pixels;
+            for (int y = 0; y < sh; ++y) {
+                for (int cel = 0; cel < cels; ++cel) {
+                    const int left = static_cast<int>(rng() % static_cast<uint32_t>(celWidth / 2 + 1));
+                    const int right = static_cast<int>(rng() % static_cast<uint32_t>(celWidth / 2 + 1));
+                    for (int x = 0; x < celWidth; ++x) {
+                        uint32_t alpha = rng() % 2 ? 255 : 1 + rng() % 254;
+                        uint32_t colour = rng() % 9 == 0 ? 0 : rng() & 0xFFFFFF;
+                        if (x < left || x >= celWidth - right || rng() % 13 == 0)
+                            alpha = 0;
+                        pixels.push_back(alpha << 24 | colour);
+                    }
+                }
+            }
+            SDLImage* src = MakeImage(sw, sh, pixels);
+            const int dw = 1 + static_cast<int>(rng() % 300), dh = 1 + static_cast<int>(rng() % 170);
+            std::vector<uint32_t> destPixels(static_cast<size_t>(dw) * dh);
+            for (uint32_t& p : destPixels)
+                p = static_cast<uint32_t>(rng()) | 0xFF000000;
+            SDLImage* dest = MakeImage(dw, dh, destPixels);
+            ASSERT_TRUE(dest->GenerateDDSurface());
+            std::vector<uint32_t> start;
+            for (int y = 0; y < dh; ++y)
+                for (int x = 0; x < dw; ++x) {
+                    uint32_t value = SurfacePixel(dest, x, y);
+                    if (f.depth == 32)
+                        value |= static_cast<uint32_t>(rng()) & 0xFF000000;
+                    SetSurfacePixel(dest, x, y, value);
+                    start.push_back(value);
+                }
+            const TRect<int> rect = GfxTest::SheetCelRect(rng, cels, celWidth, sh, round);
+            const int x0 = static_cast<int>(rng() % static_cast<uint32_t>(dw + 40)) - 40;
+            const int y0 = static_cast<int>(rng() % static_cast<uint32_t>(dh + 40)) - 40;
+            const Color color = kColors[rng() % (sizeof(kColors) / sizeof(kColors[0]))];
+            const int mode = static_cast<int>(rng() % 2);
+            dest->Blt(src, x0, y0, rect, color, mode);
+
+            const Tint tint(color);
+            int mismatches = 0;
+            for (int y = 0; y < dh; ++y) {
+                for (int x = 0; x < dw; ++x) {
+                    const uint32_t d = start[static_cast<size_t>(y) * dw + x];
+                    uint32_t expected = d;
+                    const int col = x - x0, row = y - y0;
+                    if (col >= 0 && col < rect.mWidth && row >= 0 && row < rect.mHeight) {
+                        const uint32_t n = Native(f, pixels[static_cast<size_t>(rect.mY + row) * sw + rect.mX + col]);
+                        expected = Trunc(f, mode == 1 ? Additive(f, tint, d, n) : ByRuns(f, false, tint, d, n));
+                    }
+                    const uint32_t actual = SurfacePixel(dest, x, y);
+                    if (actual != expected && ++mismatches <= 3)
+                        ADD_FAILURE() << "at (" << x << "," << y << ") expected 0x" << std::hex << expected << " got 0x"
+                                      << actual << " dest 0x" << d;
+                }
+            }
+            ASSERT_EQ(mismatches, 0) << FormatName(format) << " round " << round << " source " << sw << "x" << sh
+                                     << " cel " << rect.mX << "+" << rect.mWidth << " mode " << mode;
+        }
+    }
 }

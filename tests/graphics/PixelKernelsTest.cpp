@@ -5,7 +5,9 @@
 // clip rectangles reaching past the edges, odd widths, every draw mode,
 // tints and fills). Every byte must be the plain form's.
 #include <SDL.h>
+#include <unistd.h>
 
+#include <climits>
 #include <cmath>
 #include <cstdint>
 #include <functional>
@@ -21,6 +23,7 @@
 #include "framework/graphics/SDLImage.h"
 #include "framework/graphics/detail/BlendOps.h"
 #include "framework/graphics/detail/PixelKernels.h"
+#include "support/ChildProcessKit.h"
 #include "support/NativeDisplayTestSupport.h"
 
 using namespace Plix;
@@ -177,6 +180,43 @@ TEST(PixelKernels, TheAVX512FormIsUsedWhereTheProcessorHasIt)
 #endif
 }
 
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define PLIX_TEST_UNDER_ASAN 1
+#endif
+#endif
+#if defined(__SANITIZE_ADDRESS__)
+#define PLIX_TEST_UNDER_ASAN 1
+#endif
+
+// The wider forms' code must not run before the processor has been asked
+// for it: their tables are constants, not made by code of their instruction
+// set at start-up, which stops the program on a processor without it.
+// Valgrind's processor has no AVX-512: under it this program must start and
+// choose a lower form.
+TEST(PixelKernels, AProcessorWithoutTheWidestFormStartsTheProgram)
+{
+#if defined(PLIX_TEST_UNDER_ASAN)
+    GTEST_SKIP() << "the address sanitizer's program does not run under valgrind";
+#else
+    const char* const valgrind = "/usr/bin/valgrind";
+    if (access(valgrind, X_OK) != 0)
+        GTEST_SKIP() << "valgrind is not installed";
+    char self[PATH_MAX] = {};
+    const ssize_t length = readlink("/proc/self/exe", self, sizeof(self) - 1);
+    ASSERT_GT(length, 0);
+    const std::string log = testing::TempDir() + "pixel-kernels-valgrind.log";
+    PlixTest::ChildProcess child;
+    const std::string filter = "--gtest_filter=PixelKernels.TheBestFormIsInUseAndLowerOnesCanBeChosen";
+    ASSERT_TRUE(child.Start(valgrind, {"--tool=none", self, filter}, log));
+    const int status = child.WaitExit(120000);
+    const std::string output = PlixTest::ReadTextFile(log);
+    EXPECT_EQ(output.find("Unrecognised instruction"), std::string::npos) << output;
+    EXPECT_EQ(status, 0) << output;
+    EXPECT_NE(output.find("[  PASSED  ] 1 test"), std::string::npos) << output;
+#endif
+}
+
 TEST(PixelKernels, EveryVectorKernelGivesThePlainBytes)
 {
     typedef std::function<void(const PK::Table*, uint32_t*, const uint32_t*, int)> Kernel32;
@@ -231,6 +271,77 @@ TEST(PixelKernels, EveryVectorKernelGivesThePlainBytes)
                     CompareSpans<uint32_t>(form.second, rng, translucent, k.second, what + k.first);
                 for (const auto& k : kernels16)
                     CompareSpans<uint16_t>(form.second, rng, translucent, k.second, what + k.first);
+            }
+        }
+    }
+}
+
+// Each rows kernel of every vector form against the plain one over random
+// rectangles: rows of random spans (empty ones, whole rows, spans shorter
+// than a vector), destination rows a pitch apart with untouched pixels
+// between them, every count of rows up to past the kernels' look-ahead.
+TEST(PixelKernels, EveryRowsKernelGivesThePlainBytes)
+{
+    typedef std::function<void(const PK::Table*, const PK::Rows&)> RowsKernel;
+    std::mt19937 rng(1213);
+    for (const auto& form : VectorForms()) {
+        for (int which = 0; which < 4; ++which) {
+            const PK::SoftTint st = RandomSoftTint(rng, which);
+            const PK::NativeTint nt = RandomNativeTint(rng, which % 2);
+            const std::pair<const char*, RowsKernel> kernels32[] = {
+                {"OverOpaqueDestRows", [&](const PK::Table* t, const PK::Rows& r) { t->mOverOpaqueDestRows(r); }},
+                {"OverRows", [&](const PK::Table* t, const PK::Rows& r) { t->mOverRows(r, st); }},
+                {"AddRows", [&](const PK::Table* t, const PK::Rows& r) { t->mAddRows(r, st); }},
+                {"Blend8888Rows", [&](const PK::Table* t, const PK::Rows& r) { t->mBlend8888Rows(r); }},
+                {"Tint8888Rows", [&](const PK::Table* t, const PK::Rows& r) { t->mTint8888Rows(r, nt); }},
+                {"AddSat8888Rows", [&](const PK::Table* t, const PK::Rows& r) { t->mAddSat8888Rows(r); }},
+                {"AddSatTint8888Rows", [&](const PK::Table* t, const PK::Rows& r) { t->mAddSatTint8888Rows(r, nt); }},
+            };
+            const std::pair<const char*, RowsKernel> kernels16[] = {
+                {"Blend565Rows", [&](const PK::Table* t, const PK::Rows& r) { t->mBlend565Rows(r); }},
+                {"Tint565Rows", [&](const PK::Table* t, const PK::Rows& r) { t->mTint565Rows(r, nt); }},
+                {"AddSat565Rows", [&](const PK::Table* t, const PK::Rows& r) { t->mAddSat565Rows(r); }},
+                {"AddSatTint565Rows", [&](const PK::Table* t, const PK::Rows& r) { t->mAddSatTint565Rows(r, nt); }},
+            };
+            for (int count = 0; count <= 9; ++count) {
+                const int width = 1 + static_cast<int>(Next(rng) % 70);
+                const int pitchPixels = width + static_cast<int>(Next(rng) % 5);
+                std::vector<PK::RowSpan> spans;
+                for (int r = 0; r < count; ++r) {
+                    const int a = static_cast<int>(Next(rng) % static_cast<uint32_t>(width + 1));
+                    const int b = static_cast<int>(Next(rng) % static_cast<uint32_t>(width + 1));
+                    spans.push_back(Next(rng) % 4 == 0 ? PK::RowSpan{0, width}
+                                                       : PK::RowSpan{a < b ? a : b, a < b ? b : a});
+                }
+                const std::vector<uint32_t> source = RandomImage(rng, static_cast<size_t>(width * (count + 1)));
+                std::vector<uint32_t> dest32(static_cast<size_t>(pitchPixels * (count + 1)));
+                std::vector<uint16_t> dest16(dest32.size());
+                for (size_t i = 0; i < dest32.size(); ++i) {
+                    dest32[i] = Next(rng) | 0xFF000000;
+                    dest16[i] = static_cast<uint16_t>(Next(rng));
+                }
+                const std::string what = std::string(LevelName(form.first)) + " tint " + std::to_string(which) +
+                                         " rows " + std::to_string(count) + " width " + std::to_string(width) + " ";
+                auto compare = [&](auto start, const std::pair<const char*, RowsKernel>& k) {
+                    auto plain = start, vec = start;
+                    typedef typename decltype(start)::value_type D;
+                    const ptrdiff_t pitch = static_cast<ptrdiff_t>(pitchPixels * sizeof(D));
+                    k.second(PK::PlainTable(), PK::Rows{plain.data(), pitch, source.data(), width, spans.data(), count});
+                    k.second(form.second, PK::Rows{vec.data(), pitch, source.data(), width, spans.data(), count});
+                    EXPECT_EQ(plain, vec) << what << k.first;
+                    // Nothing outside the rows' spans is drawn.
+                    for (size_t i = 0; i < start.size(); ++i) {
+                        const int row = static_cast<int>(i) / pitchPixels, col = static_cast<int>(i) % pitchPixels;
+                        if (row >= count || col < spans[static_cast<size_t>(row)].mFirst ||
+                            col >= spans[static_cast<size_t>(row)].mEnd) {
+                            ASSERT_EQ(vec[i], start[i]) << what << k.first << " pixel " << i;
+                        }
+                    }
+                };
+                for (const auto& k : kernels32)
+                    compare(dest32, k);
+                for (const auto& k : kernels16)
+                    compare(dest16, k);
             }
         }
     }

@@ -3,8 +3,10 @@
 
 #include <cstdint>
 #include <memory>
+#include <random>
 #include <vector>
 
+#include "framework/foundation/Rect.h"
 #include "framework/graphics/MemoryImage.h"
 
 namespace GfxTest {
@@ -33,6 +35,24 @@ inline std::vector<uint32_t> AllPixels(Plix::MemoryImage& image)
 {
     const uint32_t* bits = image.GetBits();
     return std::vector<uint32_t>(bits, bits + static_cast<size_t>(image.mWidth) * image.mHeight);
+}
+
+// A source rectangle of a sheet of `cels` cels of celWidth x height side by
+// side, chosen by round: one whole cel; at round % 4 == 1 a part of one cut
+// off at either side; at round % 4 == 2 the whole sheet if it is at most 128
+// pixels wide.
+inline Plix::TRect<int> SheetCelRect(std::mt19937& rng, int cels, int celWidth, int height, int round)
+{
+    const int cel = static_cast<int>(rng() % static_cast<uint32_t>(cels));
+    Plix::TRect<int> rect(cel * celWidth, 0, celWidth, height);
+    if (round % 4 == 1) {
+        const int cut = 1 + static_cast<int>(rng() % static_cast<uint32_t>(celWidth - 1));
+        rect = rng() % 2 ? Plix::TRect<int>(rect.mX + cut, 0, celWidth - cut, height)
+                         : Plix::TRect<int>(rect.mX, 0, cut, height);
+    } else if (round % 4 == 2 && cels * celWidth <= 128) {
+        rect = Plix::TRect<int>(0, 0, cels * celWidth, height);
+    }
+    return rect;
 }
 
 inline std::vector<int> RunBytes(const unsigned char* runs, int count)

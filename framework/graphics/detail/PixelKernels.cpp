@@ -171,11 +171,55 @@ void PlainFill8888(uint32_t* d, int count, uint32_t keep, uint32_t term)
     }
 }
 
-const Table kPlainTable = {PlainOverOpaqueDest, PlainTinted<BlendOver>, PlainTinted<BlendAdd>,
-                           PlainOverExact,      PlainOverEach,          PlainBlend8888,
-                           PlainTint8888,       PlainAddSat8888,        PlainAddSatTint8888,
-                           PlainBlend565,       PlainTint565,           PlainAddSat565,
-                           PlainAddSatTint565,  PlainFillOver,          PlainFill8888};
+// The span kernel over each row's span of a rectangle.
+template <class D, class Span> void EachRow(const Rows& rows, const Span& span)
+{
+    for (int row = 0; row < rows.mCount; ++row) {
+        const RowSpan& at = rows.mSpans[row];
+        if (at.mEnd <= at.mFirst)
+            continue;
+        D* d = reinterpret_cast<D*>(static_cast<char*>(rows.mDest) + row * rows.mDestPitch);
+        span(d + at.mFirst, rows.mSource + row * rows.mSourceWidth + at.mFirst, at.mEnd - at.mFirst);
+    }
+}
+
+template <class D, void (*Span)(D*, const uint32_t*, int)> void PlainRows(const Rows& rows)
+{
+    EachRow<D>(rows, Span);
+}
+
+template <class D, class Tint, void (*Span)(D*, const uint32_t*, int, const Tint&)>
+void PlainTintedRows(const Rows& rows, const Tint& tint)
+{
+    EachRow<D>(rows, [&](D* d, const uint32_t* s, int count) { Span(d, s, count, tint); });
+}
+
+const Table kPlainTable = {PlainOverOpaqueDest,
+                           PlainTinted<BlendOver>,
+                           PlainTinted<BlendAdd>,
+                           PlainOverExact,
+                           PlainOverEach,
+                           PlainBlend8888,
+                           PlainTint8888,
+                           PlainAddSat8888,
+                           PlainAddSatTint8888,
+                           PlainBlend565,
+                           PlainTint565,
+                           PlainAddSat565,
+                           PlainAddSatTint565,
+                           PlainFillOver,
+                           PlainFill8888,
+                           PlainRows<uint32_t, PlainOverOpaqueDest>,
+                           PlainTintedRows<uint32_t, SoftTint, PlainTinted<BlendOver>>,
+                           PlainTintedRows<uint32_t, SoftTint, PlainTinted<BlendAdd>>,
+                           PlainRows<uint32_t, PlainBlend8888>,
+                           PlainTintedRows<uint32_t, NativeTint, PlainTint8888>,
+                           PlainRows<uint32_t, PlainAddSat8888>,
+                           PlainTintedRows<uint32_t, NativeTint, PlainAddSatTint8888>,
+                           PlainRows<uint16_t, PlainBlend565>,
+                           PlainTintedRows<uint16_t, NativeTint, PlainTint565>,
+                           PlainRows<uint16_t, PlainAddSat565>,
+                           PlainTintedRows<uint16_t, NativeTint, PlainAddSatTint565>};
 
 Level DetectLevel()
 {

@@ -10,6 +10,7 @@
 // read by the files compiled for AVX2 and AVX-512.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 namespace Plix {
@@ -30,6 +31,27 @@ struct SoftTint {
 struct NativeTint {
     uint32_t mCr, mCg, mCb, mCa;
     bool mOpaqueForm = true;
+};
+
+// The pixels [mFirst, mEnd) of one row of a rectangle, counted from the
+// rectangle's left edge.
+struct RowSpan {
+    int mFirst;
+    int mEnd;
+};
+
+// The rows of a blit drawn by one call: row r of the destination (32- or
+// 16-bit pixels, as the kernel draws) starts mDestPitch bytes after row
+// r - 1, of the source (32-bit values) mSourceWidth values after it; each
+// row is drawn over mSpans[r] alone (an empty span draws nothing). The
+// kernel asks for each row's destination pixels a few rows ahead.
+struct Rows {
+    void* mDest;
+    ptrdiff_t mDestPitch;
+    const uint32_t* mSource;
+    ptrdiff_t mSourceWidth;
+    const RowSpan* mSpans;
+    int mCount;
 };
 
 struct Table {
@@ -80,6 +102,19 @@ struct Table {
     // A translucent fill: each colour byte times keep (256 - alpha) >> 8,
     // the top byte cleared, then the colour term added as one word.
     void (*mFill8888)(uint32_t* d, int count, uint32_t keep, uint32_t term);
+
+    // ---- The blit kernels above over the rows of a rectangle, one call a blit ----
+    void (*mOverOpaqueDestRows)(const Rows& rows);
+    void (*mOverRows)(const Rows& rows, const SoftTint& tint);
+    void (*mAddRows)(const Rows& rows, const SoftTint& tint);
+    void (*mBlend8888Rows)(const Rows& rows);
+    void (*mTint8888Rows)(const Rows& rows, const NativeTint& tint);
+    void (*mAddSat8888Rows)(const Rows& rows);
+    void (*mAddSatTint8888Rows)(const Rows& rows, const NativeTint& tint);
+    void (*mBlend565Rows)(const Rows& rows);
+    void (*mTint565Rows)(const Rows& rows, const NativeTint& tint);
+    void (*mAddSat565Rows)(const Rows& rows);
+    void (*mAddSatTint565Rows)(const Rows& rows, const NativeTint& tint);
 };
 
 enum Level { kPlain = 0, kSSE2 = 1, kAVX2 = 2, kAVX512 = 3 };

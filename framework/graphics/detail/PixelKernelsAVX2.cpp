@@ -45,6 +45,7 @@ struct V256 {
     static inline T CmpEq32(T a, T b) { return _mm256_cmpeq_epi32(a, b); }
     static inline T CmpEq16(T a, T b) { return _mm256_cmpeq_epi16(a, b); }
     static inline bool AllSet(T mask) { return _mm256_movemask_epi8(mask) == -1; }
+    static inline bool AllEq32(T a, T b) { return AllSet(CmpEq32(a, b)); }
     static inline T Select(T mask, T yes, T no) { return _mm256_blendv_epi8(no, yes, mask); }
     // In each 128-bit half, the low 16 bits of its pixels 0 and 1 (LanesLo)
     // or 2 and 3 (LanesHi) repeated over that pixel's four 16-bit lanes:
@@ -71,7 +72,7 @@ struct V256 {
 
 #include "framework/graphics/detail/VectorKernels.inl"
 
-const Table kTable = VectorKernels<V256>::MakeTable();
+constexpr Table kTable = VectorKernels<V256>::MakeTable();
 
 } // namespace
 

@@ -69,6 +69,8 @@ struct V512 {
     static inline T CmpEq16(T a, T b) { return _mm512_movm_epi16(_mm512_cmpeq_epi16_mask(a, b)); }
     // Masks are set or clear by whole 16- or 32-bit lanes: every 16-bit lane set.
     static inline bool AllSet(T mask) { return _mm512_test_epi16_mask(mask, mask) == ~static_cast<__mmask32>(0); }
+    // Every 32-bit lane of a equal to b's: one comparison into a mask register.
+    static inline bool AllEq32(T a, T b) { return _mm512_cmpeq_epi32_mask(a, b) == static_cast<__mmask16>(0xFFFF); }
     // Bitwise: the mask's bits pick yes, its clear bits no.
     static inline T Select(T mask, T yes, T no) { return _mm512_ternarylogic_epi32(mask, yes, no, 0xCA); }
     // In each 128-bit quarter, the low 16 bits of its pixels 0 and 1 (LanesLo)
@@ -92,7 +94,7 @@ struct V512 {
 
 #include "framework/graphics/detail/VectorKernels.inl"
 
-const Table kTable = VectorKernels<V512>::MakeTable();
+constexpr Table kTable = VectorKernels<V512>::MakeTable();
 
 } // namespace
 

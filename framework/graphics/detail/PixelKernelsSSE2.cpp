@@ -44,6 +44,7 @@ struct V128 {
     static inline T CmpEq32(T a, T b) { return _mm_cmpeq_epi32(a, b); }
     static inline T CmpEq16(T a, T b) { return _mm_cmpeq_epi16(a, b); }
     static inline bool AllSet(T mask) { return _mm_movemask_epi8(mask) == 0xFFFF; }
+    static inline bool AllEq32(T a, T b) { return AllSet(CmpEq32(a, b)); }
     static inline T Select(T mask, T yes, T no)
     {
         return _mm_or_si128(_mm_and_si128(mask, yes), _mm_andnot_si128(mask, no));
@@ -69,7 +70,7 @@ struct V128 {
 
 #include "framework/graphics/detail/VectorKernels.inl"
 
-const Table kTable = VectorKernels<V128>::MakeTable();
+constexpr Table kTable = VectorKernels<V128>::MakeTable();
 
 } // namespace
 

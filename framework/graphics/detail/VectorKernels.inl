@@ -6,10 +6,11 @@
 // V gives W 32-bit lanes and, on 16-bit lanes, the operations below; wide
 // forms work on 128-bit quarters or halves side by side, which every
 // operation here keeps apart, except Narrow32To16, which puts its results in
-// order. A form with kMaskedParts loads and stores the first n lanes of a
-// vector alone (LoadPart32, StorePart32, LoadPart16, StorePart16: the other
-// lanes are read as 0 and left unwritten); the others take short spans
-// through a vector of scratch lanes.
+// order; AllEq32(a, b) tells whether every 32-bit lane of a equals b's. A
+// form with kMaskedParts loads and stores the first n lanes of a vector alone
+// (LoadPart32, StorePart32, LoadPart16, StorePart16: the other lanes are read
+// as 0 and left unwritten); the others take short spans through a vector of
+// scratch lanes.
 //
 // Every kernel gives exactly the values of the plain one. The channel
 // products fit in 16 bits: a byte times a weight of at most 256 is at most
@@ -226,29 +227,115 @@ template <class V> struct VectorKernels {
         V::Store(d + last, tail);
     }
 
+    // ---- Where a kernel draws: one span, or the span of each row of a rectangle ----
+    // Each(f) runs a kernel's vector body over every span; Reading(f) a body
+    // that reads the destination itself (32-bit destinations).
+
+    struct OneSpan32 {
+        uint32_t* mDest;
+        const uint32_t* mSource;
+        int mCount;
+        template <class F> void Reading(const F& f) const { Span32Reading(mDest, mSource, mCount, f); }
+        template <class F> void Each(const F& f) const { Span32(mDest, mSource, mCount, f); }
+    };
+
+    struct OneSpan16 {
+        uint16_t* mDest;
+        const uint32_t* mSource;
+        int mCount;
+        template <class F> void Each(const F& f) const { Span16(mDest, mSource, mCount, f); }
+    };
+
+    // Asks for the cache line at p. Written as an instruction the compiler
+    // must keep: loops of nothing but prefetch hints are otherwise removed.
+    static inline void Prefetch(const void* p)
+    {
+        __asm__ __volatile__("prefetcht0 %0" : : "m"(*static_cast<const char*>(p)));
+    }
+
+    // Rows lie a whole pitch apart, which the processor does not foresee:
+    // the destination span of the row kAhead rows on is asked for while this
+    // one is drawn (at the first row, those of the rows before it too), so
+    // that blending does not stall on each row's first read.
+    template <class D> struct RowSpans {
+        static const int kAhead = 4;
+        const Rows& mRows;
+
+        void PrefetchRow(int row) const
+        {
+            const RowSpan span = mRows.mSpans[row];
+            if (span.mEnd <= span.mFirst)
+                return;
+            const char* start = static_cast<const char*>(mRows.mDest) + row * mRows.mDestPitch +
+                                static_cast<ptrdiff_t>(span.mFirst) * static_cast<ptrdiff_t>(sizeof(D));
+            const size_t bytes = static_cast<size_t>(span.mEnd - span.mFirst) * sizeof(D);
+            for (size_t at = 0; at < bytes; at += 64)
+                Prefetch(start + at);
+            Prefetch(start + bytes - 1);
+        }
+
+        template <class Draw> void ForEach(const Draw& draw) const
+        {
+            char* dest = static_cast<char*>(mRows.mDest);
+            const uint32_t* source = mRows.mSource;
+            for (int row = 0; row < mRows.mCount && row < kAhead; ++row)
+                PrefetchRow(row);
+            for (int row = 0; row < mRows.mCount; ++row, dest += mRows.mDestPitch, source += mRows.mSourceWidth) {
+                if (row + kAhead < mRows.mCount)
+                    PrefetchRow(row + kAhead);
+                const RowSpan span = mRows.mSpans[row];
+                if (span.mEnd > span.mFirst)
+                    draw(reinterpret_cast<D*>(dest) + span.mFirst, source + span.mFirst, span.mEnd - span.mFirst);
+            }
+        }
+        template <class F> void Reading(const F& f) const
+        {
+            ForEach([&](D* d, const uint32_t* s, int count) { Span32Reading(d, s, count, f); });
+        }
+        template <class F> void Each(const F& f) const
+        {
+            ForEach([&](D* d, const uint32_t* s, int count) {
+                if constexpr (sizeof(D) == 4)
+                    Span32(d, s, count, f);
+                else
+                    Span16(d, s, count, f);
+            });
+        }
+    };
+
     // ---- Software image ----
 
-    static PLIX_KERNEL void OverOpaqueDest(uint32_t* d, const uint32_t* s, int count)
+    template <class Spans> static inline void OverOpaqueDestOn(const Spans& spans)
     {
         const T colour = V::Set32(0x00FFFFFF), opaque = V::Set32(0xFF000000), full = V::Set32(255);
-        Span32Reading(d, s, count, [&](const uint32_t* at, T sv) {
+        spans.Reading([&](const uint32_t* at, T sv) {
             T sa = V::template Srli32<24>(sv);
-            T isFull = V::CmpEq32(sa, full);
             // The inside of a picture: every lane opaque, the source as it is
             // (the destination is not even read).
-            if (V::AllSet(isFull))
+            if (V::AllEq32(sa, full))
                 return sv;
+            T isFull = V::CmpEq32(sa, full);
             T dv = V::Load(at);
             T mixed = V::Or(V::And(MixEach(dv, sv, sa), colour), opaque);
             return Select(isFull, sv, Select(V::CmpEq32(sa, V::Zero()), dv, mixed));
         });
     }
 
-    static PLIX_KERNEL void Over(uint32_t* d, const uint32_t* s, int count, const SoftTint& tint)
+    static PLIX_KERNEL void OverOpaqueDest(uint32_t* d, const uint32_t* s, int count)
+    {
+        OverOpaqueDestOn(OneSpan32{d, s, count});
+    }
+
+    static PLIX_KERNEL void OverOpaqueDestRows(const Rows& rows)
+    {
+        OverOpaqueDestOn(RowSpans<uint32_t>{rows});
+    }
+
+    template <class Spans> static inline void OverOn(const Spans& spans, const SoftTint& tint)
     {
         const SoftTintVec t(tint);
         const T colour = V::Set32(0x00FFFFFF), opaque = V::Set32(0xFF000000), full = V::Set32(255);
-        Span32(d, s, count, [&](T dv, T sv) {
+        spans.Each([&](T dv, T sv) {
             T ea;
             T p = t.Apply(sv, ea);
             T keep = V::CmpEq32(ea, V::Zero());
@@ -258,15 +345,25 @@ template <class V> struct VectorKernels {
         });
     }
 
+    static PLIX_KERNEL void Over(uint32_t* d, const uint32_t* s, int count, const SoftTint& tint)
+    {
+        OverOn(OneSpan32{d, s, count}, tint);
+    }
+
+    static PLIX_KERNEL void OverRows(const Rows& rows, const SoftTint& tint)
+    {
+        OverOn(RowSpans<uint32_t>{rows}, tint);
+    }
+
     static PLIX_KERNEL void OverExact(uint32_t* d, const uint32_t* s, int count)
     {
         const T colour = V::Set32(0x00FFFFFF), opaque = V::Set32(0xFF000000), full = V::Set32(255);
         Span32Reading(d, s, count, [&](const uint32_t* at, T sv) {
             T ea = V::template Srli32<24>(sv);
-            T isFull = V::CmpEq32(ea, full);
             // The inside of a picture: every sample opaque, taken as it is.
-            if (V::AllSet(isFull))
+            if (V::AllEq32(ea, full))
                 return sv;
+            T isFull = V::CmpEq32(ea, full);
             T dv = V::Load(at);
             T keep = V::CmpEq32(ea, V::Zero());
             T mixed = V::Or(V::And(MixEach(dv, sv, ea), colour), opaque);
@@ -296,16 +393,26 @@ template <class V> struct VectorKernels {
         });
     }
 
-    static PLIX_KERNEL void Add(uint32_t* d, const uint32_t* s, int count, const SoftTint& tint)
+    template <class Spans> static inline void AddOn(const Spans& spans, const SoftTint& tint)
     {
         const SoftTintVec t(tint);
         const T colour = V::Set32(0x00FFFFFF), one = V::Set32(1);
-        Span32(d, s, count, [&](T dv, T sv) {
+        spans.Each([&](T dv, T sv) {
             T ea;
             T p = t.Apply(sv, ea);
             T gain = V::Or(V::And(Scale(p, V::Add32(ea, one)), colour), V::template Slli32<24>(ea));
             return V::AddsU8(dv, gain);
         });
+    }
+
+    static PLIX_KERNEL void Add(uint32_t* d, const uint32_t* s, int count, const SoftTint& tint)
+    {
+        AddOn(OneSpan32{d, s, count}, tint);
+    }
+
+    static PLIX_KERNEL void AddRows(const Rows& rows, const SoftTint& tint)
+    {
+        AddOn(RowSpans<uint32_t>{rows}, tint);
     }
 
     static PLIX_KERNEL void FillOver(uint32_t* d, int count, uint32_t q, uint32_t a)
@@ -343,22 +450,32 @@ template <class V> struct VectorKernels {
         return V::SetChannels16(static_cast<short>(t.mCb), static_cast<short>(t.mCg), static_cast<short>(t.mCr), 0);
     }
 
-    static PLIX_KERNEL void Blend8888(uint32_t* d, const uint32_t* n, int count)
+    template <class Spans> static inline void Blend8888On(const Spans& spans)
     {
         const T colour = V::Set32(0x00FFFFFF), base = V::Set32(256);
-        Span32(d, n, count, [&](T dv, T nv) {
+        spans.Each([&](T dv, T nv) {
             T na = V::template Srli32<24>(nv);
             T ia = V::Sub32(base, na);
             return Select(V::CmpEq32(na, V::Zero()), dv, V::Add32(nv, V::And(Scale(dv, ia), colour)));
         });
     }
 
-    static PLIX_KERNEL void Tint8888(uint32_t* d, const uint32_t* n, int count, const NativeTint& tint)
+    static PLIX_KERNEL void Blend8888(uint32_t* d, const uint32_t* n, int count)
+    {
+        Blend8888On(OneSpan32{d, n, count});
+    }
+
+    static PLIX_KERNEL void Blend8888Rows(const Rows& rows)
+    {
+        Blend8888On(RowSpans<uint32_t>{rows});
+    }
+
+    template <class Spans> static inline void Tint8888On(const Spans& spans, const NativeTint& tint)
     {
         const T mult = Multipliers(tint), ca = V::Set32(tint.mCa), magic = V::Set32(0x8081);
         const T colour = V::Set32(0x00FFFFFF), base = V::Set32(256), full = V::Set32(255);
         const bool opaqueForm = tint.mOpaqueForm && tint.mCa == 255;
-        Span32(d, n, count, [&](T dv, T nv) {
+        spans.Each([&](T dv, T nv) {
             T na = V::template Srli32<24>(nv);
             T iat = V::Sub32(base, Div255(V::Mullo16(na, ca), magic));
             T lo = V::Add16(V::Mullo16(V::Lo8(dv), LanesLo(iat)), V::Mullo16(V::Lo8(nv), mult));
@@ -369,17 +486,47 @@ template <class V> struct VectorKernels {
         });
     }
 
-    static PLIX_KERNEL void AddSat8888(uint32_t* d, const uint32_t* n, int count)
+    static PLIX_KERNEL void Tint8888(uint32_t* d, const uint32_t* n, int count, const NativeTint& tint)
+    {
+        Tint8888On(OneSpan32{d, n, count}, tint);
+    }
+
+    static PLIX_KERNEL void Tint8888Rows(const Rows& rows, const NativeTint& tint)
+    {
+        Tint8888On(RowSpans<uint32_t>{rows}, tint);
+    }
+
+    template <class Spans> static inline void AddSat8888On(const Spans& spans)
     {
         const T colour = V::Set32(0x00FFFFFF);
-        Span32(d, n, count, [&](T dv, T nv) { return V::AddsU8(V::And(dv, colour), V::And(nv, colour)); });
+        spans.Each([&](T dv, T nv) { return V::AddsU8(V::And(dv, colour), V::And(nv, colour)); });
+    }
+
+    static PLIX_KERNEL void AddSat8888(uint32_t* d, const uint32_t* n, int count)
+    {
+        AddSat8888On(OneSpan32{d, n, count});
+    }
+
+    static PLIX_KERNEL void AddSat8888Rows(const Rows& rows)
+    {
+        AddSat8888On(RowSpans<uint32_t>{rows});
+    }
+
+    template <class Spans> static inline void AddSatTint8888On(const Spans& spans, const NativeTint& tint)
+    {
+        // The multipliers of the alpha lanes are 0: the scaled value's top byte is 0.
+        const T colour = V::Set32(0x00FFFFFF), mult = Multipliers(tint);
+        spans.Each([&](T dv, T nv) { return V::AddsU8(V::And(dv, colour), ScaleBy(nv, mult)); });
     }
 
     static PLIX_KERNEL void AddSatTint8888(uint32_t* d, const uint32_t* n, int count, const NativeTint& tint)
     {
-        // The multipliers of the alpha lanes are 0: the scaled value's top byte is 0.
-        const T colour = V::Set32(0x00FFFFFF), mult = Multipliers(tint);
-        Span32(d, n, count, [&](T dv, T nv) { return V::AddsU8(V::And(dv, colour), ScaleBy(nv, mult)); });
+        AddSatTint8888On(OneSpan32{d, n, count}, tint);
+    }
+
+    static PLIX_KERNEL void AddSatTint8888Rows(const Rows& rows, const NativeTint& tint)
+    {
+        AddSatTint8888On(RowSpans<uint32_t>{rows}, tint);
     }
 
     // ---- 16-bit 565 display ----
@@ -396,10 +543,10 @@ template <class V> struct VectorKernels {
         return V::Or(V::template Slli16<11>(r), V::Or(V::template Slli16<5>(g), b));
     }
 
-    static PLIX_KERNEL void Blend565(uint16_t* d, const uint32_t* n, int count)
+    template <class Spans> static inline void Blend565On(const Spans& spans)
     {
         const T six = V::Set16(63), five = V::Set16(31), base = V::Set16(256);
-        Span16(d, n, count, [&](T dv, T low, T alpha) {
+        spans.Each([&](T dv, T low, T alpha) {
             T ia = V::Sub16(base, alpha);
             Channels565 c(dv, six, five);
             T r = V::template Srli16<8>(V::Mullo16(c.r, ia));
@@ -409,14 +556,24 @@ template <class V> struct VectorKernels {
         });
     }
 
-    static PLIX_KERNEL void Tint565(uint16_t* d, const uint32_t* n, int count, const NativeTint& tint)
+    static PLIX_KERNEL void Blend565(uint16_t* d, const uint32_t* n, int count)
+    {
+        Blend565On(OneSpan16{d, n, count});
+    }
+
+    static PLIX_KERNEL void Blend565Rows(const Rows& rows)
+    {
+        Blend565On(RowSpans<uint16_t>{rows});
+    }
+
+    template <class Spans> static inline void Tint565On(const Spans& spans, const NativeTint& tint)
     {
         const T six = V::Set16(63), five = V::Set16(31), base = V::Set16(256), magic = V::Set16(0x8081);
         const T ca = V::Set16(static_cast<uint16_t>(tint.mCa)), full = V::Set16(255);
         const T cr = V::Set16(static_cast<uint16_t>(tint.mCr)), cg = V::Set16(static_cast<uint16_t>(tint.mCg)),
                 cb = V::Set16(static_cast<uint16_t>(tint.mCb));
         const bool opaqueForm = tint.mOpaqueForm && tint.mCa == 255;
-        Span16(d, n, count, [&](T dv, T low, T alpha) {
+        spans.Each([&](T dv, T low, T alpha) {
             T iat = V::Sub16(base, Div255(V::Mullo16(alpha, ca), magic));
             Channels565 cd(dv, six, five), cn(low, six, five);
             T r = V::Add16(V::Mullo16(cd.r, iat), V::Mullo16(cn.r, cr));
@@ -435,22 +592,42 @@ template <class V> struct VectorKernels {
         });
     }
 
-    static PLIX_KERNEL void AddSat565(uint16_t* d, const uint32_t* n, int count)
+    static PLIX_KERNEL void Tint565(uint16_t* d, const uint32_t* n, int count, const NativeTint& tint)
+    {
+        Tint565On(OneSpan16{d, n, count}, tint);
+    }
+
+    static PLIX_KERNEL void Tint565Rows(const Rows& rows, const NativeTint& tint)
+    {
+        Tint565On(RowSpans<uint16_t>{rows}, tint);
+    }
+
+    template <class Spans> static inline void AddSat565On(const Spans& spans)
     {
         const T six = V::Set16(63), five = V::Set16(31);
-        Span16(d, n, count, [&](T dv, T low, T) {
+        spans.Each([&](T dv, T low, T) {
             Channels565 cd(dv, six, five), cn(low, six, five);
             return Join565(V::Min16(V::Add16(cd.r, cn.r), five), V::Min16(V::Add16(cd.g, cn.g), six),
                            V::Min16(V::Add16(cd.b, cn.b), five));
         });
     }
 
-    static PLIX_KERNEL void AddSatTint565(uint16_t* d, const uint32_t* n, int count, const NativeTint& tint)
+    static PLIX_KERNEL void AddSat565(uint16_t* d, const uint32_t* n, int count)
+    {
+        AddSat565On(OneSpan16{d, n, count});
+    }
+
+    static PLIX_KERNEL void AddSat565Rows(const Rows& rows)
+    {
+        AddSat565On(RowSpans<uint16_t>{rows});
+    }
+
+    template <class Spans> static inline void AddSatTint565On(const Spans& spans, const NativeTint& tint)
     {
         const T six = V::Set16(63), five = V::Set16(31);
         const T cr = V::Set16(static_cast<uint16_t>(tint.mCr)), cg = V::Set16(static_cast<uint16_t>(tint.mCg)),
                 cb = V::Set16(static_cast<uint16_t>(tint.mCb));
-        Span16(d, n, count, [&](T dv, T low, T) {
+        spans.Each([&](T dv, T low, T) {
             Channels565 cd(dv, six, five), cn(low, six, five);
             T r = V::template Srli16<8>(V::Mullo16(cn.r, cr));
             T g = V::template Srli16<8>(V::Mullo16(cn.g, cg));
@@ -460,11 +637,27 @@ template <class V> struct VectorKernels {
         });
     }
 
-    static Table MakeTable()
+    static PLIX_KERNEL void AddSatTint565(uint16_t* d, const uint32_t* n, int count, const NativeTint& tint)
     {
-        return Table{OverOpaqueDest, Over,     Add,       OverExact,     OverEach,  Blend8888,
-                     Tint8888,       AddSat8888, AddSatTint8888, Blend565, Tint565, AddSat565,
-                     AddSatTint565,  FillOver, Fill8888};
+        AddSatTint565On(OneSpan16{d, n, count}, tint);
+    }
+
+    static PLIX_KERNEL void AddSatTint565Rows(const Rows& rows, const NativeTint& tint)
+    {
+        AddSatTint565On(RowSpans<uint16_t>{rows}, tint);
+    }
+
+    // A constant: the table is laid down by the compiler, not by code run at
+    // start-up, which would be of this form's instruction set and stop the
+    // program on a processor without it.
+    static constexpr Table MakeTable()
+    {
+        return Table{OverOpaqueDest,     Over,           Add,           OverExact,          OverEach,
+                     Blend8888,          Tint8888,       AddSat8888,    AddSatTint8888,     Blend565,
+                     Tint565,            AddSat565,      AddSatTint565, FillOver,           Fill8888,
+                     OverOpaqueDestRows, OverRows,       AddRows,       Blend8888Rows,      Tint8888Rows,
+                     AddSat8888Rows,     AddSatTint8888Rows, Blend565Rows, Tint565Rows,     AddSat565Rows,
+                     AddSatTint565Rows};
     }
 };
 

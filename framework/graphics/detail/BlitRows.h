@@ -1,0 +1,87 @@
+// The rows of a straight blit handed to the rows kernels (used only inside
+// framework/graphics): the span of each row of the source rectangle that
+// holds its visible pixels, found from the source image's row extents and
+// alpha runs without reading the row, a chunk of rows a kernel call.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+
+#include "framework/foundation/Rect.h"
+#include "framework/graphics/MemoryImage.h"
+#include "framework/graphics/detail/BlendOps.h"
+#include "framework/graphics/detail/PixelKernels.h"
+
+namespace Plix {
+namespace BlendOps {
+
+// Rows of at most kWholeRow pixels (a glyph's) are drawn whole: the kernels
+// leave the pixels under transparent values as they were, and finding the
+// visible part would cost more than it saves. Rows of at most kTrimmedRow
+// pixels (a sprite's) are drawn over their visible part in one span; wider
+// ones are walked run by run by the blitters.
+const int kWholeRow = 16;
+const int kTrimmedRow = 128;
+
+inline MemoryImage::RowExtent RowExtentAt(const unsigned char* extents, int y)
+{
+    MemoryImage::RowExtent extent;
+    std::memcpy(&extent, extents + static_cast<size_t>(y) * sizeof(extent), sizeof(extent));
+    return extent;
+}
+
+// The part of the columns [x, x + width) of a source row that holds all its
+// pixels that are not transparent; values and runs point at column x. Where
+// the columns hold the row's whole visible part it is the row's extent; where
+// they cut it, the transparent run at their left edge is stepped over and
+// the transparent pixels at their right end are trimmed. Empty spans are 0, 0.
+inline PixelKernels::RowSpan VisibleSpan(const uint32_t* values, const unsigned char* runs,
+                                         MemoryImage::RowExtent extent, int x, int width)
+{
+    int first = extent.mFirst - x;
+    int end = extent.mEnd - x;
+    if (end > width)
+        end = width;
+    if (first < 0) {
+        first = 0;
+        if (end > 0 && (values[0] >> 24) == 0)
+            first = runs[0] < end ? (runs[0] > 0 ? runs[0] : 1) : end;
+    }
+    if (extent.mEnd - x > width)
+        end = TrimTransparentEnd(values, first, end);
+    if (end <= first)
+        return {0, 0};
+    return {first, end};
+}
+
+// Draws the rows of rect (inside a source of srcWidth values a row) through
+// draw(const PixelKernels::Rows&), a chunk of rows a call; dest is where the
+// rectangle's top left value lands, destPitch the bytes from one destination
+// row to the next. Rows of at most kTrimmedRow pixels only.
+template <class Draw>
+void DrawRowSpans(void* dest, ptrdiff_t destPitch, const uint32_t* values, int srcWidth, const TRect<int>& rect,
+                  const unsigned char* runs, const unsigned char* extents, const Draw& draw)
+{
+    const int kChunk = 64;
+    PixelKernels::RowSpan spans[kChunk];
+    for (int top = 0; top < rect.mHeight; top += kChunk) {
+        const int count = rect.mHeight - top < kChunk ? rect.mHeight - top : kChunk;
+        const size_t start = static_cast<size_t>(rect.mY + top) * static_cast<size_t>(srcWidth) +
+                             static_cast<size_t>(rect.mX);
+        for (int r = 0; r < count; ++r) {
+            if (rect.mWidth <= kWholeRow) {
+                spans[r] = {0, rect.mWidth};
+                continue;
+            }
+            const size_t at = start + static_cast<size_t>(r) * static_cast<size_t>(srcWidth);
+            spans[r] = VisibleSpan(values + at, runs + at, RowExtentAt(extents, rect.mY + top + r), rect.mX,
+                                   rect.mWidth);
+        }
+        draw(PixelKernels::Rows{static_cast<char*>(dest) + static_cast<ptrdiff_t>(top) * destPitch, destPitch,
+                                values + start, srcWidth, spans, count});
+    }
+}
+
+} // namespace BlendOps
+} // namespace Plix
