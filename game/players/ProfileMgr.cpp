@@ -146,7 +146,7 @@ bool ProfileMgr::DoLoad()
             mDirty = false;
             return true;
         }
-        SetAsideNewerList(path);
+        SetAsideList(path, true);
         return false;
     }
     Clear();
@@ -165,16 +165,8 @@ bool ProfileMgr::DoLoad()
         damaged = !error && size > 0;
     }
     if (damaged) {
-        // While a demo plays back the name the recording's file was kept
-        // under is shown (the first one free at the time, as a rule).
-        std::string keptAs;
-        if (!playingBack && !KeepDamagedFile(path, &keptAs)) {
-            keptAs.clear();
-            mListLeftAlone = true;
-        }
-        ReportDamagedFile("list of players", path, keptAs, "starting with a new list");
-        const std::string shown = playingBack ? path + ".damaged" : keptAs.empty() ? path : keptAs;
-        Notice(Localizer::StringSub(mNoticeStrings[NOTICE_LIST_DAMAGED], GetFileName(shown)));
+        SetAsideList(path, false);
+        return false;
     }
     // The players' own files outlive their list: a new player never takes
     // the id, and so the file, of one of them.
@@ -182,19 +174,27 @@ bool ProfileMgr::DoLoad()
     return false;
 }
 
-void ProfileMgr::SetAsideNewerList(const std::string& path)
+void ProfileMgr::SetAsideList(const std::string& path, bool newer)
 {
     Clear();
+    // While a demo plays back nothing is moved: the name the recording's
+    // file was kept under is shown (the first one free at the time, as a
+    // rule).
     const bool playingBack = mApp != nullptr && mApp->mPlayingDemo;
+    const std::string suffix = newer ? ".newer" : ".damaged";
     std::string keptAs;
-    if (!playingBack && !KeepFileAside(path, ".newer", &keptAs)) {
+    if (!playingBack && !KeepFileAside(path, suffix, &keptAs)) {
         keptAs.clear();
         mListLeftAlone = true;
     }
-    ReportNewerFile("list of players", path, keptAs, "starting with a new list");
-    const std::string shown = playingBack ? path + ".newer" : keptAs.empty() ? path : keptAs;
-    Notice(Localizer::StringSub(mNoticeStrings[NOTICE_LIST_NEWER], GetFileName(shown)));
-    // The newer list's players keep their files: no new player takes one.
+    if (newer)
+        ReportNewerFile("list of players", path, keptAs, "starting with a new list");
+    else
+        ReportDamagedFile("list of players", path, keptAs, "starting with a new list");
+    const std::string shown = playingBack ? path + suffix : keptAs.empty() ? path : keptAs;
+    Notice(Localizer::StringSub(mNoticeStrings[newer ? NOTICE_LIST_NEWER : NOTICE_LIST_DAMAGED], GetFileName(shown)));
+    // The players' own files outlive their list (also a newer list's): a
+    // new player never takes the id, and so the file, of one of them.
     mNextId = std::max(mNextId, HighestDetailsFileId());
 }
 

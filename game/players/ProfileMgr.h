@@ -148,8 +148,9 @@ private:
     // standard error and to the player. A profile with unsaved changes is
     // not read again (its file is older than what it holds).
     void LoadDetailsOf(Profile* profile);
-    // "users.dat" read, but of a newer version: kept aside, said so.
-    void SetAsideNewerList(const std::string& path);
+    // "users.dat" damaged, or of a newer version: the list starts empty,
+    // the file is kept aside and that is said (standard error, the player).
+    void SetAsideList(const std::string& path, bool newer);
     // A profile file that could not be written: the player is told once.
     void WriteFailed();
     // Opens or refreshes the notice dialog with every notice.
