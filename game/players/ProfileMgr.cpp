@@ -141,7 +141,21 @@ bool ProfileMgr::DoLoad()
     const std::string path = GetUsersFileName();
     mReadNewerList = false;
     mListLeftAlone = false;
-    if (ProfileReadSync(mApp, path, [this](DataSync& sync) { SyncState(sync); })) {
+    // Read once: while a demo plays back, every read takes the next of the
+    // recorded ones.
+    std::vector<uint8_t> bytes;
+    const bool read = ProfileReadFile(mApp, path, &bytes);
+    bool whole = false;
+    if (read) {
+        try {
+            DataSync reader;
+            reader.OpenReader(reinterpret_cast<const char*>(bytes.data()), (int)bytes.size());
+            SyncState(reader);
+            whole = true;
+        } catch (const UvoException&) {
+        }
+    }
+    if (whole) {
         if (!mReadNewerList) {
             mDirty = false;
             return true;
@@ -153,10 +167,9 @@ bool ProfileMgr::DoLoad()
     // A demo being played reads its recorded files: the disk is not looked
     // at, and the player is told what the recording's player was told.
     const bool playingBack = mApp != nullptr && mApp->mPlayingDemo;
-    std::vector<uint8_t> bytes;
     bool damaged = false;
     if (playingBack) {
-        damaged = ProfileReadFile(mApp, path, &bytes) && !bytes.empty();
+        damaged = read && !bytes.empty();
     } else {
         // A list that is there but cannot be read is kept for the players'
         // sake, not written over, and said so (an empty file holds no one).
