@@ -1,35 +1,32 @@
 // Fuzzes the reader of a player's details file: the input is the whole file
-// (its leading long is the version). Whatever it holds, the record read keeps
+// (its leading long is the version), read by the game's own reader. It tells
+// a newer version from damage; whatever it holds, the record read keeps
 // the list sizes and value ranges the game indexes with, and writes out to
 // bytes that read back to the same bytes again.
 #include "game/players/FlipwickProfile.h"
 #include "framework/foundation/DataSync.h"
-#include "framework/foundation/UvoException.h"
 
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <vector>
 
 using namespace Plix;
 
 namespace {
 
-void Load(FlipwickProfile& p, const char* data, int size)
+void Load(FlipwickProfile& p, const uint8_t* data, size_t size)
 {
-    DataSync sync;
-    sync.OpenReader(data, size);
-    try {
-        int version = 0;
-        sync.SyncLong(version);
-        if (version > p.GetCurVersion()) {
-            p.Reset();
-            return;
-        }
-        sync.mVersion = version;
-        p.SyncDetails(sync);
-    } catch (const UvoException&) {
-        p.Reset();
-    }
+    const Profile::Details found = p.ReadDetails(data, size);
+    // No bytes are no file; only bytes of a version above the record's (a
+    // little-endian long) are of a newer version.
+    if ((found == Profile::Details::MISSING) != (size == 0))
+        abort();
+    int32_t version = 0;
+    if (size >= 4)
+        std::memcpy(&version, data, 4);
+    if ((found == Profile::Details::NEWER) != (size >= 4 && version > p.GetCurVersion()))
+        abort();
 }
 
 std::vector<uint8_t> Save(FlipwickProfile& p)
@@ -49,7 +46,7 @@ std::vector<uint8_t> Save(FlipwickProfile& p)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     SmartPtr<FlipwickProfile> p(new FlipwickProfile());
-    Load(*p, reinterpret_cast<const char*>(data), (int)size);
+    Load(*p, data, size);
     if (p->mItemsServed.size() < 264 || p->mCustomersServed.size() < 21 || p->mChallengeService5Star.size() < 21)
         abort();
     for (auto& service : p->mCustomerService)
@@ -63,7 +60,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 
     std::vector<uint8_t> first = Save(*p);
     SmartPtr<FlipwickProfile> again(new FlipwickProfile());
-    Load(*again, reinterpret_cast<const char*>(first.data()), (int)first.size());
+    Load(*again, first.data(), first.size());
     if (Save(*again) != first)
         abort();
     return 0;

@@ -1,5 +1,6 @@
 // Fuzzes the reader of the players list "users.dat": any input either reads
-// or fails with the reader's exception; what was read keeps its ids below the
+// or fails with the reader's exception; a list of a newer version is told
+// apart; what was read keeps its ids below the
 // next id given out and writes out to bytes that read back the same.
 #include "game/players/FlipwickProfile.h"
 #include "game/players/MyProfileMgr.h"
@@ -8,6 +9,7 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 
 using namespace Plix;
 
@@ -24,6 +26,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     for (auto& profile : mgr.mProfileList)
         if (profile->mId > mgr.mNextId)
             abort(); // a new player could take this player's files
+    // A newer version's list is recognised as such (so that it is kept,
+    // not written over) and nothing of it is taken.
+    int32_t version = 0;
+    std::memcpy(&version, data, 4);
+    if (mgr.mReadNewerList != (version > 2) || (mgr.mReadNewerList && !mgr.mProfileList.empty()))
+        abort();
 
     DataSync writer;
     writer.OpenWriter(1024);

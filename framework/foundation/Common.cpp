@@ -1,5 +1,6 @@
 #include "framework/foundation/Common.h"
 
+#include "framework/foundation/KeptFiles.h"
 #include "framework/foundation/MTRand.h"
 
 #include <SDL.h>
@@ -577,17 +578,7 @@ bool WriteFileReplacing(const std::string& path, const void* data, size_t size, 
 
 bool KeepDamagedFile(const std::string& path, std::string* keptAs)
 {
-    const int kMaxTries = 99;
-    std::string name;
-    for (int n = 1; n <= kMaxTries; ++n) {
-        name = path + ".damaged" + (n == 1 ? std::string() : "-" + std::to_string(n));
-        if (!FileExists(name))
-            break;
-    }
-    if (std::rename(path.c_str(), name.c_str()) != 0)
-        return false;
-    *keptAs = name;
-    return true;
+    return KeepFileAside(path, ".damaged", keptAs);
 }
 
 time_t GetFileDate(const std::string& path)

@@ -56,6 +56,7 @@ void GameStringLoader::Load()
     }
     SimpleOptionsDialog::InitStrings(gLocalizer, 617, 630);
     ProfileMgr::InitStrings(gLocalizer, 646, 658);
+    ProfileMgr::InitNoticeStrings(gLocalizer, 1721);
     while (mStory != nullptr && !mStory->Parse(gPlixWorkingDir + "properties/story.xml")) {
         if (!AskRetry(mStory->GetError(), "Story.xml error")) {
             quit();

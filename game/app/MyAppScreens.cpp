@@ -224,6 +224,8 @@ void MyApp::DoDoShowMainMenu(bool intro)
         mMainMenu->CheckShowModeUnlockedDialog();
     else
         mProfileMgr->DoCreateProfileDialog(false, nullptr);
+    // What became of damaged or newer player files, on top of the rest.
+    mProfileMgr->ShowNotices();
 }
 
 void MyApp::DoShowMainMenu()

@@ -3,12 +3,17 @@
 #include "game/players/FlipwickProfile.h"
 #include "game/players/Profile.h"
 #include "game/players/ProfileMgr.h"
+#include "framework/app/PlixAppBase.h"
 #include "framework/foundation/DataSync.h"
+#include "framework/foundation/KeptFiles.h"
+#include "framework/foundation/Trace.h"
 #include "framework/foundation/UvoException.h"
 
 #include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 #include <map>
+#include <system_error>
 #include <utility>
 
 namespace Plix {
@@ -48,17 +53,36 @@ void HighScoreMgr::Load()
 
 bool HighScoreMgr::DoLoad()
 {
-    if (!ProfileReadSync(mApp, GetFileName(), [this](DataSync& sync) { SyncState(sync); })) {
-        Clear();
+    const std::string path = GetFileName();
+    mVersionRead = FILE_VERSION;
+    const bool read = ProfileReadSync(mApp, path, [this](DataSync& sync) { SyncState(sync); });
+    if (read && mVersionRead == FILE_VERSION)
+        return true;
+    Clear();
+    // A demo being played reads its recorded files: the disk is not touched.
+    if (mApp != nullptr && mApp->mPlayingDemo)
         return false;
-    }
-    return true;
+    std::error_code error;
+    const auto size = std::filesystem::file_size(path, error);
+    if (error || size == 0)
+        return false;
+    const bool newer = read && mVersionRead > FILE_VERSION;
+    std::string keptAs;
+    if (!KeepFileAside(path, newer ? ".newer" : ".damaged", &keptAs))
+        keptAs.clear();
+    if (newer)
+        ReportNewerFile("hall of fame", path, keptAs, "starting with new tables");
+    else
+        ReportDamagedFile("hall of fame", path, keptAs, "starting with new tables");
+    return false;
 }
 
 void HighScoreMgr::SyncState(DataSync& sync)
 {
     int32_t version = FILE_VERSION;
     sync.SyncLong(version);
+    if (sync.IsReading())
+        mVersionRead = version;
     if (sync.IsReading() && version != FILE_VERSION) {
         Clear();
         return;

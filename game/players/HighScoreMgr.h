@@ -25,6 +25,7 @@ public:
     HighScoreList mStoryList;
     HighScoreList mRelaxList;
     HighScoreList mChallengeLists[NUM_CHALLENGE_LISTS];
+    int32_t mVersionRead = FILE_VERSION; // the file version the last read met
 
     // The first names of the made-up lines; the relax table shuffles them.
     static std::string mDefaultNames[NUM_DEFAULT_NAMES];
@@ -39,6 +40,10 @@ public:
     std::string GetFileName() const;
     // The file, then made-up lines for every table under 10 lines.
     void Load();
+    // False when the file is missing or not of this version. A file that is
+    // there but damaged, or of another version, is moved aside
+    // ("highscores.dat.damaged", or ".newer" for a newer version) so that
+    // the next save does not replace it, and said so on standard error.
     bool DoLoad();
     void SyncState(DataSync& sync);
     // Returns whether the file was written whole.

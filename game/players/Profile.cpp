@@ -4,10 +4,13 @@
 #include "framework/foundation/Buffer.h"
 #include "framework/foundation/Common.h"
 #include "framework/foundation/DataSync.h"
+#include "framework/foundation/KeptFiles.h"
 #include "framework/foundation/Trace.h"
 #include "framework/foundation/UvoException.h"
 
 #include <cstdio>
+#include <filesystem>
+#include <system_error>
 #include <fstream>
 #include <iterator>
 
@@ -16,6 +19,7 @@ namespace Plix {
 std::string Profile::mProfileDir;
 int Profile::mMaxChars = 12;
 PlixAppBase* Profile::mApp = nullptr;
+std::function<void()> Profile::mOnWriteFailure;
 
 namespace {
 
@@ -73,9 +77,11 @@ bool ProfileWriteFile(PlixAppBase* app, const std::string& path, const std::vect
         ok = app->WriteBytesToFile(path, bytes.data(), (uint32_t)bytes.size());
     else
         ok = WriteFileReplacing(path, bytes.data(), bytes.size(), &error);
-    // The player is not told; standard error and the trace are.
-    if (!ok)
+    if (!ok) {
         ReportWriteFailure(path, error);
+        if (Profile::mOnWriteFailure)
+            Profile::mOnWriteFailure();
+    }
     return ok;
 }
 
@@ -94,7 +100,7 @@ void ProfileMakeDir(PlixAppBase* app)
         MkDir(Profile::mProfileDir);
 }
 
-Profile::Profile() : mId(0), mDirty(false) {}
+Profile::Profile() : mId(0), mDirty(false), mLeaveFile(false) {}
 
 Profile::~Profile() {}
 
@@ -135,27 +141,60 @@ bool Profile::ParseDetailsFileName(const std::string& name, int32_t* id)
     return true;
 }
 
-void Profile::LoadDetails()
+Profile::Details Profile::ReadDetails(const uint8_t* data, size_t size)
 {
-    std::vector<uint8_t> bytes;
-    if (!ProfileReadFile(mApp, GetDetailsFileName(), &bytes)) {
+    if (size == 0) {
         Reset();
-        return;
+        return Details::MISSING;
     }
     try {
         DataSync sync;
-        sync.OpenReader(reinterpret_cast<const char*>(bytes.data()), (int)bytes.size());
+        sync.OpenReader(reinterpret_cast<const char*>(data), (int)size);
         int version = 0;
         sync.SyncLong(version);
         if (version > GetCurVersion()) {
             Reset();
-            return;
+            return Details::NEWER;
         }
         sync.mVersion = version;
         SyncDetails(sync);
     } catch (const UvoException&) {
         Reset();
+        return Details::DAMAGED;
     }
+    return Details::LOADED;
+}
+
+Profile::Details Profile::LoadDetails(std::string* keptAs)
+{
+    if (keptAs != nullptr)
+        keptAs->clear();
+    const std::string path = GetDetailsFileName();
+    const bool playingBack = mApp != nullptr && mApp->mPlayingDemo;
+    std::vector<uint8_t> bytes;
+    Details found = Details::MISSING;
+    if (ProfileReadFile(mApp, path, &bytes)) {
+        found = ReadDetails(bytes.data(), bytes.size());
+    } else {
+        Reset();
+        // A file that is there but cannot be read at all (no permission, far
+        // too large) is as lost to the player as a damaged one. A demo being
+        // played reads its recorded files: the disk is not looked at.
+        std::error_code error;
+        if (!playingBack && std::filesystem::file_size(path, error) > 0 && !error)
+            found = Details::DAMAGED;
+    }
+    mLeaveFile = false;
+    if (found == Details::LOADED || found == Details::MISSING || playingBack)
+        return found;
+    std::string kept;
+    if (!KeepFileAside(path, found == Details::NEWER ? ".newer" : ".damaged", &kept)) {
+        kept.clear();
+        mLeaveFile = true;
+    }
+    if (keptAs != nullptr)
+        *keptAs = kept;
+    return found;
 }
 
 bool Profile::SaveDetails()
@@ -168,6 +207,10 @@ bool Profile::SaveDetails()
     SyncDetails(sync);
     const uint8_t* data = sync.mWriter->mData.get();
     std::vector<uint8_t> bytes(data, data + sync.mWriter->mDataLen);
+    if (mLeaveFile) {
+        ReportWriteFailure(GetDetailsFileName(), "the file could not be read nor moved aside; it is left as it is");
+        return false;
+    }
     // Still dirty until a write succeeds, so that a later save tries again.
     if (!ProfileWriteFile(mApp, GetDetailsFileName(), bytes))
         return false;

@@ -20,6 +20,9 @@ public:
     std::string mName; // as shown; matched without regard to case
     int32_t mId;       // 0 until the manager numbers it
     bool mDirty;       // the details changed since the last save
+    // The details file could not be read nor moved aside: it is not
+    // written over until it reads again.
+    bool mLeaveFile;
 
     // Folder of every profile file, ending in a separator; empty until
     // InitProfileDir runs.
@@ -29,6 +32,9 @@ public:
     // Reads and writes the files; when null, files are read and written
     // straight from the disk (through the same temp-file-and-rename writer).
     static PlixAppBase* mApp;
+    // Called after a profile file could not be written (the profile
+    // manager tells the player); empty: nobody is told but standard error.
+    static std::function<void()> mOnWriteFailure;
 
 public:
     Profile();
@@ -52,8 +58,19 @@ public:
     // The id of a details file's name ("user<id>.dat", no folder); false for
     // any other name.
     static bool ParseDetailsFileName(const std::string& name, int32_t* id);
-    // Missing, short, damaged or newer files leave the profile reset.
-    void LoadDetails();
+    // What reading a details file found.
+    enum class Details { LOADED, MISSING, DAMAGED, NEWER };
+
+    // Reads a details file's bytes (the version, then the body) into the
+    // profile. Empty, short or damaged bytes, or a version above the
+    // profile's, leave it reset: MISSING for no bytes, else DAMAGED or NEWER.
+    Details ReadDetails(const uint8_t* data, size_t size);
+    // Reads the details file. A missing or empty one leaves the profile
+    // reset; so does a damaged one or one of a newer version, which is also
+    // moved aside ("<file>.damaged" or "<file>.newer", see KeepFileAside) so
+    // that the next save does not replace it, its new name going to
+    // *keptAs (empty when it could not be moved, or while a demo plays back).
+    Details LoadDetails(std::string* keptAs = nullptr);
     // Returns whether the file was written whole.
     bool SaveDetails();
     bool SaveIfDirty();

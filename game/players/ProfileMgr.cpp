@@ -3,6 +3,7 @@
 #include "framework/app/PlixAppBase.h"
 #include "framework/foundation/Common.h"
 #include "framework/foundation/DataSync.h"
+#include "framework/foundation/KeptFiles.h"
 #include "framework/foundation/Localizer.h"
 #include "framework/foundation/Trace.h"
 #include "framework/foundation/UvoException.h"
@@ -41,19 +42,35 @@ std::string ProfileMgr::mStrings[ProfileMgr::NUM_STRINGS] = {
     "Create New Player",
 };
 
+std::string ProfileMgr::mNoticeStrings[ProfileMgr::NUM_NOTICE_STRINGS] = {
+    "Saved Games",
+    "The list of players could not be read, so a new list was started. The old list is kept in the file %s1.",
+    "The list of players was saved by a newer version of the game, so this version starts a new list. The newer "
+    "list is kept in the file %s1.",
+    "The progress of %s1 could not be read, so %s1 starts afresh. The old progress is kept in the file %s2.",
+    "The progress of %s1 was saved by a newer version of the game, so %s1 starts afresh here. The newer progress "
+    "is kept in the file %s2.",
+    "Your progress could not be saved. Please check that the disk has free space and that the game may write to "
+    "its folder; the game tries again at its next save.",
+};
+
 ProfileMgr::ProfileMgr(PlixAppBase* app, FactoryFunc factory)
     : mApp(app), mFocusWidget(nullptr), mNextId(0), mDirty(true), mFactory(factory ? factory : &Profile::Factory)
 {
     // The profiles' own files go through the same application.
-    if (app != nullptr)
+    if (app != nullptr) {
         Profile::mApp = app;
+        Profile::mOnWriteFailure = [this]() { WriteFailed(); };
+    }
     Clear();
 }
 
 ProfileMgr::~ProfileMgr()
 {
-    if (mApp != nullptr && Profile::mApp == mApp)
+    if (mApp != nullptr && Profile::mApp == mApp) {
         Profile::mApp = nullptr;
+        Profile::mOnWriteFailure = nullptr;
+    }
 }
 
 void ProfileMgr::InitStrings(const Localizer& localizer, int first, int last)
@@ -61,6 +78,17 @@ void ProfileMgr::InitStrings(const Localizer& localizer, int first, int last)
     int count = std::min(last - first + 1, (int)NUM_STRINGS);
     for (int i = 0; i < count; ++i)
         mStrings[i] = localizer.GetString((unsigned int)(first + i));
+}
+
+void ProfileMgr::InitNoticeStrings(const Localizer& localizer, int first)
+{
+    // A table without these entries leaves the built-in texts: a notice is
+    // never empty.
+    for (int i = 0; i < NUM_NOTICE_STRINGS; ++i) {
+        const std::string& text = localizer.GetString((unsigned int)(first + i));
+        if (!text.empty())
+            mNoticeStrings[i] = text;
+    }
 }
 
 std::string ProfileMgr::CleanName(const std::string& name)
@@ -111,28 +139,76 @@ bool ProfileMgr::Load(const std::string& defaultName)
 bool ProfileMgr::DoLoad()
 {
     const std::string path = GetUsersFileName();
-    if (ProfileReadSync(mApp, path, [this](DataSync& sync) { SyncState(sync); })) {
-        mDirty = false;
-        return true;
+    mReadNewerList = false;
+    mListLeftAlone = false;
+    // Read once: while a demo plays back, every read takes the next of the
+    // recorded ones.
+    std::vector<uint8_t> bytes;
+    const bool read = ProfileReadFile(mApp, path, &bytes);
+    bool whole = false;
+    if (read) {
+        try {
+            DataSync reader;
+            reader.OpenReader(reinterpret_cast<const char*>(bytes.data()), (int)bytes.size());
+            SyncState(reader);
+            whole = true;
+        } catch (const UvoException&) {
+        }
+    }
+    if (whole) {
+        if (!mReadNewerList) {
+            mDirty = false;
+            return true;
+        }
+        SetAsideList(path, true);
+        return false;
     }
     Clear();
-    // A demo being played reads its recorded files: the disk is not touched.
-    if (mApp != nullptr && mApp->mPlayingDemo)
+    // A demo being played reads its recorded files: the disk is not looked
+    // at, and the player is told what the recording's player was told.
+    const bool playingBack = mApp != nullptr && mApp->mPlayingDemo;
+    bool damaged = false;
+    if (playingBack) {
+        damaged = read && !bytes.empty();
+    } else {
+        // A list that is there but cannot be read is kept for the players'
+        // sake, not written over, and said so (an empty file holds no one).
+        std::error_code error;
+        const auto size = std::filesystem::file_size(path, error);
+        damaged = !error && size > 0;
+    }
+    if (damaged) {
+        SetAsideList(path, false);
         return false;
-    // A list that is there but cannot be read is kept for the players'
-    // sake, not written over, and said so (an empty file holds no one).
-    std::error_code error;
-    const auto size = std::filesystem::file_size(path, error);
-    if (!error && size > 0) {
-        std::string keptAs;
-        if (!KeepDamagedFile(path, &keptAs))
-            keptAs.clear();
-        ReportDamagedFile("list of players", path, keptAs, "starting with a new list");
     }
     // The players' own files outlive their list: a new player never takes
     // the id, and so the file, of one of them.
     mNextId = std::max(mNextId, HighestDetailsFileId());
     return false;
+}
+
+void ProfileMgr::SetAsideList(const std::string& path, bool newer)
+{
+    Clear();
+    // While a demo plays back nothing is moved: the name the recording's
+    // file was kept under is shown (the first one free at the time, as a
+    // rule).
+    const bool playingBack = mApp != nullptr && mApp->mPlayingDemo;
+    const std::string suffix = newer ? ".newer" : ".damaged";
+    std::string keptAs;
+    if (!playingBack && !KeepFileAside(path, suffix, &keptAs)) {
+        keptAs.clear();
+        mListLeftAlone = true;
+    }
+    if (newer)
+        ReportNewerFile("list of players", path, keptAs, "starting with a new list");
+    else
+        ReportDamagedFile("list of players", path, keptAs, "starting with a new list");
+    const std::string shown = playingBack ? path + suffix : keptAs.empty() ? path : keptAs;
+    Notice(Localizer::StringSub(mNoticeStrings[newer ? NOTICE_LIST_NEWER : NOTICE_LIST_DAMAGED], GetFileName(shown)));
+    // The players' own files outlive their list (also a newer list's): a
+    // new player never takes the id, and so the file, of one of them.
+    mNextId = std::max(mNextId, HighestDetailsFileId());
 }
 
 int32_t ProfileMgr::HighestDetailsFileId() const
@@ -151,12 +227,17 @@ int32_t ProfileMgr::HighestDetailsFileId() const
 
 void ProfileMgr::SyncState(DataSync& sync)
 {
-    if (sync.IsReading())
+    if (sync.IsReading()) {
         Clear();
+        mReadNewerList = false;
+    }
     int32_t version = kUsersFileVersion;
     sync.SyncLong(version);
-    if (sync.IsReading() && version > kUsersFileVersion)
+    if (sync.IsReading() && version > kUsersFileVersion) {
+        // Not this version's to read, nor to write over.
+        mReadNewerList = true;
         return;
+    }
     sync.SyncLong(mNextId);
     int32_t count = (int32_t)mProfileList.size();
     sync.SyncLong(count);
@@ -193,7 +274,10 @@ bool ProfileMgr::Save()
         mApp->RegistryWriteString("UserProfile", mCurProfile->mName);
     if (mCurProfile.get() != nullptr)
         ok = mCurProfile->SaveIfDirty();
-    if (mDirty) {
+    if (mDirty && mListLeftAlone) {
+        ReportWriteFailure(GetUsersFileName(), "the file could not be read nor moved aside; it is left as it is");
+        ok = false;
+    } else if (mDirty) {
         DataSync sync;
         sync.OpenWriter(1024);
         SyncState(sync);
@@ -214,7 +298,7 @@ Profile* ProfileMgr::GetProfile(const std::string& name, bool load)
     for (auto& profile : mProfileList) {
         if (stricmp(profile->mName.c_str(), name.c_str()) == 0) {
             if (load)
-                profile->LoadDetails();
+                LoadDetailsOf(profile.get());
             return profile.get();
         }
     }
@@ -226,8 +310,72 @@ Profile* ProfileMgr::GetAnyProfile()
     if (mProfileList.empty())
         return nullptr;
     Profile* profile = mProfileList.back().get();
-    profile->LoadDetails();
+    LoadDetailsOf(profile);
     return profile;
+}
+
+void ProfileMgr::LoadDetailsOf(Profile* profile)
+{
+    if (profile->mDirty)
+        return;
+    std::string keptAs;
+    const Profile::Details found = profile->LoadDetails(&keptAs);
+    if (found != Profile::Details::DAMAGED && found != Profile::Details::NEWER)
+        return;
+    const std::string path = profile->GetDetailsFileName();
+    const std::string what = "progress of " + profile->mName;
+    // While a demo plays back nothing was moved: the name the recording's
+    // file was kept under is shown.
+    const bool playingBack = mApp != nullptr && mApp->mPlayingDemo;
+    const char* suffix = found == Profile::Details::DAMAGED ? ".damaged" : ".newer";
+    const std::string file = GetFileName(playingBack ? path + suffix : keptAs.empty() ? path : keptAs);
+    if (found == Profile::Details::DAMAGED) {
+        ReportDamagedFile(what, path, keptAs, "starting afresh");
+        Notice(Localizer::StringSub(mNoticeStrings[NOTICE_PLAYER_DAMAGED], profile->mName, file));
+    } else {
+        ReportNewerFile(what, path, keptAs, "starting afresh");
+        Notice(Localizer::StringSub(mNoticeStrings[NOTICE_PLAYER_NEWER], profile->mName, file));
+    }
+}
+
+// ---- Telling the player about the players' files ---------------------------
+
+void ProfileMgr::Notice(const std::string& text)
+{
+    mNotices.push_back(text);
+    if (mShowNoticesAtOnce)
+        OpenNoticeDialog();
+}
+
+void ProfileMgr::ShowNotices()
+{
+    mShowNoticesAtOnce = true;
+    if (!mNotices.empty())
+        OpenNoticeDialog();
+}
+
+void ProfileMgr::OpenNoticeDialog()
+{
+    // Nothing shows while the program ends; standard error has said it all.
+    if (mApp == nullptr || mApp->mShutdown || !mApp->mWidgetManager)
+        return;
+    RememberFocus();
+    std::string text;
+    for (const std::string& notice : mNotices)
+        text += (text.empty() ? "" : "\n\n") + notice;
+    Dialog* dialog = mApp->DoDialog(DIALOG_NOTICE, true, mNoticeStrings[NOTICE_TITLE], text, DIALOG_OK_STRING,
+                                    Dialog::BUTTONS_FOOTER);
+    dialog->mDialogListener = this;
+    if (mApp->mWidgetManager)
+        mApp->mWidgetManager->SetFocus(dialog);
+}
+
+void ProfileMgr::WriteFailed()
+{
+    if (mToldSaveFailed || mApp == nullptr || mApp->mShutdown)
+        return;
+    mToldSaveFailed = true;
+    Notice(mNoticeStrings[NOTICE_SAVE_FAILED]);
 }
 
 Profile* ProfileMgr::CreateProfile(const std::string& name)
@@ -411,6 +559,10 @@ void ProfileMgr::DialogButtonDepress(int dialogId, int buttonId)
     case DIALOG_CREATE: FinishCreateUserDialog(ok); break;
     case DIALOG_RENAME: FinishRenameUserDialog(ok); break;
     case DIALOG_DELETE: FinishConfirmDeleteDialog(ok); break;
+    case DIALOG_NOTICE:
+        mNotices.clear();
+        KillDialog(dialogId);
+        break;
     default: KillDialog(dialogId); break;
     }
 }

@@ -34,8 +34,22 @@ public:
         DIALOG_RENAME = 2,
         DIALOG_DELETE = 3,
         DIALOG_ERROR = 4,
+        DIALOG_NOTICE = 5,
     };
     enum { NUM_STRINGS = 13 };
+    // The notices about the players' files: the title, then the texts of a
+    // damaged list ("%s1": the file it is kept in), a newer list (same), a
+    // player's damaged or newer progress ("%s1": the name, "%s2": the file)
+    // and a save that failed.
+    enum {
+        NOTICE_TITLE = 0,
+        NOTICE_LIST_DAMAGED = 1,
+        NOTICE_LIST_NEWER = 2,
+        NOTICE_PLAYER_DAMAGED = 3,
+        NOTICE_PLAYER_NEWER = 4,
+        NOTICE_SAVE_FAILED = 5,
+        NUM_NOTICE_STRINGS = 6
+    };
 
     PlixAppBase* mApp;    // not owned; may be null (files straight from the disk)
     Widget* mFocusWidget; // focus before the first profile dialog opened
@@ -44,10 +58,21 @@ public:
     SmartPtr<Profile> mDialogProfile; // what an open rename or delete works on
     int32_t mNextId;                  // the last id given out
     bool mDirty;                      // "users.dat" must be written
+    // "users.dat" could not be read and could not be moved aside either:
+    // it is not written over this session.
+    bool mListLeftAlone = false;
+    bool mReadNewerList = false; // the last list read was of a newer version: nothing was taken
     FactoryFunc mFactory;
+    // What the player is still to be told about the players' files, one
+    // text each; shown together in one dialog.
+    std::vector<std::string> mNotices;
+    bool mShowNoticesAtOnce = false; // the application can show dialogs (ShowNotices ran)
+    bool mToldSaveFailed = false;    // a failed save is told once a session
 
     // Texts of the dialogs; built-in until InitStrings replaces them.
     static std::string mStrings[NUM_STRINGS];
+    // Texts of the notices; built-in until InitNoticeStrings replaces them.
+    static std::string mNoticeStrings[NUM_NOTICE_STRINGS];
 
 public:
     // With an application, every profile file is read and written through it
@@ -65,6 +90,9 @@ public:
 
     // Copies at most 13 texts, string `first` becoming text 0.
     static void InitStrings(const Localizer& localizer, int first, int last);
+    // The notices' texts from string `first` on, in the order of NOTICE_*;
+    // an entry the table lacks keeps its built-in text.
+    static void InitNoticeStrings(const Localizer& localizer, int first);
     // The cleaned form of a typed name: no space after a space (so no
     // leading space), no trailing spaces, tabs, CR or LF.
     static std::string CleanName(const std::string& name);
@@ -89,6 +117,15 @@ public:
     void SaveCurProfileIfDirty();
     std::string GetUsersFileName() const;
 
+    // ---- Telling the player about the players' files ----
+    // Shows the notices not yet shown in one dialog (DIALOG_NOTICE), and
+    // from then on each new one as it comes. The application calls it once
+    // its dialogs can show: when the main menu is up.
+    void ShowNotices();
+    // Adds a text for the player: shown at once when notices show, else at
+    // the next ShowNotices.
+    void Notice(const std::string& text);
+
     // ---- Dialogs ----
     void DoProfileDialog();
     void DoCreateProfileDialog(bool rename, const char* initialName);
@@ -107,6 +144,17 @@ public:
 private:
     // The highest id of the players' details files in the profile folder.
     int32_t HighestDetailsFileId() const;
+    // Loads a player's details: a damaged or newer file is said so on
+    // standard error and to the player. A profile with unsaved changes is
+    // not read again (its file is older than what it holds).
+    void LoadDetailsOf(Profile* profile);
+    // "users.dat" damaged, or of a newer version: the list starts empty,
+    // the file is kept aside and that is said (standard error, the player).
+    void SetAsideList(const std::string& path, bool newer);
+    // A profile file that could not be written: the player is told once.
+    void WriteFailed();
+    // Opens or refreshes the notice dialog with every notice.
+    void OpenNoticeDialog();
     void RememberFocus();
     ProfileUserDialog* GetChooser();
     ProfileNameDialog* GetNameDialog(int id);

@@ -1,4 +1,5 @@
 #include "framework/foundation/Common.h"
+#include "framework/foundation/KeptFiles.h"
 
 #include <gtest/gtest.h>
 
@@ -218,6 +219,66 @@ TEST_F(FileServices, FileDateAndDelete)
     EXPECT_TRUE(FileDelete("f.txt"));
     EXPECT_FALSE(FileExists("f.txt"));
     EXPECT_FALSE(FileDelete("f.txt"));
+}
+
+namespace {
+
+void WriteText(const std::string& path, const std::string& text)
+{
+    FILE* f = fopen(path.c_str(), "w");
+    ASSERT_NE(f, nullptr);
+    fputs(text.c_str(), f);
+    fclose(f);
+}
+
+std::string ReadText(const std::string& path)
+{
+    std::string text;
+    FILE* f = fopen(path.c_str(), "r");
+    if (f == nullptr)
+        return "<missing>";
+    int c;
+    while ((c = fgetc(f)) != EOF)
+        text += static_cast<char>(c);
+    fclose(f);
+    return text;
+}
+
+} // namespace
+
+TEST_F(FileServices, FilesKeptAsideNeverReplaceOneKeptBefore)
+{
+    std::string kept;
+    WriteText("list.dat", "first");
+    ASSERT_TRUE(KeepFileAside("list.dat", ".newer", &kept));
+    EXPECT_EQ(kept, "list.dat.newer");
+    WriteText("list.dat", "second");
+    ASSERT_TRUE(KeepDamagedFile("list.dat", &kept));
+    EXPECT_EQ(kept, "list.dat.damaged");
+    WriteText("list.dat", "third");
+    ASSERT_TRUE(KeepFileAside("list.dat", ".newer", &kept));
+    EXPECT_EQ(kept, "list.dat.newer-2");
+    EXPECT_FALSE(FileExists("list.dat"));
+    EXPECT_EQ(ReadText("list.dat.newer"), "first");
+    EXPECT_EQ(ReadText("list.dat.damaged"), "second");
+    EXPECT_EQ(ReadText("list.dat.newer-2"), "third");
+
+    // With every name taken the file stays where it is, and no kept file
+    // is replaced.
+    WriteText("full.dat.damaged", "kept 1");
+    for (int n = 2; n <= 99; ++n)
+        WriteText("full.dat.damaged-" + std::to_string(n), "kept " + std::to_string(n));
+    WriteText("full.dat", "latest");
+    kept = "unchanged";
+    EXPECT_FALSE(KeepDamagedFile("full.dat", &kept));
+    EXPECT_EQ(kept, "unchanged");
+    EXPECT_EQ(ReadText("full.dat"), "latest");
+    EXPECT_EQ(ReadText("full.dat.damaged-99"), "kept 99");
+    EXPECT_EQ(ReadText("full.dat.damaged"), "kept 1");
+
+    // A file that is not there is not kept.
+    EXPECT_FALSE(KeepDamagedFile("missing.dat", &kept));
+    EXPECT_FALSE(FileExists("missing.dat.damaged"));
 }
 
 TEST(Folders, SetAppDataFolderAddsSlash)

@@ -19,7 +19,7 @@ import sys
 HERE = pathlib.Path(__file__).resolve().parent
 TABLE = HERE / "strings.tsv"
 OUTPUT = HERE.parent.parent / "resources" / "properties" / "strings.xml"
-ENTRY_COUNT = 1721
+ENTRY_COUNT = 1727
 
 # Section comments written before the entry with the given id.
 SECTIONS = {
@@ -39,6 +39,7 @@ SECTIONS = {
     1306: "Level names (expert)",
     1426: "Statistics (type: item-type name, @cups, @frypacks, @bowls; empty opens a group)",
     1605: "Story dialog and tutorial",
+    1721: "Notices about the saved players' files",
 }
 
 ATTR = re.compile(r'\s*([A-Za-z_][A-Za-z0-9_]*)="([^"&<>]*)"')

@@ -1354,35 +1354,50 @@ void AutoPlayer::ChooseTutorialAction(Board* board, const std::vector<Item*>& it
             mAction.mKind = BoardAction::DELIVER_HELD;
             return;
         }
-        if (lesson->mDropId.empty())
-            return;
-        if (lesson->mDropId == "customer") {
-            mAction.mKind = BoardAction::DROP_ON_STATION;
-            mAction.mStation = board->FindRightClickCustomer(held);
-            if (!mAction.mStation)
-                mAction.mKind = BoardAction::NONE;
-            return;
-        }
-        Station* station = lesson->mDropId == "belt" ? board->mConveyorBelt.get()
-                           : lesson->mDropId == "trash"
-                               ? static_cast<Station*>(nullptr)
-                               : board->GetStationById(lesson->mDropId);
-        if (lesson->mDropId == "trash")
-            for (const SmartPtr<Station>& any : board->mStations)
-                if (dynamic_cast<TrashCan*>(any.get()))
-                    station = any.get();
-        if (!station)
-            return;
-        if (station == board->mConveyorBelt.get()) {
-            // Onto a belt item that takes it, the most useful first.
-            if (Item* other = BestPartner(board, held, items, lines, station, -1)) {
-                mAction.mKind = BoardAction::DROP_ON_ITEM;
-                mAction.mItem = other;
-                return;
+        // The places the step lets it go, in the step's order: the first
+        // that takes it (a customer who ordered it, a belt item it goes
+        // onto, else the station). A waffle taken from the toaster goes
+        // onto the plate on the belt when no customer takes it alone.
+        const std::string* places[] = {&lesson->mDropId, &lesson->mDropId2, &lesson->mDropId3};
+        for (const std::string* id : places) {
+            if (id->empty())
+                continue;
+            const bool first = id == places[0];
+            if (*id == "customer") {
+                if (Customer* customer = board->FindRightClickCustomer(held)) {
+                    mAction.mKind = BoardAction::DROP_ON_STATION;
+                    mAction.mStation = customer;
+                    return;
+                }
+                continue;
             }
+            Station* station = *id == "belt" ? board->mConveyorBelt.get() : nullptr;
+            if (*id == "trash") {
+                for (const SmartPtr<Station>& any : board->mStations)
+                    if (dynamic_cast<TrashCan*>(any.get()))
+                        station = any.get();
+            } else if (*id != "belt") {
+                station = board->GetStationById(*id);
+            }
+            if (!station)
+                continue;
+            if (station == board->mConveyorBelt.get()) {
+                // Onto a belt item that takes it, the most useful first.
+                if (Item* other = BestPartner(board, held, items, lines, station, -1)) {
+                    mAction.mKind = BoardAction::DROP_ON_ITEM;
+                    mAction.mItem = other;
+                    return;
+                }
+            } else if (!first && (!station->DropItem(held, true, nullptr) || !lesson->AllowDropItem(station, held))) {
+                // A further place that does not take it now (a golden waffle
+                // back into the toaster): the next one. The step's first
+                // place is waited for (a machine still filling).
+                continue;
+            }
+            mAction.mKind = BoardAction::DROP_ON_STATION;
+            mAction.mStation = station;
+            return;
         }
-        mAction.mKind = BoardAction::DROP_ON_STATION;
-        mAction.mStation = station;
         return;
     }
     for (Item* item : items) {
@@ -1397,10 +1412,16 @@ void AutoPlayer::ChooseTutorialAction(Board* board, const std::vector<Item*>& it
     Station* from = lesson->mGrabId == "belt" ? board->mConveyorBelt.get() : board->GetStationById(lesson->mGrabId);
     if (!from)
         return;
+    // A step that refuses ordinary clicks ("Cook it in the oven" with the
+    // right mouse button shown) takes the item by a right click, which sends
+    // it on: only an item that such a click sends anywhere.
+    const bool rightOnly = !lesson->AllowNonRightClick();
     // The item that goes with another into an open line first, else any.
     int bestScore = -1;
     for (Item* a : items) {
         if (HolderOf(board, a) != from)
+            continue;
+        if (rightOnly && !board->CompleteDragItem(a, true))
             continue;
         int score = 0;
         for (Item* b : items)
@@ -1408,7 +1429,7 @@ void AutoPlayer::ChooseTutorialAction(Board* board, const std::vector<Item*>& it
                 score = std::max(score, CombinedScore(a, b, lines));
         if (score > bestScore) {
             bestScore = score;
-            mAction.mKind = BoardAction::PICK_UP;
+            mAction.mKind = rightOnly ? BoardAction::SEND_HOVERED : BoardAction::PICK_UP;
             mAction.mItem = a;
         }
     }
@@ -1446,13 +1467,14 @@ void AutoPlayer::RunBoardAction(Board* board)
         mWait = 15;
         return;
     case BoardAction::DELIVER_HOVERED:
+    case BoardAction::SEND_HOVERED:
     case BoardAction::PICK_UP: {
         if (held) {
             action = BoardAction();
             return;
         }
         if (board->mHiliteItem.get() == action.mItem && action.mTries > 1) {
-            const bool right = action.mKind == BoardAction::DELIVER_HOVERED;
+            const bool right = action.mKind != BoardAction::PICK_UP;
             Push(right ? Input::RIGHT_DOWN : Input::LEFT_DOWN, mMouseX, mMouseY);
             Push(right ? Input::RIGHT_UP : Input::LEFT_UP, mMouseX, mMouseY);
             action = BoardAction();

@@ -3,8 +3,9 @@
 // saying so), a damaged picture or sound of the loading thread (the error is
 // shown, then a clean exit with a failure status), the resource folder named
 // by "-changedir=" (the window has its title and typed keys reach the game),
-// a damaged list of players (kept aside and reported, the players' own files
-// left alone) and no display at all (said so, and a failure status).
+// damaged players' files (kept aside, said on standard error and to the
+// player over the main menu, the players' other files left alone)
+// and no display at all (said so, and a failure status).
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -53,6 +54,17 @@ constexpr int kQuitYesY = 245;
 
 // The game's start-up may take long on a slow machine under the sanitizers.
 constexpr int kStartMs = 90000;
+
+// A point where the notice about the players' files covers the main menu's
+// background (the wall beside the menu board), and a point of its OK button
+// whatever its text (two or three lines: the button's top lies 241 or 254
+// pixels down, its bottom 277 or 290).
+constexpr int kNoticeProbeX = 180;
+constexpr int kNoticeProbeY = 230;
+constexpr int kNoticeOkX = 400;
+constexpr int kNoticeOkY = 265;
+// The notice's cream panel (the menu behind it is dimmed while it is up).
+constexpr int kNoticePanel = 0xFBF1DC;
 
 void Sleep(int ms)
 {
@@ -267,6 +279,21 @@ protected:
         Sleep(1500); // the intro
     }
 
+    // Starts the game and waits for a notice about the players' files over
+    // its main menu.
+    void StartToNotice()
+    {
+        ASSERT_TRUE(Start({}));
+        ASSERT_TRUE(WaitForWindow(kStartMs)) << "no window titled \"" << kTitle << "\"; " << Log();
+        bool shown = false;
+        for (int waited = 0; waited <= kStartMs && !shown && mGame.Running(); waited += 50) {
+            shown = CloseColor(kNoticePanel, mDriver.Pixel(kNoticeProbeX, kNoticeProbeY));
+            Sleep(50);
+        }
+        ASSERT_TRUE(shown) << "no notice over the main menu; " << Log();
+        Sleep(500);
+    }
+
     // Quits through the main menu's quit question; the exit status.
     int QuitFromMainMenu()
     {
@@ -396,7 +423,8 @@ std::vector<uint8_t> UsersFile(const std::vector<std::pair<int, std::string>>& p
     return b;
 }
 
-TEST_F(XvfbGameStartTest, ADamagedListOfPlayersIsKeptAsideAndReported)
+
+TEST_F(XvfbGameStartTest, DamagedPlayerFilesAreKeptAsideAndTheGameSaysSo)
 {
     std::vector<uint8_t> cut = UsersFile({{1, "Ann"}, {2, "Bob"}});
     cut.resize(cut.size() - 2);
@@ -407,10 +435,21 @@ TEST_F(XvfbGameStartTest, ADamagedListOfPlayersIsKeptAsideAndReported)
     WriteBytes(users + "user1.dat", ann);
     WriteBytes(users + "user2.dat", bob);
 
-    StartToMainMenu({});
+    // The game says so over the main menu, which waits for the notice's OK.
+    ASSERT_NO_FATAL_FAILURE(StartToNotice());
+    SaveShot("startup-damaged-list-notice");
+    mDriver.Click(kQuitX, kQuitY);
+    Sleep(1200);
+    EXPECT_TRUE(mGame.Running());
+    EXPECT_TRUE(CloseColor(kNoticePanel, mDriver.Pixel(kNoticeProbeX, kNoticeProbeY)))
+        << "the notice went without its OK";
+    mDriver.Click(kNoticeOkX, kNoticeOkY);
+    EXPECT_TRUE(WaitForMainMenu(10000)) << "the notice stayed after its OK";
+    Sleep(1500); // the intro
+    SaveShot("startup-damaged-list-notice-closed");
     EXPECT_EQ(0, QuitFromMainMenu()) << Log();
-    const std::string log = Log();
-    const std::vector<std::string> said = LinesWith(log, "users.dat");
+    std::string log = Log();
+    std::vector<std::string> said = LinesWith(log, "users.dat");
     ASSERT_EQ(1u, said.size()) << log;
     EXPECT_NE(std::string::npos, said[0].find("damaged")) << said[0];
     EXPECT_NE(std::string::npos, said[0].find("users.dat.damaged")) << said[0];
@@ -423,11 +462,23 @@ TEST_F(XvfbGameStartTest, ADamagedListOfPlayersIsKeptAsideAndReported)
     EXPECT_EQ(1, list[8]) << "one player";
     EXPECT_EQ(3, list[12]) << "the new player's id";
 
-    // The next start says nothing more and keeps nothing more aside.
-    StartToMainMenu({});
+    // The next start reads the list without a word about it; the new
+    // player's own progress, damaged meanwhile, is kept aside and told.
+    const std::vector<uint8_t> damaged = {109, 0, 0, 0, 7, 7};
+    WriteBytes(users + "user3.dat", damaged);
+    ASSERT_NO_FATAL_FAILURE(StartToNotice());
+    SaveShot("startup-damaged-player-notice");
+    mDriver.Click(kNoticeOkX, kNoticeOkY);
+    EXPECT_TRUE(WaitForMainMenu(10000)) << "the notice stayed after its OK";
+    Sleep(1500); // the intro
     EXPECT_EQ(0, QuitFromMainMenu()) << Log();
-    EXPECT_TRUE(LinesWith(Log(), "users.dat").empty()) << Log();
+    log = Log();
+    EXPECT_TRUE(LinesWith(log, "users.dat").empty()) << log;
     EXPECT_FALSE(fs::exists(users + "users.dat.damaged-2"));
+    said = LinesWith(log, "user3.dat");
+    ASSERT_EQ(1u, said.size()) << log;
+    EXPECT_NE(std::string::npos, said[0].find("kept as '" + users + "user3.dat.damaged'")) << said[0];
+    EXPECT_EQ(damaged, ReadBytes(users + "user3.dat.damaged"));
 }
 
 // ---- No display ----

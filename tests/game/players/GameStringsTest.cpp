@@ -60,6 +60,7 @@ protected:
     TextFolder mFolder;
     char mOldComma = 0;
     std::string mOldStrings[ProfileMgr::NUM_STRINGS];
+    std::string mOldNotices[ProfileMgr::NUM_NOTICE_STRINGS];
     std::string mOldDialog[4];
     std::string mOldDir;
 
@@ -68,6 +69,8 @@ protected:
         mOldComma = gPlixCommaChar;
         for (int i = 0; i < ProfileMgr::NUM_STRINGS; ++i)
             mOldStrings[i] = ProfileMgr::mStrings[i];
+        for (int i = 0; i < ProfileMgr::NUM_NOTICE_STRINGS; ++i)
+            mOldNotices[i] = ProfileMgr::mNoticeStrings[i];
         mOldDialog[0] = DIALOG_OK_STRING;
         mOldDialog[1] = DIALOG_CANCEL_STRING;
         mOldDialog[2] = DIALOG_YES_STRING;
@@ -79,6 +82,8 @@ protected:
         gPlixCommaChar = mOldComma;
         for (int i = 0; i < ProfileMgr::NUM_STRINGS; ++i)
             ProfileMgr::mStrings[i] = mOldStrings[i];
+        for (int i = 0; i < ProfileMgr::NUM_NOTICE_STRINGS; ++i)
+            ProfileMgr::mNoticeStrings[i] = mOldNotices[i];
         DIALOG_OK_STRING = mOldDialog[0];
         DIALOG_CANCEL_STRING = mOldDialog[1];
         DIALOG_YES_STRING = mOldDialog[2];
@@ -207,6 +212,8 @@ std::string FullTable()
             text = "Add Player";
         body += Entry(id, text, attrs);
     }
+    for (int id = 1065; id <= 1725; ++id)
+        body += Entry(id, "Text " + std::to_string(id));
     return body;
 }
 
@@ -231,6 +238,11 @@ TEST_F(GameStringsTest, LoadingTheTextsBuildsTrophiesAndReadsTheStory)
     EXPECT_EQ(story.GetNumPanels(0), 1);
     EXPECT_EQ(ProfileMgr::mStrings[0], "Remove Player?");
     EXPECT_EQ(ProfileMgr::mStrings[12], "Add Player");
+    // The notices about the players' files: their entries, the last one
+    // missing from this table and so still the built-in text.
+    EXPECT_EQ(ProfileMgr::mNoticeStrings[ProfileMgr::NOTICE_TITLE], "Text 1721");
+    EXPECT_EQ(ProfileMgr::mNoticeStrings[ProfileMgr::NOTICE_PLAYER_NEWER], "Text 1725");
+    EXPECT_EQ(ProfileMgr::mNoticeStrings[ProfileMgr::NOTICE_SAVE_FAILED], mOldNotices[ProfileMgr::NOTICE_SAVE_FAILED]);
     EXPECT_EQ(DIALOG_OK_STRING, "Fine");
     EXPECT_EQ(gPlixCommaChar, '\'');
     EXPECT_EQ(reloads, 0) << "the first load builds nothing more";

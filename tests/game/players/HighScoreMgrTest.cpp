@@ -179,23 +179,45 @@ TEST_F(HighScoreFileTest, DamagedFilesGiveTheDefaultTables)
     noMarker.Long(6).Long(60).Long(0);
     Bytes cut;
     cut.Long(6).Long(1).Long(-1).Byte(1).Str("Ann").Long(5);
+    Bytes version7;
+    version7.Long(7).Long(0).Long(0);
     struct Case {
         const char* what;
         std::vector<uint8_t> bytes;
+        const char* keptAs; // the suffix of the file kept aside; null: none
     };
     const Case cases[] = {
-        {"version 5", version5.b}, {"reference ahead", forward.b}, {"count beyond the file", huge.b},
-        {"no marker", noMarker.b}, {"cut in an entry", cut.b},     {"empty", {}},
+        {"version 5", version5.b, ".damaged"},     {"version 7", version7.b, ".newer"},
+        {"reference ahead", forward.b, ".damaged"}, {"count beyond the file", huge.b, ".damaged"},
+        {"no marker", noMarker.b, ".damaged"},     {"cut in an entry", cut.b, ".damaged"},
+        {"empty", {}, nullptr},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         PlayerFiles::WriteFile(File(), c.bytes);
         HighScoreMgr mgr(nullptr);
+        ::testing::internal::CaptureStderr();
         mgr.Load();
+        const std::string err = ::testing::internal::GetCapturedStderr();
         EXPECT_EQ(Scores(mgr.mStoryList).front(), 50000);
         EXPECT_EQ(mgr.mStoryList.mEntries.size(), 10u);
         EXPECT_EQ(mgr.mRelaxList.mEntries.size(), 10u);
         EXPECT_EQ(mgr.mChallengeLists[0].mEntries.size(), 10u);
+        // The old tables are kept aside, not written over by the next save,
+        // and said so.
+        if (c.keptAs == nullptr) {
+            EXPECT_EQ(err, "");
+            continue;
+        }
+        const std::string kept = File() + c.keptAs;
+        EXPECT_FALSE(PlayerFiles::Exists(File()));
+        EXPECT_EQ(PlayerFiles::ReadFile(kept), c.bytes);
+        EXPECT_NE(err.find("The hall of fame '" + File() + "'"), std::string::npos) << err;
+        EXPECT_NE(err.find("kept as '" + kept + "'; starting with new tables."), std::string::npos) << err;
+        mgr.mDirty = true;
+        EXPECT_TRUE(mgr.SaveIfDirty());
+        EXPECT_EQ(PlayerFiles::ReadFile(kept), c.bytes);
+        std::remove(kept.c_str());
     }
 }
 

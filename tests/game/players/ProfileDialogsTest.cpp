@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <vector>
 
 #include "../players/ProfileFileKit.h"
@@ -440,6 +442,62 @@ TEST_F(ProfileDialogsTest, TheNameFieldStandsOutOnTheDialog)
         app.KillDialog(id);
         app.ProcessSafeDeleteList();
     }
+}
+
+TEST_F(ProfileDialogsTest, NoticesAboutThePlayersFilesShowWhenTheGameSaysAndAFailedSaveIsToldOnce)
+{
+    // A damaged list, and a player's file of that list.
+    PlayerFiles::WriteFile(Path("users.dat"), {2, 0, 0, 0, 7});
+    PlayerFiles::WriteFile(Path("user5.dat"), {109, 0, 0, 0, 3});
+    ::testing::internal::CaptureStderr();
+    ASSERT_TRUE(mgr->Load("Player"));
+    EXPECT_EQ(app.GetDialog(ProfileMgr::DIALOG_NOTICE), nullptr) << "nothing shows before the game says so";
+
+    mgr->ShowNotices();
+    Dialog* notice = app.GetDialog(ProfileMgr::DIALOG_NOTICE);
+    ASSERT_NE(notice, nullptr);
+    EXPECT_TRUE(notice->IsModal());
+    EXPECT_EQ(notice->mDialogHeader, "Saved Games");
+    const std::string listText = "The list of players could not be read, so a new list was started. The old list is "
+                                 "kept in the file users.dat.damaged.";
+    EXPECT_EQ(notice->mDialogLines, listText);
+    EXPECT_EQ(wm->mFocusWidget, notice);
+
+    // While it is up, the damaged list's player comes back under her name
+    // and her file is found damaged too: both texts in the one dialog.
+    mgr->mProfileList.push_back(SmartPtr<Profile>(FlipwickProfile::Factory()));
+    mgr->mProfileList.back()->mId = 5;
+    mgr->mProfileList.back()->mName = "Ann";
+    mgr->GetProfile("Ann", true);
+    app.ProcessSafeDeleteList();
+    notice = app.GetDialog(ProfileMgr::DIALOG_NOTICE);
+    ASSERT_NE(notice, nullptr);
+    EXPECT_EQ(notice->mDialogLines, listText + "\n\nThe progress of Ann could not be read, so Ann starts afresh. The "
+                                               "old progress is kept in the file user5.dat.damaged.");
+    EXPECT_EQ(app.mDialogList.size(), 1u);
+
+    notice->ButtonDepress(Dialog::ID_FOOTER);
+    app.ProcessSafeDeleteList();
+    EXPECT_EQ(app.GetDialog(ProfileMgr::DIALOG_NOTICE), nullptr);
+    EXPECT_TRUE(mgr->mNotices.empty());
+    EXPECT_EQ(wm->mFocusWidget, &screen) << "the focus goes back where it was";
+
+    // A save that fails is told at once, the first time only.
+    ASSERT_EQ(mkdir(Path("users.dat.tmp").c_str(), 0700), 0);
+    mgr->mDirty = true;
+    EXPECT_FALSE(mgr->Save());
+    notice = app.GetDialog(ProfileMgr::DIALOG_NOTICE);
+    ASSERT_NE(notice, nullptr);
+    EXPECT_EQ(notice->mDialogLines, "Your progress could not be saved. Please check that the disk has free space and "
+                                    "that the game may write to its folder; the game tries again at its next save.");
+    notice->ButtonDepress(Dialog::ID_FOOTER);
+    app.ProcessSafeDeleteList();
+    EXPECT_FALSE(mgr->Save());
+    EXPECT_EQ(app.GetDialog(ProfileMgr::DIALOG_NOTICE), nullptr);
+    const std::string err = ::testing::internal::GetCapturedStderr();
+    EXPECT_NE(err.find("Could not write '" + Path("users.dat") + "'"), std::string::npos) << err;
+    ASSERT_EQ(rmdir(Path("users.dat.tmp").c_str()), 0);
+    EXPECT_TRUE(mgr->Save());
 }
 
 } // namespace

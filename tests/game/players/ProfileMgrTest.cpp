@@ -96,7 +96,7 @@ TEST_F(ProfileMgrTest, DamagedNewerAndMissingLists)
     struct Case {
         const char* what;
         std::vector<uint8_t> bytes;
-        bool loads;
+        const char* keptAs; // the suffix of the file kept aside; null: none
     };
     Bytes newer;
     newer.Long(3).Long(9).Long(1).Long(1).Str("Zed").Long(1);
@@ -106,41 +106,193 @@ TEST_F(ProfileMgrTest, DamagedNewerAndMissingLists)
     negative.Long(2).Long(5).Long(-1).Long(1);
     std::vector<uint8_t> good = UsersImage(2, {{1, "Ann"}, {2, "Bob"}});
     const Case cases[] = {
-        {"newer version: an empty list", newer.b, true},
-        {"cut in a name", std::vector<uint8_t>(good.begin(), good.begin() + 20), false},
-        {"no manager version", std::vector<uint8_t>(good.begin(), good.end() - 4), false},
-        {"count beyond the file", tooMany.b, false},
-        {"negative count", negative.b, false},
-        {"empty file", {}, false},
+        {"newer version", newer.b, ".newer"},
+        {"cut in a name", std::vector<uint8_t>(good.begin(), good.begin() + 20), ".damaged"},
+        {"no manager version", std::vector<uint8_t>(good.begin(), good.end() - 4), ".damaged"},
+        {"count beyond the file", tooMany.b, ".damaged"},
+        {"negative count", negative.b, ".damaged"},
+        {"empty file", {}, nullptr},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         PlayerFiles::WriteFile(Users(), c.bytes);
         MyProfileMgr mgr(nullptr, &FlipwickProfile::Factory);
         ::testing::internal::CaptureStderr();
-        EXPECT_EQ(mgr.DoLoad(), c.loads);
+        EXPECT_FALSE(mgr.DoLoad());
         const std::string err = ::testing::internal::GetCapturedStderr();
         EXPECT_TRUE(mgr.mProfileList.empty());
-        EXPECT_EQ(mgr.mDirty, !c.loads) << "a damaged list is written anew at the next save";
+        EXPECT_TRUE(mgr.mDirty) << "a new list is written at the next save";
         EXPECT_EQ(mgr.mNextId, 0);
-        // A damaged list is kept aside, once, and said so; an empty file
-        // holds no one and simply goes.
-        const bool damaged = !c.loads && !c.bytes.empty();
-        EXPECT_EQ(PlayerFiles::Exists(Users()), !damaged);
-        if (damaged) {
-            EXPECT_EQ(PlayerFiles::ReadFile(Path("users.dat.damaged")), c.bytes);
-            EXPECT_EQ(err, "The list of players '" + Users() + "' is damaged; it is kept as '" + Users() +
-                               ".damaged'; starting with a new list.\n");
+        // A list this version cannot read is kept aside, once, and said so
+        // (on standard error and to the player); an empty file holds no one
+        // and simply goes.
+        EXPECT_EQ(PlayerFiles::Exists(Users()), c.keptAs == nullptr);
+        if (c.keptAs != nullptr) {
+            const std::string kept = Users() + c.keptAs;
+            EXPECT_EQ(PlayerFiles::ReadFile(kept), c.bytes);
+            const std::string state = std::string(c.keptAs) == ".newer" ? "is of a newer version" : "is damaged";
+            EXPECT_EQ(err, "The list of players '" + Users() + "' " + state + "; it is kept as '" + kept +
+                               "'; starting with a new list.\n");
+            ASSERT_EQ(mgr.mNotices.size(), 1u);
+            EXPECT_NE(mgr.mNotices[0].find("kept in the file users.dat" + std::string(c.keptAs) + "."),
+                      std::string::npos)
+                << mgr.mNotices[0];
+            std::remove(kept.c_str());
         } else {
             EXPECT_EQ(err, "");
+            EXPECT_TRUE(mgr.mNotices.empty());
         }
-        std::remove(Path("users.dat.damaged").c_str());
     }
     std::remove(Users().c_str());
     MyProfileMgr mgr(nullptr, &FlipwickProfile::Factory);
     EXPECT_FALSE(mgr.DoLoad());
     EXPECT_FALSE(mgr.Load("")) << "no file and no default name";
     EXPECT_EQ(mgr.GetCurProfile(), nullptr);
+    EXPECT_TRUE(mgr.mNotices.empty());
+}
+
+TEST_F(ProfileMgrTest, ANewerListAndItsPlayersOutliveTheNextSave)
+{
+    // A newer version's list with two players, the second with progress.
+    Bytes newer;
+    newer.Long(3).Long(7).Long(2).Long(1).Str("Zed").Long(7).Str("Amy").Long(1).Long(42);
+    const std::vector<uint8_t> amyDetails = {110, 0, 0, 0, 9, 9, 9};
+    PlayerFiles::WriteFile(Users(), newer.b);
+    PlayerFiles::WriteFile(Path("user7.dat"), amyDetails);
+    {
+        MyProfileMgr mgr(nullptr, &FlipwickProfile::Factory);
+        ::testing::internal::CaptureStderr();
+        ASSERT_TRUE(mgr.Load("Player"));
+        ::testing::internal::GetCapturedStderr();
+        ASSERT_NE(mgr.GetCurProfile(), nullptr);
+        EXPECT_EQ(mgr.GetCurProfile()->mId, 8) << "the new player takes no file of the newer list's players";
+        mgr.GetCurProfile()->mDirty = true;
+        EXPECT_TRUE(mgr.Save());
+    }
+    EXPECT_EQ(PlayerFiles::ReadFile(Path("users.dat.newer")), newer.b) << "the newer list was written over";
+    EXPECT_EQ(PlayerFiles::ReadFile(Path("user7.dat")), amyDetails);
+    EXPECT_EQ(PlayerFiles::ReadFile(Users()), UsersImage(8, {{8, "Player"}}));
+    EXPECT_TRUE(PlayerFiles::Exists(Path("user8.dat")));
+}
+
+// A player's details file that cannot be read: the player starts afresh, the
+// file is kept aside (never written over) and the player is told.
+TEST_F(ProfileMgrTest, DamagedAndNewerProgressIsKeptAsideAndTold)
+{
+    // Ann's real progress, as the game writes it.
+    std::vector<uint8_t> annDetails;
+    {
+        FlipwickProfile ann;
+        ann.mId = 1;
+        ann.SetCurMaxLevel(12);
+        ASSERT_TRUE(ann.SaveDetails());
+        annDetails = PlayerFiles::ReadFile(Path("user1.dat"));
+        ASSERT_GT(annDetails.size(), 100u);
+    }
+    Bytes newerDetails;
+    newerDetails.Long(110).Long(1).Long(2);
+    struct Case {
+        const char* what;
+        std::vector<uint8_t> bytes;
+        const char* keptAs; // null: nothing kept, nothing said
+        const char* notice;
+        int maxLevel;
+    };
+    const Case cases[] = {
+        {"whole", annDetails, nullptr, nullptr, 12},
+        {"cut", std::vector<uint8_t>(annDetails.begin(), annDetails.begin() + 60), ".damaged",
+         "The progress of Ann could not be read, so Ann starts afresh. The old progress is kept in the file "
+         "user1.dat.damaged.",
+         0},
+        {"newer version", newerDetails.b, ".newer",
+         "The progress of Ann was saved by a newer version of the game, so Ann starts afresh here. The newer "
+         "progress is kept in the file user1.dat.newer.",
+         0},
+        {"empty", {}, nullptr, nullptr, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        PlayerFiles::WriteFile(Users(), UsersImage(1, {{1, "Ann"}}));
+        PlayerFiles::WriteFile(Path("user1.dat"), c.bytes);
+        MyProfileMgr mgr(nullptr, &FlipwickProfile::Factory);
+        ::testing::internal::CaptureStderr();
+        ASSERT_TRUE(mgr.Load("Player"));
+        const std::string err = ::testing::internal::GetCapturedStderr();
+        FlipwickProfile* ann = static_cast<FlipwickProfile*>(mgr.GetCurProfile());
+        ASSERT_NE(ann, nullptr);
+        EXPECT_EQ(ann->mName, "Ann");
+        EXPECT_EQ(ann->GetCurMaxLevel(), c.maxLevel);
+        if (c.keptAs == nullptr) {
+            EXPECT_EQ(err, "");
+            EXPECT_TRUE(mgr.mNotices.empty());
+            continue;
+        }
+        const std::string kept = Path("user1.dat") + c.keptAs;
+        EXPECT_FALSE(PlayerFiles::Exists(Path("user1.dat")));
+        EXPECT_EQ(PlayerFiles::ReadFile(kept), c.bytes);
+        EXPECT_NE(err.find("The progress of Ann '" + Path("user1.dat") + "'"), std::string::npos) << err;
+        EXPECT_NE(err.find("it is kept as '" + kept + "'; starting afresh."), std::string::npos) << err;
+        EXPECT_EQ(mgr.mNotices, std::vector<std::string>{c.notice});
+        // Playing on writes a new file; the kept one stays as it was.
+        ann->SetCurMaxLevel(1);
+        EXPECT_TRUE(mgr.Save());
+        EXPECT_EQ(PlayerFiles::ReadFile(kept), c.bytes);
+        EXPECT_TRUE(PlayerFiles::Exists(Path("user1.dat")));
+        std::remove(kept.c_str());
+    }
+}
+
+TEST_F(ProfileMgrTest, FilesThatCannotBeMovedAsideAreNotWrittenOver)
+{
+    // Every name a damaged file could be kept under is taken.
+    PlayerFiles::WriteFile(Path("users.dat.damaged"), {1});
+    PlayerFiles::WriteFile(Path("user1.dat.damaged"), {1});
+    for (int n = 2; n <= 99; ++n) {
+        PlayerFiles::WriteFile(Path("users.dat.damaged-" + std::to_string(n)), {1});
+        PlayerFiles::WriteFile(Path("user1.dat.damaged-" + std::to_string(n)), {1});
+    }
+    const std::vector<uint8_t> list = {2, 0, 0, 0, 1};
+    const std::vector<uint8_t> details = {109, 0, 0, 0, 1};
+    PlayerFiles::WriteFile(Users(), list);
+    PlayerFiles::WriteFile(Path("user1.dat"), details);
+
+    MyProfileMgr mgr(nullptr, &FlipwickProfile::Factory);
+    ::testing::internal::CaptureStderr();
+    ASSERT_TRUE(mgr.Load("Player"));
+    FlipwickProfile* player = static_cast<FlipwickProfile*>(mgr.GetCurProfile());
+    ASSERT_NE(player, nullptr);
+    EXPECT_EQ(player->mId, 2) << "the damaged list's file user1.dat keeps its id";
+    player->SetCurMaxLevel(3);
+    EXPECT_FALSE(mgr.Save()) << "the list is not written over";
+    EXPECT_EQ(PlayerFiles::ReadFile(Users()), list);
+
+    // A player whose damaged details file stays in place.
+    mgr.mProfileList.push_back(SmartPtr<Profile>(FlipwickProfile::Factory()));
+    Profile* ann = mgr.mProfileList.back().get();
+    ann->mId = 1;
+    ann->mName = "Ann";
+    mgr.SetCurProfile(mgr.GetProfile("Ann", true));
+    ann->mDirty = true;
+    EXPECT_FALSE(ann->SaveIfDirty());
+    const std::string err = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(PlayerFiles::ReadFile(Path("user1.dat")), details) << "the details were written over";
+    EXPECT_NE(err.find("Could not write '" + Path("user1.dat") + "'"), std::string::npos) << err;
+    EXPECT_NE(err.find("Could not write '" + Users() + "'"), std::string::npos) << err;
+}
+
+TEST_F(ProfileMgrTest, UnsavedProgressIsNotReadOverFromTheFile)
+{
+    MyProfileMgr mgr(nullptr, &FlipwickProfile::Factory);
+    FlipwickProfile* ann = static_cast<FlipwickProfile*>(mgr.CreateProfile("Ann"));
+    mgr.SetCurProfile(ann);
+    ann->SetCurMaxLevel(5);
+    ASSERT_TRUE(mgr.Save());
+    ann->SetCurMaxLevel(6);
+    // Renaming Ann to "ANN" looks her up by the new name, with her details.
+    mgr.mDialogProfile = ann;
+    EXPECT_EQ(mgr.GetProfile("ANN", true), ann);
+    EXPECT_EQ(ann->GetCurMaxLevel(), 6) << "the unsaved level was lost";
+    EXPECT_TRUE(ann->mDirty);
 }
 
 TEST_F(ProfileMgrTest, ADamagedListLeavesThePlayersFilesAlone)
@@ -228,6 +380,58 @@ TEST_F(ProfileMgrTest, FailedWriteKeepsTheOldList)
     MyProfileMgr read(nullptr, &FlipwickProfile::Factory);
     ASSERT_TRUE(read.DoLoad());
     EXPECT_NE(read.GetProfile("Anna", false), nullptr);
+}
+
+TEST_F(ProfileMgrTest, AFullDiskKeepsTheOldFilesAndSaysWhy)
+{
+    MyProfileMgr mgr(nullptr, &FlipwickProfile::Factory);
+    FlipwickProfile* ann = static_cast<FlipwickProfile*>(mgr.CreateProfile("Ann"));
+    mgr.SetCurProfile(ann);
+    ann->SetCurMaxLevel(4);
+    ASSERT_TRUE(mgr.Save());
+    const std::vector<uint8_t> list = PlayerFiles::ReadFile(Users());
+    const std::vector<uint8_t> details = PlayerFiles::ReadFile(Path("user1.dat"));
+    // Every write lands on a device that is always full.
+    ASSERT_EQ(symlink("/dev/full", Path("users.dat.tmp").c_str()), 0);
+    ASSERT_EQ(symlink("/dev/full", Path("user1.dat.tmp").c_str()), 0);
+    ann->SetCurMaxLevel(5);
+    ann->mName = "Anna";
+    mgr.mDirty = true;
+    ::testing::internal::CaptureStderr();
+    EXPECT_FALSE(mgr.Save());
+    const std::string err = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(PlayerFiles::ReadFile(Users()), list);
+    EXPECT_EQ(PlayerFiles::ReadFile(Path("user1.dat")), details);
+    EXPECT_NE(err.find("Could not write '" + Users() + "': cannot write: No space left on device"), std::string::npos)
+        << err;
+    EXPECT_NE(err.find("Could not write '" + Path("user1.dat") + "'"), std::string::npos) << err;
+    EXPECT_TRUE(mgr.mDirty);
+    EXPECT_TRUE(ann->mDirty);
+    // Space again: the next save writes both.
+    std::remove(Path("users.dat.tmp").c_str());
+    std::remove(Path("user1.dat.tmp").c_str());
+    EXPECT_TRUE(mgr.Save());
+    MyProfileMgr read(nullptr, &FlipwickProfile::Factory);
+    ASSERT_TRUE(read.Load(""));
+    ASSERT_NE(read.GetCurProfile(), nullptr);
+    EXPECT_EQ(read.GetCurProfile()->mName, "Anna");
+    EXPECT_EQ(static_cast<FlipwickProfile*>(read.GetCurProfile())->GetCurMaxLevel(), 5);
+}
+
+TEST_F(ProfileMgrTest, AFolderRemovedWhilePlayingIsMadeAgainAtTheNextSave)
+{
+    MyProfileMgr mgr(nullptr, &FlipwickProfile::Factory);
+    FlipwickProfile* ann = static_cast<FlipwickProfile*>(mgr.CreateProfile("Ann"));
+    mgr.SetCurProfile(ann);
+    ASSERT_EQ(std::system(("rm -rf '" + mDir + "'").c_str()), 0);
+    ann->SetCurMaxLevel(2);
+    mgr.mDirty = true;
+    EXPECT_TRUE(mgr.Save());
+    EXPECT_EQ(PlayerFiles::ReadFile(Users()), UsersImage(1, {{1, "Ann"}}));
+    FlipwickProfile read;
+    read.mId = 1;
+    read.LoadDetails();
+    EXPECT_EQ(read.GetCurMaxLevel(), 2);
 }
 
 class ProfileMgrStartTest : public ProfileMgrTest {
