@@ -63,8 +63,18 @@ release="${PLIX_RELEASE_BUILD_DIR:-$build-release}"
 content="${FLIPWICK_CONTENT_DIR:-$root/build/content}"
 jobs="${PLIX_JOBS:-$(nproc)}"
 
+# Ninja where it is installed (scripts/packages.txt lists it): it starts a
+# target's compiles before the libraries it links are done and runs no
+# helper program per object, which on two processors saves minutes over
+# make. A build folder keeps the generator it was made with.
+generator_for() {
+    if [[ ! -f "$1/CMakeCache.txt" ]] && command -v ninja >/dev/null; then
+        echo "-GNinja"
+    fi
+}
+
 phase configure
-cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Debug \
+cmake -S . -B "$build" $(generator_for "$build") -DCMAKE_BUILD_TYPE=Debug \
       -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
       -DPLIX_SANITIZE=ON -DPLIX_FUZZ=ON -DPLIX_SHARED_LAYERS=ON -DPLIX_WERROR="${PLIX_WERROR:-ON}" -DPLIX_BENCH=OFF \
       -DFLIPWICK_CONTENT_DIR="$content" >/dev/null \
@@ -95,7 +105,7 @@ run_tests "$build" || status=1
 unset ASAN_OPTIONS UBSAN_OPTIONS
 echo "release configuration:"
 phase release-configure
-if cmake -S . -B "$release" -DCMAKE_BUILD_TYPE=Release \
+if cmake -S . -B "$release" $(generator_for "$release") -DCMAKE_BUILD_TYPE=Release \
          -DCMAKE_C_COMPILER=gcc -DCMAKE_CXX_COMPILER=g++ \
          -DPLIX_SANITIZE=OFF -DPLIX_FUZZ=OFF -DPLIX_WERROR=OFF -DPLIX_BENCH=OFF \
          -DFLIPWICK_CONTENT_DIR="$content" >/dev/null; then

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Runs every fuzz target in the given folder for a bounded, deterministic run:
 # fixed seed, fixed number of runs (a target slower than FUZZ_TIME seconds,
-# default 45, stops there), the checked-in corpus fuzz/corpus/<target>/
+# default 20, stops there; the whole checked-in corpus runs first in any
+# case), the checked-in corpus fuzz/corpus/<target>/
 # as read-only input (new inputs go to a scratch folder). Targets run side by
 # side, FUZZ_JOBS at a time (default: the processors this process may use);
 # their results print in the order of their names.
@@ -9,7 +10,7 @@ set -uo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 bin="${1:?fuzz binary folder}"
 runs="${FUZZ_RUNS:-20000}"
-seconds="${FUZZ_TIME:-45}"
+seconds="${FUZZ_TIME:-20}"
 jobs="${FUZZ_JOBS:-$(nproc)}"
 results="$(mktemp -d)"
 trap 'rm -rf "$results"' EXIT
