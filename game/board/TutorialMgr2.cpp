@@ -1,5 +1,7 @@
 #include "game/board/TutorialMgr2.h"
 
+#include <algorithm>
+
 #include "framework/app/PlixAppBase.h"
 #include "framework/graphics/Graphics.h"
 #include "framework/graphics/Image.h"
@@ -299,16 +301,34 @@ void TutorialMgr2::InitText(int strId)
         mBubble->mText.clear();
         return;
     }
-    mBubble->Init(spec.text, spec.x, spec.y, spec.width, 0);
-    int x = spec.xAnchor == 1 ? spec.x - mBubble->mWidth : spec.x;
-    int y = spec.yAnchor == 1 ? spec.y - mBubble->mHeight : spec.y;
-    if (x != spec.x || y != spec.y)
-        mBubble->MoveCorner(x, y);
+    int mouseX = 0;
+    int mouseY = 0;
+    LayOutBubble(*mBubble, spec, &mouseX, &mouseY);
     if (spec.rx != 0) {
         mRightMouseX = spec.rx;
-        mRightMouseY = spec.ry;
+        mRightMouseY = mouseY;
+    }
+}
+
+void TutorialMgr2::LayOutBubble(BubbleText& bubble, const BubbleSpec& spec, int* mouseX, int* mouseY)
+{
+    const int mouseWidth = IMAGE_RIGHTMOUSE != nullptr ? IMAGE_RIGHTMOUSE->GetWidth() : 0;
+    // The text column ends 18 pixels inside the bubble; the picture stands
+    // `rx` from the bubble's right edge, with 4 pixels of air before it.
+    bubble.mTextRightRoom = spec.rx != 0 ? std::max(0, mouseWidth + spec.rx + 4 - 18) : 0;
+    bubble.Init(spec.text, spec.x, spec.y, spec.width, 0);
+    bubble.mTextRightRoom = 0;
+    int x = spec.xAnchor == 1 ? spec.x - bubble.mWidth : spec.x;
+    int y = spec.yAnchor == 1 ? spec.y - bubble.mHeight : spec.y;
+    if (x != spec.x || y != spec.y)
+        bubble.MoveCorner(x, y);
+    *mouseX = 0;
+    *mouseY = 0;
+    if (spec.rx != 0) {
+        *mouseX = bubble.mWidth - mouseWidth - spec.rx;
+        *mouseY = spec.ry;
         if (spec.ry < 0 && IMAGE_RIGHTMOUSE != nullptr)
-            mRightMouseY = mBubble->mHeight + spec.ry - IMAGE_RIGHTMOUSE->GetHeight();
+            *mouseY = bubble.mHeight + spec.ry - IMAGE_RIGHTMOUSE->GetHeight();
     }
 }
 

@@ -61,6 +61,11 @@ public:
     // The bubble of a string id in a variant, from the string table: its text
     // and its parameters "x", "y", "width", "xanchor", "yanchor", "rx", "ry".
     static BubbleSpec BubbleTextOf(int strId, int variant);
+    // Lays `bubble` out for `spec`: its text, size and corner. Where the
+    // bubble shows the right mouse button, its text keeps clear of the
+    // picture's columns; the picture's top left in the bubble comes back
+    // (x 0 and y 0 when the bubble shows none).
+    static void LayOutBubble(BubbleText& bubble, const BubbleSpec& spec, int* mouseX, int* mouseY);
 
     explicit TutorialMgr2(Board* board);
     virtual ~TutorialMgr2();

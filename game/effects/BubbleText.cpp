@@ -41,17 +41,17 @@ void BubbleText::Init(const std::string& text, int x, int y, int width, int heig
     Graphics measure(&scratch);
     if (height == 0 && (width < 1 || mMaxWidth >= 1)) {
         int textWidth = font != nullptr ? font->StringWidth(text) : 0;
-        int oneLineWidth = textWidth - width + 36;
+        int oneLineWidth = textWidth - width + 36 + mTextRightRoom;
         int oneLineHeight = (font != nullptr ? font->GetHeight() : 0) + 34;
         if (mMaxWidth < 1 || oneLineWidth <= mMaxWidth) {
             width = oneLineWidth;
             height = oneLineHeight;
         } else {
             width = mMaxWidth;
-            height = DrawInfoText(&measure, text, 0, 0, width, 0, -1, mSmallFont);
+            height = DrawInfoText(&measure, text, 0, 0, width, 0, -1, mSmallFont, mTextRightRoom);
         }
     } else if (height == 0) {
-        height = DrawInfoText(&measure, text, 0, 0, width, 0, -1, mSmallFont);
+        height = DrawInfoText(&measure, text, 0, 0, width, 0, -1, mSmallFont, mTextRightRoom);
     }
     mText = text;
     mX = x;
@@ -64,7 +64,7 @@ void BubbleText::Init(const std::string& text, int x, int y, int width, int heig
     mImage.reset(new MemoryImage());
     mImage->Create(width > 0 ? width : 0, height > 0 ? height : 0);
     Graphics g(mImage.get());
-    DrawInfoText(&g, text, 0, 0, width, height, -1, mSmallFont);
+    DrawInfoText(&g, text, 0, 0, width, height, -1, mSmallFont, mTextRightRoom);
 }
 
 void BubbleText::MoveCorner(int x, int y)

@@ -41,6 +41,9 @@ public:
     int mTextColor;
     int mMaxWidth;
     bool mSmallFont;
+    // Pixels at the right of the text column that the next Init keeps free of
+    // text.
+    int mTextRightRoom = 0;
     bool mAnimate;
     std::unique_ptr<MemoryImage> mImage;
 };

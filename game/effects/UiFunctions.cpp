@@ -105,7 +105,8 @@ MemoryImage* CreateOutlineImage(MemoryImage* src, unsigned long /*colour*/, int 
     return out;
 }
 
-int DrawInfoText(Graphics* g, const std::string& text, int x, int y, int width, int height, int justify, bool small)
+int DrawInfoText(Graphics* g, const std::string& text, int x, int y, int width, int height, int justify, bool small,
+                 int rightRoom)
 {
     g->SetColor(Color(0x202020, 255));
     if (IMAGE_LS_CHARBOX_SMALL != nullptr)
@@ -115,7 +116,8 @@ int DrawInfoText(Graphics* g, const std::string& text, int x, int y, int width, 
         return 34 + (small ? 2 : 0);
     g->SetFont(font);
     int inset = small ? 16 : 12;
-    int used = g->WriteWordWrapped(TRect<int>(x + 18, y + inset, width - 36, height - 2 * inset), text, -1, justify);
+    int used = g->WriteWordWrapped(TRect<int>(x + 18, y + inset, width - 36 - rightRoom, height - 2 * inset), text, -1,
+                                   justify);
     return used + 34 + (small ? 2 : 0);
 }
 

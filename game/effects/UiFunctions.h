@@ -37,7 +37,10 @@ MemoryImage* CreateOutlineImage(MemoryImage* src, unsigned long colour, int thic
 std::string GetMoneyString(int amount, bool useTable);
 
 // Draws the text box with word-wrapped text and returns the height it needs.
-int DrawInfoText(Graphics* g, const std::string& text, int x, int y, int width, int height, int justify, bool small);
+// `rightRoom` pixels at the right of the text column stay free of text (for
+// a picture drawn there over the box).
+int DrawInfoText(Graphics* g, const std::string& text, int x, int y, int width, int height, int justify, bool small,
+                 int rightRoom = 0);
 
 // ---- Texts ----
 // The name of the rank that the score reaches on the rank ladder (string

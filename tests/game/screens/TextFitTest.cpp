@@ -29,8 +29,11 @@
 #include "game/app/MyDialogSkin.h"
 #include "game/board/Board.h"
 #include "game/board/Customer.h"
+#include "game/board/TutorialMgr2.h"
+#include "game/effects/BubbleText.h"
 #include "game/effects/UiFunctions.h"
 #include "game/players/FlipwickProfile.h"
+#include "game/players/GameStrings.h"
 #include "game/resources/ResourceTables.h"
 #include "game/resources/Resources.h"
 #include "game/rules/LevelParser.h"
@@ -494,6 +497,55 @@ TEST_F(TextFitTest, ChallengePanelsKeepTheirTextsInsideAndReadable)
             }
         EXPECT_EQ(0, other) << name << ": the star covers the play plate";
     }
+}
+
+// A lesson bubble that shows the right mouse button keeps its words clear of
+// the picture: a last line running under it hid "customer." in the toaster
+// lesson.
+TEST_F(TextFitTest, LessonBubblesKeepTheirWordsClearOfTheMousePicture)
+{
+    ASSERT_NE(IMAGE_RIGHTMOUSE, nullptr);
+    const TRect<int> picture(0, 0, IMAGE_RIGHTMOUSE->GetWidth(), IMAGE_RIGHTMOUSE->GetHeight());
+    std::vector<std::string> faults;
+    int withPicture = 0;
+    for (int id = 1600; id <= 1800; ++id) {
+        const std::string name = StrGetStrName(id);
+        if (name.compare(0, 3, "Tut") != 0)
+            continue;
+        for (int variant : {0, 1, 2}) {
+            const TutorialMgr2::BubbleSpec spec = TutorialMgr2::BubbleTextOf(id, variant);
+            if (spec.text.empty() || spec.rx == 0)
+                continue;
+            ++withPicture;
+            BubbleText bubble;
+            int mouseX = -1;
+            int mouseY = -1;
+            mDrawn.clear();
+            TutorialMgr2::LayOutBubble(bubble, spec, &mouseX, &mouseY);
+            const TRect<int> mouse(mouseX, mouseY, picture.mWidth, picture.mHeight);
+            int lines = 0;
+            for (const DrawnText& text : mDrawn) {
+                if (text.target != bubble.mImage.get())
+                    continue;
+                ++lines;
+                if (Overlaps(text.box, mouse))
+                    faults.push_back(name + " (variant " + std::to_string(variant) + "): \"" + text.text + "\" at " +
+                                     Describe(text.box) + " lies under the mouse picture at " + Describe(mouse));
+            }
+            // The bubble as the lesson shows it, picture and all.
+            MemoryImage shown(mKit.mApp.get());
+            shown.Create(bubble.mWidth, bubble.mHeight);
+            Graphics g(&shown);
+            g.DrawImage(bubble.mImage.get(), 0, 0);
+            g.DrawImage(IMAGE_RIGHTMOUSE, mouse.mX, mouse.mY);
+            SaveScreenPicture(shown, "lesson-" + name + "-" + std::to_string(variant));
+            EXPECT_GE(lines, 1) << name << ": no words drawn into the bubble";
+            EXPECT_GE(mouse.mX, 0) << name;
+            EXPECT_LE(mouse.mX + mouse.mWidth, bubble.mWidth) << name << ": the picture stands beside the bubble";
+        }
+    }
+    EXPECT_GE(withPicture, 10) << "lesson texts that show the mouse picture";
+    EXPECT_TRUE(faults.empty()) << Join(faults);
 }
 
 } // namespace
