@@ -1,7 +1,6 @@
 #include "framework/foundation/KeptFiles.h"
 
 #include "framework/foundation/Common.h"
-#include "framework/foundation/Trace.h"
 
 #include <cstdio>
 
@@ -20,18 +19,6 @@ bool KeepFileAside(const std::string& path, const std::string& suffix, std::stri
         return true;
     }
     return false;
-}
-
-void ReportNewerFile(const std::string& what, const std::string& path, const std::string& keptAs,
-                     const std::string& outcome)
-{
-    std::string line = "The " + what + " '" + path + "' is of a newer version";
-    if (!keptAs.empty())
-        line += "; it is kept as '" + keptAs + "'";
-    line += "; " + outcome + ".";
-    std::fprintf(stderr, "%s\n", line.c_str());
-    std::fflush(stderr);
-    PlixTrace(line.c_str());
 }
 
 } // namespace Plix

@@ -1,6 +1,7 @@
 // Files the program cannot use but must not lose (a damaged file, or one
 // written by a newer version of the program): moved aside under a new name
-// in their folder, so that no later write replaces them, and said so.
+// in their folder, so that no later write replaces them (Trace.h reports
+// them).
 #pragma once
 
 #include <string>
@@ -12,12 +13,5 @@ namespace Plix {
 // replaced. The name used goes to *keptAs; false when the file could not be
 // renamed or every name is taken (the file then stays where it is).
 bool KeepFileAside(const std::string& path, const std::string& suffix, std::string* keptAs);
-
-// Reports a file written by a newer version of the program, which this one
-// does without: one line "The <what> '<path>' is of a newer version; it is
-// kept as '<keptAs>'; <outcome>." on standard error and in the trace (the
-// middle part only when it was kept), as ReportDamagedFile does for damage.
-void ReportNewerFile(const std::string& what, const std::string& path, const std::string& keptAs,
-                     const std::string& outcome);
 
 } // namespace Plix

@@ -59,16 +59,34 @@ void ReportWriteFailure(const std::string& path, const std::string& reason)
     TraceWrite(line, true);
 }
 
-void ReportDamagedFile(const std::string& what, const std::string& path, const std::string& keptAs,
-                       const std::string& outcome)
+namespace {
+
+// One line for a file the program does without: what it is, what is wrong
+// with it, where it was kept, what the program does instead.
+void ReportUnusedFile(const std::string& what, const std::string& path, const char* fault, const std::string& keptAs,
+                      const std::string& outcome)
 {
-    std::string line = "The " + what + " '" + path + "' is damaged";
+    std::string line = "The " + what + " '" + path + "' " + fault;
     if (!keptAs.empty())
         line += "; it is kept as '" + keptAs + "'";
     line += "; " + outcome + ".";
     std::fprintf(stderr, "%s\n", line.c_str());
     std::fflush(stderr);
     TraceWrite(line, true);
+}
+
+} // namespace
+
+void ReportDamagedFile(const std::string& what, const std::string& path, const std::string& keptAs,
+                       const std::string& outcome)
+{
+    ReportUnusedFile(what, path, "is damaged", keptAs, outcome);
+}
+
+void ReportNewerFile(const std::string& what, const std::string& path, const std::string& keptAs,
+                     const std::string& outcome)
+{
+    ReportUnusedFile(what, path, "is of a newer version", keptAs, outcome);
 }
 
 void OutputDebug(const char* format, ...)

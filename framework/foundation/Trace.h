@@ -36,6 +36,10 @@ void ReportWriteFailure(const std::string& path, const std::string& reason);
 // standard error and in the trace (the middle part only when it was kept).
 void ReportDamagedFile(const std::string& what, const std::string& path, const std::string& keptAs,
                        const std::string& outcome);
+// The same for a file written by a newer version of the program: "The
+// <what> '<path>' is of a newer version; ...".
+void ReportNewerFile(const std::string& what, const std::string& path, const std::string& keptAs,
+                     const std::string& outcome);
 // Formats the text and discards it.
 void OutputDebug(const char* format, ...)
 #if defined(__GNUC__)

@@ -157,14 +157,12 @@ void Slider::DrawThumb(Graphics* g)
 {
     if (!mThumbImage)
         return;
-    const int w = mWidth;
-    const int h = mHeight;
-    const int tw = mThumbImage->GetWidth();
-    const int th = mThumbImage->GetHeight();
+    // Where the mouse finds it.
+    const int along = ThumbPosition();
     if (mHorizontal)
-        g->DrawImage(mThumbImage, static_cast<int>((w - tw) * mVal), (h - th) / 2);
+        g->DrawImage(mThumbImage, along, (mHeight - mThumbImage->GetHeight()) / 2);
     else
-        g->DrawImage(mThumbImage, (w - tw) / 2, static_cast<int>((h - th) * mVal));
+        g->DrawImage(mThumbImage, (mWidth - mThumbImage->GetWidth()) / 2, along);
 }
 
 } // namespace Plix
