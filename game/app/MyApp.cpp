@@ -296,6 +296,8 @@ void MyApp::InitHook()
     SyncMixWithProfile();
     ShuffleMusic();
     mHighScoreMgr->Load();
+    if (mHighScoreMgr->mSetAside.mHappened)
+        mProfileMgr->NoticeScoresKeptAside(mHighScoreMgr->mSetAside.mShownAs, mHighScoreMgr->mSetAside.mNewer);
     ShowLoadingScreen();
     ReportLoadTime("loading screen shown");
 }

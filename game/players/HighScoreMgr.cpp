@@ -55,25 +55,43 @@ bool HighScoreMgr::DoLoad()
 {
     const std::string path = GetFileName();
     mVersionRead = FILE_VERSION;
-    const bool read = ProfileReadSync(mApp, path, [this](DataSync& sync) { SyncState(sync); });
+    mSetAside = SetAside();
+    bool held = false;
+    const bool read = ProfileReadSync(mApp, path, [this](DataSync& sync) { SyncState(sync); }, &held);
     if (read && mVersionRead == FILE_VERSION)
         return true;
     Clear();
-    // A demo being played reads its recorded files: the disk is not touched.
-    if (mApp != nullptr && mApp->mPlayingDemo)
-        return false;
-    std::error_code error;
-    const auto size = std::filesystem::file_size(path, error);
-    if (error || size == 0)
+    // A demo being played reads its recorded files: the disk is not looked
+    // at, and the player is told what the recording's player was told.
+    const bool playingBack = mApp != nullptr && mApp->mPlayingDemo;
+    bool keep = false;
+    if (playingBack) {
+        keep = held;
+    } else {
+        std::error_code error;
+        const auto size = std::filesystem::file_size(path, error);
+        keep = !error && size > 0;
+    }
+    if (!keep)
         return false;
     const bool newer = read && mVersionRead > FILE_VERSION;
+    const char* suffix = newer ? ".newer" : ".damaged";
     std::string keptAs;
-    if (!KeepFileAside(path, newer ? ".newer" : ".damaged", &keptAs))
-        keptAs.clear();
-    if (newer)
-        ReportNewerFile("hall of fame", path, keptAs, "starting with new tables");
-    else
-        ReportDamagedFile("hall of fame", path, keptAs, "starting with new tables");
+    if (!playingBack) {
+        if (!KeepFileAside(path, suffix, &keptAs)) {
+            // Not written over this session either: the old tables may
+            // still be mended by hand.
+            keptAs.clear();
+            mFileLeftAlone = true;
+        }
+        if (newer)
+            ReportNewerFile("hall of fame", path, keptAs, "starting with new tables");
+        else
+            ReportDamagedFile("hall of fame", path, keptAs, "starting with new tables");
+    }
+    mSetAside.mHappened = true;
+    mSetAside.mNewer = newer;
+    mSetAside.mShownAs = playingBack ? path + suffix : keptAs.empty() ? path : keptAs;
     return false;
 }
 
@@ -110,6 +128,8 @@ bool HighScoreMgr::Save()
 
 bool HighScoreMgr::SaveIfDirty()
 {
+    if (mFileLeftAlone)
+        return false;
     return mDirty ? Save() : true;
 }
 

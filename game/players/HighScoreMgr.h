@@ -27,6 +27,19 @@ public:
     HighScoreList mChallengeLists[NUM_CHALLENGE_LISTS];
     int32_t mVersionRead = FILE_VERSION; // the file version the last read met
 
+    // What the last load did with a file it could not take, for the player
+    // to be told: kept aside (damaged, or of a newer version) under the
+    // name shown.
+    struct SetAside {
+        bool mHappened = false;
+        bool mNewer = false;
+        std::string mShownAs;
+    };
+    SetAside mSetAside;
+    // The file could be neither read nor moved aside: it is not written
+    // over this session.
+    bool mFileLeftAlone = false;
+
     // The first names of the made-up lines; the relax table shuffles them.
     static std::string mDefaultNames[NUM_DEFAULT_NAMES];
 
@@ -43,11 +56,14 @@ public:
     // False when the file is missing or not of this version. A file that is
     // there but damaged, or of another version, is moved aside
     // ("highscores.dat.damaged", or ".newer" for a newer version) so that
-    // the next save does not replace it, and said so on standard error.
+    // the next save does not replace it, said so on standard error and
+    // noted in mSetAside.
     bool DoLoad();
     void SyncState(DataSync& sync);
     // Returns whether the file was written whole.
     bool Save();
+    // False, and nothing written, while a file that could not be moved
+    // aside is left alone.
     bool SaveIfDirty();
 
     // Challenge levels 1 to 8; null otherwise.

@@ -54,10 +54,14 @@ bool ProfileReadFile(PlixAppBase* app, const std::string& path, std::vector<uint
     return true;
 }
 
-bool ProfileReadSync(PlixAppBase* app, const std::string& path, const std::function<void(DataSync&)>& sync)
+bool ProfileReadSync(PlixAppBase* app, const std::string& path, const std::function<void(DataSync&)>& sync,
+                     bool* held)
 {
     std::vector<uint8_t> bytes;
-    if (!ProfileReadFile(app, path, &bytes))
+    const bool there = ProfileReadFile(app, path, &bytes);
+    if (held != nullptr)
+        *held = there && !bytes.empty();
+    if (!there)
         return false;
     try {
         DataSync reader;

@@ -82,8 +82,10 @@ public:
 // always go to a temporary file renamed over the old one.
 bool ProfileReadFile(PlixAppBase* app, const std::string& path, std::vector<uint8_t>* bytes);
 // Reads the file and hands a reader over its bytes to `sync`; false when the
-// file cannot be read or `sync` throws on damaged data.
-bool ProfileReadSync(PlixAppBase* app, const std::string& path, const std::function<void(DataSync&)>& sync);
+// file cannot be read or `sync` throws on damaged data. `held`, when given,
+// says whether the file was read and held any bytes.
+bool ProfileReadSync(PlixAppBase* app, const std::string& path, const std::function<void(DataSync&)>& sync,
+                     bool* held = nullptr);
 bool ProfileWriteFile(PlixAppBase* app, const std::string& path, const std::vector<uint8_t>& bytes);
 bool ProfileEraseFile(PlixAppBase* app, const std::string& path);
 // Makes the profile folder unless a demo plays back.

@@ -52,6 +52,9 @@ std::string ProfileMgr::mNoticeStrings[ProfileMgr::NUM_NOTICE_STRINGS] = {
     "is kept in the file %s2.",
     "Your progress could not be saved. Please check that the disk has free space and that the game may write to "
     "its folder; the game tries again at its next save.",
+    "The hall of fame could not be read, so its tables start anew. The old tables are kept in the file %s1.",
+    "The hall of fame was saved by a newer version of the game, so this version starts new tables. The newer "
+    "tables are kept in the file %s1.",
 };
 
 ProfileMgr::ProfileMgr(PlixAppBase* app, FactoryFunc factory)
@@ -345,6 +348,12 @@ void ProfileMgr::Notice(const std::string& text)
     mNotices.push_back(text);
     if (mShowNoticesAtOnce)
         OpenNoticeDialog();
+}
+
+void ProfileMgr::NoticeScoresKeptAside(const std::string& keptAs, bool newer)
+{
+    const std::string& text = mNoticeStrings[newer ? NOTICE_SCORES_NEWER : NOTICE_SCORES_DAMAGED];
+    Notice(Localizer::StringSub(text, GetFileName(keptAs)));
 }
 
 void ProfileMgr::ShowNotices()

@@ -48,7 +48,9 @@ public:
         NOTICE_PLAYER_DAMAGED = 3,
         NOTICE_PLAYER_NEWER = 4,
         NOTICE_SAVE_FAILED = 5,
-        NUM_NOTICE_STRINGS = 6
+        NOTICE_SCORES_DAMAGED = 6,
+        NOTICE_SCORES_NEWER = 7,
+        NUM_NOTICE_STRINGS = 8
     };
 
     PlixAppBase* mApp;    // not owned; may be null (files straight from the disk)
@@ -125,6 +127,9 @@ public:
     // Adds a text for the player: shown at once when notices show, else at
     // the next ShowNotices.
     void Notice(const std::string& text);
+    // The hall of fame's file was kept aside under `keptAs` (damaged, or of
+    // a newer version): the player is told with the other files' notices.
+    void NoticeScoresKeptAside(const std::string& keptAs, bool newer);
 
     // ---- Dialogs ----
     void DoProfileDialog();

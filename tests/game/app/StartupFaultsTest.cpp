@@ -303,6 +303,15 @@ protected:
         return mGame.WaitExit(30000);
     }
 
+    // The notice's OK, then the main menu after its intro, and quit.
+    void CloseNoticeAndQuit()
+    {
+        mDriver.Click(kNoticeOkX, kNoticeOkY);
+        EXPECT_TRUE(WaitForMainMenu(10000)) << "the notice stayed after its OK";
+        Sleep(1500); // the intro
+        EXPECT_EQ(0, QuitFromMainMenu()) << Log();
+    }
+
     void SaveShot(const std::string& name)
     {
         int width = 0;
@@ -468,10 +477,7 @@ TEST_F(XvfbGameStartTest, DamagedPlayerFilesAreKeptAsideAndTheGameSaysSo)
     WriteBytes(users + "user3.dat", damaged);
     ASSERT_NO_FATAL_FAILURE(StartToNotice());
     SaveShot("startup-damaged-player-notice");
-    mDriver.Click(kNoticeOkX, kNoticeOkY);
-    EXPECT_TRUE(WaitForMainMenu(10000)) << "the notice stayed after its OK";
-    Sleep(1500); // the intro
-    EXPECT_EQ(0, QuitFromMainMenu()) << Log();
+    CloseNoticeAndQuit();
     log = Log();
     EXPECT_TRUE(LinesWith(log, "users.dat").empty()) << log;
     EXPECT_FALSE(fs::exists(users + "users.dat.damaged-2"));
@@ -479,6 +485,18 @@ TEST_F(XvfbGameStartTest, DamagedPlayerFilesAreKeptAsideAndTheGameSaysSo)
     ASSERT_EQ(1u, said.size()) << log;
     EXPECT_NE(std::string::npos, said[0].find("kept as '" + users + "user3.dat.damaged'")) << said[0];
     EXPECT_EQ(damaged, ReadBytes(users + "user3.dat.damaged"));
+
+    // The hall of fame's tables, damaged, are kept aside and told too.
+    const std::vector<uint8_t> scores = {6, 0, 0, 0, 9};
+    WriteBytes(users + "highscores.dat", scores);
+    ASSERT_NO_FATAL_FAILURE(StartToNotice());
+    SaveShot("startup-damaged-scores-notice");
+    CloseNoticeAndQuit();
+    log = Log();
+    said = LinesWith(log, "highscores.dat");
+    ASSERT_EQ(1u, said.size()) << log;
+    EXPECT_NE(std::string::npos, said[0].find("kept as '" + users + "highscores.dat.damaged'")) << said[0];
+    EXPECT_EQ(scores, ReadBytes(users + "highscores.dat.damaged"));
 }
 
 // ---- No display ----

@@ -29,7 +29,7 @@ using namespace Plix;
 
 namespace {
 
-const unsigned int kEntryCount = 1727;
+const unsigned int kEntryCount = 1729;
 const ItemType kNoItemType = static_cast<ItemType>(153);
 
 std::string ResourcePath(const std::string& rel)
@@ -269,7 +269,7 @@ const MarkerCase kMarkerCases[] = {
     {647, "%s1"},     {712, "%s1"},     {713, "%s1"},     {715, "%s1"},     {716, "%s1"},      {720, "%s1"},
     {721, "%s1"},     {722, "%s1 %s2"}, {723, "%s1"},     {724, "%s1 %s2"}, {725, "%s1"},      {726, "%s1 %s2"},
     {727, "%s1 %s2"}, {728, "%s1"},     {729, "%s1"},     {730, "%s1"},     {1597, "%s1 %s2"},
-    {1722, "%s1"},    {1723, "%s1"},    {1724, "%s1 %s1 %s2"}, {1725, "%s1 %s1 %s2"},
+    {1722, "%s1"},    {1723, "%s1"},    {1724, "%s1 %s1 %s2"}, {1725, "%s1 %s1 %s2"}, {1727, "%s1"}, {1728, "%s1"},
 };
 
 bool IsTrophyText(unsigned int id)

@@ -207,9 +207,14 @@ TEST_F(HighScoreFileTest, DamagedFilesGiveTheDefaultTables)
         // and said so.
         if (c.keptAs == nullptr) {
             EXPECT_EQ(err, "");
+            EXPECT_FALSE(mgr.mSetAside.mHappened) << "an empty file holds no tables to keep";
             continue;
         }
         const std::string kept = File() + c.keptAs;
+        // What the player is to be told.
+        EXPECT_TRUE(mgr.mSetAside.mHappened);
+        EXPECT_EQ(mgr.mSetAside.mNewer, std::string(c.keptAs) == ".newer");
+        EXPECT_EQ(mgr.mSetAside.mShownAs, kept);
         EXPECT_FALSE(PlayerFiles::Exists(File()));
         EXPECT_EQ(PlayerFiles::ReadFile(kept), c.bytes);
         EXPECT_NE(err.find("The hall of fame '" + File() + "'"), std::string::npos) << err;
@@ -219,6 +224,25 @@ TEST_F(HighScoreFileTest, DamagedFilesGiveTheDefaultTables)
         EXPECT_EQ(PlayerFiles::ReadFile(kept), c.bytes);
         std::remove(kept.c_str());
     }
+}
+
+TEST_F(HighScoreFileTest, AFileThatCannotBeMovedAsideIsNotWrittenOver)
+{
+    // Every name the damaged tables could be kept under is taken.
+    PlayerFiles::WriteFile(File() + ".damaged", {1});
+    for (int n = 2; n <= 99; ++n)
+        PlayerFiles::WriteFile(File() + ".damaged-" + std::to_string(n), {1});
+    const std::vector<uint8_t> damaged = {6, 0, 0, 0, 1};
+    PlayerFiles::WriteFile(File(), damaged);
+    HighScoreMgr mgr(nullptr);
+    ::testing::internal::CaptureStderr();
+    mgr.Load();
+    ::testing::internal::GetCapturedStderr();
+    EXPECT_TRUE(mgr.mSetAside.mHappened);
+    EXPECT_EQ(mgr.mSetAside.mShownAs, File());
+    mgr.mDirty = true;
+    EXPECT_FALSE(mgr.SaveIfDirty());
+    EXPECT_EQ(PlayerFiles::ReadFile(File()), damaged) << "the damaged tables were written over";
 }
 
 TEST_F(HighScoreFileTest, FailedWriteKeepsTheOldFile)
