@@ -69,6 +69,13 @@ int Width(Font* font, const std::string& s)
     return font ? font->StringWidth(s) : 0;
 }
 
+// The rating line's star places, and the tint of a place not earned.
+constexpr int kRatingStarPlaces = 5;
+constexpr Color kEmptyStarShade(96, 80, 72, 96);
+// A row nobody fell into shows its slot faded back, so that the rows with
+// customers stand out and the empty ones read as empty on purpose.
+constexpr int kEmptySlotAlpha = 110;
+
 } // namespace
 
 void DrawCheckerBox(Graphics* g, const TRect<int>& rect)
@@ -1050,8 +1057,15 @@ void EndLevelScreen::DrawService(Graphics* g)
         int shown = n <= 0 ? count : std::min(count, n);
         int slotX = box.mX + L;
         int slotW = std::max(21 * shown + 10, box.mX + box.mWidth - slotX - 32);
-        if (slot)
+        if (slot && count == 0) {
+            g->PushState();
+            g->SetColorizeImages(true);
+            g->SetColor(Color(255, 255, 255, kEmptySlotAlpha * a / 255));
             g->DrawImageBox(TRect<int>(slotX, y, slotW, rowH - 1), slot);
+            g->PopState();
+        } else if (slot) {
+            g->DrawImageBox(TRect<int>(slotX, y, slotW, rowH - 1), slot);
+        }
         if (Image* micro = IMAGE_CUSTOMERS_MICRO) {
             for (int i = 0; i < shown; ++i) {
                 int cel = group[i]->GetImageNumForMiniDisp();
@@ -1081,7 +1095,10 @@ void EndLevelScreen::DrawService(Graphics* g)
     }
     std::string label = StrLookup(505);
     int starStep = big ? big->GetWidth() - 2 : 0;
-    int lineWidth = Width(ratingFont, label) + 8 + stars * starStep + 20;
+    // The line keeps room for all five stars: the ones not earned stand as faint
+    // places, so that a rating of none reads as an empty row of stars, not as a
+    // label with nothing after it, and earned stars land on places already there.
+    int lineWidth = Width(ratingFont, label) + 8 + kRatingStarPlaces * starStep + 20;
     int x = box.mX + (box.mWidth - lineWidth) / 2;
     if (mPerfect || mExpert)
         x = std::max(std::min(x, box.mX + box.mWidth - 90 - lineWidth), box.mX + 24);
@@ -1089,8 +1106,19 @@ void EndLevelScreen::DrawService(Graphics* g)
     ratingFont->SetLayerColor("outline", Color(160, 0, 0, a));
     g->SetFont(ratingFont);
     g->SetColor(Color(255, 255, 255, a));
-    g->DrawString(label, x, lineY + ratingFont->GetAscent());
+    // The label stands in the middle of the stars' height, not along their tops.
+    int labelTop = lineY + (big ? std::max(0, (big->GetHeight() - ratingFont->GetHeight()) / 2) : 0);
+    g->DrawString(label, x, labelTop + ratingFont->GetAscent());
     int sx = x + Width(ratingFont, label) + 8;
+    if (big) {
+        g->PushState();
+        g->SetColorizeImages(true);
+        g->SetColor(Color(kEmptyStarShade.mRed, kEmptyStarShade.mGreen, kEmptyStarShade.mBlue,
+                          kEmptyStarShade.mAlpha * a / 255));
+        for (int s = stars; s < kRatingStarPlaces; ++s)
+            g->DrawImage(big, sx + s * starStep, lineY);
+        g->PopState();
+    }
     for (int s = 0; big && s < stars; ++s, sx += starStep) {
         if (s == newest) {
             float scale = LinearRampF(mStateCount, 0.1f, 1.2f, 1.0f, static_cast<int>(0.75 * mStateTicks),

@@ -4,6 +4,7 @@
 #include "framework/graphics/Font.h"
 #include "framework/graphics/Graphics.h"
 #include "framework/graphics/Image.h"
+#include "framework/graphics/NativeImage.h"
 #include "game/items/Item.h"
 #include "game/items/SamplerItem.h"
 #include "game/resources/Resources.h"
@@ -55,6 +56,7 @@ void ItemChooseButton::CreateDisplayItem()
         return;
     }
     SetVisible(true);
+    LoadCardPicture(mInfo->mItemType == IT_None ? mInfo->mChooseType : 0);
     if (mInfo->mItem.get()) {
         mDisplayItem = SmartPtr<Item>(mInfo->mItem->Duplicate());
     } else if (mInfo->mItemType == IT_None) {
@@ -140,6 +142,27 @@ void ItemChooseButton::Resize(int x, int y, int width, int height)
     mImageRect = TRect<int>(14, (height - h) / 2, w, h);
 }
 
+const char* ItemChooseButton::CardPictureFile(int type)
+{
+    switch (type) {
+    case 4: return "images/card_powerup_speed.png";
+    case 5: return "images/card_powerup_allhappy.png";
+    case 6: return "images/card_powerup_money.png";
+    case 7: return "images/card_powerup_cookie.png";
+    case 8: return "images/card_powerup_closeslot.png";
+    case 9: return "images/card_powerup_happygas.png";
+    default: return nullptr;
+    }
+}
+
+void ItemChooseButton::LoadCardPicture(int type)
+{
+    mCardPicture.reset();
+    const char* file = CardPictureFile(type);
+    if (file && gPlixAppBase)
+        mCardPicture.reset(gPlixAppBase->GetImage(file, true));
+}
+
 void ItemChooseButton::DrawSpecial(Graphics* g, int type)
 {
     Image* image = nullptr;
@@ -160,14 +183,27 @@ void ItemChooseButton::DrawSpecial(Graphics* g, int type)
     g->ClipRect(mImageRect.mX + 8, mImageRect.mY + 8, mImageRect.mWidth - 16, mImageRect.mHeight - 16);
     int cels = image->GetNumCels();
     int cel = (type == 1 || type == 3) ? 0 : (mUpdateCnt / 4) % (cels > 0 ? cels : 1);
-    int x = 65 - image->GetCelWidth() / 2;
+    // Centred on the card's picture window, where the offered items stand too.
+    int centreX = mImageRect.mX + mImageRect.mWidth / 2;
+    Image* card = mCardPicture.get();
+    if (card && card->GetHeight() > 0 && card->GetWidth() >= card->GetHeight()) {
+        // The power-up icons are made at their size on the belt; the card shows
+        // the same icon drawn large, a strip of square cels in the belt's order.
+        int size = card->GetHeight();
+        int cardCels = card->GetWidth() / size;
+        int at = (mUpdateCnt / 4) % cardCels;
+        g->DrawImage(card, centreX - size / 2, mHeight / 2 - size / 2, TRect<int>(at * size, 0, size, size));
+        g->PopState();
+        return;
+    }
+    int x = centreX - image->GetCelWidth() / 2;
     int y = mHeight / 2 - image->GetCelHeight() / 2;
     if (type == 3)
         y -= 10;
     g->DrawImageCel(image, x, y, cel);
     if (type == 3 && IMAGE_DUDIZIZUD_20_BUTTON) {
         Image* b = IMAGE_DUDIZIZUD_20_BUTTON;
-        g->DrawImageCel(b, 65 - b->GetCelWidth() / 2, y + image->GetCelHeight() + 5, (mUpdateCnt / 50) % 2);
+        g->DrawImageCel(b, centreX - b->GetCelWidth() / 2, y + image->GetCelHeight() + 5, (mUpdateCnt / 50) % 2);
     }
     g->PopState();
 }

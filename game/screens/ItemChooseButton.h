@@ -3,6 +3,7 @@
 // shows where the random pick stands.
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "framework/foundation/Rect.h"
@@ -11,6 +12,7 @@
 
 namespace Plix {
 
+class Image;
 class Item;
 class ItemChooseInfo;
 
@@ -40,6 +42,13 @@ public:
     void FadeOut(int ticks);
     // The alpha of the fade now (255 when not fading).
     int GetAlpha() const;
+    // The file of the large picture a card shows for a choice of the given
+    // type (the power-ups), or null when the card draws a shared picture.
+    static const char* CardPictureFile(int type);
+
+private:
+    std::unique_ptr<Image> mCardPicture; // the choice's own large picture, or null
+    void LoadCardPicture(int type);
 };
 
 } // namespace Plix

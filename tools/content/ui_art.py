@@ -15,6 +15,7 @@ import time
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
 
 import artkit as ak  # noqa: E402
+import ui_cards  # noqa: E402
 
 # (id, name without the IMAGE_ prefix, width, height, rows, cols)
 # rows/cols are the manifest's grid (sheets that the code cuts itself carry
@@ -305,7 +306,7 @@ TABLE = [
 BY_FILE = [
     ("MAP_EVENING", 800, 600),
     ("MAP_EVENING_MOUNTAINS", 178, 110),
-]
+] + ui_cards.FILES
 
 SIZES = {name: (w, h) for (_i, name, w, h, _r, _c) in TABLE}
 SIZES.update({name: (w, h) for (name, w, h) in BY_FILE})
@@ -353,7 +354,7 @@ def _draw_all(sink):
     import ui_help
     import ui_people
 
-    for module in (ui_skin, ui_fx, ui_trophy, ui_people, ui_screens, ui_map, ui_help):
+    for module in (ui_skin, ui_fx, ui_trophy, ui_people, ui_screens, ui_map, ui_help, ui_cards):
         module.draw(sink)
 
 

@@ -304,6 +304,68 @@ TEST(ItemChooseButtonPictureTest, CondimentChoicesShowTheirDishes)
     }
 }
 
+// The choices drawn as a picture of their own (the helper robot and the
+// power-ups) stand in the middle of the card's picture window, where the
+// offered items stand too (they stood 16 pixels left of it), and a power-up
+// fills the window: its icon, made at its size on the belt (a 28-pixel cel),
+// showed as a 20-pixel speck on the card.
+TEST(ItemChooseButtonPictureTest, OwnPicturesStandInTheWindowsMiddleAndPowerupsFillIt)
+{
+    GameScreenKit kit;
+    ASSERT_TRUE(kit.mLoaded);
+    ASSERT_NE(nullptr, IMAGE_ITEM_BUTTON);
+    std::vector<const ItemChooseInfo*> specials;
+    for (const ItemChooseInfo& info : gItemChooser.mInfos)
+        if (info.mItemType == IT_None && (info.mChooseType == 1 || info.mChooseType >= 3) && info.mChooseType <= 9)
+            specials.push_back(&info);
+    int powerups = 0;
+    for (const ItemChooseInfo* info : specials) {
+        SCOPED_TRACE(info->mDisplayName);
+        const bool powerup = info->mChooseType >= 4;
+        powerups += powerup;
+        ItemChooseButton button(0, nullptr);
+        button.Init(info);
+        button.Resize(0, 0, 400, 120);
+        ItemChooseInfo bare = *info;
+        bare.mChooseType = 0;
+        auto draw = [&](MemoryImage& target, const ItemChooseInfo* shown) {
+            button.mInfo = shown;
+            target.Create(400, 120);
+            Graphics g(&target);
+            button.Draw(&g);
+        };
+        MemoryImage with(kit.mApp.get());
+        draw(with, info);
+        MemoryImage without(kit.mApp.get());
+        draw(without, &bare);
+        const uint32_t* bits = with.GetBits();
+        const uint32_t* plain = without.GetBits();
+        int left = 400, right = -1, top = 120, bottom = -1;
+        for (int y = 0; y < 120; ++y)
+            for (int x = 0; x < 400; ++x)
+                if (bits[y * 400 + x] != plain[y * 400 + x]) {
+                    left = std::min(left, x);
+                    right = std::max(right, x);
+                    top = std::min(top, y);
+                    bottom = std::max(bottom, y);
+                }
+        ASSERT_GE(right, left) << "nothing drawn";
+        // The window: the button image's plate, 108 wide, centred in its cel.
+        const int windowCentre = button.mImageRect.mX + IMAGE_ITEM_BUTTON->GetCelWidth() / 2;
+        EXPECT_NEAR(windowCentre, (left + right) / 2.0, 4.0) << "from x " << left << " to " << right;
+        if (powerup) {
+            EXPECT_GE(right - left + 1, 48) << "the power-up's picture is a speck on the card";
+            EXPECT_GE(bottom - top + 1, 48) << "the power-up's picture is a speck on the card";
+        }
+        // Inside the window's frame, clear of the card's text column.
+        EXPECT_GE(left, button.mImageRect.mX + 8);
+        EXPECT_LE(right, button.mImageRect.mX + button.mImageRect.mWidth - 8);
+        SaveFrame(std::vector<uint32_t>(bits, bits + 400 * 120), 400, 120,
+                  "choice-own-picture-" + std::to_string(info->mChooseType));
+    }
+    EXPECT_GE(powerups, 6) << "every power-up is offered as a choice";
+}
+
 } // namespace
 
 // On the begin-level screen the dialog's heading stands where the screen puts

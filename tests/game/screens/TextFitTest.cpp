@@ -6,6 +6,7 @@
 // dialogs are also written there as pictures to look at.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cstdlib>
 #include <functional>
@@ -632,6 +633,121 @@ TEST_F(TextFitTest, BadgeBonusStandsClearOfTheRatingStars)
                 badge.Update(nullptr);
             badge.Draw(&g);
             std::string file = std::string("badge_") + c.name;
+            for (char& ch : file)
+                if (!std::isalnum(static_cast<unsigned char>(ch)))
+                    ch = '_';
+            SaveScreenPicture(picture, file);
+        }
+        profile->CurStory().ResetProgressToLevel(0);
+    }
+}
+
+// The rating line after the service label always holds five star places:
+// the stars earned drawn whole, the rest as faint places where they would
+// stand, so that a level whose customers all walked out reads "no stars"
+// rather than a label with nothing after it (it showed "Service:" alone).
+// The places stand still as stars are earned. The slots of rows nobody fell
+// into are faded back, those holding customers drawn whole.
+TEST_F(TextFitTest, RatingLineShowsEveryStarPlaceAndEmptyRowsFadeBack)
+{
+    ASSERT_TRUE(IMAGE_LS_STAR_BIG && IMAGE_LS_SERVICE_SLOT);
+    struct Case {
+        const char* name;
+        std::vector<int> points;
+        bool won;
+        int stars;
+    };
+    const Case cases[] = {{"all walked out", {0, 0, 0, 0, 0, 0, 0, 0}, false, 0},
+                          {"one star", {1, 1, 1, 2, 0}, false, 1},
+                          {"three stars", {3, 3, 4, 2}, true, 3},
+                          {"four stars, some lost", {5, 5, 5, 5, 0, 4}, true, 4}};
+    std::vector<int> placesX;
+    for (const Case& c : cases) {
+        FlipwickProfile* profile = mKit.Profile();
+        profile->mStoryIndex = 0;
+        profile->SetCurMaxLevel(4);
+        profile->mPlayLevel = 4;
+        auto* board = new Board();
+        board->mLevelSettings->mMode = GAMEMODE_ADVENTURE;
+        board->mLevelSettings->mStage = 1;
+        board->mFoodMoney = c.won ? 150 : 0;
+        board->mScore = board->mFoodMoney;
+        board->mEarningGoal = 100;
+        board->mLevelWon = c.won;
+        std::vector<int> inRow(6, 0);
+        for (int p : c.points) {
+            SmartPtr<Customer> customer(new Customer());
+            customer->mTipPoints = p;
+            board->mCustomersDone.push_back(customer);
+            board->mPointsTotal += p;
+            ++inRow[5 - p];
+        }
+        board->mCustomersInLevel = static_cast<int>(c.points.size());
+        EndLevelScreen screen(mKit.mApp.get(), board);
+        screen.MouseDown(10, 10, 1, 1);
+        ASSERT_EQ(EndLevelScreen::STATE_DONE, screen.mState) << c.name;
+        ASSERT_EQ(c.stars, screen.mServiceStars) << c.name;
+        screen.CalcDrawDimensions();
+
+        FontTestKit::RecordingImage record(800, 600);
+        {
+            Graphics g(&record);
+            screen.Draw(&g);
+        }
+        const TRect<int> box = screen.mServiceRect;
+        std::vector<FontTestKit::DrawCall> whole;
+        std::vector<FontTestKit::DrawCall> faint;
+        std::vector<int> xs;
+        for (const FontTestKit::DrawCall& call : record.mCalls) {
+            if (call.mSource == IMAGE_LS_STAR_BIG) {
+                const bool isWhole = call.mColor.mAlpha == 255 && call.mColor.mRed == 255;
+                (isWhole ? whole : faint).push_back(call);
+                xs.push_back(static_cast<int>(call.mX));
+                const TRect<int> star(static_cast<int>(call.mX), static_cast<int>(call.mY), call.mSrc.mWidth,
+                                      call.mSrc.mHeight);
+                EXPECT_TRUE(Within(star, box)) << c.name << ": star place " << Describe(star)
+                                               << " outside the service box " << Describe(box);
+            }
+        }
+        EXPECT_EQ(c.stars, static_cast<int>(whole.size())) << c.name << ": stars drawn whole";
+        EXPECT_EQ(5 - c.stars, static_cast<int>(faint.size())) << c.name << ": faint star places";
+        for (const FontTestKit::DrawCall& call : faint) {
+            EXPECT_LE(call.mColor.mAlpha, 128) << c.name << ": a place not earned must stay faint";
+            EXPECT_GT(call.mColor.mAlpha, 0) << c.name << ": a place not earned must still show";
+        }
+        std::sort(xs.begin(), xs.end());
+        ASSERT_EQ(5u, xs.size()) << c.name;
+        for (size_t i = 1; i < xs.size(); ++i)
+            EXPECT_EQ(IMAGE_LS_STAR_BIG->GetWidth() - 2, xs[i] - xs[i - 1]) << c.name << ": places evenly apart";
+        if (placesX.empty())
+            placesX = xs;
+        else
+            EXPECT_EQ(placesX, xs) << c.name << ": the star places moved with the rating";
+
+        // The slots, row by row: faded back exactly where nobody stands.
+        const int rowH = IMAGE_LS_SERVICE_SLOT->GetHeight() + 1;
+        std::vector<int> fadedCalls(6, 0);
+        std::vector<int> wholeCalls(6, 0);
+        for (const FontTestKit::DrawCall& call : record.mCalls) {
+            if (call.mSource != IMAGE_LS_SERVICE_SLOT)
+                continue;
+            const int y = call.mOp == "StretchBlt" ? call.mDest.mY : static_cast<int>(call.mY);
+            const int row = (y - 327) / rowH;
+            ASSERT_TRUE(row >= 0 && row < 6) << c.name << ": a slot piece at y " << y;
+            ++(call.mColor.mAlpha < 255 ? fadedCalls : wholeCalls)[row];
+        }
+        for (int row = 0; row < 6; ++row) {
+            const bool empty = inRow[row] == 0;
+            EXPECT_GT(empty ? fadedCalls[row] : wholeCalls[row], 0) << c.name << ": row " << row;
+            EXPECT_EQ(0, empty ? wholeCalls[row] : fadedCalls[row])
+                << c.name << ": row " << row << (empty ? " is empty but drawn whole" : " holds customers but faded");
+        }
+        {
+            MemoryImage picture(mKit.mApp.get());
+            picture.Create(800, 600);
+            Graphics g(&picture);
+            screen.Draw(&g);
+            std::string file = std::string("rating_") + c.name;
             for (char& ch : file)
                 if (!std::isalnum(static_cast<unsigned char>(ch)))
                     ch = '_';
