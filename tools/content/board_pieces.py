@@ -985,10 +985,11 @@ def draw_all():
         # baseline y 17, the count on y 38); the customers field stands clear
         # of the screen's left edge (the count is written right-aligned at
         # x 48), its person icon inside the panel's rim; the "$" (baseline
-        # y 10, right edge x 20) on a tab hanging from the trim
+        # y 10, right edge x 20) on a tab hanging from the trim; the round's
+        # field reaches left past the "ROUND" label centred on x 650
         "INTERFACE_RELAX_LEFT": panel(90, 54, [(23, 7, 51, 16), (10, 27, 42, 17)], [("person", 56, 27)],
                                       plates=[(5, -8, 16, 24)], rail=True),
-        "INTERFACE_RELAX_RIGHT": panel(180, 34, [(12, 7, 103, 17)], right=True, rail=True),
+        "INTERFACE_RELAX_RIGHT": panel(190, 34, [(16, 7, 109, 17)], right=True, rail=True),
         "INTERFACE_PROGRESS_BAR": progress_bar(),
         "PAUSED": sign(320, 110, "PAUSED", ak.TEAL, pause=True),
         "GOAL": sign(420, 160, "GOAL!", ak.KETCHUP, sub="well done", stars=True),

@@ -527,7 +527,7 @@ TEST_F(BoardDrawTest, RelaxTopBarDollarOnItsPlate)
 }
 
 // The relax mode's top bar: each figure it writes (money, customers left,
-// round) stands in a light field of the bar's art, and that field closes
+// round and its label) stands in a light field of the bar's art, and that field closes
 // with its own edge clear below the window's top edge (the trim above it is
 // the bar's, not the window's cut).
 TEST_F(BoardDrawTest, RelaxTopBarFieldsCloseBelowTheTopEdge)
@@ -553,12 +553,18 @@ TEST_F(BoardDrawTest, RelaxTopBarFieldsCloseBelowTheTopEdge)
     auto lightness = [](uint32_t argb) {
         return (((argb >> 16) & 0xFF) * 2126 + ((argb >> 8) & 0xFF) * 7152 + (argb & 0xFF) * 722) / 2550000.0;
     };
+    ASSERT_NE(FONT_NANO, nullptr);
     struct Figure {
         const char* what;
         std::string text;
-        int x, y; // right end and baseline, as the bar writes it
+        Font* font;
+        int x, y;     // right end (or centre) and baseline, as the bar writes it
+        bool centred;
     };
-    const Figure figures[] = {{"money", "$1,888", 68, 17}, {"customers left", "20", 48, 38}, {"round", "88", 727, 17}};
+    const Figure figures[] = {{"money", "$1,888", FONT_SMALL, 68, 17, false},
+                              {"customers left", "20", FONT_SMALL, 48, 38, false},
+                              {"round", "88", FONT_SMALL, 727, 17, false},
+                              {"round label", StrLookup(26), FONT_NANO, 650, 18, true}};
     for (const Figure& f : figures) {
         // The figure alone, as the bar draws it, on a clear canvas.
         MemoryImage text;
@@ -566,9 +572,12 @@ TEST_F(BoardDrawTest, RelaxTopBarFieldsCloseBelowTheTopEdge)
         text.Clear();
         {
             Graphics g(&text);
-            g.SetFont(FONT_SMALL);
+            g.SetFont(f.font);
             g.SetColor(Color(255, 255, 255));
-            DrawStringRight(&g, f.text, f.x, f.y);
+            if (f.centred)
+                DrawCenteredString(&g, f.text, f.x, f.y);
+            else
+                DrawStringRight(&g, f.text, f.x, f.y);
         }
         int x0 = 800, x1 = -1, y0 = 60, y1 = -1;
         for (int y = 0; y < 60; ++y)
