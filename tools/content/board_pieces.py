@@ -24,10 +24,16 @@ EYES_POS = (26, 58)
 
 # ---------------------------------------------------------------- top bar
 
-def panel(w, h, fields, icons=(), right=False, plates=()):
+RAIL_H = 3  # the trim along a railed panel's top edge
+
+
+def panel(w, h, fields, icons=(), right=False, plates=(), rail=False):
     """A rounded cream panel hanging from the top edge with light fields.
     `plates` are mustard label plates (x, y, w, h) drawn under the fields,
-    for the short labels the code writes beside them."""
+    for the short labels the code writes beside them. A railed panel hangs
+    from a trim along the screen's top edge, so that its fields read as set
+    into the panel rather than cut off by the edge; its plates are tabs
+    hanging from that trim."""
     surf, ctx = bc.canvas(w, h)
     x0 = 6 if right else -14
     x1 = w + 14 if right else w - 3
@@ -37,7 +43,12 @@ def panel(w, h, fields, icons=(), right=False, plates=()):
     ctx.set_source_rgb(*PANEL_RIM)
     ctx.set_line_width(3)
     ctx.stroke()
+    if rail:
+        _top_rail(ctx, x0, x1)
     for px, py, pw, ph in plates:
+        if rail:
+            _rail_tab(ctx, px, pw, py + ph)
+            continue
         bc.rrect(ctx, px, py, pw, ph, min(6, ph / 2))
         bc.paint(ctx, LABEL_PLATE, lw=1.5, dark=-0.1, light=0.25)
     for fx, fy, fw, fh in fields:
@@ -53,6 +64,36 @@ def panel(w, h, fields, icons=(), right=False, plates=()):
     for kind, icon_x, icon_y in icons:
         ICONS[kind](ctx, icon_x, icon_y)
     return bc.rgba(surf)
+
+
+def _top_rail(ctx, x0, x1):
+    """The trim along the top edge: the rim colour with a light line and a
+    dark edge under it, its ends rounded into the panel's sides."""
+    ctx.save()
+    bc.rrect(ctx, x0, -14, x1 - x0, 14 + RAIL_H + 6, 10)
+    ctx.clip()
+    ctx.rectangle(x0, -2, x1 - x0, RAIL_H + 2)
+    ctx.set_source_rgb(*ak.shade(PANEL_RIM, -0.15))
+    ctx.fill()
+    ctx.rectangle(x0, 0, x1 - x0, 1.2)
+    ctx.set_source_rgba(1, 1, 1, 0.35)
+    ctx.fill()
+    ctx.move_to(x0, RAIL_H + 0.5)
+    ctx.line_to(x1, RAIL_H + 0.5)
+    ak.stroke_outline(ctx, 1.5)
+    ctx.restore()
+
+
+def _rail_tab(ctx, x, w, bottom):
+    """A label tab hanging from the top rail: square at the rail, rounded below."""
+    r = min(6, w / 2)
+    ctx.move_to(x, -2)
+    ctx.line_to(x + w, -2)
+    ctx.line_to(x + w, bottom - r)
+    ctx.arc(x + w - r, bottom - r, r, 0, math.pi / 2)
+    ctx.arc(x + r, bottom - r, r, math.pi / 2, math.pi)
+    ctx.close_path()
+    bc.paint(ctx, LABEL_PLATE, lw=1.5, dark=-0.1, light=0.25)
 
 
 def icon_person(ctx, x, y):
@@ -939,12 +980,16 @@ def draw_all():
         "INTERFACE_CHALLENGE_LEFT": panel(96, 48, [(21, 3, 61, 19), (2, 25, 72, 19)], [("clock", 6, 27)],
                                           plates=[(-1, -8, 20, 23)]),
         "INTERFACE_CHALLENGE_RIGHT": panel(180, 32, [(20, 4, 98, 22)], right=True),
-        # relax: the customers field stands clear of the screen's left edge
-        # (the count is written right-aligned at x 48), its person icon inside
-        # the panel's rim
-        "INTERFACE_RELAX_LEFT": panel(90, 48, [(26, 3, 48, 19), (10, 25, 42, 19)], [("person", 56, 26)],
-                                      plates=[(6, -8, 19, 22)]),
-        "INTERFACE_RELAX_RIGHT": panel(180, 32, [(10, 4, 104, 22)], right=True),
+        # relax: the panels hang from a trim along the top edge, their fields
+        # set below it around the texts' places (money and round on the
+        # baseline y 17, the count on y 38); the customers field stands clear
+        # of the screen's left edge (the count is written right-aligned at
+        # x 48), its person icon inside the panel's rim; the "$" (baseline
+        # y 10, right edge x 20) on a tab hanging from the trim; the round's
+        # field reaches left past the "ROUND" label centred on x 650
+        "INTERFACE_RELAX_LEFT": panel(90, 54, [(23, 7, 51, 16), (10, 27, 42, 17)], [("person", 56, 27)],
+                                      plates=[(5, -8, 16, 24)], rail=True),
+        "INTERFACE_RELAX_RIGHT": panel(190, 34, [(16, 7, 109, 17)], right=True, rail=True),
         "INTERFACE_PROGRESS_BAR": progress_bar(),
         "PAUSED": sign(320, 110, "PAUSED", ak.TEAL, pause=True),
         "GOAL": sign(420, 160, "GOAL!", ak.KETCHUP, sub="well done", stars=True),

@@ -728,6 +728,13 @@ def mode_title_unlit(w, h, parts):
     return surf
 
 
+# The badge card stands at (538, 237); the game centres the badge on x 628
+# between y 280 and 402 and writes its caption on y 262 and the next goal
+# from y 442 on. The badge stands in a dark display case, so that the light
+# words of the first award and the light money under a badge read clearly.
+RELAX_PANEL_CASE = (16, 45, 148, 128)  # x, y, w, h in the card
+
+
 def relax_panel():
     w, h = 180, 245
     surf, ctx = k.new(w, h)
@@ -737,14 +744,52 @@ def relax_panel():
     k.set_rgb(ctx, ak.hex_rgb("#fffaf0"))
     ctx.fill_preserve()
     ak.stroke_outline(ctx, 1.5)
-    # soft spotlight where the badge stands
-    g = cairo.RadialGradient(90, 110, 5, 90, 110, 70)
-    g.add_color_stop_rgba(0, 1, 0.92, 0.6, 0.55)
+    k.checker_band(ctx, 10, 34, w - 20, 6, 6, ak.KETCHUP, ak.CREAM)
+    # the display case: a chrome lip round a deep blue back
+    cx, cy, cw, ch = RELAX_PANEL_CASE
+    k.rrect(ctx, cx - 3, cy - 3, cw + 6, ch + 6, 12)
+    k.fill_stroke(ctx, ak.CHROME, 1.5, (cx - 3, cy - 3, cx + cw + 3, cy + ch + 3))
+    k.rrect(ctx, cx, cy, cw, ch, 9)
+    k.vgrad(ctx, 0, cy, cy + ch, [(0, ak.shade(ak.NIGHT, 0.12)), (1, ak.shade(ak.NIGHT, -0.35))])
+    ctx.fill_preserve()
+    ak.stroke_outline(ctx, 1.5)
+    ctx.save()
+    k.rrect(ctx, cx, cy, cw, ch, 9)
+    ctx.clip()
+    # a spotlight from the case's top onto the badge, and the light it throws on the floor
+    mid = cx + cw / 2
+    ctx.move_to(mid - 16, cy)
+    ctx.line_to(mid + 16, cy)
+    ctx.line_to(mid + 64, cy + ch)
+    ctx.line_to(mid - 64, cy + ch)
+    ctx.close_path()
+    g = cairo.LinearGradient(0, cy, 0, cy + ch)
+    g.add_color_stop_rgba(0, 1, 0.95, 0.75, 0.22)
+    g.add_color_stop_rgba(1, 1, 0.95, 0.75, 0.04)
+    ctx.set_source(g)
+    ctx.fill()
+    g = cairo.RadialGradient(mid, cy + ch - 10, 4, mid, cy + ch - 10, 60)
+    g.add_color_stop_rgba(0, 1, 0.92, 0.6, 0.35)
     g.add_color_stop_rgba(1, 1, 0.92, 0.6, 0)
     ctx.set_source(g)
-    ctx.arc(90, 110, 70, 0, 2 * math.pi)
+    ctx.save()
+    ctx.translate(mid, cy + ch - 10)
+    ctx.scale(1, 0.22)
+    ctx.arc(0, 0, 60, 0, 2 * math.pi)
+    ctx.restore()
     ctx.fill()
-    k.checker_band(ctx, 10, 34, w - 20, 6, 6, ak.KETCHUP, ak.CREAM)
+    # inner shade along the top
+    k.rrect(ctx, cx + 2, cy + 3, cw, ch, 9)
+    ctx.set_line_width(5)
+    k.set_rgb(ctx, ak.OUTLINE, 0.35)
+    ctx.stroke()
+    ctx.restore()
+    # a few twinkles in the case's corners, clear of the badge
+    for sx, sy, r in ((cx + 13, cy + 14, 5), (cx + cw - 14, cy + 18, 4), (cx + 11, cy + ch - 34, 3),
+                      (cx + cw - 12, cy + ch - 30, 5)):
+        k.sparkle_path(ctx, sx, sy, r)
+        k.set_rgb(ctx, ak.hex_rgb("#fff3c4"), 0.85)
+        ctx.fill()
     return surf
 
 

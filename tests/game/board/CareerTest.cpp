@@ -269,6 +269,7 @@ protected:
         std::vector<std::string> orders; // one line per customer
         std::vector<std::string> faults;
         int customers = 0;
+        std::set<int> kinds; // the customers' looks
     };
 
     Started StartLevel(LevelParser& list, int level, FlipwickProfile& profile, uint32_t seed)
@@ -292,6 +293,10 @@ protected:
             result.error += " " + e;
         if (!result.ok)
             return result;
+        // Rounds without end draw more customers as they run: three batches.
+        for (int batch = 0; batch < 2 && board.mEndlessMode; ++batch)
+            if (!list.AddMoreCustomersToLevel())
+                result.faults.push_back("no more customers: " + list.GetError());
         std::set<int> have = Obtainable(board);
         bool haveOven = false;
         for (const SmartPtr<Station>& st : board.mStations)
@@ -322,6 +327,7 @@ protected:
             }
             if (c->GetNumUniqueItems(0) + c->GetNumUniqueItems(1) == 0)
                 result.faults.push_back("a customer without an order");
+            result.kinds.insert(c->mCustomerId);
             result.orders.push_back(line);
         }
         return result;
@@ -373,6 +379,10 @@ protected:
             EXPECT_GT(first.customers, 0) << file << " level " << i;
             for (const std::string& fault : first.faults)
                 ADD_FAILURE() << file << " level " << i << " (" << settings.mName << "): " << fault;
+            // A relaxed round's counter seldom shows twins: its customers come
+            // in at least three everyday looks beside a special guest.
+            if (settings.mMode == GAMEMODE_RELAX)
+                EXPECT_GE(first.kinds.size(), 4u) << file << " level " << i << " (" << settings.mName << ")";
             Started again = StartLevel(list, i, sameProfile, 1000u + static_cast<uint32_t>(i));
             EXPECT_EQ(first.orders, again.orders) << file << " level " << i;
             if (i % 15 == 0 || settings.mMode != GAMEMODE_ADVENTURE)
