@@ -381,8 +381,9 @@ protected:
                 ADD_FAILURE() << file << " level " << i << " (" << settings.mName << "): " << fault;
             // A relaxed round's counter seldom shows twins: its customers come
             // in at least three everyday looks beside a special guest.
-            if (settings.mMode == GAMEMODE_RELAX)
+            if (settings.mMode == GAMEMODE_RELAX) {
                 EXPECT_GE(first.kinds.size(), 4u) << file << " level " << i << " (" << settings.mName << ")";
+            }
             Started again = StartLevel(list, i, sameProfile, 1000u + static_cast<uint32_t>(i));
             EXPECT_EQ(first.orders, again.orders) << file << " level " << i;
             if (i % 15 == 0 || settings.mMode != GAMEMODE_ADVENTURE)
