@@ -4,7 +4,8 @@
 // against decoding the same PNG files (the groups' images and the fonts' layer
 // images) with libpng alone in a plain loop that keeps every picture to the
 // end of the pass, as the manager does. The manager loads them in turn, and
-// again with three threads reading the files ahead of the load. Each pass of
+// again with threads reading the files ahead of the load, as many as the game
+// takes for the cores the benchmark may run on. Each pass of
 // either side starts with the memory of the pass before given back to the
 // system, so that its pictures take fresh pages as a start of the game does
 // (the page faults per pass are reported).
@@ -177,9 +178,13 @@ void BM_ResourceManagerLoadGroups(benchmark::State& state)
     LoadGroups(state, 0);
 }
 
+// As many read-ahead threads as the game's loading thread takes on the cores
+// the benchmark may run on (none on one core).
 void BM_ResourceManagerLoadGroupsReadAhead(benchmark::State& state)
 {
-    LoadGroups(state, 3);
+    const int threads = Plix::ResourceManager::ReadAheadThreadsForCores(Plix::ResourceManager::UsableCores());
+    state.counters["read_ahead_threads"] = threads;
+    LoadGroups(state, threads);
 }
 
 // ---- The reference: libpng alone, each file into 32-bit pixels ----
