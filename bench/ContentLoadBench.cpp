@@ -4,10 +4,13 @@
 // against decoding the same PNG files (the groups' images and the fonts' layer
 // images) with libpng alone in a plain loop that keeps every picture to the
 // end of the pass, as the manager does. The manager loads them in turn, and
-// again with three threads reading the files ahead of the load. Each pass of
+// again with threads reading the files ahead of the load, as many as the game
+// takes for the cores the benchmark may run on. Each pass of
 // either side starts with the memory of the pass before given back to the
 // system, so that its pictures take fresh pages as a start of the game does
-// (the page faults per pass are reported).
+// (the page faults per pass are reported). The game keeps its sounds too: a
+// second reference reads the groups' sound files with SDL_mixer after the
+// pictures, the share of the load no picture decoder can save.
 //
 // The resource folder is the build's (FLIPWICK_RESOURCE_DIR) unless the
 // environment variable FLIPWICK_RESOURCES names another. While the content
@@ -17,6 +20,7 @@
 #include "BenchRatio.h"
 
 
+#include <SDL_mixer.h>
 #include <malloc.h>
 #include <sys/resource.h>
 
@@ -70,7 +74,8 @@ struct Setup {
     BenchDisplay mDisplay;
     PlixBench::FontImageServices mFontImages;
     std::unique_ptr<Plix::SDLSoundManager> mSounds;
-    std::vector<std::string> mPngFiles; // every PNG the groups read
+    std::vector<std::string> mPngFiles;   // every PNG the groups read
+    std::vector<std::string> mSoundFiles; // every sound file the groups read
     int mMissing = 0;
     std::string mError;
 
@@ -111,6 +116,8 @@ struct Setup {
                     ++mMissing;
                 else if (res->mType == Plix::ResType_Image)
                     images.insert(file);
+                else if (res->mType == Plix::ResType_Sound)
+                    mSoundFiles.push_back(file);
             }
         }
         if (mMissing > 0) {
@@ -177,21 +184,43 @@ void BM_ResourceManagerLoadGroups(benchmark::State& state)
     LoadGroups(state, 0);
 }
 
+// As many read-ahead threads as the game's loading thread takes on the cores
+// the benchmark may run on (none on one core).
 void BM_ResourceManagerLoadGroupsReadAhead(benchmark::State& state)
 {
-    LoadGroups(state, 3);
+    const int threads = Plix::ResourceManager::ReadAheadThreadsForCores(Plix::ResourceManager::UsableCores());
+    state.counters["read_ahead_threads"] = threads;
+    LoadGroups(state, threads);
 }
 
 // ---- The reference: libpng alone, each file into 32-bit pixels ----
 
-void BM_LibpngDecodeLoop(benchmark::State& state)
+// Every picture decoded into memory of its own, kept to the end of the pass;
+// with `sounds`, the groups' sound files then read by SDL_mixer into the
+// mixer's format (mono samples made stereo), as the sound manager reads them,
+// and kept likewise.
+void DecodeLoop(benchmark::State& state, bool sounds)
 {
     Setup* ready = PlixBench::ReadyOrSkip<Setup>(state);
     if (!ready)
         return;
     Setup& setup = *ready;
-    // Every picture in memory of its own, kept to the end of the pass.
+    if (sounds && !setup.mSounds) {
+        state.SkipWithError("no audio");
+        return;
+    }
     std::vector<std::unique_ptr<uint32_t[]>> images(setup.mPngFiles.size());
+    std::vector<Mix_Chunk*> chunks(sounds ? setup.mSoundFiles.size() : 0, nullptr);
+    auto release = [&images, &chunks] {
+        for (std::unique_ptr<uint32_t[]>& image : images)
+            image.reset();
+        for (Mix_Chunk*& chunk : chunks) {
+            if (chunk)
+                Mix_FreeChunk(chunk);
+            chunk = nullptr;
+        }
+    };
+    std::string error;
     long faults = 0;
     int passes = 0;
     for (auto _ : state) {
@@ -199,29 +228,50 @@ void BM_LibpngDecodeLoop(benchmark::State& state)
         malloc_trim(0);
         const long faultsBefore = MinorFaults();
         state.ResumeTiming();
-        for (size_t i = 0; i < setup.mPngFiles.size(); ++i) {
-            if (!PlixBench::DecodePngFile(setup.mPngFiles[i], &images[i])) {
-                state.SkipWithError(("libpng could not read " + setup.mPngFiles[i]).c_str());
-                return;
-            }
+        for (size_t i = 0; i < images.size() && error.empty(); ++i) {
+            if (!PlixBench::DecodePngFile(setup.mPngFiles[i], &images[i]))
+                error = "libpng could not read " + setup.mPngFiles[i];
             benchmark::DoNotOptimize(images[i].get());
+        }
+        for (size_t i = 0; i < chunks.size() && error.empty(); ++i) {
+            chunks[i] = Mix_LoadWAV(setup.mSoundFiles[i].c_str());
+            if (!chunks[i])
+                error = "SDL_mixer could not read " + setup.mSoundFiles[i];
         }
         faults += MinorFaults() - faultsBefore;
         ++passes;
         state.PauseTiming();
-        for (std::unique_ptr<uint32_t[]>& image : images)
-            image.reset();
+        release();
         state.ResumeTiming();
+        if (!error.empty()) {
+            state.SkipWithError(error.c_str());
+            return;
+        }
     }
     state.counters["png_files"] = static_cast<double>(setup.mPngFiles.size());
+    if (sounds)
+        state.counters["sound_files"] = static_cast<double>(setup.mSoundFiles.size());
     if (passes > 0)
         state.counters["page_faults"] = static_cast<double>(faults) / passes;
+}
+
+void BM_LibpngDecodeLoop(benchmark::State& state)
+{
+    DecodeLoop(state, false);
+}
+
+// The reference with the sounds the game keeps besides its pictures: the
+// pictures alone leave this work out.
+void BM_LibpngDecodeLoopAndSounds(benchmark::State& state)
+{
+    DecodeLoop(state, true);
 }
 
 BENCHMARK(BM_ResourceManagerLoadGroups)->Unit(benchmark::kMillisecond);
 // Timed by the clock: the work is on other threads.
 BENCHMARK(BM_ResourceManagerLoadGroupsReadAhead)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LibpngDecodeLoop)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LibpngDecodeLoopAndSounds)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
@@ -236,7 +286,8 @@ int main(int argc, char** argv)
     const int result =
         PlixBench::RunWithRatios(argc, argv,
                                  {{"BM_ResourceManagerLoadGroups", "BM_LibpngDecodeLoop"},
-                                  {"BM_ResourceManagerLoadGroupsReadAhead/real_time", "BM_LibpngDecodeLoop"}});
+                                  {"BM_ResourceManagerLoadGroupsReadAhead/real_time", "BM_LibpngDecodeLoop"},
+                                  {"BM_ResourceManagerLoadGroups", "BM_LibpngDecodeLoopAndSounds"}});
     Plix::SetGraphicsServices(nullptr);
     return result;
 }

@@ -7,7 +7,10 @@
 // pauses (the maker's logo and the bar's slide-in before the thread, the
 // fade after it) and the loading thread's work. Beside them, the time bare
 // libpng takes to decode the same pictures: those of the groups loaded
-// before the loading screen, and those the loading thread loads.
+// before the loading screen, and those the loading thread loads; and the
+// latter with the sounds the loading thread reads too.
+#include <SDL.h>
+#include <SDL_mixer.h>
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <malloc.h>
@@ -164,25 +167,50 @@ StartTimes TimeToMainMenu(Session& session)
     return times;
 }
 
-// The pictures of the manifest's groups given.
-std::vector<std::string> GroupPictures(const std::vector<std::string>& groups)
+// The "path" of every record of the kind given ("Image", "Sound") in the
+// manifest's groups given.
+std::vector<std::string> GroupPaths(const std::vector<std::string>& groups, const std::string& kind)
 {
     const std::string manifest = ReadText(kResources + "/properties/resources.xml");
-    std::vector<std::string> files;
+    const std::regex record("<" + kind + "[^>]*path=\"([^\"]+)\"");
+    std::vector<std::string> paths;
     for (const std::string& group : groups) {
         const size_t begin = manifest.find("<Resources id=\"" + group + "\"");
         const size_t end = manifest.find("</Resources>", begin);
         if (begin == std::string::npos || end == std::string::npos)
             continue;
         const std::string part = manifest.substr(begin, end - begin);
-        std::regex image("<Image[^>]*path=\"([^\"]+)\"");
-        for (auto it = std::sregex_iterator(part.begin(), part.end(), image); it != std::sregex_iterator(); ++it) {
-            std::string file = kResources + "/images/" + (*it)[1].str();
-            if (file.find('.', file.rfind('/')) == std::string::npos)
-                file += ".png";
-            if (Exists(file))
-                files.push_back(file);
-        }
+        for (auto it = std::sregex_iterator(part.begin(), part.end(), record); it != std::sregex_iterator(); ++it)
+            paths.push_back((*it)[1].str());
+    }
+    return paths;
+}
+
+// The pictures of the manifest's groups given.
+std::vector<std::string> GroupPictures(const std::vector<std::string>& groups)
+{
+    std::vector<std::string> files;
+    for (const std::string& path : GroupPaths(groups, "Image")) {
+        std::string file = kResources + "/images/" + path;
+        if (file.find('.', file.rfind('/')) == std::string::npos)
+            file += ".png";
+        if (Exists(file))
+            files.push_back(file);
+    }
+    return files;
+}
+
+// The sound files of the manifest's groups given (".wav" where there is one,
+// as the sound manager finds them, else ".ogg").
+std::vector<std::string> GroupSounds(const std::vector<std::string>& groups)
+{
+    std::vector<std::string> files;
+    for (const std::string& path : GroupPaths(groups, "Sound")) {
+        const std::string base = kResources + "/sounds/" + path;
+        if (Exists(base + ".wav"))
+            files.push_back(base + ".wav");
+        else if (Exists(base + ".ogg"))
+            files.push_back(base + ".ogg");
     }
     return files;
 }
@@ -303,6 +331,60 @@ void BM_DecodeLoadingThreadPicturesWithLibpng(benchmark::State& state)
     DecodeGroups(state, {"LoadingThread", "Map"});
 }
 BENCHMARK(BM_DecodeLoadingThreadPicturesWithLibpng)->Iterations(5)->Unit(benchmark::kMillisecond);
+
+// The loading thread's pictures, then its sounds read by SDL_mixer into the
+// mixer's format as the game's sound manager reads them (mono made stereo),
+// all kept to the end of the pass: the work of the loading thread that bare
+// decoding leaves out (beside thread_work_ms and thread_cpu_ms).
+void BM_DecodeLoadingThreadPicturesAndSounds(benchmark::State& state)
+{
+    const std::vector<std::string> files = GroupPictures({"LoadingThread", "Map"});
+    const std::vector<std::string> sounds = GroupSounds({"LoadingThread", "Map"});
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    if (files.empty() || sounds.empty() || SDL_InitSubSystem(SDL_INIT_AUDIO) < 0 ||
+        Mix_OpenAudio(44100, AUDIO_S16LSB, 2, 1024) < 0) {
+        state.SkipWithError("no pictures, no sounds or no audio");
+        return;
+    }
+    std::vector<std::unique_ptr<png_byte[]>> pixels(files.size());
+    std::vector<Mix_Chunk*> chunks(sounds.size(), nullptr);
+    auto freeChunks = [&chunks] {
+        for (Mix_Chunk*& chunk : chunks) {
+            if (chunk)
+                Mix_FreeChunk(chunk);
+            chunk = nullptr;
+        }
+    };
+    long faults = 0;
+    int passes = 0;
+    int missing = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        for (std::unique_ptr<png_byte[]>& held : pixels)
+            held.reset();
+        freeChunks();
+        malloc_trim(0);
+        const long faultsBefore = MinorFaults();
+        state.ResumeTiming();
+        for (size_t i = 0; i < files.size(); ++i)
+            missing += DecodePng(files[i], &pixels[i]) ? 0 : 1;
+        for (size_t i = 0; i < sounds.size(); ++i) {
+            chunks[i] = Mix_LoadWAV(sounds[i].c_str());
+            missing += chunks[i] ? 0 : 1;
+        }
+        faults += MinorFaults() - faultsBefore;
+        ++passes;
+    }
+    freeChunks();
+    Mix_CloseAudio();
+    if (missing > 0)
+        state.SkipWithError("a picture or sound could not be read");
+    state.counters["pictures"] = static_cast<double>(files.size());
+    state.counters["sounds"] = static_cast<double>(sounds.size());
+    if (passes > 0)
+        state.counters["page_faults"] = static_cast<double>(faults) / passes;
+}
+BENCHMARK(BM_DecodeLoadingThreadPicturesAndSounds)->Iterations(5)->Unit(benchmark::kMillisecond);
 
 // All of them, as before the split.
 void BM_DecodeStartupPicturesWithLibpng(benchmark::State& state)

@@ -59,9 +59,10 @@ public:
     }
 
     // The result of the first key equal to `key` queued after the last one
-    // taken: waited for while a worker reads it, read here when none has
-    // begun it. The keys queued before it and not taken are dropped. False
-    // when no such key is queued.
+    // taken: read here when none has begun it; while a worker reads it, the
+    // asker reads later keys of the window no one has begun (kept for their
+    // own Take), and waits only when there are none. The keys queued before
+    // it and not taken are dropped. False when no such key is queued.
     bool Take(const Key& key, Result* result)
     {
         std::unique_lock<std::mutex> hold(mLock);
@@ -84,7 +85,13 @@ public:
             *result = mRead(key);
             return true;
         }
-        mReadDone.wait(hold, [&entry] { return entry.mState == State::Done; });
+        // While a worker reads it, the asker reads the next key no worker has
+        // begun rather than sit idle: with as many workers as spare cores the
+        // asker's own core then reads too.
+        while (entry.mState != State::Done) {
+            if (!ReadNextHere(hold))
+                mReadDone.wait(hold);
+        }
         *result = std::move(entry.mResult);
         entry.mResult = Result();
         entry.mState = State::Taken;
@@ -113,28 +120,48 @@ private:
         Result mResult;
     };
 
+    // Whether a key within the window is left for a reader to begin.
+    bool MayBeginNext() const { return mNextRead < mEntries.size() && mNextRead < mFirstOpen + mAhead; }
+
+    // Reads the next key within the window that no one has begun, as a worker
+    // does (the lock held on entry and on return); false when there is none.
+    bool ReadNextHere(std::unique_lock<std::mutex>& hold)
+    {
+        while (MayBeginNext() && mEntries[mNextRead].mState != State::Waiting)
+            ++mNextRead;
+        if (!MayBeginNext())
+            return false;
+        ReadEntry(mEntries[mNextRead++], hold);
+        return true;
+    }
+
+    // Reads a waiting entry without the lock and keeps the result for its asker.
+    void ReadEntry(Entry& entry, std::unique_lock<std::mutex>& hold)
+    {
+        entry.mState = State::Reading;
+        hold.unlock();
+        Result result = mRead(entry.mKey);
+        hold.lock();
+        // An entry passed over by the asker meanwhile is not wanted any more.
+        if (entry.mState == State::Reading) {
+            entry.mResult = std::move(result);
+            entry.mState = State::Done;
+            mReadDone.notify_all();
+        }
+    }
+
     void Work()
     {
         std::unique_lock<std::mutex> hold(mLock);
         for (;;) {
-            mWorkReady.wait(
-                hold, [this] { return mStop || (mNextRead < mEntries.size() && mNextRead < mFirstOpen + mAhead); });
+            mWorkReady.wait(hold, [this] { return mStop || MayBeginNext(); });
             if (mStop)
                 return;
             Entry& entry = mEntries[mNextRead++];
             if (entry.mState != State::Waiting)
                 continue;
-            entry.mState = State::Reading;
-            hold.unlock();
-            Result result = mRead(entry.mKey);
-            hold.lock();
+            ReadEntry(entry, hold);
             ++mReadByWorkers;
-            // An entry passed over by the asker meanwhile is not wanted any more.
-            if (entry.mState == State::Reading) {
-                entry.mResult = std::move(result);
-                entry.mState = State::Done;
-                mReadDone.notify_all();
-            }
         }
     }
 
