@@ -553,6 +553,38 @@ void Graphics::DrawImage(Image* image, int x, int y, const TRect<int>& srcRect)
     mDestImage->Blt(image, clipped.mX, clipped.mY, src, ImageColor(), mDrawMode);
 }
 
+void Graphics::DrawGlyphs(Image* image, const GlyphBlit* glyphs, int count)
+{
+    if (mScaleX != 1.0f || mScaleY != 1.0f) {
+        for (int i = 0; i < count; ++i)
+            DrawImage(image, glyphs[i].mX, glyphs[i].mY, glyphs[i].mSrcRect);
+        return;
+    }
+    // Clipped as DrawImage clips them, a batch at a time.
+    const int kBatch = 64;
+    GlyphBlit clipped[kBatch];
+    int used = 0;
+    const Color color = ImageColor();
+    for (int i = 0; i < count; ++i) {
+        const TRect<int>& srcRect = glyphs[i].mSrcRect;
+        if (!SourceInside(image, srcRect))
+            continue;
+        const TRect<int> dest(DestX(glyphs[i].mX), DestY(glyphs[i].mY), srcRect.mWidth, srcRect.mHeight);
+        const TRect<int> visible = dest.Intersection(mClipRect);
+        if (visible.mWidth < 1 || visible.mHeight < 1)
+            continue;
+        clipped[used++] = {visible.mX, visible.mY,
+                           TRect<int>(srcRect.mX + visible.mX - dest.mX, srcRect.mY + visible.mY - dest.mY,
+                                      visible.mWidth, visible.mHeight)};
+        if (used == kBatch) {
+            mDestImage->BltGlyphs(image, clipped, used, color, mDrawMode);
+            used = 0;
+        }
+    }
+    if (used > 0)
+        mDestImage->BltGlyphs(image, clipped, used, color, mDrawMode);
+}
+
 void Graphics::DrawImage(Image* image, int x, int y, int width, int height)
 {
     TRect<int> src(0, 0, image->mWidth, image->mHeight);

@@ -127,6 +127,9 @@ public:
     // ---- Images ----
     void DrawImage(Image* image, int x, int y);
     void DrawImage(Image* image, int x, int y, const TRect<int>& srcRect);
+    // The glyphs of a string from one image, each as DrawImage(image, mX, mY,
+    // mSrcRect) in their order, handed to the destination image together.
+    void DrawGlyphs(Image* image, const GlyphBlit* glyphs, int count);
     void DrawImage(Image* image, int x, int y, int width, int height);
     void DrawImage(Image* image, const TRect<int>& destRect, const TRect<int>& srcRect);
     void DrawImageF(Image* image, float x, float y);

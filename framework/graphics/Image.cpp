@@ -109,6 +109,12 @@ void Image::BltTrianglesTex(Image*, const TriVertex (*)[3], int, const TRect<int
 
 void Image::BltMirror(Image*, int, int, const TRect<int>&, const Color&, int) {}
 
+void Image::BltGlyphs(Image* source, const GlyphBlit* glyphs, int count, const Color& color, int drawMode)
+{
+    for (int i = 0; i < count; ++i)
+        Blt(source, glyphs[i].mX, glyphs[i].mY, glyphs[i].mSrcRect, color, drawMode);
+}
+
 void Image::StretchBltMirror(Image*, const TRect<int>&, const TRect<int>&, const TRect<int>&, const Color&, int, bool)
 {}
 

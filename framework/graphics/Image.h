@@ -18,6 +18,14 @@ class NativeImage;
 class PlixMatrix3;
 struct TriVertex;
 
+// One glyph of a string drawn by BltGlyphs: its source rectangle and where
+// that rectangle's top left lands.
+struct GlyphBlit {
+    int mX;
+    int mY;
+    TRect<int> mSrcRect;
+};
+
 // One horizontal run of a filled polygon.
 struct Span {
     int mY;
@@ -83,6 +91,10 @@ public:
     virtual void BltTrianglesTex(Image* texture, const TriVertex (*triangles)[3], int count, const TRect<int>& clipRect,
                                  const Color& color, int drawMode, float tx, float ty, bool blend);
     virtual void BltMirror(Image* source, int x, int y, const TRect<int>& srcRect, const Color& color, int drawMode);
+    // The glyphs of a string, all from one source in one colour and mode:
+    // the same pixels as Blt of each in their order. Here each is drawn by
+    // Blt; images that can do the work common to all of them once do so.
+    virtual void BltGlyphs(Image* source, const GlyphBlit* glyphs, int count, const Color& color, int drawMode);
     virtual void StretchBltMirror(Image* source, const TRect<int>& destRect, const TRect<int>& srcRect,
                                   const TRect<int>& clipRect, const Color& color, int drawMode, bool fastStretch);
     // True for an image drawn through the 3D renderer.

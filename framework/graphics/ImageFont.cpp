@@ -49,6 +49,8 @@ struct RenderCommand {
 
 RenderCommand gRenderCommandPool[RENDER_COMMAND_POOL_SIZE];
 RenderCommand* gRenderHead[256];
+// The glyphs of one run handed to the drawing context.
+GlyphBlit gGlyphRun[RENDER_COMMAND_POOL_SIZE];
 RenderCommand* gRenderTail[256];
 
 // Most pixels of scaled glyph images made for one font's active layers; a
@@ -466,22 +468,33 @@ void ImageFont::DrawStringEx(Graphics* g, int x, int y, const std::string& text,
     if (g == nullptr)
         return;
 
-    // Draw the buckets in order, each in the order its items were added.
+    // Draw the buckets in order, each in the order its items were added;
+    // items in a row that share their image, colour and mode (a layer's
+    // glyphs) are handed over as one run of glyphs.
+    const int savedMode = g->mDrawMode;
+    GlyphBlit* run = gGlyphRun;
     for (int bucket = 0; bucket < 256; bucket++) {
-        for (RenderCommand* item = gRenderHead[bucket]; item != nullptr; item = item->mNext) {
-            int savedMode = g->mDrawMode;
-            if (item->mDrawMode != -1)
-                g->mDrawMode = item->mDrawMode;
+        for (RenderCommand* item = gRenderHead[bucket]; item != nullptr;) {
+            RenderCommand* next = item->mNext;
+            g->mDrawMode = item->mDrawMode != -1 ? item->mDrawMode : savedMode;
             g->mColor = item->mColor;
-            if (item->mImage != nullptr && item->mColor.mAlpha > 0) {
-                if (mFloatDraw)
-                    g->DrawImageF(item->mImage, item->mDestX + mFloatDrawX, item->mDestY + mFloatDrawY, item->mSrcRect);
-                else
-                    g->DrawImage(item->mImage, item->mDestX, item->mDestY, item->mSrcRect);
+            if (item->mImage == nullptr || item->mColor.mAlpha <= 0) {
+                // nothing to draw
+            } else if (mFloatDraw) {
+                g->DrawImageF(item->mImage, item->mDestX + mFloatDrawX, item->mDestY + mFloatDrawY, item->mSrcRect);
+            } else {
+                int count = 0;
+                run[count++] = {item->mDestX, item->mDestY, item->mSrcRect};
+                for (; next != nullptr && next->mImage == item->mImage && next->mColor == item->mColor &&
+                       next->mDrawMode == item->mDrawMode;
+                     next = next->mNext)
+                    run[count++] = {next->mDestX, next->mDestY, next->mSrcRect};
+                g->DrawGlyphs(item->mImage, run, count);
             }
-            g->mDrawMode = savedMode;
+            item = next;
         }
     }
+    g->mDrawMode = savedMode;
 }
 
 } // namespace Plix

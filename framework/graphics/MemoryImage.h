@@ -116,6 +116,7 @@ public:
 
     // ---- Blits ----
     void Blt(Image* source, int x, int y, const TRect<int>& srcRect, const Color& color, int drawMode) override;
+    void BltGlyphs(Image* source, const GlyphBlit* glyphs, int count, const Color& color, int drawMode) override;
     void BltF(Image* source, float x, float y, const TRect<int>& srcRect, const TRect<int>& clipRect,
               const Color& color, int drawMode) override;
     void BltRotated(Image* source, float x, float y, const TRect<int>& srcRect, const TRect<int>& clipRect,

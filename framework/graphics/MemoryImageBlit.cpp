@@ -217,68 +217,117 @@ inline void KernelRow(uint32_t* d, const uint32_t* s, const unsigned char* runs,
 
 const int kPrefetchRows = 4;
 
+// The blits of one source image in one colour and kind into a software
+// image: what does not change from one rectangle to the next (the source's
+// form, runs and row extents, the kernel table, the tint) is worked out once,
+// then Draw puts each clipped rectangle.
+template <RowKind Kind> class SpriteBlitter {
+public:
+    SpriteBlitter(MemoryImage* destImage, MemoryImage* srcImage, const Color& color)
+        : mDestImage(destImage), mView(srcImage),
+          mDest(destImage->GetBits()), mDestWidth(static_cast<size_t>(destImage->mWidth)), mColor(color),
+          // An image drawn onto itself is read as it is written: one pixel at a time.
+          mKernels(srcImage == destImage ? *PixelKernels::PlainTable() : PixelKernels::Active()),
+          mSoftTint(SoftTintOf(Tint(color)))
+    {
+        srcImage->CommitBits();
+        // A source whose pixels are all opaque (as found by committing them,
+        // not as forced) onto an opaque destination: every row is a copy, and
+        // the runs need not be built nor read.
+        mCopies = Kind == RowKind::OpaqueDest && !mView.IsPalette() && !srcImage->mForcedMode &&
+                  !srcImage->mHasTrans && !srcImage->mHasAlpha;
+        if (mCopies)
+            return;
+        mRuns = srcImage->GetRLAlphaData();
+        if (!mView.IsPalette() && srcImage != destImage)
+            mExtents = srcImage->GetRowExtents();
+    }
+
+    void Draw(int x, int y, const TRect<int>& src) const
+    {
+        uint32_t* dest = mDest;
+        const size_t destWidth = mDestWidth;
+        if (mCopies) {
+            const size_t bytes = static_cast<size_t>(src.mWidth) * sizeof(uint32_t);
+            for (int row = 0; row < src.mHeight; ++row)
+                std::memmove(dest + static_cast<size_t>(y + row) * destWidth + x,
+                             mView.mBits + static_cast<size_t>(src.mY + row) * static_cast<size_t>(mView.mWidth) +
+                                 src.mX,
+                             bytes);
+            return;
+        }
+        if (mView.IsPalette()) {
+            // The effective alphas looked up: only the palette form reads them.
+            const BlitTint tint(mColor);
+            BlitRows<Kind>(dest, mDestImage->mWidth, x, y, src, mView.mWidth, mRuns, tint, [&](size_t start) {
+                return PaletteRow{mView.mIndices + start, mView.mTable};
+            });
+            return;
+        }
+        // The rows of a sprite or a glyph of another image: one kernel call a
+        // chunk of rows, each row over its visible part known from the image.
+        if (src.mWidth <= kTrimmedRow && mExtents) {
+            DrawRowSpans(dest + static_cast<size_t>(y) * destWidth + static_cast<size_t>(x),
+                         static_cast<ptrdiff_t>(destWidth * sizeof(uint32_t)), mView.mBits, mView.mWidth, src, mRuns,
+                         mExtents, [&](const PixelKernels::Rows& rows) {
+                             if (Kind == RowKind::OpaqueDest)
+                                 mKernels.mOverOpaqueDestRows(rows);
+                             else if (Kind == RowKind::Blend)
+                                 mKernels.mOverRows(rows, mSoftTint);
+                             else
+                                 mKernels.mAddRows(rows, mSoftTint);
+                         });
+            return;
+        }
+        for (int row = 0; row < src.mHeight; ++row) {
+            size_t srcStart = static_cast<size_t>(src.mY + row) * static_cast<size_t>(mView.mWidth) + src.mX;
+            uint32_t* d = dest + static_cast<size_t>(y + row) * destWidth + x;
+            // Rows lie a whole image width apart, which the processor does not
+            // foresee: the destination row a few rows on is asked for now.
+            if (row + kPrefetchRows < src.mHeight) {
+                const char* ahead = reinterpret_cast<const char*>(d + kPrefetchRows * destWidth);
+                for (size_t at = 0; at < static_cast<size_t>(src.mWidth) * sizeof(uint32_t); at += 64)
+                    __builtin_prefetch(ahead + at, 1);
+            }
+            KernelRow<Kind>(d, mView.mBits + srcStart, mRuns + srcStart, src.mWidth, mKernels, mSoftTint);
+        }
+    }
+
+private:
+    static PixelKernels::SoftTint SoftTintOf(const Tint& t)
+    {
+        return PixelKernels::SoftTint{t.mWhite, t.mRed, t.mGreen, t.mBlue, t.mAlpha};
+    }
+
+    MemoryImage* mDestImage;
+    SourceView mView;
+    uint32_t* mDest;
+    size_t mDestWidth;
+    Color mColor;
+    const PixelKernels::Table& mKernels;
+    PixelKernels::SoftTint mSoftTint;
+    bool mCopies = false;
+    const unsigned char* mRuns = nullptr;
+    const unsigned char* mExtents = nullptr;
+};
+
 template <RowKind Kind>
 void BlitAnyForm(MemoryImage* destImage, MemoryImage* srcImage, int x, int y, const TRect<int>& src,
                  const Color& color)
 {
-    SourceView view(srcImage);
-    uint32_t* dest = destImage->GetBits();
-    // A source whose pixels are all opaque (as found by committing them, not
-    // as forced) onto an opaque destination: every row is a copy, and the
-    // runs need not be built nor read.
-    srcImage->CommitBits();
-    if (Kind == RowKind::OpaqueDest && !view.IsPalette() && !srcImage->mForcedMode && !srcImage->mHasTrans &&
-        !srcImage->mHasAlpha) {
-        const size_t destWidth = static_cast<size_t>(destImage->mWidth);
-        const size_t bytes = static_cast<size_t>(src.mWidth) * sizeof(uint32_t);
-        for (int row = 0; row < src.mHeight; ++row)
-            std::memmove(dest + static_cast<size_t>(y + row) * destWidth + x,
-                         view.mBits + static_cast<size_t>(src.mY + row) * static_cast<size_t>(view.mWidth) + src.mX,
-                         bytes);
-        return;
-    }
-    const unsigned char* runs = srcImage->GetRLAlphaData();
-    if (view.IsPalette()) {
-        // The effective alphas looked up: only the palette form reads them.
-        const BlitTint tint(color);
-        BlitRows<Kind>(dest, destImage->mWidth, x, y, src, view.mWidth, runs, tint, [&](size_t start) {
-            return PaletteRow{view.mIndices + start, view.mTable};
-        });
-        return;
-    }
-    // An image drawn onto itself is read as it is written: one pixel at a time.
-    const PixelKernels::Table& kernels =
-        srcImage == destImage ? *PixelKernels::PlainTable() : PixelKernels::Active();
-    const Tint t(color);
-    const PixelKernels::SoftTint softTint{t.mWhite, t.mRed, t.mGreen, t.mBlue, t.mAlpha};
-    const size_t destWidth = static_cast<size_t>(destImage->mWidth);
-    // The rows of a sprite or a glyph of another image: one kernel call a
-    // chunk of rows, each row over its visible part known from the image.
-    if (src.mWidth <= kTrimmedRow && srcImage != destImage) {
-        const unsigned char* extents = srcImage->GetRowExtents();
-        DrawRowSpans(dest + static_cast<size_t>(y) * destWidth + static_cast<size_t>(x),
-                     static_cast<ptrdiff_t>(destWidth * sizeof(uint32_t)), view.mBits, view.mWidth, src, runs, extents,
-                     [&](const PixelKernels::Rows& rows) {
-                         if (Kind == RowKind::OpaqueDest)
-                             kernels.mOverOpaqueDestRows(rows);
-                         else if (Kind == RowKind::Blend)
-                             kernels.mOverRows(rows, softTint);
-                         else
-                             kernels.mAddRows(rows, softTint);
-                     });
-        return;
-    }
-    for (int row = 0; row < src.mHeight; ++row) {
-        size_t srcStart = static_cast<size_t>(src.mY + row) * static_cast<size_t>(view.mWidth) + src.mX;
-        uint32_t* d = dest + static_cast<size_t>(y + row) * destWidth + x;
-        // Rows lie a whole image width apart, which the processor does not
-        // foresee: the destination row a few rows on is asked for now.
-        if (row + kPrefetchRows < src.mHeight) {
-            const char* ahead = reinterpret_cast<const char*>(d + kPrefetchRows * destWidth);
-            for (size_t at = 0; at < static_cast<size_t>(src.mWidth) * sizeof(uint32_t); at += 64)
-                __builtin_prefetch(ahead + at, 1);
-        }
-        KernelRow<Kind>(d, view.mBits + srcStart, runs + srcStart, src.mWidth, kernels, softTint);
+    SpriteBlitter<Kind>(destImage, srcImage, color).Draw(x, y, src);
+}
+
+// Each glyph clipped to the destination and drawn by one blitter.
+template <RowKind Kind>
+void BlitGlyphs(MemoryImage* destImage, MemoryImage* srcImage, const GlyphBlit* glyphs, int count, const Color& color)
+{
+    const SpriteBlitter<Kind> blitter(destImage, srcImage, color);
+    for (int i = 0; i < count; ++i) {
+        int x = glyphs[i].mX, y = glyphs[i].mY;
+        TRect<int> clipped = glyphs[i].mSrcRect;
+        if (ClipBlit(x, y, clipped, srcImage->mWidth, srcImage->mHeight, destImage->mWidth, destImage->mHeight, false))
+            blitter.Draw(x, y, clipped);
     }
 }
 
@@ -318,6 +367,27 @@ void MemoryImage::AdditiveBlt(Image* source, int x, int y, const TRect<int>& src
     TRect<int> clipped = srcRect;
     if (ClipBlit(x, y, clipped, src->mWidth, src->mHeight, mWidth, mHeight, false))
         BlitAnyForm<RowKind::Add>(this, src, x, y, clipped, color);
+    BitsChanged();
+}
+
+void MemoryImage::BltGlyphs(Image* source, const GlyphBlit* glyphs, int count, const Color& color, int drawMode)
+{
+    MemoryImage* src = source ? source->AsMemoryImage() : nullptr;
+    // Images of other kinds (display-format ones among them) draw each glyph
+    // by their own Blt, and so does an image drawn onto itself.
+    if (!src || src == this || AsNativeImage() || (drawMode != 0 && drawMode != 1)) {
+        Image::BltGlyphs(source, glyphs, count, color, drawMode);
+        return;
+    }
+    source->mDrawn = true;
+    if (count <= 0)
+        return;
+    if (drawMode == 1)
+        BlitGlyphs<RowKind::Add>(this, src, glyphs, count, color);
+    else if (!mHasTrans && !mHasAlpha && color == Color::White)
+        BlitGlyphs<RowKind::OpaqueDest>(this, src, glyphs, count, color);
+    else
+        BlitGlyphs<RowKind::Blend>(this, src, glyphs, count, color);
     BitsChanged();
 }
 

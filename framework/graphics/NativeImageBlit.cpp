@@ -9,6 +9,7 @@
 #include <type_traits>
 
 #include "framework/graphics/NativeDisplay.h"
+#include "framework/graphics/detail/BlitRows.h"
 #include "framework/graphics/detail/NativeImageOps.h"
 #include "framework/graphics/detail/NativeImageSpans.h"
 #include "framework/graphics/detail/PixelKernels.h"
@@ -17,6 +18,8 @@
 namespace Plix {
 
 using namespace NativeOps;
+using BlendOps::DrawRowSpans;
+using BlendOps::kTrimmedRow;
 
 namespace {
 
@@ -43,10 +46,18 @@ struct Target {
     TRect<int> mRect;
     int mSrcWidth;
     bool mMirror;
+    // The source's row extents, where its rows may be drawn by DrawRowSpans
+    // (null: row by row).
+    const unsigned char* mExtents = nullptr;
 
     template <class P> P* RowStart(int row) const
     {
         return SurfaceRow<P>(mBits, mPitch, mY + row) + (mMirror ? mX + mRect.mWidth - 1 : mX);
+    }
+    // The bytes from one surface row to the next.
+    template <class P> ptrdiff_t RowBytes() const
+    {
+        return static_cast<ptrdiff_t>(mPitch / static_cast<int>(sizeof(P))) * static_cast<ptrdiff_t>(sizeof(P));
     }
     size_t SrcIndex(int row) const
     {
@@ -144,6 +155,7 @@ struct NoTint32Spans : NoTint32 {
     const PixelKernels::Table* mKernels;
     explicit NoTint32Spans(const PixelKernels::Table* kernels) : mKernels(kernels) {}
     void Span(uint32_t* d, const uint32_t* n, int count) const { mKernels->mBlend8888(d, n, count); }
+    void Rows(const PixelKernels::Rows& rows) const { mKernels->mBlend8888Rows(rows); }
 };
 
 struct Tint32Spans : Tint32 {
@@ -154,6 +166,7 @@ struct Tint32Spans : Tint32 {
         : Tint32(t.mCa == 255, t.mCr, t.mCg, t.mCb, t.mCa), mKernels(kernels), mTint{t.mCr, t.mCg, t.mCb, t.mCa}
     {}
     void Span(uint32_t* d, const uint32_t* n, int count) const { mKernels->mTint8888(d, n, count, mTint); }
+    void Rows(const PixelKernels::Rows& rows) const { mKernels->mTint8888Rows(rows, mTint); }
 };
 
 struct AddSat32Spans : AddSat32 {
@@ -161,6 +174,7 @@ struct AddSat32Spans : AddSat32 {
     const PixelKernels::Table* mKernels;
     explicit AddSat32Spans(const PixelKernels::Table* kernels) : mKernels(kernels) {}
     void AddSpan(uint32_t* d, const uint32_t* n, int count) const { mKernels->mAddSat8888(d, n, count); }
+    void AddRows(const PixelKernels::Rows& rows) const { mKernels->mAddSat8888Rows(rows); }
 };
 
 struct AddSatTint32Spans {
@@ -169,6 +183,7 @@ struct AddSatTint32Spans {
     PixelKernels::NativeTint mTint;
     uint32_t Add(uint32_t d, uint32_t n) const { return AddSat32().AddTint(d, n, mTint.mCr, mTint.mCg, mTint.mCb); }
     void AddSpan(uint32_t* d, const uint32_t* n, int count) const { mKernels->mAddSatTint8888(d, n, count, mTint); }
+    void AddRows(const PixelKernels::Rows& rows) const { mKernels->mAddSatTint8888Rows(rows, mTint); }
 };
 
 const uint32_t kR565 = 0xF800, kG565 = 0x7E0, kB565 = 0x1F;
@@ -179,6 +194,7 @@ struct NoTint565Spans : NoTint16 {
     explicit NoTint565Spans(const PixelKernels::Table* kernels) : NoTint16{true, kR565, kG565, kB565}, mKernels(kernels)
     {}
     void Span(uint16_t* d, const uint32_t* n, int count) const { mKernels->mBlend565(d, n, count); }
+    void Rows(const PixelKernels::Rows& rows) const { mKernels->mBlend565Rows(rows); }
 };
 
 struct Tint565Spans : TintGeneric {
@@ -190,6 +206,7 @@ struct Tint565Spans : TintGeneric {
           mTint{t.mCr, t.mCg, t.mCb, t.mCa}
     {}
     void Span(uint16_t* d, const uint32_t* n, int count) const { mKernels->mTint565(d, n, count, mTint); }
+    void Rows(const PixelKernels::Rows& rows) const { mKernels->mTint565Rows(rows, mTint); }
 };
 
 const AddClamp16 kAdd565{kR565, kG565, kB565, 11, 5, 0};
@@ -199,6 +216,7 @@ struct AddClamp565Spans {
     const PixelKernels::Table* mKernels;
     uint32_t Add(uint32_t d, uint32_t n) const { return kAdd565.Add(d, n); }
     void AddSpan(uint16_t* d, const uint32_t* n, int count) const { mKernels->mAddSat565(d, n, count); }
+    void AddRows(const PixelKernels::Rows& rows) const { mKernels->mAddSat565Rows(rows); }
 };
 
 struct AddClampTint565Spans {
@@ -207,6 +225,7 @@ struct AddClampTint565Spans {
     PixelKernels::NativeTint mTint;
     uint32_t Add(uint32_t d, uint32_t n) const { return kAdd565.AddTint(d, n, mTint.mCr, mTint.mCg, mTint.mCb); }
     void AddSpan(uint16_t* d, const uint32_t* n, int count) const { mKernels->mAddSatTint565(d, n, count, mTint); }
+    void AddRows(const PixelKernels::Rows& rows) const { mKernels->mAddSatTint565Rows(rows, mTint); }
 };
 
 // The length of the run that starts with the given byte, within what is left of the row.
@@ -225,15 +244,21 @@ template <class Values, class Op> constexpr bool UseSpans(int step)
 
 // Step is +1, or -1 for mirrored rows; a constant, so that plain runs become
 // straight loops the compiler can widen.
-// Rows of at most this many pixels (a sprite's, a glyph's) go to the span
+// Rows of at most kTrimmedRow pixels (a sprite's, a glyph's) go to the span
 // kernels as one span from their first to their last value that is not
 // transparent, without walking their runs: the kernels leave the pixels
-// under transparent values as they were.
-const int kTrimmedRow = 128;
-
+// under transparent values as they were. Where the source's row extents
+// are at hand, all of them go to the rows kernel, one call a chunk of rows.
 template <class P, int Step, class Values, class Op>
 void BlendRowsByRuns(const Target& t, const unsigned char* runs, const Values& values, const Op& op)
 {
+    if constexpr (UseSpans<Values, Op>(Step)) {
+        if (t.mRect.mWidth <= kTrimmedRow && t.mExtents) {
+            DrawRowSpans(t.RowStart<P>(0), t.RowBytes<P>(), values.mValues, t.mSrcWidth, t.mRect, runs, t.mExtents,
+                         [&](const PixelKernels::Rows& rows) { op.Rows(rows); });
+            return;
+        }
+    }
     for (int row = 0; row < t.mRect.mHeight; ++row) {
         t.PrefetchRow<P>(row);
         P* d = t.RowStart<P>(row);
@@ -324,9 +349,54 @@ struct AddTinted {
     uint32_t Add(uint32_t d, uint32_t n) const { return AddNativeTint(*mLayout, d, n, mCr, mCg, mCb); }
 };
 
+// Rows of at most kTrimmedRow pixels through the rows kernel: a row whose
+// values that are not black make one run (a sprite's) is drawn over that run
+// with the others of its chunk of rows, one call a chunk; any other row is
+// drawn run by run at once (rows do not overlap: the order does not matter).
+template <class P, class Values, class Op>
+void AddRowsBySpans(const Target& t, const unsigned char* runs, const Values& values, const Op& op)
+{
+    const int kChunk = 64;
+    PixelKernels::RowSpan spans[kChunk];
+    const int width = t.mRect.mWidth;
+    for (int top = 0; top < t.mRect.mHeight; top += kChunk) {
+        const int count = t.mRect.mHeight - top < kChunk ? t.mRect.mHeight - top : kChunk;
+        for (int r = 0; r < count; ++r) {
+            const size_t i = t.SrcIndex(top + r);
+            PixelKernels::RowSpan& span = spans[r];
+            span = {0, 0};
+            int found = 0;
+            for (int x = 0; x < width;) {
+                const int run = RunLength(runs[i + static_cast<size_t>(x)], width - x);
+                if ((values[i + static_cast<size_t>(x)] & 0xFFFFFF) != 0) {
+                    P* d = t.RowStart<P>(top + r);
+                    if (found == 1) {
+                        op.AddSpan(d + span.mFirst, values.mValues + i + span.mFirst, span.mEnd - span.mFirst);
+                        span = {0, 0};
+                    }
+                    if (found == 0)
+                        span = {x, x + run};
+                    else
+                        op.AddSpan(d + x, values.mValues + i + x, run);
+                    ++found;
+                }
+                x += run;
+            }
+        }
+        op.AddRows(PixelKernels::Rows{t.RowStart<P>(top), t.RowBytes<P>(), values.mValues + t.SrcIndex(top),
+                                      t.mSrcWidth, spans, count});
+    }
+}
+
 template <class P, int Step, class Values, class Op>
 void AddRowsByRuns(const Target& t, const unsigned char* runs, const Values& values, const Op& op)
 {
+    if constexpr (UseSpans<Values, Op>(Step)) {
+        if (t.mRect.mWidth <= kTrimmedRow) {
+            AddRowsBySpans<P>(t, runs, values, op);
+            return;
+        }
+    }
     for (int row = 0; row < t.mRect.mHeight; ++row) {
         t.PrefetchRow<P>(row);
         P* d = t.RowStart<P>(row);
@@ -593,6 +663,11 @@ void NativeImage::NormalBltBody(Image* src, int x, int y, const TRect<int>& srcR
     const unsigned char* runs = source->GetRLAlphaData();
     t.mBits = mLockedBits;
     t.mPitch = mLockedPitch;
+    // The extents tell where the pixels are transparent; under a minimum
+    // alpha a 16-bit display's values are transparent in more places, and
+    // each row is read for itself.
+    if (runs && !(source->mMinAlpha > 0 && layout.mDepth == 16))
+        t.mExtents = source->GetRowExtents();
 
     if (!sv.mValues || !runs) {
         // the source's pixels could not be read

@@ -4,6 +4,7 @@
 
 #include <climits>
 #include <memory>
+#include <vector>
 
 #include "framework/foundation/Transform.h"
 #include "framework/graphics/Graphics.h"
@@ -916,4 +917,62 @@ TEST(GraphicsTextNoFontTest, TextWithoutAFontDoesNothing)
     EXPECT_EQ(g.WriteString("abc", 0, 0), 0);
     EXPECT_EQ(g.WriteWordWrapped(TRect<int>(0, 0, 10, 0), "abc"), 0);
     EXPECT_TRUE(image.mCalls.empty());
+}
+
+// Glyphs handed over together land as DrawImage puts each: translated, cut
+// by the clip rectangle (wholly clipped ones and source rectangles outside
+// the image left out), in the context's colour and mode, scaled contexts too.
+TEST(GraphicsImageTest, GlyphsLandAsEachDrawnAlone)
+{
+    std::vector<uint32_t> sheetPixels;
+    for (int i = 0; i < 40 * 9; ++i)
+        sheetPixels.push_back(i % 3 == 0 ? 0u : (static_cast<uint32_t>(i * 37 % 256) << 24) | (i * 2654435761u >> 8));
+    MemoryImage sheet;
+    sheet.SetBits(sheetPixels.data(), 40, 9, true);
+    const std::vector<GlyphBlit> glyphs = {
+        {-6, 2, TRect<int>(0, 0, 10, 9)},  {3, -4, TRect<int>(10, 0, 10, 9)}, {9, 1, TRect<int>(20, 1, 7, 8)},
+        {14, 3, TRect<int>(30, 0, 10, 9)}, {60, 2, TRect<int>(0, 0, 10, 9)},  {20, 2, TRect<int>(35, 0, 10, 9)},
+        {22, 5, TRect<int>(5, 2, 12, 6)}};
+    struct Case {
+        int tx, ty;
+        TRect<int> clip;
+        Color color;
+        bool colorize;
+        int mode;
+        float scale;
+    };
+    const Case cases[] = {
+        {0, 0, TRect<int>(0, 0, 48, 20), Color::White, false, 0, 1.0f},
+        {4, 3, TRect<int>(2, 2, 30, 12), Color(255, 128, 0, 200), true, 0, 1.0f},
+        {-2, 1, TRect<int>(5, 0, 40, 20), Color(90, 200, 255), true, 1, 1.0f},
+        {1, 1, TRect<int>(0, 0, 48, 20), Color::White, false, 0, 2.0f},
+    };
+    for (const Case& c : cases) {
+        std::vector<uint32_t> start;
+        for (int i = 0; i < 48 * 20; ++i)
+            start.push_back(0xFF000000u | (static_cast<uint32_t>(i) * 2246822519u >> 8));
+        MemoryImage together, alone;
+        together.SetBits(start.data(), 48, 20, true);
+        alone.SetBits(start.data(), 48, 20, true);
+        for (MemoryImage* image : {&together, &alone}) {
+            Graphics g(image);
+            g.Translate(c.tx, c.ty);
+            g.SetClipRect(c.clip);
+            g.SetColor(c.color);
+            g.SetColorizeImages(c.colorize);
+            g.SetDrawMode(c.mode);
+            if (c.scale != 1.0f)
+                g.SetScale(c.scale, c.scale, 0, 0);
+            if (image == &together) {
+                g.DrawGlyphs(&sheet, glyphs.data(), static_cast<int>(glyphs.size()));
+            } else {
+                for (const GlyphBlit& glyph : glyphs)
+                    g.DrawImage(&sheet, glyph.mX, glyph.mY, glyph.mSrcRect);
+            }
+        }
+        const std::vector<uint32_t> a(together.GetBits(), together.GetBits() + 48 * 20);
+        const std::vector<uint32_t> b(alone.GetBits(), alone.GetBits() + 48 * 20);
+        EXPECT_NE(b, start) << "the glyphs draw something";
+        EXPECT_EQ(a, b) << "translate " << c.tx << "," << c.ty << " mode " << c.mode << " scale " << c.scale;
+    }
 }

@@ -414,6 +414,95 @@ TEST(MemoryImageBlitTest, SheetCelsAndTallSpritesFollowTheRules)
     }
 }
 
+// ---- Runs of glyphs ----
+
+// A glyph sheet of cells with blank rows and columns round their marks, and
+// the glyphs of a line: cells of every width (a cut one among them), some
+// overlapping the one before, some off the destination's edges.
+struct GlyphLine {
+    std::vector<uint32_t> sheet;
+    int sheetWidth, sheetHeight;
+    std::vector<GlyphBlit> glyphs;
+};
+
+GlyphLine RandomGlyphLine(std::mt19937& rng, int destWidth, int destHeight)
+{
+    GlyphLine line;
+    const int cell = 1 + static_cast<int>(rng() % 30);
+    const int cells = 1 + static_cast<int>(rng() % 6);
+    line.sheetWidth = cell * cells;
+    line.sheetHeight = 1 + static_cast<int>(rng() % 24);
+    for (int y = 0; y < line.sheetHeight; ++y)
+        for (int x = 0; x < line.sheetWidth; ++x) {
+            const bool blank = y == 0 || y % 7 == 6 || x % cell == 0 || rng() % 5 == 0;
+            const uint32_t alpha = blank ? 0 : (rng() % 2 ? 255 : 1 + rng() % 254);
+            line.sheet.push_back(alpha << 24 | (rng() & 0xFFFFFF));
+        }
+    const int count = static_cast<int>(rng() % 40);
+    int x = static_cast<int>(rng() % 40) - 20;
+    const int y = static_cast<int>(rng() % static_cast<uint32_t>(destHeight + 20)) - 10;
+    for (int i = 0; i < count; ++i) {
+        const int c = static_cast<int>(rng() % static_cast<uint32_t>(cells));
+        TRect<int> rect(c * cell, 0, cell, line.sheetHeight);
+        if (rng() % 6 == 0)
+            rect = TRect<int>(rect.mX + 1, 1, cell - 1, line.sheetHeight - 1);
+        line.glyphs.push_back({x, y + static_cast<int>(rng() % 5) - 2, rect});
+        x += cell - static_cast<int>(rng() % 4);
+        if (x > destWidth + 10)
+            x = static_cast<int>(rng() % 20) - 20;
+    }
+    return line;
+}
+
+// A run of glyphs gives the bytes of one Blt a glyph in their order: every
+// colour, both modes, opaque and translucent destinations, straight and
+// palette-form sheets, and a sheet drawn onto itself.
+TEST(MemoryImageBlitTest, GlyphRunsGiveTheBytesOfOneBlitEach)
+{
+    std::mt19937 rng(2718);
+    for (int round = 0; round < 200; ++round) {
+        const int dw = 1 + static_cast<int>(rng() % 200), dh = 1 + static_cast<int>(rng() % 40);
+        const GlyphLine line = RandomGlyphLine(rng, dw, dh);
+        const bool opaqueDest = round % 2 == 0;
+        std::vector<uint32_t> start(static_cast<size_t>(dw) * dh);
+        for (uint32_t& p : start)
+            p = opaqueDest ? (rng() | 0xFF000000) : static_cast<uint32_t>(rng());
+        const Color c = kColors[rng() % kColors.size()];
+        const int mode = static_cast<int>(rng() % 2);
+        // A palette-form sheet: few enough values for a table.
+        const bool palette = round % 10 == 3;
+        std::vector<uint32_t> sheetPixels = line.sheet;
+        if (palette)
+            for (uint32_t& p : sheetPixels)
+                p = (p >> 24 == 0 ? 0u : (p >> 24 == 255 ? 0xFF000000u : 0x80000000u)) | (p & 0x3) * 0x3F2A15;
+        auto sheet = MakeImage(line.sheetWidth, line.sheetHeight, sheetPixels);
+        if (palette)
+            ASSERT_TRUE(sheet->Palletize());
+        auto byRun = MakeImage(dw, dh, start);
+        auto byGlyph = MakeImage(dw, dh, start);
+        const int changes = byRun->mBitsChangedCount;
+        byRun->BltGlyphs(sheet.get(), line.glyphs.data(), static_cast<int>(line.glyphs.size()), c, mode);
+        for (const GlyphBlit& g : line.glyphs)
+            byGlyph->Blt(sheet.get(), g.mX, g.mY, g.mSrcRect, c, mode);
+        ASSERT_EQ(AllPixels(*byRun), AllPixels(*byGlyph))
+            << "round " << round << " glyphs " << line.glyphs.size() << " mode " << mode;
+        EXPECT_EQ(byRun->mBitsChangedCount > changes, !line.glyphs.empty()) << "round " << round;
+    }
+    // Onto itself: each glyph reads what the ones before it wrote.
+    for (int round = 0; round < 20; ++round) {
+        const GlyphLine line = RandomGlyphLine(rng, 60, 20);
+        auto byRun = MakeImage(line.sheetWidth, line.sheetHeight, line.sheet);
+        auto byGlyph = MakeImage(line.sheetWidth, line.sheetHeight, line.sheet);
+        std::vector<GlyphBlit> glyphs = line.glyphs;
+        for (GlyphBlit& g : glyphs)
+            g.mX = g.mX % 7;
+        byRun->BltGlyphs(byRun.get(), glyphs.data(), static_cast<int>(glyphs.size()), Color::White, 0);
+        for (const GlyphBlit& g : glyphs)
+            byGlyph->Blt(byGlyph.get(), g.mX, g.mY, g.mSrcRect, Color::White, 0);
+        ASSERT_EQ(AllPixels(*byRun), AllPixels(*byGlyph)) << "onto itself, round " << round;
+    }
+}
+
 // ---- Stretching ----
 
 TEST(MemoryImageBlitTest, StretchClipHelper)

@@ -14,6 +14,7 @@
 #include "support/NativeDisplayTestSupport.h"
 #include "framework/graphics/NativeImage.h"
 #include "framework/graphics/SDLImage.h"
+#include "framework/graphics/detail/PixelKernels.h"
 
 using namespace Plix;
 using namespace PlixTest;
@@ -275,8 +276,25 @@ protected:
     void TearDown() override
     {
         gOptimizeSoftwareDrawing = false;
+        PixelKernels::UseLevel(PixelKernels::BestLevel());
         DisplayFixture::TearDown();
     }
+
+    // The plain form and every vector form this processor runs.
+    static std::vector<PixelKernels::Level> KernelLevels()
+    {
+        std::vector<PixelKernels::Level> levels;
+        for (int l = PixelKernels::kPlain; l <= PixelKernels::BestLevel(); ++l)
+            levels.push_back(static_cast<PixelKernels::Level>(l));
+        return levels;
+    }
+    static const char* KernelLevelName(PixelKernels::Level level)
+    {
+        static const char* const kNames[] = {"plain", "SSE2", "AVX2", "AVX-512"};
+        return kNames[level];
+    }
+
+    void SheetCelsFollowTheRules(PixelKernels::Level level);
 
     SDLImage* MakeSource(SourceKind kind)
     {
@@ -511,9 +529,17 @@ TEST_F(NativeBlitTest, SourceThatIsNotASoftwareImageDrawsNothing)
 // and black pixels inside the cels (which the additive blit leaves alone),
 // sources taller than a chunk, blits cut by the destination's edges; every
 // layout, colour and both modes. 32-bit destination values carry a top byte,
-// which the pixels left alone keep.
+// which the pixels left alone keep. The same cases are drawn by every form
+// of the span kernels this processor runs.
 TEST_F(NativeBlitTest, SheetCelsAndTallSpritesFollowTheRules)
 {
+    for (PixelKernels::Level level : KernelLevels())
+        SheetCelsFollowTheRules(level);
+}
+
+void NativeBlitTest::SheetCelsFollowTheRules(PixelKernels::Level level)
+{
+    ASSERT_EQ(PixelKernels::UseLevel(level), level);
     std::mt19937 rng(808);
     for (Format format : {Format::RGB565, Format::RGB555, Format::RGB888, Format::BGR888}) {
         UseDisplay(format);
@@ -577,8 +603,9 @@ TEST_F(NativeBlitTest, SheetCelsAndTallSpritesFollowTheRules)
                                       << actual << " dest 0x" << d;
                 }
             }
-            ASSERT_EQ(mismatches, 0) << FormatName(format) << " round " << round << " source " << sw << "x" << sh
-                                     << " cel " << rect.mX << "+" << rect.mWidth << " mode " << mode;
+            ASSERT_EQ(mismatches, 0) << KernelLevelName(level) << " " << FormatName(format) << " round " << round
+                                     << " source " << sw << "x" << sh << " cel " << rect.mX << "+" << rect.mWidth
+                                     << " mode " << mode;
         }
     }
 }

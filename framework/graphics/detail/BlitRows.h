@@ -16,11 +16,12 @@
 namespace Plix {
 namespace BlendOps {
 
-// Rows of at most kWholeRow pixels (a glyph's) are drawn whole: the kernels
-// leave the pixels under transparent values as they were, and finding the
-// visible part would cost more than it saves. Rows of at most kTrimmedRow
-// pixels (a sprite's) are drawn over their visible part in one span; wider
-// ones are walked run by run by the blitters.
+// Rows of at most kWholeRow pixels (a glyph's) are drawn over the part of
+// them inside the row's extent, unread: the kernels leave the pixels under
+// transparent values as they were, and trimming further would cost more than
+// it saves. Rows of at most kTrimmedRow pixels (a sprite's) are drawn over
+// their visible part in one span; wider ones are walked run by run by the
+// blitters.
 const int kWholeRow = 16;
 const int kTrimmedRow = 128;
 
@@ -55,6 +56,18 @@ inline PixelKernels::RowSpan VisibleSpan(const uint32_t* values, const unsigned 
     return {first, end};
 }
 
+// A short row's span: the columns [x, x + width) cut to the row's extent,
+// without reading the row (an empty row, a glyph's blank top and bottom rows
+// among them, is not drawn at all).
+inline PixelKernels::RowSpan WholeRowSpan(MemoryImage::RowExtent extent, int x, int width)
+{
+    const int first = extent.mFirst > x ? extent.mFirst - x : 0;
+    const int end = extent.mEnd - x < width ? extent.mEnd - x : width;
+    if (end <= first)
+        return {0, 0};
+    return {first, end};
+}
+
 // Draws the rows of rect (inside a source of srcWidth values a row) through
 // draw(const PixelKernels::Rows&), a chunk of rows a call; dest is where the
 // rectangle's top left value lands, destPitch the bytes from one destination
@@ -71,7 +84,7 @@ void DrawRowSpans(void* dest, ptrdiff_t destPitch, const uint32_t* values, int s
                              static_cast<size_t>(rect.mX);
         for (int r = 0; r < count; ++r) {
             if (rect.mWidth <= kWholeRow) {
-                spans[r] = {0, rect.mWidth};
+                spans[r] = WholeRowSpan(RowExtentAt(extents, rect.mY + top + r), rect.mX, rect.mWidth);
                 continue;
             }
             const size_t at = start + static_cast<size_t>(r) * static_cast<size_t>(srcWidth);
