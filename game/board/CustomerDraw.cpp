@@ -568,6 +568,7 @@ void Customer::DoArrangeItems()
     constexpr int kBubbleTop = 7;
     constexpr int kBubbleLeft = 12;
     constexpr int kBubbleRight = 154;
+    constexpr int kBubbleBottom = 94;
     std::vector<ItemInfo*> lines;
     int r = 0;
     bool allRearrange = true;
@@ -654,6 +655,24 @@ void Customer::DoArrangeItems()
             if (s < 0) {
                 upper->SetPos(static_cast<float>(xs[col]), static_cast<float>(35 + 2 * s / 3));
                 lower->SetPos(static_cast<float>(xs[col]), static_cast<float>(75 - s / 3));
+            }
+            // A tall pair (a large drink over a sandwich) would stick out of
+            // the bubble: the upper item comes down inside its top edge and
+            // the lower one makes room down to the bottom edge, so that they
+            // overlap as little as the bubble allows; a wide one is moved in
+            // from the bubble's side.
+            const TRect<int> ub = upper->ElementGetBounds();
+            const int down = std::max(0, kBubbleTop - ub.mY);
+            const TRect<int> lb = lower->ElementGetBounds();
+            const int room = kBubbleBottom - (lb.mY + lb.mHeight);
+            const int lowerDy = room < 0 ? room : std::min(down, room);
+            for (ItemInfo* line : {upper, lower}) {
+                const TRect<int> b = line == upper ? ub : lb;
+                const int dy = line == upper ? down : lowerDy;
+                const int dx = std::max(0, kBubbleLeft - b.mX) + std::min(0, kBubbleRight - (b.mX + b.mWidth));
+                if (dx != 0 || dy != 0)
+                    line->SetPos(line->mItem->mPos.x + static_cast<float>(dx),
+                                 line->mItem->mPos.y + static_cast<float>(dy));
             }
         }
         break;

@@ -80,8 +80,9 @@ public:
     enum { ID_MENU = 5, ID_DINER_FIRST = 100, ID_NEXT_TROPHIES = 200, ID_PREV_TROPHIES = 201, ID_TROPHY_FIRST = 1000 };
     enum { NUM_COLS = 4, NUM_ROWS = 10, NUM_SLOTS = 8 };
     // The statistics: a line whose count is 0 (label and value) steps back
-    // in a quiet brown, so that the counts a player has made stand out.
-    static constexpr int kStatsQuietColor = 0x8F7E6E;
+    // in a quiet brown (still dark enough to read on either stripe), so that
+    // the counts a player has made stand out.
+    static constexpr int kStatsQuietColor = 0x6E5E50;
 
     ScreenServices* mApp; // not owned
     std::unique_ptr<SoundMgr> mSoundMgr;

@@ -537,12 +537,12 @@ def draw_building(ctx, name, w, h):
                 continue
             _window(ctx, 14 + i * 18, 31, 12, 10)
         _door(ctx, 74, 31, 16, 19, ak.TEAL)
-        # sign on the roof: a plate fitted round the title's letters (x 75-142, y 4-28)
+        # sign on the roof: a plate fitted round the title's letters (x 73-149, y 4-28)
         for px in (88, 128):
             ctx.rectangle(px, 24, 4, 6)
             k.set_rgb(ctx, k.OUT)
             ctx.fill()
-        k.rrect(ctx, 75, 4, 67, 24, 6)
+        k.rrect(ctx, 73, 4, 76, 24, 6)
         k.vgrad(ctx, 0, 4, 28, [(0, ak.shade(ak.NIGHT, 0.12)), (1, ak.shade(ak.NIGHT, -0.12))])
         ctx.fill_preserve()
         ak.stroke_outline(ctx, 1.6)
@@ -813,9 +813,14 @@ DINER_POS = (373, 68)
 # cut from that drawing between its spot and the next part's spot, so "Flip"
 # and "wick" meet like the letters within a word. The letters keep clear of
 # the space left of `left` (the billboard's emblem) and end before `right`;
-# `bottom` is the sign band's lower edge.
+# `bottom` is the sign band's lower edge. Where "wick" would be cramped
+# between its spot and the "2"'s (the diner's roof sign leaves it 21 pixels),
+# `wick_end` lets it run on under the "2"'s picture: the "2" stands after it,
+# and each part's picture leaves out the other parts' letter faces, so one
+# word lights without the other.
 DINER_SIGN = {"parts": (("Flip", 441, 80, ak.KETCHUP), ("wick", 473, 77, ak.MUSTARD), ("2", 494, 76, ak.KETCHUP)),
-              "left": 452, "right": 510, "bottom": 95, "lw": 0.7, "round": 0.6, "rim": 0.45, "gap": 0.6, "glow": 1.2}
+              "left": 450, "wick_end": 502, "right": 515, "bottom": 95, "lw": 0.7, "round": 0.6, "rim": 0.45,
+              "gap": 0.6, "glow": 1.2}
 BILLBOARD_SIGN = {"parts": (("Flip", 25, 37, ak.KETCHUP), ("wick", 125, 35, ak.MUSTARD), ("2", 184, 38, ak.KETCHUP)),
                   "left": 68, "right": 200, "bottom": 66, "lw": 1.3, "round": 1.6, "rim": 1.4, "gap": 1.8, "glow": 2.2}
 SIGN_FACE = "DejaVu Sans Condensed"
@@ -830,9 +835,17 @@ def sign_boxes(sign):
     """The three pictures' screen boxes (x, y, w, h): each runs to the next
     part's spot (the "2" to `right`) and down to the band's lower edge."""
     parts = sign["parts"]
-    ends = [parts[1][1], parts[2][1], int(math.ceil(sign["right"] + _sign_reach(sign)))]
+    wick_end = parts[2][1]
+    if "wick_end" in sign:
+        wick_end = max(wick_end, int(math.ceil(sign["wick_end"] + _sign_reach(sign))))
+    ends = [parts[1][1], wick_end, int(math.ceil(sign["right"] + _sign_reach(sign)))]
     bottom = int(math.ceil(sign["bottom"]))
     return [(x, y, end - x, bottom - y) for (_t, x, y, _c), end in zip(parts, ends)]
+
+
+def _wick_end(sign):
+    """Where the letters of "wick" end at the latest (half a gap before)."""
+    return sign.get("wick_end", sign["parts"][2][1])
 
 
 def _sign_ink(text, size):
@@ -850,6 +863,7 @@ def sign_layout(sign):
     "2" stands a little taller on the same baseline."""
     (_f, _fx, fy, _c0), (_w, wx, wy, _c1), (_t, tx, ty, _c2) = sign["parts"]
     gap, reach = sign["gap"], _sign_reach(sign)
+    wick_end = _wick_end(sign)
     top, bottom = max(fy, wy), sign["bottom"]
 
     def run(word, size):
@@ -858,7 +872,7 @@ def sign_layout(sign):
     size = 80.0
     while size > 3:
         up, down = _sign_ink("Fl", size)[2], _sign_ink("p", size)[3]
-        if (wx + gap / 2 + run("wick", size) <= tx - gap / 2 and wx - gap / 2 - run("Flip", size) >= sign["left"]
+        if (wx + gap / 2 + run("wick", size) <= wick_end - gap / 2 and wx - gap / 2 - run("Flip", size) >= sign["left"]
                 and up + down + 2 * reach <= bottom - top):
             break
         size -= 0.1
@@ -877,13 +891,15 @@ def sign_layout(sign):
         glyphs.append((0, c, x - xb, size, base))
         x -= gap
     two = size * 1.3
+    # after a "wick" that runs on, the "2" keeps a word space from it
+    two_x = max(tx, wick_end) + gap + (size * 0.25 if "wick_end" in sign else 0.0)
     while two > size:
         xb, w, up2, down2 = _sign_ink("2", two)
-        if tx + gap + w + reach <= sign["right"] + reach and base - up2 - reach >= ty and base + down2 + reach <= bottom:
+        if two_x + w + reach <= sign["right"] + reach and base - up2 - reach >= ty and base + down2 + reach <= bottom:
             break
         two -= 0.1
     xb, w, _u, _d = _sign_ink("2", two)
-    glyphs.append((2, "2", tx + gap - xb, two, base))
+    glyphs.append((2, "2", two_x - xb, two, base))
     return glyphs
 
 
@@ -916,10 +932,33 @@ def sign_parts(sign):
     y0 = min(y for _x, y, _w, _h in boxes)
     full = sign_render(sign, True, (x0, y0))
     out = []
-    for (x, y, w, h), (_t, _px, _py, color) in zip(boxes, sign["parts"]):
-        part = np.ascontiguousarray(full[y - y0:y - y0 + h, x - x0:x - x0 + w])
-        out.append(k.with_glow(part, sign["glow"], ak.shade(color, 0.45), 1.3))
+    for i, ((x, y, w, h), (_t, _px, _py, color)) in enumerate(zip(boxes, sign["parts"])):
+        part = np.array(full[y - y0:y - y0 + h, x - x0:x - x0 + w])
+        others = _faces_mask(sign, (x, y, w, h), lambda p: p != i)
+        part = (part.astype(np.float64) * (1.0 - others[:, :, None])).round().astype(np.uint8)
+        out.append(k.with_glow(np.ascontiguousarray(part), sign["glow"], ak.shade(color, 0.45), 1.3))
     return out
+
+
+def _faces_mask(sign, box, which):
+    """Coverage (0-1) in the box of the letter faces and their outlines of the
+    parts `which` accepts: a part's picture leaves these out, so that where
+    pictures overlap only the part's own letters light up."""
+    x, y, w, h = box
+    surf, ctx = k.new(w, h)
+    ctx.translate(-x, -y)
+    ctx.select_font_face(SIGN_FACE, cairo.FONT_SLANT_NORMAL, cairo.FONT_WEIGHT_BOLD)
+    ctx.set_line_join(cairo.LINE_JOIN_ROUND)
+    for part, c, gx, size, base in sign_layout(sign):
+        if which(part):
+            ctx.set_font_size(size)
+            ctx.move_to(gx, base)
+            ctx.text_path(c)
+    ctx.set_source_rgba(1, 1, 1, 1)
+    ctx.set_line_width(sign["round"] + 2 * sign["lw"])
+    ctx.stroke_preserve()
+    ctx.fill()
+    return ak.to_rgba(surf)[:, :, 3].astype(np.float64) / 255.0
 
 
 def sign_emblem(ctx, x, y, s):

@@ -474,7 +474,9 @@ static std::vector<TitleSign> TitleSigns()
 // across the title, from the first letter of "Flip" through the seam into the
 // "w" of "wick", every column of the lit words holds some of the letters'
 // plate, so no strip of the sign shows between the two pictures; the two
-// words share one letter height.
+// words share one letter height. And the title reads from the map at a
+// glance: the lit mustard faces of "wick" stand at least 8 pixels high (from
+// the top of the "k" to the baseline), on the diner's small roof sign too.
 TEST_F(MapScreenTest, TheTitleStandsOnItsSignAndReadsAsOneWord)
 {
     std::unique_ptr<MapScreen> map = MakeMap(0);
@@ -525,6 +527,19 @@ TEST_F(MapScreenTest, TheTitleStandsOnItsSignAndReadsAsOneWord)
         // "wick", and "wick" at most a pixel higher than the "F" and "l".
         EXPECT_GE(bottom[0], bottom[1]);
         EXPECT_NEAR(top[0], top[1], 1);
+        int faceTop = 600;
+        int faceBottom = -1;
+        for (int y = 0; y < 600; ++y) {
+            for (int x = sign.mWordX[1]; x < std::min(800, sign.mWordX[1] + sign.mWords[1]->mWidth); ++x) {
+                const uint32_t c = wordBits[y * 800 + x];
+                const int r = (c >> 16) & 0xFF, g = (c >> 8) & 0xFF, b = c & 0xFF;
+                if ((c >> 24) >= 200 && r > b + 80 && g > b + 40 && g > 120) {
+                    faceTop = std::min(faceTop, y);
+                    faceBottom = std::max(faceBottom, y);
+                }
+            }
+        }
+        EXPECT_GE(faceBottom - faceTop + 1, 8) << "the lit \"wick\" from row " << faceTop << " to " << faceBottom;
     }
 }
 
