@@ -161,7 +161,9 @@ bool XWindowDriver::WaitForStill(int x0, int y0, int x1, int y1, int timeoutMs, 
     std::vector<uint32_t> last = CaptureRect(x0, y0, x1, y1);
     Clock::time_point since = Clock::now();
     while (Clock::now() < end) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        // A read of a large rectangle costs the server and this process a
+        // few milliseconds: a calm pace leaves the processor to the program.
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
         std::vector<uint32_t> now = CaptureRect(x0, y0, x1, y1);
         if (now.empty() || now != last) {
             last = std::move(now);

@@ -59,6 +59,9 @@ constexpr int kDwellMs = 400;
 // loaded machine and a sanitized game: a quick one goes on at once.
 constexpr int kChangeMs = 15000;
 constexpr int kSettleMs = 20000;
+// The pace of waits that read whole frames: each read costs the X server and
+// the test a few milliseconds that the game could use.
+constexpr int kFramePollMs = 50;
 // The story's skip link in the bottom-right corner.
 constexpr int kSkipX = 765;
 constexpr int kSkipY = 573;
@@ -156,8 +159,7 @@ protected:
         mSettings = mSession.mDir.Path() + "xdg/Zeptu/Flipwick2/";
         // The X and SDL client libraries keep allocations for the life of
         // the process; a sanitized game must not fail its exit over them.
-        const std::string suppressions = mSession.mDir.WriteFile(
-            "lsan.supp", kXClientLeakSuppressions);
+        const std::string suppressions = mSession.mDir.WriteFile("lsan.supp", kXClientLeakSuppressions);
         mLeaks.reset(new PlatEnv("LSAN_OPTIONS", ("suppressions=" + suppressions).c_str()));
 
         std::unique_ptr<ImageLib::Image> menu(
@@ -283,7 +285,7 @@ protected:
                     int y1 = 600)
     {
         mDriver.Click(x, y);
-        const bool shown = WaitUntil(shows, kChangeMs);
+        const bool shown = WaitUntil(shows, kChangeMs, kFramePollMs);
         EXPECT_TRUE(Settle(x0, y0, x1, y1)) << "after the click at " << x << "," << y << " the window kept changing";
         return shown;
     }
@@ -392,7 +394,8 @@ protected:
     {
         const std::vector<uint32_t> locked = mDriver.CaptureRect(237, 148, 573, 600);
         mDriver.Key('2');
-        EXPECT_TRUE(WaitUntil([&] { return mDriver.CaptureRect(237, 148, 573, 600) != locked; }, kChangeMs))
+        EXPECT_TRUE(
+            WaitUntil([&] { return mDriver.CaptureRect(237, 148, 573, 600) != locked; }, kChangeMs, kFramePollMs))
             << "the key '2' left the main menu's locks";
         EXPECT_TRUE(SettleMenu());
     }
@@ -480,7 +483,7 @@ TEST_F(GameRunXvfbTest, WalkThroughTheScreensRecordedAndPlayedBack)
         const std::vector<uint32_t> still = mDriver.Capture(&width, &height);
         mDriver.Move(405, 286);
         WaitUntil([&] { return CountChanged(still, mDriver.Capture(&width, &height), width, 300, 270, 510, 302) > 50; },
-                  kChangeMs);
+                  kChangeMs, kFramePollMs);
         EXPECT_TRUE(Settle(300, 270, 510, 302));
         const std::vector<uint32_t> hover = mDriver.Capture(&width, &height);
         SaveShot("game-main-menu-hover");
@@ -502,7 +505,8 @@ TEST_F(GameRunXvfbTest, WalkThroughTheScreensRecordedAndPlayedBack)
             SaveShot(name);
             return frame;
         };
-        const std::vector<uint32_t> page1 = clickAndShoot(kHelpX, kHelpY, [&] { return HelpShows(); }, "game-help");
+        const std::vector<uint32_t> page1 = clickAndShoot(
+            kHelpX, kHelpY, [&] { return HelpShows(); }, "game-help");
         const std::vector<uint32_t> page2 = clickAndShoot(
             kNextX, kNextY,
             [&] { return CountChanged(page1, mDriver.Capture(&width, &height), width, 100, 100, 700, 420) > 1000; },
@@ -514,8 +518,8 @@ TEST_F(GameRunXvfbTest, WalkThroughTheScreensRecordedAndPlayedBack)
         // has no recipe on the menu yet): a page card with a teal rim on
         // paper; a click on the first name opens that recipe, and the book
         // closes back to the options.
-        const std::vector<uint32_t> index =
-            clickAndShoot(kRecipesX, kRecipesY, [&] { return BookShows(); }, "game-recipe-index");
+        const std::vector<uint32_t> index = clickAndShoot(
+            kRecipesX, kRecipesY, [&] { return BookShows(); }, "game-recipe-index");
         EXPECT_TRUE(CloseColor(0x3AA6A0, mDriver.Pixel(kBookRimX, kBookRimY))) << "the recipe book's card rim";
         EXPECT_TRUE(CloseColor(0xFFFBF0, mDriver.Pixel(kBookPaperX, kBookPaperY))) << "the recipe book's paper";
         // A recipe's page shows its dish turning below its name: the book
@@ -551,7 +555,7 @@ TEST_F(GameRunXvfbTest, WalkThroughTheScreensRecordedAndPlayedBack)
                 const std::vector<uint32_t> frame = mDriver.Capture(&width, &height);
                 return WhiteShare(frame, width, kBubbleLeft, kBubbleTop, kBubbleRight, kBubbleBottom) > 0.6;
             },
-            kChangeMs);
+            kChangeMs, kFramePollMs);
         EXPECT_TRUE(Settle(kBubbleLeft, kBubbleTop, kBubbleRight, kBubbleBottom)) << "the bubble kept moving";
         SaveShot("game-board");
         const std::vector<uint32_t> bubble = mDriver.Capture(&width, &height);
@@ -587,7 +591,7 @@ TEST_F(GameRunXvfbTest, WalkThroughTheScreensRecordedAndPlayedBack)
         const std::vector<uint32_t> first = mDriver.Capture(&width, &height);
         SaveShot("game-credits");
         WaitUntil([&] { return CountChanged(first, mDriver.Capture(&width, &height), width, 0, 60, 800, 540) > 1000; },
-                  kChangeMs);
+                  kChangeMs, kFramePollMs);
         const std::vector<uint32_t> later = mDriver.Capture(&width, &height);
         EXPECT_GT(CountChanged(first, later, width, 0, 60, 800, 540), 1000) << "the credits scroll";
         GoAt(kCreditsDoneX, kCreditsDoneY, "main menu");
@@ -686,7 +690,7 @@ TEST_F(GameRunXvfbTest, ARestaurantsBuildingOnTheMapReplaysItsStory)
             frame = mDriver.Capture(&width, &height);
             return width == 800 && PictureMatch(frame, width, *first, left, top) > 0.9;
         },
-        kChangeMs);
+        kChangeMs, kFramePollMs);
     SaveShot("game-story-replayed");
     ASSERT_EQ(800, width);
     EXPECT_GT(PictureMatch(frame, width, *first, left, top), 0.9) << "the first story's first panel shows";
