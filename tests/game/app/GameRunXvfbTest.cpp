@@ -12,9 +12,9 @@
 
 #include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <initializer_list>
-#include <fstream>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -275,9 +275,6 @@ protected:
     // the oval on the left, zooms in and then rests.
     bool SettleMap() { return Settle(50, 260, 270, 450); }
 
-    // Clicks at the point, waits until the window shows something else and
-    // that has come to rest; false when nothing changed. The main menu's
-    // lights rest while a dialog is open over it.
     // Clicks at the point, waits until the window shows what the click
     // leads to and that has come to rest in the rectangle; false when it
     // does not show.
@@ -461,7 +458,7 @@ TEST_F(GameRunXvfbTest, WalkThroughTheScreensRecordedAndPlayedBack)
         ASSERT_TRUE(game.Start({"-record", "-demofile=" + demo}, log));
         ASSERT_TRUE(WaitForWindow(game, 30000)) << ReadLog(log);
         // The maker's logo: a picture on the window, before the loading screen.
-        WaitUntil([&] { return ShowsPicture() || !CurrentScreen().empty(); }, 30000);
+        WaitUntil([&] { return ShowsPicture() || !CurrentScreen().empty(); }, 30000, kFramePollMs);
         SaveShot("game-logo");
         ASSERT_TRUE(WaitForScreen("loading", 30000))
             << "no loading screen (probe colour " << std::hex << mDriver.Pixel(kProbeX, kProbeY) << std::dec << "); "
