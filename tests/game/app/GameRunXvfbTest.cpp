@@ -457,8 +457,11 @@ TEST_F(GameRunXvfbTest, WalkThroughTheScreensRecordedAndPlayedBack)
         GameProcess game;
         ASSERT_TRUE(game.Start({"-record", "-demofile=" + demo}, log));
         ASSERT_TRUE(WaitForWindow(game, 30000)) << ReadLog(log);
-        // The maker's logo: a picture on the window, before the loading screen.
+        // The maker's logo: a picture on the window, before the loading
+        // screen; it moves in and rests (for no longer than it once had: the
+        // loading screen after it must not be missed).
         WaitUntil([&] { return ShowsPicture() || !CurrentScreen().empty(); }, 30000, kFramePollMs);
+        mDriver.WaitForStill(0, 0, 800, 600, 1500, 300);
         SaveShot("game-logo");
         ASSERT_TRUE(WaitForScreen("loading", 30000))
             << "no loading screen (probe colour " << std::hex << mDriver.Pixel(kProbeX, kProbeY) << std::dec << "); "
