@@ -92,9 +92,11 @@ Board::Board()
     }
     InitButtons();
     gDebugForceItem = -1;
+    // The room's picture is drawn into it when a level starts; until then
+    // it has no pixels (the first use makes them, cleared), so that a board
+    // that never shows costs no 800 x 600 clear.
     mBackgroundImage.reset(new MemoryImage());
     mBackgroundImage->Create(800, 600);
-    mBackgroundImage->Clear();
     gLevelSettings = mLevelSettings.get();
     SetCurBoard(this);
 }

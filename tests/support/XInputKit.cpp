@@ -3,7 +3,9 @@
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
+#include <chrono>
 #include <cstring>
+#include <thread>
 
 namespace PlixTest {
 
@@ -92,6 +94,32 @@ bool XWindowDriver::FindWindow(const std::string& title)
     return mWindow != 0;
 }
 
+namespace {
+
+// The image's pixels as 0xRRGGBB rows; straight from its rows when it is the
+// usual 32-bit layout, else pixel by pixel.
+std::vector<uint32_t> ImagePixels(XImage* image, int width, int height)
+{
+    std::vector<uint32_t> pixels(static_cast<size_t>(width) * static_cast<size_t>(height));
+    const bool direct = image->bits_per_pixel == 32 && image->byte_order == LSBFirst && image->red_mask == 0xFF0000 &&
+                        image->green_mask == 0xFF00 && image->blue_mask == 0xFF;
+    for (int y = 0; y < height; ++y) {
+        uint32_t* out = pixels.data() + static_cast<size_t>(y) * static_cast<size_t>(width);
+        if (direct) {
+            std::memcpy(out, image->data + static_cast<size_t>(y) * static_cast<size_t>(image->bytes_per_line),
+                        static_cast<size_t>(width) * sizeof(uint32_t));
+            for (int x = 0; x < width; ++x)
+                out[x] &= 0xFFFFFFu;
+        } else {
+            for (int x = 0; x < width; ++x)
+                out[x] = static_cast<uint32_t>(XGetPixel(image, x, y)) & 0xFFFFFFu;
+        }
+    }
+    return pixels;
+}
+
+} // namespace
+
 std::vector<uint32_t> XWindowDriver::Capture(int* width, int* height)
 {
     std::vector<uint32_t> pixels;
@@ -107,12 +135,44 @@ std::vector<uint32_t> XWindowDriver::Capture(int* width, int* height)
         return pixels;
     *width = attributes.width;
     *height = attributes.height;
-    pixels.reserve(static_cast<size_t>(attributes.width) * static_cast<size_t>(attributes.height));
-    for (int y = 0; y < attributes.height; ++y)
-        for (int x = 0; x < attributes.width; ++x)
-            pixels.push_back(static_cast<uint32_t>(XGetPixel(image, x, y)) & 0xFFFFFFu);
+    pixels = ImagePixels(image, attributes.width, attributes.height);
     XDestroyImage(image);
     return pixels;
+}
+
+std::vector<uint32_t> XWindowDriver::CaptureRect(int x0, int y0, int x1, int y1)
+{
+    std::vector<uint32_t> pixels;
+    if (!mDisplay || !mWindow || x1 <= x0 || y1 <= y0)
+        return pixels;
+    XImage* image = XGetImage(Dpy(mDisplay), mWindow, x0, y0, static_cast<unsigned>(x1 - x0),
+                              static_cast<unsigned>(y1 - y0), AllPlanes, ZPixmap);
+    if (!image)
+        return pixels;
+    pixels = ImagePixels(image, x1 - x0, y1 - y0);
+    XDestroyImage(image);
+    return pixels;
+}
+
+bool XWindowDriver::WaitForStill(int x0, int y0, int x1, int y1, int timeoutMs, int quietMs)
+{
+    using Clock = std::chrono::steady_clock;
+    const Clock::time_point end = Clock::now() + std::chrono::milliseconds(timeoutMs);
+    std::vector<uint32_t> last = CaptureRect(x0, y0, x1, y1);
+    Clock::time_point since = Clock::now();
+    while (Clock::now() < end) {
+        // A read of a large rectangle costs the server and this process a
+        // few milliseconds: a calm pace leaves the processor to the program.
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        std::vector<uint32_t> now = CaptureRect(x0, y0, x1, y1);
+        if (now.empty() || now != last) {
+            last = std::move(now);
+            since = Clock::now();
+        } else if (Clock::now() - since >= std::chrono::milliseconds(quietMs)) {
+            return true;
+        }
+    }
+    return false;
 }
 
 int XWindowDriver::Pixel(int x, int y)
@@ -203,6 +263,33 @@ bool CloseColor(int a, int b)
             return false;
     }
     return true;
+}
+
+bool WaitUntil(const std::function<bool()>& ready, int timeoutMs, int pollMs)
+{
+    using Clock = std::chrono::steady_clock;
+    const Clock::time_point end = Clock::now() + std::chrono::milliseconds(timeoutMs);
+    for (;;) {
+        if (ready())
+            return true;
+        if (Clock::now() >= end)
+            return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(pollMs));
+    }
+}
+
+int CountChanged(const std::vector<uint32_t>& a, const std::vector<uint32_t>& b, int width, int x0, int y0, int x1,
+                 int y1)
+{
+    if (a.size() != b.size() || a.empty() || width <= 0)
+        return -1;
+    const int height = static_cast<int>(a.size() / static_cast<size_t>(width));
+    int changed = 0;
+    for (int y = y0 < 0 ? 0 : y0; y < y1 && y < height; ++y)
+        for (int x = x0 < 0 ? 0 : x0; x < x1 && x < width; ++x)
+            changed += a[static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)] !=
+                       b[static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)];
+    return changed;
 }
 
 } // namespace PlixTest

@@ -46,8 +46,11 @@ const char* const kDataDir = "";
 // Generous for a slow, sanitized build: the diner's first level is about 20
 // seconds of play, a run with loading and screens about 60 at the clock's pace.
 constexpr int kRunTimeoutMs = 180000;
-// Updates run up to this many times faster than the clock.
+// Updates run up to this many times faster than the clock while the player
+// plays; a playback follows the demo's updates whatever the clock does, and
+// runs as fast as the machine lets it.
 const char* const kSpeed = "4";
+const char* const kPlaybackSpeed = "16";
 
 bool PathExists(const std::string& path)
 {
@@ -93,7 +96,6 @@ protected:
         mEnv.emplace_back(new PlatEnv("SDL_AUDIODRIVER", "dummy"));
         // Message boxes go to the log only: nothing may wait for a click.
         mEnv.emplace_back(new PlatEnv("PATH", "/nonexistent"));
-        mEnv.emplace_back(new PlatEnv("AUTOPLAY_SPEED", kSpeed));
         if (const char* frames = std::getenv("PLIX_FRAME_DIR"))
             mEnv.emplace_back(new PlatEnv("AUTOPLAY_FRAMES", frames));
         const std::string suppressions = mSession.mDir.WriteFile(
@@ -107,9 +109,11 @@ protected:
 
     // Runs the game with the player; `args` are the game's own. With `players`,
     // the players saved by that earlier run play on.
-    PlayRun Play(const std::string& name, const std::vector<std::string>& args, const std::string& players = "")
+    PlayRun Play(const std::string& name, const std::vector<std::string>& args, const std::string& players = "",
+                 const char* speed = kSpeed)
     {
         PlayRun run;
+        PlatEnv speedEnv("AUTOPLAY_SPEED", speed);
         const std::string report = mSession.mDir.Path() + name + ".txt";
         const std::string log = mSession.mDir.Path() + name + ".log";
         PlatEnv reportEnv("AUTOPLAY_REPORT", report.c_str());
@@ -235,7 +239,7 @@ TEST_F(AutoPlayXvfbTest, WinsTheDinersFirstLevelsByClicksThroughMapAndBeginLevel
     }
 
     // The demo alone drives the same game to the same end.
-    PlayRun replay = Play("play", {"-play", "-demofile=" + demo});
+    PlayRun replay = Play("play", {"-play", "-demofile=" + demo}, "", kPlaybackSpeed);
     ASSERT_EQ(0, replay.mStatus) << replay.mReport << replay.mLog;
     EXPECT_EQ(run.mScreens, replay.mScreens) << replay.mReport;
     ASSERT_EQ(run.mLevels.size(), replay.mLevels.size()) << replay.mReport << replay.mLog;
@@ -250,7 +254,7 @@ TEST_F(AutoPlayXvfbTest, CheckedInDemoOfTheDinersFirstLevelPlaysBackToItsResult)
     const std::string expected = ReadTextFile(std::string(kDataDir) + "/autoplay-diner-1.txt");
     ASSERT_TRUE(PathExists(demo));
     ASSERT_FALSE(expected.empty());
-    PlayRun replay = Play("play", {"-play", "-demofile=" + demo});
+    PlayRun replay = Play("play", {"-play", "-demofile=" + demo}, "", kPlaybackSpeed);
     ASSERT_EQ(0, replay.mStatus) << replay.mReport << replay.mLog;
     ASSERT_EQ(1u, replay.mLevels.size()) << replay.mReport << replay.mLog;
     const std::map<std::string, std::string> want = Fields(expected.substr(expected.find("level ")));

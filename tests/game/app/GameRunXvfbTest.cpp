@@ -13,6 +13,8 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <initializer_list>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -49,6 +51,17 @@ const char* const kExecutable = "";
 constexpr int kProbeX = 5;
 constexpr int kProbeY = 300;
 constexpr int kTopProbeY = 5;
+// How long each screen of the walk stays before the click that leaves it, as
+// for a player: the playback of the recorded walk is watched passing every
+// screen by its colours, and sees a screen only while it shows.
+constexpr int kDwellMs = 400;
+// The longest waits for what a click or key leads to. Generous for a slow,
+// loaded machine and a sanitized game: a quick one goes on at once.
+constexpr int kChangeMs = 15000;
+constexpr int kSettleMs = 20000;
+// The pace of waits that read whole frames: each read costs the X server and
+// the test a few milliseconds that the game could use.
+constexpr int kFramePollMs = 50;
 // The story's skip link in the bottom-right corner.
 constexpr int kSkipX = 765;
 constexpr int kSkipY = 573;
@@ -77,6 +90,12 @@ constexpr int kBookCloseX = 616;
 constexpr int kBookCloseY = 480;
 constexpr int kQuitYesX = 297;
 constexpr int kQuitYesY = 245;
+// The cream panel of the game's dialogs, and a point where a dialog in the
+// middle of the main menu (a notice, the quit question) covers the wall
+// beside the menu's board.
+constexpr int kPanelColor = 0xFBF1DC;
+constexpr int kNoticeProbeX = 180;
+constexpr int kNoticeProbeY = 230;
 // The unlock notice's button after the modes open, and the credits' button.
 constexpr int kNoticeX = 400;
 constexpr int kNoticeY = 244;
@@ -86,6 +105,10 @@ constexpr int kCreditsDoneY = 568;
 // (placed by the string table: x 220, y 210, 320 wide).
 constexpr int kLessonOkX = 400;
 constexpr int kLessonOkY = 258;
+constexpr int kLessonLeft = 160;
+constexpr int kLessonTop = 100;
+constexpr int kLessonRight = 640;
+constexpr int kLessonBottom = 300;
 constexpr int kBubbleLeft = 240;
 constexpr int kBubbleTop = 222;
 constexpr int kBubbleRight = 520;
@@ -136,8 +159,7 @@ protected:
         mSettings = mSession.mDir.Path() + "xdg/Zeptu/Flipwick2/";
         // The X and SDL client libraries keep allocations for the life of
         // the process; a sanitized game must not fail its exit over them.
-        const std::string suppressions = mSession.mDir.WriteFile(
-            "lsan.supp", kXClientLeakSuppressions);
+        const std::string suppressions = mSession.mDir.WriteFile("lsan.supp", kXClientLeakSuppressions);
         mLeaks.reset(new PlatEnv("LSAN_OPTIONS", ("suppressions=" + suppressions).c_str()));
 
         std::unique_ptr<ImageLib::Image> menu(
@@ -216,19 +238,6 @@ protected:
         return to.string();
     }
 
-    // Pixels that differ between two frames inside the rectangle.
-    static int CountChanged(const std::vector<uint32_t>& a, const std::vector<uint32_t>& b, int width, int x0, int y0,
-                            int x1, int y1)
-    {
-        if (a.size() != b.size() || a.empty())
-            return -1;
-        int changed = 0;
-        for (int y = y0; y < y1; ++y)
-            for (int x = x0; x < x1; ++x)
-                changed += a[static_cast<size_t>(y * width + x)] != b[static_cast<size_t>(y * width + x)];
-        return changed;
-    }
-
     // The screen shown now over the whole window, or "" when none of the
     // walk's screens is (also during a transition).
     std::string CurrentScreen()
@@ -243,24 +252,77 @@ protected:
 
     bool WaitForScreen(const std::string& name, int timeoutMs)
     {
-        for (int waited = 0; waited <= timeoutMs; waited += 20) {
-            if (CurrentScreen() == name)
-                return true;
-            Sleep(20);
-        }
-        return false;
+        return WaitUntil([&] { return CurrentScreen() == name; }, timeoutMs);
     }
 
     bool WaitForWindow(GameProcess& game, int timeoutMs)
     {
-        for (int waited = 0; waited <= timeoutMs; waited += 20) {
-            if (mDriver.FindWindow("Flipwick 2"))
-                return true;
-            if (!game.Running())
+        bool found = false;
+        WaitUntil(
+            [&] {
+                found = mDriver.FindWindow("Flipwick 2");
+                return found || !game.Running();
+            },
+            timeoutMs);
+        return found;
+    }
+
+    // Waits until the rectangle has come to rest (a dialog zoomed in, a
+    // menu dropped into place, a page turned).
+    bool Settle(int x0, int y0, int x1, int y1) { return mDriver.WaitForStill(x0, y0, x1, y1, kSettleMs); }
+    bool SettleAll() { return Settle(0, 0, 800, 600); }
+    // The map itself never rests (dust, blinking pips): its level dialog,
+    // the oval on the left, zooms in and then rests.
+    bool SettleMap() { return Settle(50, 260, 270, 450); }
+
+    // Clicks at the point, waits until the window shows what the click
+    // leads to and that has come to rest in the rectangle; false when it
+    // does not show.
+    bool ClickUntil(int x, int y, const std::function<bool()>& shows, int x0 = 0, int y0 = 0, int x1 = 800,
+                    int y1 = 600)
+    {
+        mDriver.Click(x, y);
+        const bool shown = WaitUntil(shows, kChangeMs, kFramePollMs);
+        EXPECT_TRUE(Settle(x0, y0, x1, y1)) << "after the click at " << x << "," << y << " the window kept changing";
+        return shown;
+    }
+
+    // The cream panel of a dialog shows at every point: a dialog zooming in
+    // from its middle reaches the points near its edges last.
+    bool PanelAt(std::initializer_list<std::pair<int, int>> points)
+    {
+        for (const std::pair<int, int>& point : points)
+            if (!CloseColor(kPanelColor, mDriver.Pixel(point.first, point.second)))
                 return false;
-            Sleep(20);
-        }
+        return true;
+    }
+    // The options dialog (over the main menu or the board), the help pages
+    // and the recipe book, each alone on top.
+    bool OptionsShows() { return PanelAt({{222, 300}, {572, 300}, {400, 90}}); }
+    bool HelpShows() { return PanelAt({{125, 300}, {668, 300}, {400, 45}}); }
+    bool BookShows()
+    {
+        return CloseColor(0x3AA6A0, mDriver.Pixel(kBookRimX, kBookRimY)) &&
+               CloseColor(0xFFFBF0, mDriver.Pixel(kBookPaperX, kBookPaperY));
+    }
+
+    // The window shows a picture: not one colour all over.
+    bool ShowsPicture()
+    {
+        const std::vector<uint32_t> frame = mDriver.CaptureRect(0, 0, 800, 600);
+        for (uint32_t pixel : frame)
+            if (pixel != frame.front())
+                return true;
         return false;
+    }
+
+    // A dialog stands in the middle of the main menu.
+    bool NoticeShows() { return CloseColor(kPanelColor, mDriver.Pixel(kNoticeProbeX, kNoticeProbeY)); }
+
+    // The lesson dialog's panel stands over the board, both sides of its title.
+    bool LessonDialogShows()
+    {
+        return CloseColor(kPanelColor, mDriver.Pixel(250, 180)) && CloseColor(kPanelColor, mDriver.Pixel(600, 160));
     }
 
     void SaveShot(const std::string& name)
@@ -289,9 +351,9 @@ protected:
     // dialog's "Back to Main Menu".
     void LeaveBoard()
     {
-        Sleep(400);
-        mDriver.Click(767, 10);
-        Sleep(1000);
+        Sleep(kDwellMs);
+        // The options dialog over the board, which stops while it is open.
+        EXPECT_TRUE(ClickUntil(767, 10, [&] { return OptionsShows(); })) << "the board's menu button opened nothing";
         SaveShot("game-board-options");
         mDriver.Click(400, 440);
         const bool arrived = WaitForScreen("main menu", 10000);
@@ -314,15 +376,31 @@ protected:
         ASSERT_TRUE(game.Start({}, mLogPath));
         ASSERT_TRUE(WaitForWindow(game, 30000)) << ReadLog(mLogPath);
         ASSERT_TRUE(WaitForScreen("main menu", 90000)) << ReadLog(mLogPath);
-        Sleep(1500); // the intro
+        EXPECT_TRUE(SettleMenu()) << "the main menu's intro did not end";
+        PressTwo();
+    }
+
+    // The main menu's board with its buttons, clear of the blinking lights
+    // and the flags over the background: it rests once the intro has dropped
+    // it into place.
+    bool SettleMenu() { return Settle(237, 148, 573, 600); }
+
+    // The debug key '2' opens challenge and relax: their locks go from the
+    // main menu's buttons.
+    void PressTwo()
+    {
+        const std::vector<uint32_t> locked = mDriver.CaptureRect(237, 148, 573, 600);
         mDriver.Key('2');
-        Sleep(300);
+        EXPECT_TRUE(
+            WaitUntil([&] { return mDriver.CaptureRect(237, 148, 573, 600) != locked; }, kChangeMs, kFramePollMs))
+            << "the key '2' left the main menu's locks";
+        EXPECT_TRUE(SettleMenu());
     }
 
     // Clicks at the point and waits for the screen it leads to.
     void GoAt(int x, int y, const std::string& to)
     {
-        Sleep(400);
+        Sleep(kDwellMs);
         mDriver.Click(x, y);
         const bool arrived = WaitForScreen(to, 10000);
         if (!arrived)
@@ -336,7 +414,7 @@ protected:
     // playback can be watched passing it.
     void Go(int row, const std::string& to)
     {
-        Sleep(400);
+        Sleep(kDwellMs);
         ClickRow(row);
         const bool arrived = WaitForScreen(to, 10000);
         if (!arrived)
@@ -379,14 +457,18 @@ TEST_F(GameRunXvfbTest, WalkThroughTheScreensRecordedAndPlayedBack)
         GameProcess game;
         ASSERT_TRUE(game.Start({"-record", "-demofile=" + demo}, log));
         ASSERT_TRUE(WaitForWindow(game, 30000)) << ReadLog(log);
-        Sleep(1500);
+        // The maker's logo: a picture on the window, before the loading
+        // screen; it moves in and rests (for no longer than it once had: the
+        // loading screen after it must not be missed).
+        WaitUntil([&] { return ShowsPicture() || !CurrentScreen().empty(); }, 30000, kFramePollMs);
+        mDriver.WaitForStill(0, 0, 800, 600, 1500, 300);
         SaveShot("game-logo");
         ASSERT_TRUE(WaitForScreen("loading", 30000))
             << "no loading screen (probe colour " << std::hex << mDriver.Pixel(kProbeX, kProbeY) << std::dec << "); "
             << ReadLog(log);
         SaveShot("game-loading");
         const bool menu = WaitForScreen("main menu", 60000);
-        Sleep(1500); // the intro
+        EXPECT_TRUE(SettleMenu()) << "the main menu's intro did not end";
         SaveShot("game-main-menu");
         ASSERT_TRUE(menu) << "no main menu (probe colour " << std::hex << mDriver.Pixel(kProbeX, kProbeY) << std::dec
                           << ", expected " << std::hex << mMenuColor << std::dec << "); " << ReadLog(log);
@@ -397,10 +479,12 @@ TEST_F(GameRunXvfbTest, WalkThroughTheScreensRecordedAndPlayedBack)
         int width = 0;
         int height = 0;
         mDriver.Move(100, 560);
-        Sleep(600);
+        EXPECT_TRUE(SettleMenu());
         const std::vector<uint32_t> still = mDriver.Capture(&width, &height);
         mDriver.Move(405, 286);
-        Sleep(600);
+        WaitUntil([&] { return CountChanged(still, mDriver.Capture(&width, &height), width, 300, 270, 510, 302) > 50; },
+                  kChangeMs, kFramePollMs);
+        EXPECT_TRUE(Settle(300, 270, 510, 302));
         const std::vector<uint32_t> hover = mDriver.Capture(&width, &height);
         SaveShot("game-main-menu-hover");
         EXPECT_GT(CountChanged(still, hover, width, 300, 270, 510, 302), 50) << "the button under the mouse lit up";
@@ -409,36 +493,47 @@ TEST_F(GameRunXvfbTest, WalkThroughTheScreensRecordedAndPlayedBack)
         // button opens the help pages, whose arrows turn them.
         const int before = mDriver.Pixel(400, 300);
         ClickMenu(5);
-        Sleep(1500);
+        WaitUntil([&] { return OptionsShows(); }, kChangeMs);
+        EXPECT_TRUE(SettleAll()) << "the options dialog kept moving";
         SaveShot("game-options");
         EXPECT_FALSE(CloseColor(before, mDriver.Pixel(400, 300))) << "the options dialog did not open";
-        // A click, a wait, and the screen read back and saved under a name.
-        auto clickAndShoot = [&](int x, int y, int wait, const std::string& name) {
-            mDriver.Click(x, y);
-            Sleep(wait);
+        // A click, what it leads to at rest, read back and saved under a name.
+        auto clickAndShoot = [&](int x, int y, const std::function<bool()>& shows, const std::string& name,
+                                 int restBottom = 600) {
+            EXPECT_TRUE(ClickUntil(x, y, shows, 0, 0, 800, restBottom)) << "the click for " << name;
             std::vector<uint32_t> frame = mDriver.Capture(&width, &height);
             SaveShot(name);
             return frame;
         };
-        const std::vector<uint32_t> page1 = clickAndShoot(kHelpX, kHelpY, 1500, "game-help");
-        const std::vector<uint32_t> page2 = clickAndShoot(kNextX, kNextY, 400, "game-help-page2");
+        const std::vector<uint32_t> page1 = clickAndShoot(
+            kHelpX, kHelpY, [&] { return HelpShows(); }, "game-help");
+        const std::vector<uint32_t> page2 = clickAndShoot(
+            kNextX, kNextY,
+            [&] { return CountChanged(page1, mDriver.Capture(&width, &height), width, 100, 100, 700, 420) > 1000; },
+            "game-help-page2");
         EXPECT_GT(CountChanged(page1, page2, width, 100, 100, 700, 420), 1000) << "the next page shows";
-        mDriver.Click(kHelpCloseX, kHelpCloseY);
-        Sleep(1000);
+        EXPECT_TRUE(ClickUntil(kHelpCloseX, kHelpCloseY, [&] { return OptionsShows() && !HelpShows(); }))
+            << "the help's close button";
         // Its recipes button opens the recipe book at its index (a new player
         // has no recipe on the menu yet): a page card with a teal rim on
         // paper; a click on the first name opens that recipe, and the book
         // closes back to the options.
-        const std::vector<uint32_t> index = clickAndShoot(kRecipesX, kRecipesY, 1500, "game-recipe-index");
+        const std::vector<uint32_t> index = clickAndShoot(
+            kRecipesX, kRecipesY, [&] { return BookShows(); }, "game-recipe-index");
         EXPECT_TRUE(CloseColor(0x3AA6A0, mDriver.Pixel(kBookRimX, kBookRimY))) << "the recipe book's card rim";
         EXPECT_TRUE(CloseColor(0xFFFBF0, mDriver.Pixel(kBookPaperX, kBookPaperY))) << "the recipe book's paper";
-        const std::vector<uint32_t> recipe = clickAndShoot(kFirstRecipeX, kFirstRecipeY, 800, "game-recipe-first");
+        // A recipe's page shows its dish turning below its name: the book
+        // rests above it.
+        const std::vector<uint32_t> recipe = clickAndShoot(
+            kFirstRecipeX, kFirstRecipeY,
+            [&] { return CountChanged(index, mDriver.Capture(&width, &height), width, 120, 120, 680, 440) > 5000; },
+            "game-recipe-first", 240);
         EXPECT_GT(CountChanged(index, recipe, width, 120, 120, 680, 440), 5000) << "the first recipe shows";
-        mDriver.Click(kBookCloseX, kBookCloseY);
-        Sleep(1000);
+        EXPECT_TRUE(ClickUntil(kBookCloseX, kBookCloseY, [&] { return OptionsShows() && !BookShows(); }))
+            << "the recipe book's close button";
         const int dialogTop = (600 - 500) / 2;
         mDriver.Click(400, dialogTop + 500 - 80 - mButtonHeight / 2);
-        Sleep(800);
+        WaitUntil([&] { return CloseColor(before, mDriver.Pixel(400, 300)); }, kChangeMs);
         EXPECT_TRUE(CloseColor(before, mDriver.Pixel(400, 300))) << "the options dialog did not close";
         EXPECT_EQ("main menu", CurrentScreen());
 
@@ -449,12 +544,19 @@ TEST_F(GameRunXvfbTest, WalkThroughTheScreensRecordedAndPlayedBack)
         GoAt(kSkipX, kSkipY, "board");
         // The first lesson opens with its dialog; its button shows the first
         // bubble (white, with dark words) over the board.
-        Sleep(1500);
+        EXPECT_TRUE(WaitUntil([&] { return LessonDialogShows(); }, kChangeMs)) << "no lesson dialog";
+        EXPECT_TRUE(Settle(kLessonLeft, kLessonTop, kLessonRight, kLessonBottom)) << "the lesson dialog kept moving";
         SaveShot("game-board-lesson-dialog");
         const std::vector<uint32_t> underDialog = mDriver.Capture(&width, &height);
         EXPECT_LT(WhiteShare(underDialog, width, kBubbleLeft, kBubbleTop, kBubbleRight, kBubbleBottom), 0.5);
         mDriver.Click(kLessonOkX, kLessonOkY);
-        Sleep(2500);
+        WaitUntil(
+            [&] {
+                const std::vector<uint32_t> frame = mDriver.Capture(&width, &height);
+                return WhiteShare(frame, width, kBubbleLeft, kBubbleTop, kBubbleRight, kBubbleBottom) > 0.6;
+            },
+            kChangeMs, kFramePollMs);
+        EXPECT_TRUE(Settle(kBubbleLeft, kBubbleTop, kBubbleRight, kBubbleBottom)) << "the bubble kept moving";
         SaveShot("game-board");
         const std::vector<uint32_t> bubble = mDriver.Capture(&width, &height);
         const double share = WhiteShare(bubble, width, kBubbleLeft, kBubbleTop, kBubbleRight, kBubbleBottom);
@@ -465,29 +567,31 @@ TEST_F(GameRunXvfbTest, WalkThroughTheScreensRecordedAndPlayedBack)
 
         // The debug key '2' makes the player's level the first of the
         // second restaurant: challenge and relax open.
-        Sleep(400);
-        mDriver.Key('2');
-        Sleep(300);
+        EXPECT_TRUE(SettleMenu());
+        Sleep(kDwellMs);
+        PressTwo();
         GoAt(405, 326, "mode");
-        Sleep(1000);
+        EXPECT_TRUE(SettleAll()) << "the mode screen kept moving";
         SaveShot("game-mode");
         GoAt(750, 577, "main menu");
         walked.push_back("mode");
         walked.push_back("main menu");
         // Back at the menu the notice of the opened modes shows once.
-        Sleep(1000);
+        EXPECT_TRUE(WaitUntil([&] { return NoticeShows(); }, kChangeMs)) << "no notice of the opened modes";
+        EXPECT_TRUE(SettleAll()) << "the notice kept moving";
         SaveShot("game-modes-unlocked");
         mDriver.Click(kNoticeX, kNoticeY);
-        Sleep(800);
+        EXPECT_TRUE(WaitUntil([&] { return !NoticeShows(); }, kChangeMs)) << "the notice stayed after its button";
+        EXPECT_TRUE(SettleMenu());
 
         // The credits (debug key 'c') scroll up by themselves.
-        Sleep(400);
+        Sleep(kDwellMs);
         mDriver.Key('c');
         ASSERT_TRUE(WaitForScreen("credits", 10000)) << ReadLog(log);
-        Sleep(1500);
         const std::vector<uint32_t> first = mDriver.Capture(&width, &height);
         SaveShot("game-credits");
-        Sleep(1500);
+        WaitUntil([&] { return CountChanged(first, mDriver.Capture(&width, &height), width, 0, 60, 800, 540) > 1000; },
+                  kChangeMs, kFramePollMs);
         const std::vector<uint32_t> later = mDriver.Capture(&width, &height);
         EXPECT_GT(CountChanged(first, later, width, 0, 60, 800, 540), 1000) << "the credits scroll";
         GoAt(kCreditsDoneX, kCreditsDoneY, "main menu");
@@ -495,9 +599,11 @@ TEST_F(GameRunXvfbTest, WalkThroughTheScreensRecordedAndPlayedBack)
         walked.push_back("main menu");
 
         // Quit asks first; its yes button ends the game.
-        Sleep(400);
+        EXPECT_TRUE(SettleMenu());
+        Sleep(kDwellMs);
         ClickMenu(6);
-        Sleep(1200);
+        EXPECT_TRUE(WaitUntil([&] { return NoticeShows(); }, kChangeMs)) << "no quit question";
+        EXPECT_TRUE(SettleAll()) << "the quit question kept moving";
         SaveShot("game-quit");
         mDriver.Click(kQuitYesX, kQuitYesY);
         EXPECT_EQ(0, game.WaitExit(30000)) << ReadLog(log);
@@ -560,7 +666,7 @@ TEST_F(GameRunXvfbTest, ARestaurantsBuildingOnTheMapReplaysItsStory)
     if (HasFatalFailure())
         return;
     GoAt(405, 286, "map");
-    Sleep(1500); // the dialog's zoom
+    EXPECT_TRUE(SettleMap()) << "the map kept moving";
     SaveShot("game-map-two-restaurants");
 
     std::unique_ptr<ImageLib::Image> first(
@@ -572,21 +678,27 @@ TEST_F(GameRunXvfbTest, ARestaurantsBuildingOnTheMapReplaysItsStory)
 
     // The diner's building, clear of the pips on the road before it.
     GoAt(430, 80, "story");
-    Sleep(1500); // the dialog's zoom
     int width = 0;
     int height = 0;
-    const std::vector<uint32_t> frame = mDriver.Capture(&width, &height);
-    SaveShot("game-story-replayed");
-    ASSERT_EQ(800, width);
     // The panel's picture stands centred in the 600-pixel dialog at y 20,
-    // 110 pixels below the dialog's top.
+    // 110 pixels below the dialog's top, once the dialog has zoomed in.
     const int left = (800 - 600) / 2 + (600 - first->mWidth) / 2;
     const int top = 20 + 110;
+    std::vector<uint32_t> frame;
+    WaitUntil(
+        [&] {
+            frame = mDriver.Capture(&width, &height);
+            return width == 800 && PictureMatch(frame, width, *first, left, top) > 0.9;
+        },
+        kChangeMs, kFramePollMs);
+    SaveShot("game-story-replayed");
+    ASSERT_EQ(800, width);
     EXPECT_GT(PictureMatch(frame, width, *first, left, top), 0.9) << "the first story's first panel shows";
     EXPECT_LT(PictureMatch(frame, width, *second, left, top), 0.5) << "not the story after the diner";
 
     // Skipping a replayed story returns to the map, not to a level.
     GoAt(kSkipX, kSkipY, "map");
+    // A while on the map: it must not go on to a level.
     Sleep(1000);
     SaveShot("game-map-after-replay");
     EXPECT_EQ("map", CurrentScreen());
@@ -611,16 +723,25 @@ TEST_F(GameRunXvfbTest, ModesNoticeShowsOnceOverVisitsToTheMap)
     int height = 0;
     for (int visit = 0; visit < 3; ++visit) {
         GoAt(405, 286, "map");
-        Sleep(1000);
+        EXPECT_TRUE(SettleMap()) << "the map kept moving";
         GoAt(mapMenuX, mapMenuY, "main menu");
-        Sleep(1500); // the notice scrolls on
+        if (visit == 0) {
+            // The notice scrolls on.
+            EXPECT_TRUE(WaitUntil([&] { return NoticeShows(); }, kChangeMs)) << "no notice of the opened modes";
+            EXPECT_TRUE(SettleAll()) << "the notice kept moving";
+        } else {
+            // As long as the notice took to come the first time, and more:
+            // it must not come now.
+            EXPECT_TRUE(SettleMenu());
+            Sleep(1500);
+        }
         const std::vector<uint32_t> back = mDriver.Capture(&width, &height);
         SaveShot("game-menu-from-map-" + std::to_string(visit + 1));
         if (visit == 0) {
             mDriver.Click(kNoticeX, kNoticeY);
-            Sleep(300);
+            EXPECT_TRUE(WaitUntil([&] { return !NoticeShows(); }, kChangeMs)) << "the notice stayed after its button";
             mDriver.Move(mapMenuX, mapMenuY);
-            Sleep(800);
+            EXPECT_TRUE(SettleMenu());
             plain = mDriver.Capture(&width, &height);
             SaveShot("game-menu-notice-closed");
             EXPECT_GT(CountChanged(back, plain, width, x0, y0, x1, y1), 20000)
@@ -631,9 +752,10 @@ TEST_F(GameRunXvfbTest, ModesNoticeShowsOnceOverVisitsToTheMap)
         }
     }
     // Quit through the quit question.
-    Sleep(400);
+    Sleep(kDwellMs);
     ClickMenu(6);
-    Sleep(1200);
+    EXPECT_TRUE(WaitUntil([&] { return NoticeShows(); }, kChangeMs)) << "no quit question";
+    EXPECT_TRUE(SettleAll()) << "the quit question kept moving";
     mDriver.Click(kQuitYesX, kQuitYesY);
     EXPECT_EQ(0, game.WaitExit(30000)) << ReadLog(mLogPath);
 }

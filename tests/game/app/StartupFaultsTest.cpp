@@ -54,6 +54,11 @@ constexpr int kQuitYesY = 245;
 
 // The game's start-up may take long on a slow machine under the sanitizers.
 constexpr int kStartMs = 90000;
+// The longest waits for what a click leads to, and for a dialog or the main
+// menu's intro to come to rest: generous for a slow, loaded machine; a quick
+// one goes on at once.
+constexpr int kChangeMs = 15000;
+constexpr int kSettleMs = 20000;
 
 // A point where the notice about the players' files covers the main menu's
 // background (the wall beside the menu board), and a point of its OK button
@@ -270,13 +275,22 @@ protected:
         return false;
     }
 
-    // Starts the game, waits for its window and main menu.
+    // The main menu's board with its buttons, clear of the blinking lights
+    // and the flags over the background: it rests once the intro has dropped
+    // it into place.
+    bool SettleMenu() { return mDriver.WaitForStill(237, 148, 573, 600, kSettleMs); }
+
+    // A dialog in the middle of the main menu (a notice, the quit question)
+    // shows its panel beside the menu's board.
+    bool DialogShows() { return CloseColor(kNoticePanel, mDriver.Pixel(kNoticeProbeX, kNoticeProbeY)); }
+
+    // Starts the game, waits for its window and main menu after its intro.
     void StartToMainMenu(const std::vector<std::string>& args)
     {
         ASSERT_TRUE(Start(args));
         ASSERT_TRUE(WaitForWindow(kStartMs)) << "no window titled \"" << kTitle << "\"; " << Log();
         ASSERT_TRUE(WaitForMainMenu(kStartMs)) << "no main menu; " << Log();
-        Sleep(1500); // the intro
+        EXPECT_TRUE(SettleMenu()) << "the main menu's intro did not end";
     }
 
     // Starts the game and waits for a notice about the players' files over
@@ -286,19 +300,23 @@ protected:
         ASSERT_TRUE(Start({}));
         ASSERT_TRUE(WaitForWindow(kStartMs)) << "no window titled \"" << kTitle << "\"; " << Log();
         bool shown = false;
-        for (int waited = 0; waited <= kStartMs && !shown && mGame.Running(); waited += 50) {
-            shown = CloseColor(kNoticePanel, mDriver.Pixel(kNoticeProbeX, kNoticeProbeY));
-            Sleep(50);
-        }
+        WaitUntil(
+            [&] {
+                shown = DialogShows();
+                return shown || !mGame.Running();
+            },
+            kStartMs, 50);
         ASSERT_TRUE(shown) << "no notice over the main menu; " << Log();
-        Sleep(500);
+        // The notice scrolls on; the menu's lights rest under it.
+        EXPECT_TRUE(mDriver.WaitForStill(0, 0, 800, 600, kSettleMs)) << "the notice kept moving";
     }
 
     // Quits through the main menu's quit question; the exit status.
     int QuitFromMainMenu()
     {
         mDriver.Click(kQuitX, kQuitY);
-        Sleep(1200);
+        EXPECT_TRUE(WaitUntil([&] { return DialogShows(); }, kChangeMs)) << "no quit question; " << Log();
+        EXPECT_TRUE(mDriver.WaitForStill(0, 0, 800, 600, kSettleMs)) << "the quit question kept moving";
         mDriver.Click(kQuitYesX, kQuitYesY);
         return mGame.WaitExit(30000);
     }
@@ -307,8 +325,8 @@ protected:
     void CloseNoticeAndQuit()
     {
         mDriver.Click(kNoticeOkX, kNoticeOkY);
-        EXPECT_TRUE(WaitForMainMenu(10000)) << "the notice stayed after its OK";
-        Sleep(1500); // the intro
+        EXPECT_TRUE(WaitForMainMenu(kChangeMs)) << "the notice stayed after its OK";
+        EXPECT_TRUE(SettleMenu()) << "the main menu's intro did not end";
         EXPECT_EQ(0, QuitFromMainMenu()) << Log();
     }
 
@@ -453,8 +471,8 @@ TEST_F(XvfbGameStartTest, DamagedPlayerFilesAreKeptAsideAndTheGameSaysSo)
     EXPECT_TRUE(CloseColor(kNoticePanel, mDriver.Pixel(kNoticeProbeX, kNoticeProbeY)))
         << "the notice went without its OK";
     mDriver.Click(kNoticeOkX, kNoticeOkY);
-    EXPECT_TRUE(WaitForMainMenu(10000)) << "the notice stayed after its OK";
-    Sleep(1500); // the intro
+    EXPECT_TRUE(WaitForMainMenu(kChangeMs)) << "the notice stayed after its OK";
+    EXPECT_TRUE(SettleMenu()) << "the main menu's intro did not end";
     SaveShot("startup-damaged-list-notice-closed");
     EXPECT_EQ(0, QuitFromMainMenu()) << Log();
     std::string log = Log();

@@ -5,6 +5,7 @@
 #include "support/DiskFileServices.h"
 
 #include "framework/foundation/Spline.h"
+#include "framework/graphics/MemoryImage.h"
 #include "game/board/Board.h"
 #include "game/board/ConveyorBelt.h"
 #include "game/board/LayoutParser.h"
@@ -15,6 +16,7 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <dirent.h>
 
 using namespace Plix;
@@ -94,6 +96,26 @@ TEST_F(LayoutReaderTest, EveryRealLayoutLoads)
     }
     closedir(d);
     EXPECT_EQ(layouts, 3);
+}
+
+// Reading a layout draws nothing: the board's background picture has no
+// pixels until a level draws its room into it (a board made only to read a
+// layout costs no 800 x 600 clear), and its first use finds them cleared.
+TEST_F(LayoutReaderTest, ReadingALayoutMakesNoBackgroundPixels)
+{
+    const std::string file = std::string(PLIX_TEST_DATA_DIR) + "/../../resources/levels/Layout_Breakfast.xml";
+    Board board;
+    LayoutParser layout(&board);
+    ASSERT_TRUE(layout.Parse(file)) << layout.GetError();
+    ASSERT_FALSE(board.mStations.empty());
+    MemoryImage* background = board.mBackgroundImage.get();
+    ASSERT_NE(background, nullptr);
+    EXPECT_EQ(800, background->mWidth);
+    EXPECT_EQ(600, background->mHeight);
+    EXPECT_EQ(nullptr, background->mBits) << "the background was made and cleared for a board that never drew";
+    const uint32_t* bits = background->GetBits();
+    ASSERT_NE(bits, nullptr);
+    EXPECT_TRUE(std::all_of(bits, bits + 800 * 600, [](uint32_t pixel) { return pixel == 0; }));
 }
 
 TEST_F(LayoutReaderTest, TheActiveSetDecidesWhatStandsOnTheBoard)
