@@ -4,6 +4,7 @@
 // that notes every change of screen they ask for.
 #pragma once
 
+#include <cctype>
 #include <cstdlib>
 #include <memory>
 #include <sstream>
@@ -140,12 +141,16 @@ inline void DrawChildren(Plix::Graphics& g, Plix::Widget& parent)
 }
 
 // With PLIX_FRAME_DIR set, a picture the test drew is written there as
-// <name>.png, to be looked at.
-inline void SaveScreenPicture(Plix::MemoryImage& picture, const std::string& name)
+// <name>.png, to be looked at; characters of the name other than letters,
+// digits, '-' and '_' become '_'.
+inline void SaveScreenPicture(Plix::MemoryImage& picture, std::string name)
 {
     const char* dir = std::getenv("PLIX_FRAME_DIR");
     if (!dir)
         return;
+    for (char& ch : name)
+        if (!std::isalnum(static_cast<unsigned char>(ch)) && ch != '-' && ch != '_')
+            ch = '_';
     Plix::ImageLib::Image shot;
     shot.mWidth = picture.mWidth;
     shot.mHeight = picture.mHeight;

@@ -632,11 +632,7 @@ TEST_F(TextFitTest, BadgeBonusStandsClearOfTheRatingStars)
             for (int i = 0; i < 30; ++i)
                 badge.Update(nullptr);
             badge.Draw(&g);
-            std::string file = std::string("badge_") + c.name;
-            for (char& ch : file)
-                if (!std::isalnum(static_cast<unsigned char>(ch)))
-                    ch = '_';
-            SaveScreenPicture(picture, file);
+            SaveScreenPicture(picture, std::string("badge_") + c.name);
         }
         profile->CurStory().ResetProgressToLevel(0);
     }
@@ -747,11 +743,7 @@ TEST_F(TextFitTest, RatingLineShowsEveryStarPlaceAndEmptyRowsFadeBack)
             picture.Create(800, 600);
             Graphics g(&picture);
             screen.Draw(&g);
-            std::string file = std::string("rating_") + c.name;
-            for (char& ch : file)
-                if (!std::isalnum(static_cast<unsigned char>(ch)))
-                    ch = '_';
-            SaveScreenPicture(picture, file);
+            SaveScreenPicture(picture, std::string("rating_") + c.name);
         }
         profile->CurStory().ResetProgressToLevel(0);
     }
