@@ -32,8 +32,8 @@ def panel(w, h, fields, icons=(), right=False, plates=(), rail=False):
     `plates` are mustard label plates (x, y, w, h) drawn under the fields,
     for the short labels the code writes beside them. A railed panel hangs
     from a trim along the screen's top edge, so that its fields read as set
-    into the panel rather than cut off by the edge; its plates are tabs
-    hanging from that trim."""
+    into the panel rather than cut off by the edge; its plates that start
+    above the edge are tabs hanging from that trim."""
     surf, ctx = bc.canvas(w, h)
     x0 = 6 if right else -14
     x1 = w + 14 if right else w - 3
@@ -46,7 +46,7 @@ def panel(w, h, fields, icons=(), right=False, plates=(), rail=False):
     if rail:
         _top_rail(ctx, x0, x1)
     for px, py, pw, ph in plates:
-        if rail:
+        if rail and py < 0:
             _rail_tab(ctx, px, pw, py + ph)
             continue
         bc.rrect(ctx, px, py, pw, ph, min(6, ph / 2))
@@ -973,13 +973,15 @@ def draw_all():
         # the code writes at the far left get plates of their own: the "$"
         # one hangs from the top edge left of the money field, the "GOAL"
         # one sits just inside the screen edge, under the goal field's end
-        "INTERFACE_NORMAL_LEFT": panel(136, 48, [(34, 3, 46, 19), (82, 3, 46, 19), (29, 24, 96, 18)],
-                                       [("person", 85, 4)],
-                                       plates=[(11, -8, 20, 23), (1, 27, 33, 13)]),
-        "INTERFACE_NORMAL_RIGHT": panel(180, 32, [(20, 4, 94, 22)], right=True),
-        "INTERFACE_CHALLENGE_LEFT": panel(96, 48, [(21, 3, 61, 19), (2, 25, 72, 19)], [("clock", 6, 27)],
-                                          plates=[(-1, -8, 20, 23)]),
-        "INTERFACE_CHALLENGE_RIGHT": panel(180, 32, [(20, 4, 98, 22)], right=True),
+        # career and challenge: railed like the relax panels below, the
+        # first row's fields set below the trim around the baseline y 17
+        "INTERFACE_NORMAL_LEFT": panel(136, 48, [(34, 7, 46, 16), (82, 7, 46, 16), (29, 24, 96, 18)],
+                                       [("person", 85, 8)],
+                                       plates=[(11, -8, 20, 24), (1, 27, 33, 13)], rail=True),
+        "INTERFACE_NORMAL_RIGHT": panel(180, 34, [(20, 7, 94, 17)], right=True, rail=True),
+        "INTERFACE_CHALLENGE_LEFT": panel(96, 50, [(21, 7, 61, 16), (2, 27, 72, 17)], [("clock", 6, 28)],
+                                          plates=[(-1, -8, 20, 24)], rail=True),
+        "INTERFACE_CHALLENGE_RIGHT": panel(180, 34, [(20, 7, 98, 17)], right=True, rail=True),
         # relax: the panels hang from a trim along the top edge, their fields
         # set below it around the texts' places (money and round on the
         # baseline y 17, the count on y 38); the customers field stands clear

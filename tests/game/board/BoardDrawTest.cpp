@@ -526,83 +526,106 @@ TEST_F(BoardDrawTest, RelaxTopBarDollarOnItsPlate)
     gLocalizer.Clear();
 }
 
-// The relax mode's top bar: each figure it writes (money, customers left,
-// round and its label) stands in a light field of the bar's art, and that field closes
-// with its own edge clear below the window's top edge (the trim above it is
-// the bar's, not the window's cut).
-TEST_F(BoardDrawTest, RelaxTopBarFieldsCloseBelowTheTopEdge)
+// The top bar of every mode: each figure it writes (money, customers, level
+// or round and its label, the challenge's clock) stands in a light field of
+// the bar's art, and that field closes with its own edge clear below the
+// window's top edge (the trim above it is the bar's, not the window's cut).
+TEST_F(BoardDrawTest, TopBarFieldsCloseBelowTheTopEdge)
 {
     ASSERT_TRUE(gLocalizer.Parse(ResourceDir() + "properties/strings.xml")) << gLocalizer.GetError();
-    const int level = FindLevel(GAMEMODE_RELAX);
-    ASSERT_GE(level, 0);
-    Start(level);
-    ASSERT_NE(FONT_SMALL, nullptr);
-    Image* left = IMAGE_INTERFACE_RELAX_LEFT;
-    Image* right = IMAGE_INTERFACE_RELAX_RIGHT;
-    ASSERT_NE(left, nullptr);
-    ASSERT_NE(right, nullptr);
-    const int rightX = 800 - right->mWidth;
-    // The bar's art at a screen point (0 outside both pictures).
-    auto bar = [&](int x, int y) -> uint32_t {
-        if (x >= 0 && y >= 0 && x < left->mWidth && y < left->mHeight)
-            return GetPixelFromImage(left, x, y);
-        if (x >= rightX && y >= 0 && y < right->mHeight)
-            return GetPixelFromImage(right, x - rightX, y);
-        return 0;
-    };
     auto lightness = [](uint32_t argb) {
         return (((argb >> 16) & 0xFF) * 2126 + ((argb >> 8) & 0xFF) * 7152 + (argb & 0xFF) * 722) / 2550000.0;
     };
-    ASSERT_NE(FONT_NANO, nullptr);
     struct Figure {
         const char* what;
         std::string text;
-        Font* font;
         int x, y;     // right end (or centre) and baseline, as the bar writes it
         bool centred;
     };
-    const Figure figures[] = {{"money", "$1,888", FONT_SMALL, 68, 17, false},
-                              {"customers left", "20", FONT_SMALL, 48, 38, false},
-                              {"round", "88", FONT_SMALL, 727, 17, false},
-                              {"round label", StrLookup(26), FONT_NANO, 650, 18, true}};
-    for (const Figure& f : figures) {
-        // The figure alone, as the bar draws it, on a clear canvas.
-        MemoryImage text;
-        text.Create(800, 60);
-        text.Clear();
-        {
-            Graphics g(&text);
-            g.SetFont(f.font);
-            g.SetColor(Color(255, 255, 255));
-            if (f.centred)
-                DrawCenteredString(&g, f.text, f.x, f.y);
-            else
-                DrawStringRight(&g, f.text, f.x, f.y);
+    struct Bar {
+        const char* mode;
+        GameMode gameMode;
+        Image** left;
+        Image** right;
+        std::vector<Figure> figures;
+    };
+    const Bar bars[] = {
+        {"career", GAMEMODE_ADVENTURE, &IMAGE_INTERFACE_NORMAL_LEFT, &IMAGE_INTERFACE_NORMAL_RIGHT,
+         {{"money", "$888", 75, 17, false},
+          {"customers", "28", 124, 17, false},
+          {"level", "88", 727, 17, false},
+          {"level label", StrLookup(28), 674, 17, true}}},
+        {"challenge", GAMEMODE_CHALLENGE, &IMAGE_INTERFACE_CHALLENGE_LEFT, &IMAGE_INTERFACE_CHALLENGE_RIGHT,
+         {{"money", "$1,888", 78, 17, false},
+          {"clock", "8:88", 70, 38, false},
+          {"round", "88", 732, 17, false},
+          {"round label", StrLookup(26), 682, 18, true}}},
+        {"relax", GAMEMODE_RELAX, &IMAGE_INTERFACE_RELAX_LEFT, &IMAGE_INTERFACE_RELAX_RIGHT,
+         {{"money", "$1,888", 68, 17, false},
+          {"customers left", "20", 48, 38, false},
+          {"round", "88", 727, 17, false},
+          {"round label", StrLookup(26), 650, 18, true}}},
+    };
+    for (const Bar& b : bars) {
+        SCOPED_TRACE(b.mode);
+        const int level = FindLevel(b.gameMode);
+        ASSERT_GE(level, 0);
+        Start(level);
+        ASSERT_NE(FONT_SMALL, nullptr);
+        ASSERT_NE(FONT_NANO, nullptr);
+        Image* left = *b.left;
+        Image* right = *b.right;
+        ASSERT_NE(left, nullptr);
+        ASSERT_NE(right, nullptr);
+        const int rightX = 800 - right->mWidth;
+        // The bar's art at a screen point (0 outside both pictures).
+        auto bar = [&](int x, int y) -> uint32_t {
+            if (x >= 0 && y >= 0 && x < left->mWidth && y < left->mHeight)
+                return GetPixelFromImage(left, x, y);
+            if (x >= rightX && y >= 0 && y < right->mHeight)
+                return GetPixelFromImage(right, x - rightX, y);
+            return 0;
+        };
+        for (const Figure& f : b.figures) {
+            // The figure alone, as the bar draws it, on a clear canvas.
+            MemoryImage text;
+            text.Create(800, 60);
+            text.Clear();
+            {
+                Graphics g(&text);
+                g.SetFont(f.centred ? FONT_NANO : FONT_SMALL);
+                g.SetColor(Color(255, 255, 255));
+                if (f.centred)
+                    DrawCenteredString(&g, f.text, f.x, f.y);
+                else
+                    DrawStringRight(&g, f.text, f.x, f.y);
+            }
+            int x0 = 800, x1 = -1, y0 = 60, y1 = -1;
+            for (int y = 0; y < 60; ++y)
+                for (int x = 0; x < 800; ++x)
+                    if ((GetPixelFromImage(&text, x, y) >> 24) >= 128) {
+                        x0 = std::min(x0, x);
+                        x1 = std::max(x1, x);
+                        y0 = std::min(y0, y);
+                        y1 = std::max(y1, y);
+                    }
+            ASSERT_LE(x0, x1) << f.what << " drew nothing";
+            // Every pixel of the figure lies on the light field.
+            for (int y = y0; y <= y1; ++y)
+                for (int x = x0; x <= x1; ++x)
+                    if ((GetPixelFromImage(&text, x, y) >> 24) >= 128) {
+                        const uint32_t under = bar(x, y);
+                        EXPECT_TRUE((under >> 24) == 255 && lightness(under) > 0.7)
+                            << f.what << " off its field at " << x << "," << y;
+                    }
+            // Up from the figure's middle, through the field, to the field's edge.
+            const int mid = (x0 + x1) / 2;
+            int edge = y0;
+            while (edge >= 0 && lightness(bar(mid, edge)) > 0.7 && (bar(mid, edge) >> 24) == 255)
+                --edge;
+            EXPECT_GE(edge, 5) << f.what << ": the field's top edge is at row " << edge
+                               << " (-1: cut by the window)";
         }
-        int x0 = 800, x1 = -1, y0 = 60, y1 = -1;
-        for (int y = 0; y < 60; ++y)
-            for (int x = 0; x < 800; ++x)
-                if ((GetPixelFromImage(&text, x, y) >> 24) >= 128) {
-                    x0 = std::min(x0, x);
-                    x1 = std::max(x1, x);
-                    y0 = std::min(y0, y);
-                    y1 = std::max(y1, y);
-                }
-        ASSERT_LE(x0, x1) << f.what << " drew nothing";
-        // Every pixel of the figure lies on the light field.
-        for (int y = y0; y <= y1; ++y)
-            for (int x = x0; x <= x1; ++x)
-                if ((GetPixelFromImage(&text, x, y) >> 24) >= 128) {
-                    const uint32_t under = bar(x, y);
-                    EXPECT_TRUE((under >> 24) == 255 && lightness(under) > 0.7)
-                        << f.what << " off its field at " << x << "," << y;
-                }
-        // Up from the figure's middle, through the field, to the field's edge.
-        const int mid = (x0 + x1) / 2;
-        int edge = y0;
-        while (edge >= 0 && lightness(bar(mid, edge)) > 0.7 && (bar(mid, edge) >> 24) == 255)
-            --edge;
-        EXPECT_GE(edge, 5) << f.what << ": the field's top edge is at row " << edge << " (-1: cut by the window)";
     }
     gLocalizer.Clear();
 }
