@@ -476,8 +476,9 @@ TEST(MemoryImageBlitTest, GlyphRunsGiveTheBytesOfOneBlitEach)
             for (uint32_t& p : sheetPixels)
                 p = (p >> 24 == 0 ? 0u : (p >> 24 == 255 ? 0xFF000000u : 0x80000000u)) | (p & 0x3) * 0x3F2A15;
         auto sheet = MakeImage(line.sheetWidth, line.sheetHeight, sheetPixels);
-        if (palette)
+        if (palette) {
             ASSERT_TRUE(sheet->Palletize());
+        }
         auto byRun = MakeImage(dw, dh, start);
         auto byGlyph = MakeImage(dw, dh, start);
         const int changes = byRun->mBitsChangedCount;

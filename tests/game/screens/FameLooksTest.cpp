@@ -252,11 +252,12 @@ TEST_F(FameLooksTest, StatisticsTitlesStandOnBandsThatFollowTheirLines)
                     EXPECT_GT(back, 0.6) << "line " << i << " \"" << label << "\" (scrolled to " << position
                                          << ") lies on a dark band at x " << x;
                     // Its letters read on the stripe, quiet or not.
-                    if (i < static_cast<int>(labels->mLineColors.size()))
+                    if (i < static_cast<int>(labels->mLineColors.size())) {
                         EXPECT_GE(Contrast(Luminance(labels->mLineColors[static_cast<size_t>(i)].ToInt() & 0xFFFFFF),
                                            back),
                                   4.5)
                             << "line " << i << " \"" << label << "\" is too faint on its stripe at x " << x;
+                    }
                 }
             }
             if (!title) {
