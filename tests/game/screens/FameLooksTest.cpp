@@ -75,6 +75,19 @@ protected:
     }
 
     // A trophy slot drawn alone on a blank picture.
+    // The whole screen as the player sees it: the page, its widgets, the
+    // overlay.
+    static std::unique_ptr<MemoryImage> DrawPage(FameScreen& screen)
+    {
+        std::unique_ptr<MemoryImage> page(new MemoryImage());
+        page->Create(800, 600);
+        Graphics g(page.get());
+        screen.Draw(&g);
+        DrawChildren(g, screen);
+        screen.DrawOverlay(&g);
+        return page;
+    }
+
     static std::unique_ptr<MemoryImage> DrawSlot(FameScreen& screen, int slot)
     {
         std::unique_ptr<MemoryImage> target(new MemoryImage());
@@ -103,14 +116,7 @@ TEST_F(FameLooksTest, TrophiesNotYetWonOfOneShapeStillLookDifferent)
 {
     FameScreen& screen = Show(FameScreen::PAGE_TROPHIES);
     // The whole page, to be looked at.
-    {
-        MemoryImage page;
-        page.Create(800, 600);
-        Graphics g(&page);
-        screen.Draw(&g);
-        DrawChildren(g, screen);
-        SaveScreenPicture(page, "fame_trophy_page");
-    }
+    SaveScreenPicture(*DrawPage(screen), "fame_trophy_page");
     // The first page: the customer count trophies, all of one shape in three
     // metals; the seventh has a laurel as well.
     for (int slot : {0, 3, 6})
@@ -136,14 +142,7 @@ TEST_F(FameLooksTest, WonTrophiesStandOnAShelfAndTheOthersAreTheirShadows)
     ASSERT_FALSE(screen.IsTrophyWon(1));
     gDebugTrophies = 1 << 1;
     ASSERT_TRUE(screen.IsTrophyWon(1));
-    {
-        MemoryImage page;
-        page.Create(800, 600);
-        Graphics g(&page);
-        screen.Draw(&g);
-        DrawChildren(g, screen);
-        SaveScreenPicture(page, "fame_trophy_page_won");
-    }
+    SaveScreenPicture(*DrawPage(screen), "fame_trophy_page_won");
     std::unique_ptr<MemoryImage> won = DrawSlot(screen, 1);
     gDebugTrophies = 0;
     std::unique_ptr<MemoryImage> shadow = DrawSlot(screen, 1);
@@ -225,12 +224,8 @@ TEST_F(FameLooksTest, StatisticsTitlesStandOnBandsThatFollowTheirLines)
     // The top, the item groups by whole and half lines, and the customers at the end.
     for (double position : {0.0, 17.0, 40.5, count - 30.0}) {
         labels->mPosition = values->mPosition = position;
-        MemoryImage page;
-        page.Create(800, 600);
-        Graphics g(&page);
-        screen.Draw(&g);
-        DrawChildren(g, screen);
-        screen.DrawOverlay(&g);
+        std::unique_ptr<MemoryImage> shown = DrawPage(screen);
+        MemoryImage& page = *shown;
         SaveScreenPicture(page, "fame_stats_" + std::to_string(static_cast<int>(position * 10)));
         for (int i = static_cast<int>(position); i < count; ++i) {
             const int y = labels->mY + 4 + static_cast<int>((i - position) * itemHeight);
@@ -322,12 +317,8 @@ TEST_F(FameLooksTest, StatisticsBarsShowEachLinesShare)
     // with the line scrolled to the top of the lists.
     auto barOf = [&](int line, std::string* name) {
         labels->mPosition = values->mPosition = std::max(0, line - rows / 2);
-        MemoryImage page;
-        page.Create(800, 600);
-        Graphics g(&page);
-        screen.Draw(&g);
-        DrawChildren(g, screen);
-        screen.DrawOverlay(&g);
+        std::unique_ptr<MemoryImage> shown = DrawPage(screen);
+        MemoryImage& page = *shown;
         if (name)
             SaveScreenPicture(page, *name);
         const TRect<int> area = screen.StatsBarArea(line);

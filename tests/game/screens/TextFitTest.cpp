@@ -244,6 +244,34 @@ protected:
         return levels;
     }
 
+    // A career level of `stage` just ended, played by the kit's player at
+    // level 4 of the first restaurant: the takings given, a goal of 100, and
+    // one customer done for each entry of `points` (its tip points). The
+    // end-of-level screen made over it takes it.
+    Board* EndedCareerBoard(int stage, int food, int tips, bool won, const std::vector<int>& points)
+    {
+        FlipwickProfile* profile = mKit.Profile();
+        profile->mStoryIndex = 0;
+        profile->SetCurMaxLevel(4);
+        profile->mPlayLevel = 4;
+        auto* board = new Board();
+        board->mLevelSettings->mMode = GAMEMODE_ADVENTURE;
+        board->mLevelSettings->mStage = stage;
+        board->mFoodMoney = food;
+        board->mTipMoney = tips;
+        board->mScore = food + tips;
+        board->mEarningGoal = 100;
+        board->mLevelWon = won;
+        for (int p : points) {
+            SmartPtr<Customer> customer(new Customer());
+            customer->mTipPoints = p;
+            board->mCustomersDone.push_back(customer);
+            board->mPointsTotal += p;
+        }
+        board->mCustomersInLevel = static_cast<int>(points.size());
+        return board;
+    }
+
     static std::string Join(const std::vector<std::string>& faults)
     {
         std::string all;
@@ -574,25 +602,11 @@ TEST_F(TextFitTest, BadgeBonusStandsClearOfTheRatingStars)
     // star's points reach past its middle: this much room between them.
     constexpr int kGap = 6;
     for (const Case& c : cases) {
+        std::vector<int> points;
+        for (int i = 0; i < c.customers; ++i)
+            points.push_back(c.badge == BadgeParticle::PERFECT || i > 0 ? 5 : 4);
         FlipwickProfile* profile = mKit.Profile();
-        profile->mStoryIndex = 0;
-        profile->SetCurMaxLevel(4);
-        profile->mPlayLevel = 4;
-        auto* board = new Board();
-        board->mLevelSettings->mMode = GAMEMODE_ADVENTURE;
-        board->mLevelSettings->mStage = c.stage;
-        board->mFoodMoney = 150;
-        board->mTipMoney = 30;
-        board->mScore = 180;
-        board->mEarningGoal = 100;
-        board->mLevelWon = true;
-        for (int i = 0; i < c.customers; ++i) {
-            SmartPtr<Customer> customer(new Customer());
-            customer->mTipPoints = c.badge == BadgeParticle::PERFECT || i > 0 ? 5 : 4;
-            board->mCustomersDone.push_back(customer);
-            board->mPointsTotal += customer->mTipPoints;
-        }
-        board->mCustomersInLevel = c.customers;
+        Board* board = EndedCareerBoard(c.stage, 150, 30, true, points);
         EndLevelScreen screen(mKit.mApp.get(), board);
         screen.MouseDown(10, 10, 1, 1);
         ASSERT_EQ(EndLevelScreen::STATE_DONE, screen.mState) << c.name;
@@ -659,26 +673,11 @@ TEST_F(TextFitTest, RatingLineShowsEveryStarPlaceAndEmptyRowsFadeBack)
                           {"four stars, some lost", {5, 5, 5, 5, 0, 4}, true, 4}};
     std::vector<int> placesX;
     for (const Case& c : cases) {
-        FlipwickProfile* profile = mKit.Profile();
-        profile->mStoryIndex = 0;
-        profile->SetCurMaxLevel(4);
-        profile->mPlayLevel = 4;
-        auto* board = new Board();
-        board->mLevelSettings->mMode = GAMEMODE_ADVENTURE;
-        board->mLevelSettings->mStage = 1;
-        board->mFoodMoney = c.won ? 150 : 0;
-        board->mScore = board->mFoodMoney;
-        board->mEarningGoal = 100;
-        board->mLevelWon = c.won;
         std::vector<int> inRow(6, 0);
-        for (int p : c.points) {
-            SmartPtr<Customer> customer(new Customer());
-            customer->mTipPoints = p;
-            board->mCustomersDone.push_back(customer);
-            board->mPointsTotal += p;
+        for (int p : c.points)
             ++inRow[5 - p];
-        }
-        board->mCustomersInLevel = static_cast<int>(c.points.size());
+        FlipwickProfile* profile = mKit.Profile();
+        Board* board = EndedCareerBoard(1, c.won ? 150 : 0, 0, c.won, c.points);
         EndLevelScreen screen(mKit.mApp.get(), board);
         screen.MouseDown(10, 10, 1, 1);
         ASSERT_EQ(EndLevelScreen::STATE_DONE, screen.mState) << c.name;
