@@ -407,15 +407,48 @@ def medal_small(size, metal):
     return surf
 
 
-def big_star(size, metal):
+def big_star(size, metal, top, radius):
+    """The medal star of a challenge panel.
+
+    The mode screen draws the picture with its top-left corner at a fixed spot
+    of the panel (bigger medals higher up) and writes the best score over its
+    upper part, with the play plate over its lower part. The star itself
+    stands in the band between the two, centred across the picture: its
+    centre lies at panel y 111 whatever the picture's top (`top`, the
+    picture's top in the panel), with a burst of rays behind it that reaches
+    up under the score."""
     surf, ctx = k.new(size, size)
-    lw = max(2.0, size / 36)
-    cx = cy = size / 2
-    k.star(ctx, cx, cy + size * 0.03, size / 2 - lw * 1.2, metal, lw, inner=0.52)
+    cx = size / 2
+    cy = 111 - top
+    lw = max(2.0, radius / 10)
+    # burst of flat rays in a light tint of the metal
+    rays = 12
+    reach = radius * 1.75
+    for i in range(rays):
+        a0 = -math.pi / 2 + (i - 0.22) * 2 * math.pi / rays
+        a1 = -math.pi / 2 + (i + 0.22) * 2 * math.pi / rays
+        ctx.move_to(cx, cy)
+        ctx.line_to(cx + reach * math.cos(a0), cy + reach * math.sin(a0))
+        ctx.line_to(cx + reach * math.cos(a1), cy + reach * math.sin(a1))
+        ctx.close_path()
+    k.set_rgb(ctx, ak.shade(metal, 0.55), 0.55)
+    ctx.fill()
+    k.star(ctx, cx, cy, radius, metal, lw, inner=0.52)
     # rounded inner star of a lighter tint for depth
-    k.star_path(ctx, cx, cy + size * 0.04, size * 0.24, 0.52)
+    k.star_path(ctx, cx, cy + radius * 0.06, radius * 0.46, 0.52)
     k.set_rgb(ctx, ak.shade(metal, 0.3), 0.7)
     ctx.fill()
+    # twinkles beside the star, one more for each better medal
+    spots = [(-1.45, -0.55, 0.30), (1.5, -0.2, 0.24), (-1.25, 0.75, 0.2)]
+    count = {k.BRONZE: 1, k.SILVER: 2}.get(metal, 3)
+    for dx, dy, s in spots[:count]:
+        tx, ty, tr = cx + dx * radius, cy + dy * radius, radius * s
+        k.star_path(ctx, tx, ty, tr, 0.3, 4)
+        k.set_rgb(ctx, ak.shade(metal, 0.7))
+        ctx.fill_preserve()
+        ctx.set_line_width(1.0)
+        k.set_rgb(ctx, k.OUT, 0.6)
+        ctx.stroke()
     return surf
 
 
@@ -558,9 +591,9 @@ def draw(save):
     save("FAME_BRONZE", medal_small(18, k.BRONZE))
     save("FAME_SILVER", medal_small(18, k.SILVER))
     save("FAME_GOLD", medal_small(18, k.GOLD))
-    save("MODE_BRONZESTAR", big_star(96, k.BRONZE))
-    save("MODE_SILVERSTAR", big_star(114, k.SILVER))
-    save("MODE_GOLDSTAR", big_star(134, k.GOLD))
+    save("MODE_BRONZESTAR", big_star(96, k.BRONZE, 60, 20))
+    save("MODE_SILVERSTAR", big_star(114, k.SILVER, 51, 22))
+    save("MODE_GOLDSTAR", big_star(134, k.GOLD, 40, 24))
     save("LS_BADGE_EXPERT", rosette(86, 110, k.SILVER, k.BLUE, 1))
     save("LS_BADGE_PERFECT", rosette(86, 110, k.GOLD, ak.KETCHUP, 3))
     save("PERFECT_TINY", perfect_tiny())
