@@ -28,6 +28,29 @@ void SetupRedLabelButton(ButtonWidget* button)
     label->mLayerColors[2] = Color(128, 0, 0, 255);
 }
 
+TRect<int> GetLabelPlateRect(const SimpleLabelButton* button, int marginX, int marginY)
+{
+    if (!button || !button->mTextFont)
+        return TRect<int>();
+    const int labelX = (button->mLeftAlign != 0 ? 0 : (button->mWidth - button->mTextWidth) / 2) + button->mLabelOffsetX;
+    // Two pixels more below: the plate's lower edge is its shade.
+    return TRect<int>(button->mX + labelX - marginX, button->mY + button->mLabelOffsetY - marginY,
+                      button->mTextWidth + 2 * marginX, button->mTextHeight + 2 * marginY + 2);
+}
+
+void DrawLabelPlate(Graphics* g, const ButtonWidget* button, TRect<int> r)
+{
+    if (!button || r.mWidth <= 0 || r.mHeight <= 0)
+        return;
+    const bool down = button->mIsDown && button->mIsOver;
+    const bool over = button->mIsOver || button->mOverAlpha > 0.5;
+    if (down)
+        r.mY += 1;
+    const Color body = down ? Color(0xD99A1C) : (over ? Color(0xF8CC5C) : Color(0xF2B632));
+    const Color shade = down ? Color(0xC0841A) : Color(0xD99A1C);
+    DrawPlate(g, r, body, shade, down ? body : Color(0xFBE3A0));
+}
+
 namespace {
 
 // Runs draw with the graphics colourised in the shadow colour (alpha raised

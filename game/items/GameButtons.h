@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "framework/foundation/Rect.h"
 #include "game/effects/UiFunctions.h"
 #include "game/items/GameHelpers.h"
 
@@ -21,6 +22,13 @@ class ImageInfo;
 
 // Red label colours for a SimpleLabelButton (other buttons are left alone).
 void SetupRedLabelButton(ButtonWidget* button);
+
+// The plate under a red label button, so that its word reads as a button:
+// the label's box grown by the margins, centred on the label.
+TRect<int> GetLabelPlateRect(const SimpleLabelButton* button, int marginX, int marginY);
+// The mustard plate in the rectangle (in the caller's coordinates), lighter
+// while the mouse is over the button and pressed in while it is held.
+void DrawLabelPlate(Graphics* g, const ButtonWidget* button, TRect<int> r);
 
 // The placed image (its animation's first cel) in the shadow colour; nothing
 // while shadows are off.

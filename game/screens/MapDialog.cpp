@@ -239,6 +239,19 @@ void MapDialog::DrawTriangle(Graphics* g)
         g->DrawImage(mTriangleImage.get(), mTriangleImagePos.mX, mTriangleImagePos.mY);
 }
 
+TRect<int> MapDialog::GetButtonPlateRect(const SimpleLabelButton* button)
+{
+    // A short word gets the plate of a longer one, so that both buttons
+    // look alike.
+    constexpr int kLeastWidth = 100;
+    TRect<int> plate = GetLabelPlateRect(button, 18, 3);
+    if (plate.mWidth > 0 && plate.mWidth < kLeastWidth) {
+        plate.mX -= (kLeastWidth - plate.mWidth) / 2;
+        plate.mWidth = kLeastWidth;
+    }
+    return plate;
+}
+
 int MapDialog::GetShownMoney() const
 {
     const LevelSettings* level = SelectedLevel(mMapScreen);
@@ -299,6 +312,10 @@ void MapDialog::Draw(Graphics* g)
     }
     if (IMAGE_MAP_DIALOG != nullptr)
         g->DrawImage(IMAGE_MAP_DIALOG, 0, 0);
+    // The button's word stands on a plate, so that it reads as a button.
+    for (SimpleLabelButton* button : {mPlayButton.get(), mReplayButton.get()})
+        if (button != nullptr && button->mVisible)
+            DrawLabelPlate(g, button, GetButtonPlateRect(button));
     if (SelectedLevel(mMapScreen) == nullptr)
         return;
 

@@ -55,6 +55,8 @@ public:
     int GetShownMoney() const;
     // The stars of the selected level's service (0 none; 6 and more is the text).
     int GetShownStars() const;
+    // The plate under a play button, in the dialog's coordinates.
+    static TRect<int> GetButtonPlateRect(const SimpleLabelButton* button);
 
 private:
     void RemoveButtons();

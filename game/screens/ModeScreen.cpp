@@ -395,14 +395,7 @@ TRect<int> ModeScreen::GetNameBandRect(int i)
 
 TRect<int> ModeScreen::GetPlayPlateRect(int i) const
 {
-    auto* button = dynamic_cast<SimpleLabelButton*>(i >= 0 && i < 8 ? mChallengeButtons[i] : nullptr);
-    if (!button || !button->mTextFont)
-        return TRect<int>();
-    const TRect<int> rect = GetMenuRect(i);
-    const int width = button->mTextWidth + 48;
-    const int height = button->mTextHeight + 8;
-    return TRect<int>(rect.mX + (rect.mWidth - width) / 2 + button->mLabelOffsetX,
-                      rect.mY + button->mLabelOffsetY - 3, width, height);
+    return GetLabelPlateRect(dynamic_cast<SimpleLabelButton*>(i >= 0 && i < 8 ? mChallengeButtons[i] : nullptr), 24, 3);
 }
 
 void ModeScreen::DrawInfo(Graphics* g, int i)
@@ -468,20 +461,9 @@ void ModeScreen::DrawInfo(Graphics* g, int i)
 
 void ModeScreen::DrawPlayPlate(Graphics* g, int i)
 {
-    // The whole panel is the play button; its label stands on a mustard
-    // plate so that it reads as one, lighter under the mouse and pressed in
-    // while held.
-    auto* button = dynamic_cast<SimpleLabelButton*>(i >= 0 && i < 8 ? mChallengeButtons[i] : nullptr);
-    TRect<int> r = GetPlayPlateRect(i);
-    if (!button || r.mWidth <= 0)
-        return;
-    const bool down = button->mIsDown && button->mIsOver;
-    const bool over = button->mIsOver || button->mOverAlpha > 0.5;
-    if (down)
-        r.mY += 1;
-    const Color body = down ? Color(0xD99A1C) : (over ? Color(0xF8CC5C) : Color(0xF2B632));
-    const Color shade = down ? Color(0xC0841A) : Color(0xD99A1C);
-    DrawPlate(g, r, body, shade, down ? body : Color(0xFBE3A0));
+    // The whole panel is the play button; its label stands on a plate so
+    // that it reads as one.
+    DrawLabelPlate(g, i >= 0 && i < 8 ? mChallengeButtons[i] : nullptr, GetPlayPlateRect(i));
 }
 
 void ModeScreen::DrawRelax(Graphics* g)

@@ -10,6 +10,7 @@
 #include "framework/graphics/Graphics.h"
 #include "framework/graphics/MemoryImage.h"
 #include "framework/widgets/SimpleLabelButton.h"
+#include "framework/widgets/WidgetHelpers.h"
 #include "game/effects/UiFunctions.h"
 #include "game/players/GameStrings.h"
 #include "game/rules/LevelSettings.h"
@@ -106,6 +107,67 @@ TEST_F(MapDialogTest, ButtonsSitAtTheBottomCentreOfTheOval)
         const int label = button == dialog->mPlayButton.get() ? 573 : 574;
         EXPECT_EQ((dialog->mWidth - button->mWidth) / 2 + StrIntLookup(label * 256), button->mX);
         EXPECT_EQ(dialog->mHeight - button->mHeight + StrIntLookup(label * 256 + 1) - 16, button->mY);
+    }
+}
+
+// The level's button is a word on a plate, not a bare word: the plate lies
+// inside the oval's opaque part, holds the word, and keeps clear of the
+// money line and the stars above it; under the mouse it lights up.
+TEST_F(MapDialogTest, TheButtonWordStandsOnAPlateInsideTheOval)
+{
+    FlipwickProfile* profile = mKit.Profile();
+    profile->mStories[0].mLevelMoney.assign(120, 0);
+    profile->mStories[0].mLevelMoney[17] = 1234;
+    profile->DebugSetLevelService(17, 5.0f);
+    struct Case {
+        const char* name;
+        int playLevel;
+    };
+    for (const Case& c : {Case{"replay", 17}, Case{"play", 30}}) {
+        std::unique_ptr<MapScreen> map = MakeMap(30, c.playLevel);
+        MapDialog* dialog = map->mMapDialog.get();
+        SimpleLabelButton* button = c.playLevel == 30 ? dialog->mPlayButton.get() : dialog->mReplayButton.get();
+        ASSERT_TRUE(button->mVisible) << c.name;
+        auto draw = [&](MemoryImage& target) {
+            target.Create(800, 600);
+            Graphics g(&target);
+            map->Draw(&g);
+            g.Translate(dialog->mX, dialog->mY);
+            dialog->Draw(&g);
+            DrawChildren(g, *dialog);
+        };
+        MemoryImage shot(mKit.mApp.get());
+        draw(shot);
+        SaveScreenPicture(shot, std::string("map_dialog_") + c.name);
+
+        const TRect<int> plate = MapDialog::GetButtonPlateRect(button);
+        ASSERT_GT(plate.mWidth, 0) << c.name;
+        // The word inside the plate.
+        const int labelX = button->mX + (button->mWidth - button->mTextWidth) / 2 + button->mLabelOffsetX;
+        const int labelY = button->mY + button->mLabelOffsetY;
+        EXPECT_GE(labelX, plate.mX + 8) << c.name;
+        EXPECT_LE(labelX + button->mTextWidth, plate.mX + plate.mWidth - 8) << c.name;
+        EXPECT_GE(labelY, plate.mY) << c.name;
+        EXPECT_LE(labelY + button->mTextHeight, plate.mY + plate.mHeight) << c.name;
+        // The plate with its dark edge inside the opaque oval.
+        for (int x : {plate.mX - 2, plate.mX + plate.mWidth + 1})
+            for (int y : {plate.mY + 1, plate.mY + plate.mHeight})
+                EXPECT_TRUE(dialog->IsPointVisible(x, y)) << c.name << ": plate corner " << x << "," << y;
+        // Clear of the stars (y 100, 16 high) and the money line above them.
+        EXPECT_GE(plate.mY - 2, 100 + 16) << c.name;
+        // Beside the word, the plate's own colour is painted there.
+        const uint32_t beside =
+            GetPixelFromImage(&shot, dialog->mX + plate.mX + 4, dialog->mY + plate.mY + plate.mHeight / 2) & 0xFFFFFF;
+        EXPECT_EQ(0xF2B632u, beside) << c.name;
+
+        // Under the mouse it lights up.
+        button->mIsOver = true;
+        MemoryImage over(mKit.mApp.get());
+        draw(over);
+        button->mIsOver = false;
+        EXPECT_EQ(0xF8CC5Cu, GetPixelFromImage(&over, dialog->mX + plate.mX + 4,
+                                               dialog->mY + plate.mY + plate.mHeight / 2) & 0xFFFFFF)
+            << c.name;
     }
 }
 
