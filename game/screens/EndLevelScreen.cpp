@@ -1237,7 +1237,30 @@ void EndLevelScreen::DrawRelaxMoney(Graphics* g, const TRect<int>& box)
     int h = imageH > 60 ? imageH : badge->GetTextHeight() + imageH - 8;
     int bottom = box.mY + box.mHeight - 37;
     int y = top + (bottom - top - h) / 2;
+    // The badge's words are light with a dark edge, made for the dark card of
+    // the mode screen; on this cream box they stand on a night-blue plaque.
+    const TRect<int> words = GetRelaxWordsRect(badge, cx, y, y + imageH);
+    if (words.mWidth > 0)
+        DrawPlate(g, TRect<int>(words.mX - 9, words.mY - 3, words.mWidth + 18, words.mHeight + 8), Color(0x2C3E66),
+                  Color(0x1F2C4A), Color(0x4A5F8C));
     badge->Draw(g, cx, y, y + imageH);
+}
+
+TRect<int> EndLevelScreen::GetRelaxWordsRect(RelaxBadgeInfo* badge, int cx, int y, int textY)
+{
+    if (!badge || !badge->image)
+        return TRect<int>();
+    if (badge->textImage) {
+        // The first badge is its words alone, drawn as its picture.
+        const int w = badge->image->GetWidth();
+        return TRect<int>(cx - w / 2, y, w, badge->image->GetHeight());
+    }
+    Font* font = FONT_MEDIUM_OUTLINE2;
+    if (!font || badge->score == 0)
+        return TRect<int>();
+    const int w = font->StringWidth(GetMoneyString(badge->score, true));
+    const int pad = font->GetAscentPadding();
+    return TRect<int>(cx - 2 - w / 2, textY + pad, w, font->GetAscent() - pad + font->GetDescent());
 }
 
 void EndLevelScreen::DrawTipOrTrophy(Graphics* g)

@@ -19,6 +19,7 @@ class ButtonWidget;
 class Customer;
 class Font;
 class ParticleMgr;
+class RelaxBadgeInfo;
 class SoundMgr;
 class WidgetMover;
 
@@ -146,6 +147,9 @@ public:
     void DrawMoneyAndRank(Graphics* g);
     void DrawChallengeMoney(Graphics* g, const TRect<int>& box);
     void DrawRelaxMoney(Graphics* g, const TRect<int>& box);
+    // Where the relax badge drawn at (cx, y) with its text at textY shows its
+    // words; empty when it shows none.
+    static TRect<int> GetRelaxWordsRect(RelaxBadgeInfo* badge, int cx, int y, int textY);
     void DrawMoneyTotals(Graphics* g);
     void DrawService(Graphics* g);
     void DrawTipOrTrophy(Graphics* g);

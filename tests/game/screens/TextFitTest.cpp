@@ -39,6 +39,7 @@
 #include "game/resources/Resources.h"
 #include "game/rules/LevelParser.h"
 #include "game/rules/LevelSettings.h"
+#include "game/rules/RelaxBadgeInfo.h"
 #include "game/rules/TrophyMgr.h"
 #include "game/rules/ItemChooser.h"
 #include "game/screens/BadgeParticle.h"
@@ -649,6 +650,82 @@ TEST_F(TextFitTest, BadgeBonusStandsClearOfTheRatingStars)
             SaveScreenPicture(picture, std::string("badge_") + c.name);
         }
         profile->CurStory().ResetProgressToLevel(0);
+    }
+}
+
+// The relax badge's words are light with a dark edge, made for the mode
+// screen's dark card; on the tally's cream box they showed pale ("$500",
+// "Getting started!"). What lies right beside the words, left and right of
+// them on their middle row, must be dark enough for light letters.
+TEST_F(TextFitTest, RelaxBadgeWordsReadOnTheTallyBox)
+{
+    TrophyMgr* trophies = mKit.mApp->GetTrophyMgr();
+    ASSERT_NE(nullptr, trophies);
+    if (trophies->trophies.empty()) {
+        ASSERT_TRUE(trophies->InitTrophies()) << trophies->errorText;
+    }
+    // The first badge (its words are its picture), a silver and a gold one.
+    for (int money : {0, 700, 1200}) {
+        const std::string name = "relax money " + std::to_string(money);
+        RelaxBadgeInfo* badge = trophies->GetRelaxBadge(money);
+        ASSERT_TRUE(badge && badge->image) << name;
+        auto* board = new Board();
+        board->mLevelSettings->mMode = GAMEMODE_RELAX;
+        board->mLevelSettings->mStage = 13;
+        board->mFoodMoney = 120;
+        board->mTipMoney = 40;
+        board->mScore = 160;
+        board->mLevelWon = true;
+        for (int p : {5, 4, 5}) {
+            SmartPtr<Customer> customer(new Customer());
+            customer->mTipPoints = p;
+            board->mCustomersDone.push_back(customer);
+            board->mPointsTotal += p;
+        }
+        board->mCustomersInLevel = 3;
+        EndLevelScreen screen(mKit.mApp.get(), board);
+        screen.MouseDown(10, 10, 1, 1);
+        ASSERT_EQ(EndLevelScreen::STATE_DONE, screen.mState) << name;
+        EndLevelScreen::gDebugMoney = money;
+        screen.CalcDrawDimensions();
+
+        // Where the badge's picture went gives where its words are.
+        FontTestKit::RecordingImage record(800, 600);
+        {
+            Graphics g(&record);
+            screen.Draw(&g);
+        }
+        TRect<int> words;
+        for (const FontTestKit::DrawCall& call : record.mCalls)
+            if (call.mSource == badge->image) {
+                const int x = static_cast<int>(call.mX);
+                const int y = static_cast<int>(call.mY);
+                words = EndLevelScreen::GetRelaxWordsRect(badge, x + badge->image->GetWidth() / 2, y,
+                                                          y + badge->GetImageHeight());
+            }
+        ASSERT_GT(words.mWidth, 0) << name << ": the badge shows no words";
+
+        MemoryImage shot(mKit.mApp.get());
+        shot.Create(800, 600);
+        {
+            Graphics g(&shot);
+            screen.Draw(&g);
+        }
+        SaveScreenPicture(shot, "relax_tally_" + std::to_string(money));
+        EndLevelScreen::gDebugMoney = -1;
+        double sum = 0;
+        int count = 0;
+        const int row = words.mY + words.mHeight / 2;
+        for (int dy = -1; dy <= 1; ++dy)
+            for (int d = 3; d <= 5; ++d)
+                for (int x : {words.mX - d, words.mX + words.mWidth - 1 + d}) {
+                    sum += Luminance(GetPixelFromImage(&shot, x, row + dy) & 0xFFFFFF);
+                    ++count;
+                }
+        const double contrast = Contrast(Luminance(0xEFEEED), sum / count);
+        EXPECT_GE(contrast, 4.5) << name << ": the words at " << Describe(words)
+                                 << " stand on a light ground";
+        mKit.Profile()->ClearModeState();
     }
 }
 
