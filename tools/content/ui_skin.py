@@ -281,7 +281,7 @@ def checkbox():
     return surf
 
 
-def radio(size, checked_color, lamp=False):
+def radio(size, checked_color):
     """size x 2 size: selected look on top, unselected below."""
     surf, ctx = k.new(size, 2 * size)
     r = size / 2 - 2
@@ -293,20 +293,36 @@ def radio(size, checked_color, lamp=False):
         k.set_rgb(ctx, ak.shade(ak.CREAM, -0.1))
         ctx.set_line_width(1.2)
         ctx.stroke()
-        if lamp:
-            # a play triangle; lit (red) on top, dim grey below
-            col = checked_color if i == 0 else ak.shade(ak.CHROME, -0.2)
-            s = r * 0.55
-            ctx.move_to(cx - s * 0.6, cy - s)
-            ctx.line_to(cx + s, cy)
-            ctx.line_to(cx - s * 0.6, cy + s)
-            ctx.close_path()
-            k.fill_stroke(ctx, col, 1.4, (cx - s, cy - s, cx + s, cy + s))
-        elif i == 0:
+        if i == 0:
             rr = r * 0.55
             k.circle(ctx, cx, cy, rr)
             k.fill_stroke(ctx, checked_color, 1.4, (cx - rr, cy - rr, cx + rr, cy + rr), dark=-0.3, light=0.35)
             ak.highlight(ctx, cx - rr * 0.35, cy - rr * 0.4, rr * 0.3, rr * 0.2, 0.6)
+    return surf
+
+
+def juke_button(size):
+    """size x 2 size: the jukebox's play button, the song now playing on top
+    (a lit red button with a white play sign), every other song below (a
+    cream button with a teal play sign), so that the playing row shows at a
+    glance down the list."""
+    surf, ctx = k.new(size, 2 * size)
+    r = size / 2 - 1.5
+    for i in range(2):
+        cx, cy = size / 2, i * size + size / 2
+        lit = i == 0
+        k.circle(ctx, cx, cy, r)
+        k.fill_stroke(ctx, RIM_RED if lit else ak.CREAM, 1.6, (cx - r, cy - r, cx + r, cy + r),
+                      dark=-0.25 if lit else -0.12, light=0.2 if lit else 0.0)
+        if lit:
+            ak.highlight(ctx, cx - r * 0.4, cy - r * 0.5, r * 0.35, r * 0.2, 0.5)
+        s = r * 0.5
+        ctx.move_to(cx - s * 0.55, cy - s)
+        ctx.line_to(cx + s * 0.95, cy)
+        ctx.line_to(cx - s * 0.55, cy + s)
+        ctx.close_path()
+        k.fill_stroke(ctx, ak.WHITE if lit else ak.TEAL, 1.2, (cx - s, cy - s, cx + s, cy + s),
+                      dark=-0.1, light=0.0)
     return surf
 
 
@@ -840,7 +856,7 @@ def draw(save):
     save("SLIDER", slider_knob())
     save("CHECKBOX", checkbox())
     save("RADIOBUTTON", radio(24, RIM_RED))
-    save("JUKEBUTTON", radio(26, RIM_RED, lamp=True))
+    save("JUKEBUTTON", juke_button(26))
     save("DIALOG_INNER_WINDOW", inner_window())
     save("DIALOG_ROBO_LEFT", robo_head(False))
     save("DIALOG_ROBO_RIGHT", robo_head(True))
