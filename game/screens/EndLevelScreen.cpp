@@ -982,10 +982,14 @@ void EndLevelScreen::DrawMoneyTotals(Graphics* g)
             a = std::min(a, mBonusAlpha);
         int lx = labelX;
         if (i == 2 && IMAGE_POWERUP_MONEY) {
+            // The coin is drawn at the height of the line's letters: at its
+            // full size it covered the line above and pushed its word into
+            // the money.
             Image* icon = IMAGE_POWERUP_MONEY;
-            TRect<int> cel = icon->GetCelRect(std::min(14, icon->GetNumCels() - 1));
-            g->DrawImage(icon, lx, y - 7 - cel.mHeight / 2, cel);
-            lx += cel.mWidth + 4;
+            const TRect<int> cel = icon->GetCelRect(std::min(14, icon->GetNumCels() - 1));
+            const TRect<int> spot = GetCoinIconRect(cel, l.font, lx, y);
+            g->DrawImage(icon, spot, cel);
+            lx += spot.mWidth + 4;
         }
         g->SetFont(l.font);
         g->SetColor(Color(73, 71, 68, a));
@@ -1244,6 +1248,15 @@ void EndLevelScreen::DrawRelaxMoney(Graphics* g, const TRect<int>& box)
         DrawPlate(g, TRect<int>(words.mX - 9, words.mY - 3, words.mWidth + 18, words.mHeight + 8), Color(0x2C3E66),
                   Color(0x1F2C4A), Color(0x4A5F8C));
     badge->Draw(g, cx, y, y + imageH);
+}
+
+TRect<int> EndLevelScreen::GetCoinIconRect(const TRect<int>& cel, Font* font, int x, int baseline)
+{
+    // Centred 7 pixels above the baseline, no taller than the letters.
+    const int most = font ? font->GetAscent() - font->GetAscentPadding() : cel.mHeight;
+    const int height = std::max(1, std::min(cel.mHeight, most));
+    const int width = cel.mHeight > 0 ? cel.mWidth * height / cel.mHeight : cel.mWidth;
+    return TRect<int>(x, baseline - 7 - height / 2, width, height);
 }
 
 TRect<int> EndLevelScreen::GetRelaxWordsRect(RelaxBadgeInfo* badge, int cx, int y, int textY)

@@ -151,6 +151,9 @@ public:
     // words; empty when it shows none.
     static TRect<int> GetRelaxWordsRect(RelaxBadgeInfo* badge, int cx, int y, int textY);
     void DrawMoneyTotals(Graphics* g);
+    // Where the money line's coin (the cel given) goes, its line's label at x
+    // and baseline in the font.
+    static TRect<int> GetCoinIconRect(const TRect<int>& cel, Font* font, int x, int baseline);
     void DrawService(Graphics* g);
     void DrawTipOrTrophy(Graphics* g);
     void DrawTrophy(Graphics* g);

@@ -273,6 +273,27 @@ protected:
         return board;
     }
 
+    // A finished relax round: three customers, and the coins' money given.
+    static Board* EndedRelaxBoard(int coins)
+    {
+        auto* board = new Board();
+        board->mLevelSettings->mMode = GAMEMODE_RELAX;
+        board->mLevelSettings->mStage = 13;
+        board->mFoodMoney = 120;
+        board->mTipMoney = 40;
+        board->mPowerupMoney = coins;
+        board->mScore = 160 + coins;
+        board->mLevelWon = true;
+        for (int p : {5, 4, 5}) {
+            SmartPtr<Customer> customer(new Customer());
+            customer->mTipPoints = p;
+            board->mCustomersDone.push_back(customer);
+            board->mPointsTotal += p;
+        }
+        board->mCustomersInLevel = 3;
+        return board;
+    }
+
     static std::string Join(const std::vector<std::string>& faults)
     {
         std::string all;
@@ -669,21 +690,7 @@ TEST_F(TextFitTest, RelaxBadgeWordsReadOnTheTallyBox)
         const std::string name = "relax money " + std::to_string(money);
         RelaxBadgeInfo* badge = trophies->GetRelaxBadge(money);
         ASSERT_TRUE(badge && badge->image) << name;
-        auto* board = new Board();
-        board->mLevelSettings->mMode = GAMEMODE_RELAX;
-        board->mLevelSettings->mStage = 13;
-        board->mFoodMoney = 120;
-        board->mTipMoney = 40;
-        board->mScore = 160;
-        board->mLevelWon = true;
-        for (int p : {5, 4, 5}) {
-            SmartPtr<Customer> customer(new Customer());
-            customer->mTipPoints = p;
-            board->mCustomersDone.push_back(customer);
-            board->mPointsTotal += p;
-        }
-        board->mCustomersInLevel = 3;
-        EndLevelScreen screen(mKit.mApp.get(), board);
+        EndLevelScreen screen(mKit.mApp.get(), EndedRelaxBoard(0));
         screen.MouseDown(10, 10, 1, 1);
         ASSERT_EQ(EndLevelScreen::STATE_DONE, screen.mState) << name;
         EndLevelScreen::gDebugMoney = money;
@@ -727,6 +734,59 @@ TEST_F(TextFitTest, RelaxBadgeWordsReadOnTheTallyBox)
                                  << " stand on a light ground";
         mKit.Profile()->ClearModeState();
     }
+}
+
+// The coins' line of the money box: its coin stood over the line above
+// ("Tips") and pushed its word against its money. The coin must stay clear
+// of the line above, and the word must end short of the money.
+TEST_F(TextFitTest, CoinLineKeepsItsCoinAndWordClearOfItsNeighbours)
+{
+    ASSERT_TRUE(IMAGE_POWERUP_MONEY);
+    EndLevelScreen screen(mKit.mApp.get(), EndedRelaxBoard(40));
+    screen.MouseDown(10, 10, 1, 1);
+    ASSERT_EQ(EndLevelScreen::STATE_DONE, screen.mState);
+    screen.CalcDrawDimensions();
+    mDrawn.clear();
+    FontTestKit::RecordingImage record(800, 600);
+    {
+        Graphics g(&record);
+        screen.Draw(&g);
+    }
+    TRect<int> coin;
+    for (const FontTestKit::DrawCall& call : record.mCalls)
+        if (call.mSource == IMAGE_POWERUP_MONEY)
+            coin = call.mOp == "StretchBlt" ? call.mDest
+                                            : TRect<int>(static_cast<int>(call.mX), static_cast<int>(call.mY),
+                                                         call.mSrc.mWidth, call.mSrc.mHeight);
+    ASSERT_GT(coin.mWidth, 0) << "no coin on the money box";
+    auto find = [this](const std::string& text) {
+        for (const DrawnText& drawn : mDrawn)
+            if (drawn.text == text)
+                return drawn.box;
+        return TRect<int>();
+    };
+    const TRect<int> tips = find(StrLookup(500));
+    const TRect<int> word = find(StrLookup(501));
+    ASSERT_GT(tips.mWidth, 0);
+    ASSERT_GT(word.mWidth, 0);
+    EXPECT_FALSE(Overlaps(coin, tips)) << "the coin at " << Describe(coin) << " covers \"" << StrLookup(500)
+                                       << "\" at " << Describe(tips);
+    EXPECT_LE(coin.mX + coin.mWidth, word.mX) << "the coin runs into its word";
+    // The money on the coins' line: the text drawn right of the word on its row.
+    TRect<int> money;
+    for (const DrawnText& drawn : mDrawn)
+        if (drawn.box.mX > word.mX && std::abs(drawn.box.mY - word.mY) < 4 && drawn.text != StrLookup(501))
+            money = drawn.box;
+    ASSERT_GT(money.mWidth, 0) << "no money beside \"" << StrLookup(501) << "\"";
+    EXPECT_GE(money.mX - (word.mX + word.mWidth), 6)
+        << "\"" << StrLookup(501) << "\" at " << Describe(word) << " runs against its money at " << Describe(money);
+    MemoryImage picture(mKit.mApp.get());
+    picture.Create(800, 600);
+    {
+        Graphics g(&picture);
+        screen.Draw(&g);
+    }
+    SaveScreenPicture(picture, "relax_tally_coins");
 }
 
 // The rating line after the service label always holds five star places:
