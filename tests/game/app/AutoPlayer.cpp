@@ -1349,6 +1349,41 @@ void AutoPlayer::ChooseTutorialAction(Board* board, const std::vector<Item*>& it
     TutorialMgr2* lesson = board->GetTutorialMgr();
     Item* held = board->GetDragItem();
     const bool mayDeliver = lesson->AllowRightClickDeliver();
+    TipMeter* meter = board->mTipMeter.get();
+    if (held && held->mType == IT_Robot) {
+        // The robot out of the meter goes onto a customer the step names
+        // (it serves the whole order), else back onto its meter.
+        for (const std::string* id : {&lesson->mDropId, &lesson->mDropId2, &lesson->mDropId3}) {
+            if (*id == "customer") {
+                for (const Line& line : lines)
+                    if (line.mCustomer->DropItem(held, true, nullptr)) {
+                        mAction.mKind = BoardAction::DROP_ON_STATION;
+                        mAction.mStation = line.mCustomer;
+                        return;
+                    }
+            } else if (meter && *id == meter->mId) {
+                mAction.mKind = BoardAction::DROP_ON_STATION;
+                mAction.mStation = meter;
+                return;
+            }
+        }
+        return;
+    }
+    if (!held && meter && !lesson->mClickId.empty() && lesson->mClickId == meter->mId) {
+        // A step that asks for the meter's button.
+        mAction.mKind = BoardAction::CLICK_STATION;
+        mAction.mStation = meter;
+        return;
+    }
+    if (!held && meter && !lesson->mGrabId.empty() && lesson->mGrabId == meter->mId) {
+        // "Pick up the robot from the meter": the robot once it stands risen.
+        if (meter->GetParkedRobot() && meter->GetParkedRobot()->mRobotFlag && meter->IsFullyRisen()) {
+            mAction.mKind = BoardAction::PICK_UP;
+            mAction.mItem = meter->GetParkedRobot();
+            mAction.mRobot = true;
+        }
+        return;
+    }
     if (held) {
         if (mayDeliver && Deliverable(board, held)) {
             mAction.mKind = BoardAction::DELIVER_HELD;
@@ -1532,6 +1567,32 @@ void AutoPlayer::RunBoardAction(Board* board)
         const int x = std::min(std::max(tx - board->mDragOffsetX, 1), 798);
         const int y = std::min(std::max(ty - board->mDragOffsetY, 1), 598);
         MoveHand(x, y);
+        return;
+    }
+    case BoardAction::CLICK_STATION: {
+        if (held) {
+            action = BoardAction();
+            return;
+        }
+        if (board->mHiliteForClick && board->mHiliteStation.get() == action.mStation && action.mTries > 1) {
+            Push(Input::LEFT_DOWN, mMouseX, mMouseY);
+            Push(Input::LEFT_UP, mMouseX, mMouseY);
+            action = BoardAction();
+            mWait = 12;
+            return;
+        }
+        // The meter answers for its button: the points it takes, one of
+        // them a try.
+        TipMeter* meter = dynamic_cast<TipMeter*>(action.mStation);
+        std::vector<std::pair<int, int>> spots;
+        for (int y = 2; meter && y < 598; y += 6)
+            for (int x = 2; x < 798; x += 6)
+                if (meter->CanClick(x, y))
+                    spots.emplace_back(x, y);
+        if (spots.empty())
+            return;
+        const std::pair<int, int>& spot = spots[(spots.size() / 2 + static_cast<size_t>(action.mTries) * 7) % spots.size()];
+        MoveHand(spot.first, spot.second);
         return;
     }
     case BoardAction::NONE: return;

@@ -91,8 +91,18 @@ private:
     struct BoardAction {
         // SEND_HOVERED: a right click on the item, which sends it where it
         // goes (a machine, a customer), as DELIVER_HOVERED does.
-        enum Kind { NONE, DELIVER_HOVERED, SEND_HOVERED, DELIVER_HELD, PICK_UP, DROP_ON_ITEM, DROP_ON_STATION } mKind =
-            NONE;
+        // CLICK_STATION: a left click on a station's button (the tip
+        // meter's), where the station's own hover shows it.
+        enum Kind {
+            NONE,
+            DELIVER_HOVERED,
+            SEND_HOVERED,
+            DELIVER_HELD,
+            PICK_UP,
+            DROP_ON_ITEM,
+            DROP_ON_STATION,
+            CLICK_STATION
+        } mKind = NONE;
         Plix::Item* mItem = nullptr;       // the item to take, deliver or drop onto (watched, not owned)
         Plix::Station* mStation = nullptr; // the station to drop on
         int mTries = 0;                    // updates spent finding the place
