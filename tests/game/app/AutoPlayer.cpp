@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <iterator>
+#include <sstream>
 #include <typeinfo>
 #include <utility>
 
@@ -119,6 +120,11 @@ AutoPlayOptions AutoPlayOptions::FromEnvironment()
     if (!Env("AUTOPLAY_MAX_UPDATES").empty())
         options.mMaxUpdates = std::atoi(Env("AUTOPLAY_MAX_UPDATES").c_str());
     options.mHold = Env("AUTOPLAY_HOLD") == "1";
+    {
+        std::istringstream ids(Env("AUTOPLAY_CHOOSE"));
+        for (int id = 0; ids >> id;)
+            options.mChoices.insert(id);
+    }
     const std::string stop = Env("AUTOPLAY_STOP");
     const size_t colon = stop.find(':');
     options.mStopScreen = stop.substr(0, colon);
@@ -334,6 +340,17 @@ bool AutoPlayer::HandleDialog()
             return ClickWidget(map->mPlayButton.get());
     }
     if (ItemChooseDialog* choose = dynamic_cast<ItemChooseDialog*>(dialog)) {
+        // The first choice offered, unless one of those asked for is.
+        std::string offered;
+        int pick = 0;
+        for (size_t i = 0; i < choose->mChoices.size(); ++i) {
+            offered += " " + std::to_string(choose->mChoices[i].mId);
+            if (i < 3 && pick == 0 && mOptions.mChoices.count(choose->mChoices[i].mId))
+                pick = static_cast<int>(i);
+        }
+        Report("choices" + offered + " pick " + std::to_string(pick));
+        if (Widget* button = FindButton(choose, pick))
+            return ClickWidget(button);
         for (int i = 0; i < 3; ++i)
             if (Widget* button = FindButton(choose, i))
                 return ClickWidget(button);
