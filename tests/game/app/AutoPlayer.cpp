@@ -28,6 +28,7 @@
 #include "game/board/TipMeter.h"
 #include "game/board/Toaster.h"
 #include "game/board/TrashCan.h"
+#include "game/board/TreatStation.h"
 #include "game/board/TutorialMgr2.h"
 #include "game/items/ComplexItem.h"
 #include "game/items/ItemCombiner.h"
@@ -1103,7 +1104,7 @@ void AutoPlayer::ChooseBoardAction(Board* board)
             if (line.mCustomer->DropItem(meter->GetParkedRobot(), true, nullptr)) {
                 mAction.mKind = BoardAction::PICK_UP;
                 mAction.mItem = meter->GetParkedRobot();
-                mAction.mRobot = true;
+                mAction.mOnStand = true;
                 return;
             }
     }
@@ -1367,9 +1368,12 @@ void AutoPlayer::ChooseTutorialAction(Board* board, const std::vector<Item*>& it
     Item* held = board->GetDragItem();
     const bool mayDeliver = lesson->AllowRightClickDeliver();
     TipMeter* meter = board->mTipMeter.get();
-    if (held && held->mType == IT_Robot) {
-        // The robot out of the meter goes onto a customer the step names
-        // (it serves the whole order), else back onto its meter.
+    TreatStation* treats = board->mTreatStation.get();
+    if (held && (held->mType == IT_Robot || held->mType == IT_Sampler)) {
+        // The robot out of the meter or the sample tray goes where the step
+        // names: onto a customer (the robot serves the whole order, the tray
+        // gives a treat and stays in the hand), or back onto its stand; else,
+        // when the step lets a right click work, the tray flies back.
         for (const std::string* id : {&lesson->mDropId, &lesson->mDropId2, &lesson->mDropId3}) {
             if (*id == "customer") {
                 for (const Line& line : lines)
@@ -1378,12 +1382,17 @@ void AutoPlayer::ChooseTutorialAction(Board* board, const std::vector<Item*>& it
                         mAction.mStation = line.mCustomer;
                         return;
                     }
-            } else if (meter && *id == meter->mId) {
-                mAction.mKind = BoardAction::DROP_ON_STATION;
-                mAction.mStation = meter;
-                return;
+            } else {
+                for (Station* stand : {static_cast<Station*>(meter), static_cast<Station*>(treats)})
+                    if (stand && *id == stand->mId && stand->DropItem(held, true, nullptr)) {
+                        mAction.mKind = BoardAction::DROP_ON_STATION;
+                        mAction.mStation = stand;
+                        return;
+                    }
             }
         }
+        if (mayDeliver && held->mType == IT_Sampler)
+            mAction.mKind = BoardAction::DELIVER_HELD;
         return;
     }
     if (!held && meter && !lesson->mClickId.empty() && lesson->mClickId == meter->mId) {
@@ -1397,7 +1406,16 @@ void AutoPlayer::ChooseTutorialAction(Board* board, const std::vector<Item*>& it
         if (meter->GetParkedRobot() && meter->GetParkedRobot()->mRobotFlag && meter->IsFullyRisen()) {
             mAction.mKind = BoardAction::PICK_UP;
             mAction.mItem = meter->GetParkedRobot();
-            mAction.mRobot = true;
+            mAction.mOnStand = true;
+        }
+        return;
+    }
+    if (!held && treats && !lesson->mGrabId.empty() && lesson->mGrabId == treats->mId) {
+        // "Pick up the sample tray": the tray standing with treats on it.
+        if (treats->mTray.get() && treats->mTray->mNumTreats > 0) {
+            mAction.mKind = BoardAction::PICK_UP;
+            mAction.mItem = treats->mTray.get();
+            mAction.mOnStand = true;
         }
         return;
     }
@@ -1491,8 +1509,10 @@ void AutoPlayer::RunBoardAction(Board* board)
 {
     BoardAction& action = mAction;
     Item* held = board->GetDragItem();
-    if (action.mRobot) {
-        if (!board->mTipMeter.get() || board->mTipMeter->GetParkedRobot() != action.mItem) {
+    if (action.mOnStand) {
+        const bool robot = board->mTipMeter.get() && board->mTipMeter->GetParkedRobot() == action.mItem;
+        const bool tray = board->mTreatStation.get() && board->mTreatStation->mTray.get() == action.mItem;
+        if (!robot && !tray) {
             action = BoardAction();
             return;
         }

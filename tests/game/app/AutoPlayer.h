@@ -107,7 +107,7 @@ private:
         Plix::Item* mItem = nullptr;       // the item to take, deliver or drop onto (watched, not owned)
         Plix::Station* mStation = nullptr; // the station to drop on
         int mTries = 0;                    // updates spent finding the place
-        bool mRobot = false;               // the item is the tip meter's robot
+        bool mOnStand = false;             // the item is the tip meter's robot or the treat stand's tray
     };
 
     std::string CurrentScreen();
