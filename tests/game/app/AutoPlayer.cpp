@@ -343,12 +343,13 @@ bool AutoPlayer::HandleDialog()
     if (ItemChooseDialog* choose = dynamic_cast<ItemChooseDialog*>(dialog)) {
         // The first choice offered, unless one of those asked for is.
         std::string offered;
-        int pick = 0;
+        int pick = -1;
         for (size_t i = 0; i < choose->mChoices.size(); ++i) {
             offered += " " + std::to_string(choose->mChoices[i].mId);
-            if (i < 3 && pick == 0 && mOptions.mChoices.count(choose->mChoices[i].mId))
+            if (i < 3 && pick < 0 && mOptions.mChoices.count(choose->mChoices[i].mId))
                 pick = static_cast<int>(i);
         }
+        pick = std::max(pick, 0);
         Report("choices" + offered + " pick " + std::to_string(pick));
         if (Widget* button = FindButton(choose, pick))
             return ClickWidget(button);
