@@ -1,6 +1,9 @@
 #include "support/XvfbAppKit.h"
 
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 
 #include "framework/foundation/Common.h"
 #include "framework/foundation/Registry.h"
@@ -102,6 +105,32 @@ void SaveFrame(const std::vector<uint32_t>& frame, int width, int height, const 
     for (size_t i = 0; i < frame.size(); ++i)
         shot.mBits[i] = 0xFF000000u | frame[i];
     ImageLib::WritePNGImage(std::string(dir) + "/" + name + ".png", &shot);
+}
+
+std::string CheatResourceFolder(const std::string& fromFolder, const std::string& toFolder)
+{
+    namespace fs = std::filesystem;
+    const fs::path from = fromFolder;
+    const fs::path to = toFolder;
+    fs::create_directories(to / "properties");
+    for (const fs::directory_entry& entry : fs::directory_iterator(from))
+        if (entry.path().filename() != "properties")
+            fs::create_directory_symlink(entry.path(), to / entry.path().filename());
+    for (const fs::directory_entry& entry : fs::directory_iterator(from / "properties"))
+        if (entry.path().filename() != "params.xml")
+            fs::create_symlink(entry.path(), to / "properties" / entry.path().filename());
+    std::ifstream in((from / "properties" / "params.xml").string());
+    std::stringstream text;
+    text << in.rdbuf();
+    std::string params = text.str();
+    for (const char* key : {"Cheat", "DebugOn"}) {
+        const std::string off = std::string("<Boolean id=\"") + key + "\">false</Boolean>";
+        const size_t at = params.find(off);
+        if (at != std::string::npos)
+            params.replace(at, off.size(), std::string("<Boolean id=\"") + key + "\">true</Boolean>");
+    }
+    std::ofstream((to / "properties" / "params.xml").string()) << params;
+    return to.string();
 }
 
 } // namespace PlixTest

@@ -54,6 +54,11 @@ private:
     bool mCaptureWanted = false;
 };
 
+// A resource folder at `to` that is `from` with the debug keys on: links to
+// everything but the settings file, which is a copy with "Cheat" and
+// "DebugOn" true. Returns `to`.
+std::string CheatResourceFolder(const std::string& from, const std::string& to);
+
 // The screen image's pixels as 0xRRGGBB rows from the top; empty when the
 // screen cannot be read.
 std::vector<uint32_t> CaptureScreen(Plix::PlixAppBase* app);

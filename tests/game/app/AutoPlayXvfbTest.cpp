@@ -11,7 +11,11 @@
 //   The run is recorded as a demo, and the demo played back reaches the same
 //   money, customers served and award, through the same screens;
 // - the demo checked in under tests/data/game plays back to the result
-//   written beside it (a regression test of the play field).
+//   written beside it (a regression test of the play field);
+// - with the debug keys on, the circus's first level (reached by typing its
+//   restaurant's number at the main menu) with the tip meter as the menu
+//   choice: the tip meter's lesson runs to its end (the robot picked up from
+//   the full meter and put onto the customer) and the level is won.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -264,6 +268,27 @@ TEST_F(AutoPlayXvfbTest, CheckedInDemoOfTheDinersFirstLevelPlaysBackToItsResult)
     ASSERT_GE(replay.mLessons.size(), 3u) << replay.mReport;
     EXPECT_EQ("1 2", replay.mLessons.front());
     EXPECT_EQ("end", replay.mLessons[replay.mLessons.size() - 2]);
+}
+
+TEST_F(AutoPlayXvfbTest, WinsTheCircusFirstLevelThroughTheTipMeterLesson)
+{
+    const std::string resources =
+        CheatResourceFolder(FLIPWICK_RESOURCE_DIR, mSession.mDir.Path() + "cheat-resources");
+    PlatEnv cheats("FLIPWICK_RESOURCES", resources.c_str());
+    PlatEnv jump("AUTOPLAY_JUMP", "5");
+    // The level is about 6000 updates; a stalled lesson ends the run here.
+    PlatEnv limit("AUTOPLAY_MAX_UPDATES", "20000");
+    PlayRun run = Play("circus", {});
+    ASSERT_EQ(0, run.mStatus) << run.mReport << run.mLog;
+    ASSERT_EQ(1u, run.mLevels.size()) << run.mReport;
+    EXPECT_EQ("R5-01", run.mLevels[0]["name"]) << run.mReport;
+    EXPECT_EQ("1", run.mLevels[0]["won"]) << run.mReport;
+    // The lesson's steps: its dialog, "The tip meter is full! Pick up the
+    // robot from the meter.", the robot onto the customer, its end dialog.
+    const std::string flag = std::to_string(TUTORIAL_TIPMETER);
+    const std::vector<std::string> lessons = {flag + " 57", flag + " 58", flag + " 59", flag + " 60",
+                                              flag + " 61", "end",        "level"};
+    EXPECT_EQ(lessons, run.mLessons) << run.mReport;
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <iterator>
+#include <sstream>
 #include <typeinfo>
 #include <utility>
 
@@ -27,6 +28,7 @@
 #include "game/board/TipMeter.h"
 #include "game/board/Toaster.h"
 #include "game/board/TrashCan.h"
+#include "game/board/TreatStation.h"
 #include "game/board/TutorialMgr2.h"
 #include "game/items/ComplexItem.h"
 #include "game/items/ItemCombiner.h"
@@ -119,6 +121,11 @@ AutoPlayOptions AutoPlayOptions::FromEnvironment()
     if (!Env("AUTOPLAY_MAX_UPDATES").empty())
         options.mMaxUpdates = std::atoi(Env("AUTOPLAY_MAX_UPDATES").c_str());
     options.mHold = Env("AUTOPLAY_HOLD") == "1";
+    {
+        std::istringstream ids(Env("AUTOPLAY_CHOOSE"));
+        for (int id = 0; ids >> id;)
+            options.mChoices.insert(id);
+    }
     const std::string stop = Env("AUTOPLAY_STOP");
     const size_t colon = stop.find(':');
     options.mStopScreen = stop.substr(0, colon);
@@ -334,6 +341,18 @@ bool AutoPlayer::HandleDialog()
             return ClickWidget(map->mPlayButton.get());
     }
     if (ItemChooseDialog* choose = dynamic_cast<ItemChooseDialog*>(dialog)) {
+        // The first choice offered, unless one of those asked for is.
+        std::string offered;
+        int pick = -1;
+        for (size_t i = 0; i < choose->mChoices.size(); ++i) {
+            offered += " " + std::to_string(choose->mChoices[i].mId);
+            if (i < 3 && pick < 0 && mOptions.mChoices.count(choose->mChoices[i].mId))
+                pick = static_cast<int>(i);
+        }
+        pick = std::max(pick, 0);
+        Report("choices" + offered + " pick " + std::to_string(pick));
+        if (Widget* button = FindButton(choose, pick))
+            return ClickWidget(button);
         for (int i = 0; i < 3; ++i)
             if (Widget* button = FindButton(choose, i))
                 return ClickWidget(button);
@@ -1086,7 +1105,7 @@ void AutoPlayer::ChooseBoardAction(Board* board)
             if (line.mCustomer->DropItem(meter->GetParkedRobot(), true, nullptr)) {
                 mAction.mKind = BoardAction::PICK_UP;
                 mAction.mItem = meter->GetParkedRobot();
-                mAction.mRobot = true;
+                mAction.mOnStand = true;
                 return;
             }
     }
@@ -1349,6 +1368,58 @@ void AutoPlayer::ChooseTutorialAction(Board* board, const std::vector<Item*>& it
     TutorialMgr2* lesson = board->GetTutorialMgr();
     Item* held = board->GetDragItem();
     const bool mayDeliver = lesson->AllowRightClickDeliver();
+    TipMeter* meter = board->mTipMeter.get();
+    TreatStation* treats = board->mTreatStation.get();
+    if (held && (held->mType == IT_Robot || held->mType == IT_Sampler)) {
+        // The robot out of the meter or the sample tray goes where the step
+        // names: onto a customer (the robot serves the whole order, the tray
+        // gives a treat and stays in the hand), or back onto its stand; else,
+        // when the step lets a right click work, the tray flies back.
+        for (const std::string* id : {&lesson->mDropId, &lesson->mDropId2, &lesson->mDropId3}) {
+            if (*id == "customer") {
+                for (const Line& line : lines)
+                    if (line.mCustomer->DropItem(held, true, nullptr)) {
+                        mAction.mKind = BoardAction::DROP_ON_STATION;
+                        mAction.mStation = line.mCustomer;
+                        return;
+                    }
+            } else {
+                for (Station* stand : {static_cast<Station*>(meter), static_cast<Station*>(treats)})
+                    if (stand && *id == stand->mId && stand->DropItem(held, true, nullptr)) {
+                        mAction.mKind = BoardAction::DROP_ON_STATION;
+                        mAction.mStation = stand;
+                        return;
+                    }
+            }
+        }
+        if (mayDeliver && held->mType == IT_Sampler)
+            mAction.mKind = BoardAction::DELIVER_HELD;
+        return;
+    }
+    if (!held && meter && !lesson->mClickId.empty() && lesson->mClickId == meter->mId) {
+        // A step that asks for the meter's button.
+        mAction.mKind = BoardAction::CLICK_STATION;
+        mAction.mStation = meter;
+        return;
+    }
+    if (!held && meter && !lesson->mGrabId.empty() && lesson->mGrabId == meter->mId) {
+        // "Pick up the robot from the meter": the robot once it stands risen.
+        if (meter->GetParkedRobot() && meter->GetParkedRobot()->mRobotFlag && meter->IsFullyRisen()) {
+            mAction.mKind = BoardAction::PICK_UP;
+            mAction.mItem = meter->GetParkedRobot();
+            mAction.mOnStand = true;
+        }
+        return;
+    }
+    if (!held && treats && !lesson->mGrabId.empty() && lesson->mGrabId == treats->mId) {
+        // "Pick up the sample tray": the tray standing with treats on it.
+        if (treats->mTray.get() && treats->mTray->mNumTreats > 0) {
+            mAction.mKind = BoardAction::PICK_UP;
+            mAction.mItem = treats->mTray.get();
+            mAction.mOnStand = true;
+        }
+        return;
+    }
     if (held) {
         if (mayDeliver && Deliverable(board, held)) {
             mAction.mKind = BoardAction::DELIVER_HELD;
@@ -1439,8 +1510,10 @@ void AutoPlayer::RunBoardAction(Board* board)
 {
     BoardAction& action = mAction;
     Item* held = board->GetDragItem();
-    if (action.mRobot) {
-        if (!board->mTipMeter.get() || board->mTipMeter->GetParkedRobot() != action.mItem) {
+    if (action.mOnStand) {
+        const bool robot = board->mTipMeter.get() && board->mTipMeter->GetParkedRobot() == action.mItem;
+        const bool tray = board->mTreatStation.get() && board->mTreatStation->mTray.get() == action.mItem;
+        if (!robot && !tray) {
             action = BoardAction();
             return;
         }
@@ -1532,6 +1605,32 @@ void AutoPlayer::RunBoardAction(Board* board)
         const int x = std::min(std::max(tx - board->mDragOffsetX, 1), 798);
         const int y = std::min(std::max(ty - board->mDragOffsetY, 1), 598);
         MoveHand(x, y);
+        return;
+    }
+    case BoardAction::CLICK_STATION: {
+        if (held) {
+            action = BoardAction();
+            return;
+        }
+        if (board->mHiliteForClick && board->mHiliteStation.get() == action.mStation && action.mTries > 1) {
+            Push(Input::LEFT_DOWN, mMouseX, mMouseY);
+            Push(Input::LEFT_UP, mMouseX, mMouseY);
+            action = BoardAction();
+            mWait = 12;
+            return;
+        }
+        // The meter answers for its button: the points it takes, one of
+        // them a try.
+        TipMeter* meter = dynamic_cast<TipMeter*>(action.mStation);
+        std::vector<std::pair<int, int>> spots;
+        for (int y = 2; meter && y < 598; y += 6)
+            for (int x = 2; x < 798; x += 6)
+                if (meter->CanClick(x, y))
+                    spots.emplace_back(x, y);
+        if (spots.empty())
+            return;
+        const std::pair<int, int>& spot = spots[(spots.size() / 2 + static_cast<size_t>(action.mTries) * 7) % spots.size()];
+        MoveHand(spot.first, spot.second);
         return;
     }
     case BoardAction::NONE: return;

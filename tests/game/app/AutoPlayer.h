@@ -46,6 +46,7 @@ struct AutoPlayOptions {
     std::string mStopScreen;   // the game is closed once this screen has shown
     int mStopCount = 1;        // ... this many times
     bool mHold = false;        // after the last level: leave the game on its end screen for a person
+    std::set<int> mChoices;    // menu choices (their ids) taken when offered, before the first offered
     // A human hand on the play field: updates of thought before each action,
     // and a hand's travel over the screen (pixels per update, plus a fixed
     // aim). 0 reaction and 0 speed: instant (the tests' mode).
@@ -58,7 +59,7 @@ struct AutoPlayOptions {
     // AUTOPLAY_LEVELS, AUTOPLAY_TO_MAP, AUTOPLAY_MODE, AUTOPLAY_MAP_LEVEL, AUTOPLAY_TRACE, AUTOPLAY_LEFT_SERVE, AUTOPLAY_MAX_UPDATES, AUTOPLAY_STOP
     // ("<screen>" or "<screen>:<count>"), AUTOPLAY_PACE ("human": 0.3 s reaction,
     // 2000 px/s travel and 0.1 s aim per move; or "<reaction ms>,<px per s>,<aim ms>"),
-    // AUTOPLAY_HOLD ("1").
+    // AUTOPLAY_HOLD ("1"), AUTOPLAY_CHOOSE (menu choice ids, blank-separated).
     static AutoPlayOptions FromEnvironment();
 };
 
@@ -91,12 +92,22 @@ private:
     struct BoardAction {
         // SEND_HOVERED: a right click on the item, which sends it where it
         // goes (a machine, a customer), as DELIVER_HOVERED does.
-        enum Kind { NONE, DELIVER_HOVERED, SEND_HOVERED, DELIVER_HELD, PICK_UP, DROP_ON_ITEM, DROP_ON_STATION } mKind =
-            NONE;
+        // CLICK_STATION: a left click on a station's button (the tip
+        // meter's), where the station's own hover shows it.
+        enum Kind {
+            NONE,
+            DELIVER_HOVERED,
+            SEND_HOVERED,
+            DELIVER_HELD,
+            PICK_UP,
+            DROP_ON_ITEM,
+            DROP_ON_STATION,
+            CLICK_STATION
+        } mKind = NONE;
         Plix::Item* mItem = nullptr;       // the item to take, deliver or drop onto (watched, not owned)
         Plix::Station* mStation = nullptr; // the station to drop on
         int mTries = 0;                    // updates spent finding the place
-        bool mRobot = false;               // the item is the tip meter's robot
+        bool mOnStand = false;             // the item is the tip meter's robot or the treat stand's tray
     };
 
     std::string CurrentScreen();

@@ -11,12 +11,9 @@
 #include <unistd.h>
 
 #include <chrono>
-#include <filesystem>
-#include <fstream>
 #include <functional>
 #include <initializer_list>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -152,7 +149,7 @@ protected:
         std::string why;
         if (!mSession.Start(why))
             GTEST_SKIP() << "no X server: " << why;
-        mResources.reset(new PlatEnv("FLIPWICK_RESOURCES", MakeCheatResources().c_str()));
+        mResources.reset(new PlatEnv("FLIPWICK_RESOURCES", CheatResourceFolder(FLIPWICK_RESOURCE_DIR, mSession.mDir.Path() + "res").c_str()));
         mSoundOff.reset(new PlatEnv("SDL_AUDIODRIVER", "dummy"));
         // Message boxes go to the log only: nothing may wait for a click.
         mNoBoxes.reset(new PlatEnv("PATH", "/nonexistent"));
@@ -208,34 +205,6 @@ protected:
         for (int shift = 0; shift <= 16; shift += 8)
             result |= (((color >> shift) & 0xFF) * 127 / 255) << shift;
         return result;
-    }
-
-    // The built resource folder with the debug keys on: links to everything
-    // but the settings file.
-    std::string MakeCheatResources()
-    {
-        namespace fs = std::filesystem;
-        const fs::path from = FLIPWICK_RESOURCE_DIR;
-        const fs::path to = mSession.mDir.Path() + "res";
-        fs::create_directories(to / "properties");
-        for (const fs::directory_entry& entry : fs::directory_iterator(from))
-            if (entry.path().filename() != "properties")
-                fs::create_directory_symlink(entry.path(), to / entry.path().filename());
-        for (const fs::directory_entry& entry : fs::directory_iterator(from / "properties"))
-            if (entry.path().filename() != "params.xml")
-                fs::create_symlink(entry.path(), to / "properties" / entry.path().filename());
-        std::ifstream in((from / "properties" / "params.xml").string());
-        std::stringstream text;
-        text << in.rdbuf();
-        std::string params = text.str();
-        for (const char* key : {"Cheat", "DebugOn"}) {
-            const std::string off = std::string("<Boolean id=\"") + key + "\">false</Boolean>";
-            const size_t at = params.find(off);
-            if (at != std::string::npos)
-                params.replace(at, off.size(), std::string("<Boolean id=\"") + key + "\">true</Boolean>");
-        }
-        std::ofstream((to / "properties" / "params.xml").string()) << params;
-        return to.string();
     }
 
     // The screen shown now over the whole window, or "" when none of the
