@@ -967,9 +967,7 @@ def _fit_boardwalk(ctx, t, m, lamps):
     a1 = hx(t["a1"])
     rp.lifebuoy(ctx, 256, 258, 26, ak.KETCHUP, hx("#ffffff"))
     rp.fishing_net(ctx, 296, 214, 500, 246, hx("#b8906a"), hx("#e0a040"))
-    ctx.rectangle(306, 270, 112, 46)  # a plaque with the day's catch
-    bc.paint(ctx, hx(m["wood"]), lw=2.5)
-    rp.fish(ctx, 352, 293, 0.85, hx("#7fb2d0"))
+    rp.catch_plaque(ctx, 304, 268, 116, 50, hx(m["wood"]), hx("#5f9cc4"), hx("#e6eef0"), hx("#f2b632"))
     rp.oil_lamp(ctx, 462, 290, hx("#d9a53a"), lamps)
     rp.jar(ctx, 440, COUNTER_BASE, 30, 36, hx("#dff0f6"), hx("#f28fb0"), a1)
 
@@ -988,7 +986,7 @@ def _fit_saloon(ctx, t, m, lamps):
 def _fit_deli(ctx, t, m, lamps):
     low = lambda c: c
     rp.salamis(ctx, 268, 210, 220, low)
-    rp.chalk_board(ctx, 340, 214, 122, 96, hx(m["wood"]), lines=4, title="TODAY")
+    rp.chalk_board(ctx, 340, 214, 122, 96, hx(m["wood"]), title="TODAY")
     rp.wall_shelf(ctx, 228, 300, 100, hx(m["wood"]))
     for k, (c, lid) in enumerate((("#9ab84a", "#c9503c"), ("#e0a040", "#2f7a52"), ("#c9503c", "#f2b632"))):
         rp.jar(ctx, 246 + k * 32, 300, 24, 28 + (k % 2) * 6, hx("#e8f0e0"), hx(c), hx(lid))
