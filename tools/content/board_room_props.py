@@ -653,14 +653,61 @@ def cheese_wheel(ctx, x, y, r, low):
 
 
 def drum(ctx, x, y, w, h, body, rim):
-    bc.rrect(ctx, x - w / 2, y - h / 2, w, h, 4)
-    bc.paint(ctx, body, lw=2.5)
-    for k in range(5):
-        xx = x - w / 2 + w * (k + 0.5) / 5
-        bc.line(ctx, xx - w / 10, y - h / 2 + 5, xx + w / 10, y + h / 2 - 5, hx("#fbf1dc"), 1.5)
-    for yy in (y - h / 2, y + h / 2 - 6):
-        bc.rrect(ctx, x - w / 2 - 2, yy, w + 4, 6, 3)
-        bc.paint(ctx, rim, lw=2)
+    """A circus drum seen from a little above: a cylinder with a pale skin on
+    top, rims at both ends, the zigzag lacing between them, and two sticks
+    resting across the skin."""
+    ry = h * 0.17  # the ellipse of the ends
+    top, bot = y - h / 2 + ry, y + h / 2 - ry
+    x0, x1 = x - w / 2, x + w / 2
+    # the shell
+    ctx.new_path()
+    ctx.move_to(x0, top)
+    ctx.line_to(x0, bot)
+    ctx.save()
+    ctx.translate(x, bot)
+    ctx.scale(w / 2, ry)
+    ctx.arc_negative(0, 0, 1, math.pi, 0)
+    ctx.restore()
+    ctx.line_to(x1, top)
+    ctx.close_path()
+    bc.paint(ctx, body, lw=2.5, light=0.35)
+    # the lacing: a zigzag of cord from rim to rim, with its tension tabs
+    cord = hx("#fbf1dc")
+    n = 6
+    ctx.new_path()
+    for k in range(n + 1):
+        u = -1 + 2 * k / n
+        xx = x + u * w / 2 * 0.92
+        dy = ry * math.sqrt(max(0.0, 1 - u * u))
+        ctx.line_to(xx, (top + dy + 4) if k % 2 == 0 else (bot + dy - 4))
+    ctx.set_source_rgb(*cord)
+    ctx.set_line_width(1.6)
+    ctx.stroke()
+    # the lower rim and the front of the upper rim
+    for cy, lo in ((bot, True), (top, False)):
+        ctx.new_path()
+        ctx.save()
+        ctx.translate(x, cy)
+        ctx.scale(w / 2 + 2, ry + 1)
+        ctx.arc(0, 0, 1, 0, math.pi)
+        ctx.restore()
+        ctx.save()
+        ctx.translate(x, cy + 5)
+        ctx.scale(w / 2 + 2, ry + 1)
+        ctx.arc_negative(0, 0, 1, math.pi, 0)
+        ctx.restore()
+        ctx.close_path()
+        bc.paint(ctx, rim, lw=2, light=0.45)
+    # the skin on top
+    bc.ellipse(ctx, x, top, w / 2, ry)
+    bc.paint(ctx, hx("#f6ead2"), lw=2, light=0.35)
+    # two sticks across it
+    for a, b in (((x - w * 0.3, top - ry * 0.2), (x + w * 0.45, top - ry * 1.6)),
+                 ((x - w * 0.12, top + ry * 0.5), (x + w * 0.52, top - ry * 0.4))):
+        bc.line(ctx, a[0], a[1], b[0], b[1], OUT, 4.2)
+        bc.line(ctx, a[0], a[1], b[0], b[1], hx("#e8c590"), 2.2)
+        bc.ellipse(ctx, a[0], a[1], 3.2, 3.2)
+        bc.paint(ctx, hx("#fbf1dc"), lw=1.5)
 
 
 def hoop(ctx, x, y, r, c1, c2):

@@ -1016,7 +1016,8 @@ def _fit_circus(ctx, t, m, lamps):
         c.set_source_rgb(*ak.CREAM)
         c.fill()
     rp.framed_picture(ctx, 306, 232, 112, 86, a2, poster)
-    rp.drum(ctx, 466, 292, 54, 40, a1, a2)
+    rp.wall_shelf(ctx, 432, 304, 70, hx(m["wood"]))  # the drum stands on a shelf
+    rp.drum(ctx, 466, 280, 54, 40, a1, a2)
     rp.popcorn_box(ctx, 440, COUNTER_BASE)
 
 
