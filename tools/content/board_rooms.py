@@ -866,19 +866,41 @@ def _front(ctx, name, t, m):
         ctx.set_source_rgb(*ak.mix(hx(t["a2"]), front, 0.2))
         ctx.fill()
     elif name == "sportsbar":
-        for xx in range(0, W, 60):
-            ctx.rectangle(xx, y0 + 8, 30, 8)
-        ctx.set_source_rgb(*ak.mix(hx(t["a2"]), front, 0.4))
+        # a playing field: mown stripes and white lines under a fan's scarf
+        # of the team colours along the top
+        for xx in range(0, W, 80):
+            ctx.rectangle(xx, y0, 40, FLOOR_TOP - y0)
+        ctx.set_source_rgb(*lite)
         ctx.fill()
-        ctx.set_source_rgb(*dark)
-        for yy in range(y0 + 24, FLOOR_TOP, 22):
-            ctx.rectangle(0, yy, W, 2)
+        chalk = ak.mix(hx("#ffffff"), front, 0.25)
+        top, bot = y0 + 26, FLOOR_TOP - 14
+        mid = (top + bot) / 2
+        ctx.set_source_rgb(*chalk)
+        ctx.set_line_width(3)
+        ctx.rectangle(-10, top, W + 20, bot - top)  # the touch lines
+        ctx.move_to(W / 2, top)
+        ctx.line_to(W / 2, bot)
+        ctx.stroke()
+        ctx.arc(W / 2, mid, 34, 0, 2 * math.pi)
+        ctx.stroke()
+        for side in (0, 1):  # the goal areas and their spots
+            bx = 0 if side == 0 else W - 78
+            ctx.rectangle(bx - 10 if side == 0 else bx, mid - 42, 88, 84)
+            ctx.stroke()
+            ctx.new_sub_path()
+            ctx.arc(78 if side == 0 else W - 78, mid, 20, -math.pi / 2 if side == 0 else math.pi / 2,
+                    math.pi / 2 if side == 0 else 3 * math.pi / 2)
+            ctx.stroke()
+            bc.ellipse(ctx, 52 if side == 0 else W - 52, mid, 2.5, 2.5)
+            ctx.fill()
+        bc.ellipse(ctx, W / 2, mid, 3, 3)
         ctx.fill()
-        for xx in range(30, W, 60):  # padded buttons
-            for yy in range(y0 + 35, FLOOR_TOP, 22):
-                bc.ellipse(ctx, xx + ((yy // 22) % 2) * 30, yy, 2, 2)
-        ctx.set_source_rgba(*bc.OUT, 0.35)
-        ctx.fill()
+        for k, xx in enumerate(range(0, W, 24)):  # the scarf
+            ctx.rectangle(xx, y0 + 4, 24, 12)
+            ctx.set_source_rgb(*(hx(t["a2"]) if k % 2 == 0 else ak.CREAM))
+            ctx.fill()
+        for yy in (y0 + 4, y0 + 16):
+            bc.line(ctx, 0, yy, W, yy, bc.OUT, 1.5, alpha=0.5)
     elif name == "pagoda":
         ctx.set_source_rgb(*ak.mix(hx(t["a2"]), front, 0.45))
         ctx.set_line_width(3)
