@@ -471,15 +471,6 @@ def star(ctx, x, y, r, rgb, lw=2):
     bc.paint(ctx, rgb, lw=lw)
 
 
-def fish(ctx, x, y, s, c):
-    bc.ellipse(ctx, x, y, 30 * s, 14 * s)
-    bc.poly(ctx, [(x + 24 * s, y), (x + 44 * s, y - 14 * s), (x + 44 * s, y + 14 * s)])
-    bc.paint(ctx, c, lw=2.5)
-    bc.ellipse(ctx, x - 16 * s, y - 3 * s, 2.5 * s, 2.5 * s)
-    ctx.set_source_rgb(*OUT)
-    ctx.fill()
-
-
 def catch_plaque(ctx, x, y, w, h, wood, body, belly, fin):
     """The day's catch mounted on a shaped wooden board: a bevelled plaque
     hung on a cord from a nail, the fish leaping across it with fins, tail,
