@@ -245,6 +245,7 @@ class Element:
 class Report:
     def __init__(self):
         self.faults = []
+        self.mixes_seen = set()
 
     def add(self, where, message):
         self.faults.append("%s: %s" % (where, message))
@@ -1084,6 +1085,27 @@ def meal_defines(lv):
     return []
 
 
+def check_look_mixes(defs, report):
+    """A mix of four or more customer looks gives none of them more than a third of its weight: a look
+    that comes as often as all the others together puts the same figure at two or three counter places at
+    once, again and again."""
+    for ident, node in defs.maps["CustomerImage"].items():
+        weights = {}
+        for child, weight, _, _ in node.children:
+            look = child.image if child.image is not None else child.id
+            weights[look] = weights.get(look, 0) + weight
+        if len(weights) < 4:
+            continue
+        total = sum(weights.values())
+        look, most = max(weights.items(), key=lambda kv: kv[1])
+        fault = (defs.path, ident, look, most, total)
+        if fault in report.mixes_seen:
+            continue  # the same mix read for another meal or level list
+        report.mixes_seen.add(fault)
+        report.check(3 * most <= total, node.el, "customer look %s is %d of %d in the mix %s, more than a third",
+                     look, most, total, ident)
+
+
 def check_customers(levels_dir, name, levels, report, cache):
     """Every level's customer file and root, for each meal the level can be played at; counts by level."""
     counts = {}
@@ -1100,6 +1122,7 @@ def check_customers(levels_dir, name, levels, report, cache):
             defs = cache[key]
             if defs is None:
                 continue
+            check_look_mixes(defs, report)
             root = defs.maps["Customer"].get(lv.get("CustomerId"))
             if not report.check(root is not None, lv.el, "Need customers: %s has no customer %s for %s",
                                 lv.get("CustomerFile"), lv.get("CustomerId"), define):
@@ -1249,6 +1272,7 @@ SELF_TEST_CASES = [
     ("R2_Boardwalk.xml", '<Customer id="Random"', '<Customer id="Randomly"', "has no customer Random"),
     ("R4_Deli.xml", 'image="MixA"', 'image="MixZ"', "Customer image not found: MixZ"),
     ("R7_BeachHut.xml", 'image="MixA" ', '', "customer without an image"),
+    ("R8_Pagoda.xml", "1 Surfer, 5 Sumo</", "1 Surfer, 14 Sumo</", "customer look Sumo is 14 of 28 in the mix MixA"),
     ("R5_Circus.xml", 'decwait="800">ODog<', 'decwait="800">O2<', "must end with the dog's DogBiscuit"),
     ("MenuItems.xml", ' Prune="false"', "", "with only the starting menu"),
     ("R1_Diner.xml", '<Customer id="L09" type="shufflelist"', '<Customer id="L09" type="shuffle"',

@@ -562,13 +562,33 @@ void Customer::ArrangeItems()
             line.mItem->SetPos(line.mItem->mPos.x - 81, line.mItem->mPos.y - 45);
 }
 
+namespace {
+
+// The inside of the order bubble picture, within its rim, in the
+// coordinates items are laid out in.
+constexpr int kBubbleTop = 7;
+constexpr int kBubbleLeft = 12;
+constexpr int kBubbleRight = 154;
+constexpr int kBubbleBottom = 94;
+// How far down the rounded corners reach, and how far in they are at the top.
+constexpr int kBubbleCorner = 12;
+constexpr int kBubbleCornerInset = 8;
+
+// Moves a line of the order by the least that brings its bounds inside the
+// bubble's rim (towards the middle on the side it crosses).
+void MoveInsideBubble(Customer::ItemInfo* line)
+{
+    const TRect<int> b = line->ElementGetBounds();
+    const int dx = std::max(0, kBubbleLeft - b.mX) + std::min(0, kBubbleRight - (b.mX + b.mWidth));
+    const int dy = std::max(0, kBubbleTop - b.mY) + std::min(0, kBubbleBottom - (b.mY + b.mHeight));
+    if (dx != 0 || dy != 0)
+        line->SetPos(line->mItem->mPos.x + static_cast<float>(dx), line->mItem->mPos.y + static_cast<float>(dy));
+}
+
+} // namespace
+
 void Customer::DoArrangeItems()
 {
-    // The first row inside the bubble picture's edge.
-    constexpr int kBubbleTop = 7;
-    constexpr int kBubbleLeft = 12;
-    constexpr int kBubbleRight = 154;
-    constexpr int kBubbleBottom = 94;
     std::vector<ItemInfo*> lines;
     int r = 0;
     bool allRearrange = true;
@@ -607,9 +627,12 @@ void Customer::DoArrangeItems()
         for (size_t i = 0; i < 2; ++i) {
             ItemInfo* line = lines[i];
             placeBottom(line, i == 0 ? 30 : 130, std::max(40, line->ElementGetBounds().mHeight + kBubbleTop));
+            // Near the top the bubble's corners round off: an item reaching
+            // up there keeps further in from the side.
             const TRect<int> b = line->ElementGetBounds();
-            const int shift = i == 0 ? std::max(0, kBubbleLeft - b.mX)
-                                     : std::min(0, kBubbleRight - (b.mX + b.mWidth));
+            const int corner = b.mY < kBubbleTop + kBubbleCorner ? kBubbleCornerInset : 0;
+            const int shift = i == 0 ? std::max(0, kBubbleLeft + corner - b.mX)
+                                     : std::min(0, kBubbleRight - corner - (b.mX + b.mWidth));
             line->SetPos(line->mItem->mPos.x + static_cast<float>(shift), line->mItem->mPos.y);
         }
         placeBottom(lines[2], 84, 78);
@@ -637,6 +660,11 @@ void Customer::DoArrangeItems()
         }
         lines[0]->SetPos(static_cast<float>(84 - total / 2) + d0.x, static_cast<float>(y0));
         lines[1]->SetPos(static_cast<float>(84 - total / 2 + total - w1) + d1.x, static_cast<float>(y1));
+        // Two wide items (two plates) would reach over the bubble's rim on
+        // both sides: each is moved in from the side it crosses, so that they
+        // overlap a little in the middle instead.
+        for (ItemInfo* line : {lines[0], lines[1]})
+            MoveInsideBubble(line);
         break;
     }
     case 3:

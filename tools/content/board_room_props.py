@@ -7,6 +7,8 @@ they are drawn lit and leave a glow for the room's light pass.
 """
 import math
 
+import cairo
+
 import artkit as ak
 import board_common as bc
 
@@ -80,8 +82,46 @@ def menu_board(ctx, x, y, w, h, frame, face, ink, icons, rows=3, title=None):
         ctx.fill()
 
 
-def chalk_board(ctx, x, y, w, h, frame, lines=4, title=None, stand=False):
-    """A chalkboard with scribbled lines (and a title word)."""
+def _chalk_sandwich(ctx, x, y, s):
+    ctx.new_path()
+    ctx.move_to(x - s, y - s * 0.15)
+    ctx.curve_to(x - s, y - s * 0.95, x + s, y - s * 0.95, x + s, y - s * 0.15)
+    ctx.close_path()
+    ctx.move_to(x - s * 1.05, y + s * 0.05)
+    ctx.curve_to(x - s * 0.5, y - s * 0.2, x + s * 0.5, y + s * 0.3, x + s * 1.05, y + s * 0.05)
+    ctx.rectangle(x - s, y + s * 0.3, 2 * s, s * 0.4)
+
+
+def _chalk_cup(ctx, x, y, s):
+    ctx.new_path()
+    ctx.move_to(x - s * 0.75, y - s * 0.55)
+    ctx.line_to(x - s * 0.55, y + s * 0.7)
+    ctx.line_to(x + s * 0.55, y + s * 0.7)
+    ctx.line_to(x + s * 0.75, y - s * 0.55)
+    ctx.close_path()
+    ctx.new_sub_path()
+    ctx.arc(x + s * 0.8, y, s * 0.3, -math.pi / 2, math.pi / 2)
+    for k in (-0.25, 0.2):  # steam
+        ctx.move_to(x + k * s, y - s * 0.75)
+        ctx.curve_to(x + (k - 0.2) * s, y - s, x + (k + 0.2) * s, y - s * 1.1, x + k * s, y - s * 1.35)
+
+
+def _chalk_pickle(ctx, x, y, s):
+    ctx.new_path()
+    ctx.save()
+    ctx.translate(x, y)
+    ctx.rotate(-0.5)
+    ctx.scale(s, s * 0.45)
+    ctx.arc(0, 0, 1, 0, 2 * math.pi)
+    ctx.restore()
+    for k in (-0.4, 0.1, 0.55):
+        ctx.new_sub_path()
+        ctx.arc(x + k * s * 0.9, y - k * s * 0.5, s * 0.07, 0, 2 * math.pi)
+
+
+def chalk_board(ctx, x, y, w, h, frame, title=None, stand=False):
+    """A chalkboard of the day's dishes: a title word, then rows of a chalk
+    drawing (sandwich, coffee, pickle), a dotted line and a yellow price."""
     if stand:
         bc.line(ctx, x + 10, y + h - 4, x + 2, y + h + 22, lw=4)
         bc.line(ctx, x + w - 10, y + h - 4, x + w - 2, y + h + 22, lw=4)
@@ -90,25 +130,37 @@ def chalk_board(ctx, x, y, w, h, frame, lines=4, title=None, stand=False):
     bc.rrect(ctx, x + 5, y + 5, w - 10, h - 10, 2)
     ctx.set_source_rgb(*hx("#2f3a36"))
     ctx.fill()
+    # smudges of wiped chalk
+    for k, (u, v, r) in enumerate(((0.3, 0.55, 18), (0.72, 0.78, 14), (0.55, 0.3, 12))):
+        grad = cairo.RadialGradient(x + w * u, y + h * v, 0, x + w * u, y + h * v, r)
+        grad.add_color_stop_rgba(0, 1, 1, 1, 0.07)
+        grad.add_color_stop_rgba(1, 1, 1, 1, 0)
+        ctx.set_source(grad)
+        ctx.arc(x + w * u, y + h * v, r, 0, 2 * math.pi)
+        ctx.fill()
     chalk = hx("#eef0e6")
+    yellow = hx("#f2d36b")
     top = y + 12
     if title:
         bc.text_path(ctx, title, x + w / 2, y + 22, 13, bold=True)
         ctx.set_source_rgba(*chalk, 0.9)
         ctx.fill()
-        top = y + 30
-    step = (y + h - 12 - top) / max(1, lines)
-    for r in range(lines):
+        bc.line(ctx, x + w / 2 - 24, y + 28, x + w / 2 + 24, y + 28, chalk, 1.2, alpha=0.6)
+        top = y + 32
+    rows = ((_chalk_sandwich, "$4"), (_chalk_cup, "$2"), (_chalk_pickle, "$1"))
+    step = (y + h - 10 - top) / len(rows)
+    for r, (icon, price) in enumerate(rows):
         yy = top + step * (r + 0.5)
-        ctx.set_source_rgba(*chalk, 0.75)
-        ctx.set_line_width(1.8)
-        ctx.move_to(x + 12, yy)
-        n = 5 + (r * 3) % 4
-        for k in range(1, n):
-            ctx.line_to(x + 12 + k * (w * 0.55 / n), yy + (1.2 if k % 2 else -1.2))
+        icon(ctx, x + 22, yy, step * 0.42)
+        ctx.set_source_rgba(*chalk, 0.85)
+        ctx.set_line_width(1.6)
         ctx.stroke()
-        bc.ellipse(ctx, x + w - 18, yy, 3, 3)
-        ctx.set_source_rgba(*hx("#f2d36b"), 0.85)
+        ctx.set_source_rgba(*chalk, 0.6)
+        for k in range(7):
+            ctx.arc(x + 40 + k * 6, yy + 3, 1.0, 0, 2 * math.pi)
+            ctx.fill()
+        bc.text_path(ctx, price, x + w - 24, yy + 5, 12, bold=True)
+        ctx.set_source_rgba(*yellow, 0.9)
         ctx.fill()
 
 
@@ -419,13 +471,98 @@ def star(ctx, x, y, r, rgb, lw=2):
     bc.paint(ctx, rgb, lw=lw)
 
 
-def fish(ctx, x, y, s, c):
-    bc.ellipse(ctx, x, y, 30 * s, 14 * s)
-    bc.poly(ctx, [(x + 24 * s, y), (x + 44 * s, y - 14 * s), (x + 44 * s, y + 14 * s)])
-    bc.paint(ctx, c, lw=2.5)
-    bc.ellipse(ctx, x - 16 * s, y - 3 * s, 2.5 * s, 2.5 * s)
+def catch_plaque(ctx, x, y, w, h, wood, body, belly, fin):
+    """The day's catch mounted on a shaped wooden board: a bevelled plaque
+    hung on a cord from a nail, the fish leaping across it with fins, tail,
+    side stripe and a glinting eye, and a brass name plate under it."""
+    cx = x + w / 2
+    # the cord and its nail
+    bc.line(ctx, cx - w * 0.3, y + 6, cx, y - 12, hx("#b8906a"), 2)
+    bc.line(ctx, cx + w * 0.3, y + 6, cx, y - 12, hx("#b8906a"), 2)
+    bc.ellipse(ctx, cx, y - 12, 3, 3)
+    bc.paint(ctx, hx("#9aa4ad"), lw=1.5)
+
+    def board(inset):
+        r = h / 2 - inset
+        ctx.new_path()
+        ctx.move_to(x + inset + r * 0.6, y + inset)
+        ctx.line_to(x + w - inset - r * 0.6, y + inset)
+        ctx.curve_to(x + w - inset + 2, y + inset, x + w - inset + 2, y + h - inset, x + w - inset - r * 0.6,
+                     y + h - inset)
+        ctx.line_to(x + inset + r * 0.6, y + h - inset)
+        ctx.curve_to(x + inset - 2, y + h - inset, x + inset - 2, y + inset, x + inset + r * 0.6, y + inset)
+        ctx.close_path()
+    board(0)
+    bc.paint(ctx, ak.shade(wood, -0.12), lw=2.5)
+    board(5)
+    bc.paint(ctx, ak.shade(wood, 0.12), lw=1.2, light=0.35)
+    # wood grain
+    ctx.set_line_width(1)
+    ctx.set_source_rgba(*OUT, 0.16)
+    for k in range(3):
+        yy = y + 11 + k * (h - 22) / 2
+        ctx.move_to(x + 12, yy)
+        ctx.curve_to(x + w * 0.35, yy - 3, x + w * 0.6, yy + 3, x + w - 12, yy)
+    ctx.stroke()
+    # the fish, leaping from lower left to upper right
+    fx, fy, L = cx - 2, y + h * 0.46, w * 0.36
+    ctx.save()
+    ctx.translate(fx, fy)
+    ctx.rotate(-0.16)
+    # tail and fins behind the body
+    bc.poly(ctx, [(L * 0.78, 0), (L * 1.12, -L * 0.36), (L * 1.02, 0), (L * 1.12, L * 0.34)])
+    bc.paint(ctx, fin, lw=2)
+    ctx.new_path()
+    ctx.move_to(-L * 0.25, -L * 0.28)
+    ctx.curve_to(-L * 0.05, -L * 0.62, L * 0.35, -L * 0.55, L * 0.45, -L * 0.22)
+    ctx.close_path()
+    bc.paint(ctx, fin, lw=2)
+    bc.poly(ctx, [(L * 0.1, L * 0.25), (L * 0.32, L * 0.46), (L * 0.4, L * 0.2)])
+    bc.paint(ctx, fin, lw=1.8)
+    # the body: a fat spindle, dark back and pale belly
+    def spindle():
+        ctx.new_path()
+        ctx.move_to(-L, 0)
+        ctx.curve_to(-L * 0.7, -L * 0.42, L * 0.45, -L * 0.4, L * 0.82, 0)
+        ctx.curve_to(L * 0.45, L * 0.38, -L * 0.7, L * 0.4, -L, 0)
+        ctx.close_path()
+    spindle()
+    ak.fill_shaded(ctx, body, -L, -L * 0.4, L * 0.8, L * 0.4, -0.28, 0.3)
+    ctx.save()
+    ctx.clip()
+    ctx.rectangle(-L, L * 0.04, 2 * L, L)
+    ctx.set_source_rgb(*belly)
+    ctx.fill()
+    # the side stripe and a few scales
+    ctx.set_source_rgba(*ak.shade(fin, 0.1), 0.8)
+    ctx.rectangle(-L, -L * 0.06, 2 * L, L * 0.1)
+    ctx.fill()
+    ctx.set_source_rgba(*OUT, 0.28)
+    ctx.set_line_width(1)
+    for k in range(4):
+        ctx.new_path()
+        ctx.arc(-L * 0.25 + k * L * 0.22, -L * 0.1, L * 0.1, -math.pi * 0.4, math.pi * 0.4)
+        ctx.stroke()
+    ctx.restore()
+    spindle()
+    ak.stroke_outline(ctx, 2.5)
+    # gill, eye and mouth
+    ctx.new_path()
+    ctx.arc(-L * 0.62, 0, L * 0.2, -math.pi * 0.35, math.pi * 0.35)
+    ak.stroke_outline(ctx, 1.5)
+    bc.ellipse(ctx, -L * 0.76, -L * 0.09, L * 0.085, L * 0.085)
+    ctx.set_source_rgb(1, 1, 1)
+    ctx.fill_preserve()
+    ak.stroke_outline(ctx, 1.2)
+    bc.ellipse(ctx, -L * 0.745, -L * 0.085, L * 0.045, L * 0.045)
     ctx.set_source_rgb(*OUT)
     ctx.fill()
+    bc.line(ctx, -L * 0.98, L * 0.06, -L * 0.86, L * 0.09, OUT, 1.5)
+    ctx.restore()
+    # the brass name plate
+    bc.rrect(ctx, cx - 16, y + h - 13, 32, 8, 2)
+    bc.paint(ctx, hx("#d9a53a"), lw=1.5, light=0.5)
+    bc.line(ctx, cx - 9, y + h - 9, cx + 9, y + h - 9, ak.shade(hx("#d9a53a"), -0.45), 1)
 
 
 def horseshoe(ctx, x, y, r, c):
@@ -507,14 +644,61 @@ def cheese_wheel(ctx, x, y, r, low):
 
 
 def drum(ctx, x, y, w, h, body, rim):
-    bc.rrect(ctx, x - w / 2, y - h / 2, w, h, 4)
-    bc.paint(ctx, body, lw=2.5)
-    for k in range(5):
-        xx = x - w / 2 + w * (k + 0.5) / 5
-        bc.line(ctx, xx - w / 10, y - h / 2 + 5, xx + w / 10, y + h / 2 - 5, hx("#fbf1dc"), 1.5)
-    for yy in (y - h / 2, y + h / 2 - 6):
-        bc.rrect(ctx, x - w / 2 - 2, yy, w + 4, 6, 3)
-        bc.paint(ctx, rim, lw=2)
+    """A circus drum seen from a little above: a cylinder with a pale skin on
+    top, rims at both ends, the zigzag lacing between them, and two sticks
+    resting across the skin."""
+    ry = h * 0.17  # the ellipse of the ends
+    top, bot = y - h / 2 + ry, y + h / 2 - ry
+    x0, x1 = x - w / 2, x + w / 2
+    # the shell
+    ctx.new_path()
+    ctx.move_to(x0, top)
+    ctx.line_to(x0, bot)
+    ctx.save()
+    ctx.translate(x, bot)
+    ctx.scale(w / 2, ry)
+    ctx.arc_negative(0, 0, 1, math.pi, 0)
+    ctx.restore()
+    ctx.line_to(x1, top)
+    ctx.close_path()
+    bc.paint(ctx, body, lw=2.5, light=0.35)
+    # the lacing: a zigzag of cord from rim to rim, with its tension tabs
+    cord = hx("#fbf1dc")
+    n = 6
+    ctx.new_path()
+    for k in range(n + 1):
+        u = -1 + 2 * k / n
+        xx = x + u * w / 2 * 0.92
+        dy = ry * math.sqrt(max(0.0, 1 - u * u))
+        ctx.line_to(xx, (top + dy + 4) if k % 2 == 0 else (bot + dy - 4))
+    ctx.set_source_rgb(*cord)
+    ctx.set_line_width(1.6)
+    ctx.stroke()
+    # the lower rim and the front of the upper rim
+    for cy, lo in ((bot, True), (top, False)):
+        ctx.new_path()
+        ctx.save()
+        ctx.translate(x, cy)
+        ctx.scale(w / 2 + 2, ry + 1)
+        ctx.arc(0, 0, 1, 0, math.pi)
+        ctx.restore()
+        ctx.save()
+        ctx.translate(x, cy + 5)
+        ctx.scale(w / 2 + 2, ry + 1)
+        ctx.arc_negative(0, 0, 1, math.pi, 0)
+        ctx.restore()
+        ctx.close_path()
+        bc.paint(ctx, rim, lw=2, light=0.45)
+    # the skin on top
+    bc.ellipse(ctx, x, top, w / 2, ry)
+    bc.paint(ctx, hx("#f6ead2"), lw=2, light=0.35)
+    # two sticks across it
+    for a, b in (((x - w * 0.3, top - ry * 0.2), (x + w * 0.45, top - ry * 1.6)),
+                 ((x - w * 0.12, top + ry * 0.5), (x + w * 0.52, top - ry * 0.4))):
+        bc.line(ctx, a[0], a[1], b[0], b[1], OUT, 4.2)
+        bc.line(ctx, a[0], a[1], b[0], b[1], hx("#e8c590"), 2.2)
+        bc.ellipse(ctx, a[0], a[1], 3.2, 3.2)
+        bc.paint(ctx, hx("#fbf1dc"), lw=1.5)
 
 
 def hoop(ctx, x, y, r, c1, c2):

@@ -866,19 +866,41 @@ def _front(ctx, name, t, m):
         ctx.set_source_rgb(*ak.mix(hx(t["a2"]), front, 0.2))
         ctx.fill()
     elif name == "sportsbar":
-        for xx in range(0, W, 60):
-            ctx.rectangle(xx, y0 + 8, 30, 8)
-        ctx.set_source_rgb(*ak.mix(hx(t["a2"]), front, 0.4))
+        # a playing field: mown stripes and white lines under a fan's scarf
+        # of the team colours along the top
+        for xx in range(0, W, 80):
+            ctx.rectangle(xx, y0, 40, FLOOR_TOP - y0)
+        ctx.set_source_rgb(*lite)
         ctx.fill()
-        ctx.set_source_rgb(*dark)
-        for yy in range(y0 + 24, FLOOR_TOP, 22):
-            ctx.rectangle(0, yy, W, 2)
+        chalk = ak.mix(hx("#ffffff"), front, 0.25)
+        top, bot = y0 + 26, FLOOR_TOP - 14
+        mid = (top + bot) / 2
+        ctx.set_source_rgb(*chalk)
+        ctx.set_line_width(3)
+        ctx.rectangle(-10, top, W + 20, bot - top)  # the touch lines
+        ctx.move_to(W / 2, top)
+        ctx.line_to(W / 2, bot)
+        ctx.stroke()
+        ctx.arc(W / 2, mid, 34, 0, 2 * math.pi)
+        ctx.stroke()
+        for side in (0, 1):  # the goal areas and their spots
+            bx = 0 if side == 0 else W - 78
+            ctx.rectangle(bx - 10 if side == 0 else bx, mid - 42, 88, 84)
+            ctx.stroke()
+            ctx.new_sub_path()
+            ctx.arc(78 if side == 0 else W - 78, mid, 20, -math.pi / 2 if side == 0 else math.pi / 2,
+                    math.pi / 2 if side == 0 else 3 * math.pi / 2)
+            ctx.stroke()
+            bc.ellipse(ctx, 52 if side == 0 else W - 52, mid, 2.5, 2.5)
+            ctx.fill()
+        bc.ellipse(ctx, W / 2, mid, 3, 3)
         ctx.fill()
-        for xx in range(30, W, 60):  # padded buttons
-            for yy in range(y0 + 35, FLOOR_TOP, 22):
-                bc.ellipse(ctx, xx + ((yy // 22) % 2) * 30, yy, 2, 2)
-        ctx.set_source_rgba(*bc.OUT, 0.35)
-        ctx.fill()
+        for k, xx in enumerate(range(0, W, 24)):  # the scarf
+            ctx.rectangle(xx, y0 + 4, 24, 12)
+            ctx.set_source_rgb(*(hx(t["a2"]) if k % 2 == 0 else ak.CREAM))
+            ctx.fill()
+        for yy in (y0 + 4, y0 + 16):
+            bc.line(ctx, 0, yy, W, yy, bc.OUT, 1.5, alpha=0.5)
     elif name == "pagoda":
         ctx.set_source_rgb(*ak.mix(hx(t["a2"]), front, 0.45))
         ctx.set_line_width(3)
@@ -967,9 +989,7 @@ def _fit_boardwalk(ctx, t, m, lamps):
     a1 = hx(t["a1"])
     rp.lifebuoy(ctx, 256, 258, 26, ak.KETCHUP, hx("#ffffff"))
     rp.fishing_net(ctx, 296, 214, 500, 246, hx("#b8906a"), hx("#e0a040"))
-    ctx.rectangle(306, 270, 112, 46)  # a plaque with the day's catch
-    bc.paint(ctx, hx(m["wood"]), lw=2.5)
-    rp.fish(ctx, 352, 293, 0.85, hx("#7fb2d0"))
+    rp.catch_plaque(ctx, 304, 268, 116, 50, hx(m["wood"]), hx("#5f9cc4"), hx("#e6eef0"), hx("#f2b632"))
     rp.oil_lamp(ctx, 462, 290, hx("#d9a53a"), lamps)
     rp.jar(ctx, 440, COUNTER_BASE, 30, 36, hx("#dff0f6"), hx("#f28fb0"), a1)
 
@@ -988,7 +1008,7 @@ def _fit_saloon(ctx, t, m, lamps):
 def _fit_deli(ctx, t, m, lamps):
     low = lambda c: c
     rp.salamis(ctx, 268, 210, 220, low)
-    rp.chalk_board(ctx, 340, 214, 122, 96, hx(m["wood"]), lines=4, title="TODAY")
+    rp.chalk_board(ctx, 340, 214, 122, 96, hx(m["wood"]), title="TODAY")
     rp.wall_shelf(ctx, 228, 300, 100, hx(m["wood"]))
     for k, (c, lid) in enumerate((("#9ab84a", "#c9503c"), ("#e0a040", "#2f7a52"), ("#c9503c", "#f2b632"))):
         rp.jar(ctx, 246 + k * 32, 300, 24, 28 + (k % 2) * 6, hx("#e8f0e0"), hx(c), hx(lid))
@@ -1018,7 +1038,8 @@ def _fit_circus(ctx, t, m, lamps):
         c.set_source_rgb(*ak.CREAM)
         c.fill()
     rp.framed_picture(ctx, 306, 232, 112, 86, a2, poster)
-    rp.drum(ctx, 466, 292, 54, 40, a1, a2)
+    rp.wall_shelf(ctx, 432, 304, 70, hx(m["wood"]))  # the drum stands on a shelf
+    rp.drum(ctx, 466, 280, 54, 40, a1, a2)
     rp.popcorn_box(ctx, 440, COUNTER_BASE)
 
 

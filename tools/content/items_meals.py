@@ -692,14 +692,21 @@ def d_pasta_sauce(rgb, cheese=False):
 
 
 def d_pasta_raw(ctx, it):
-    for k in range(8):
-        y = 2.5 + k * 0.8
-        line(ctx, [(3, y + 1.2), (it.w - 3, y)], ak.OUTLINE, 2.0)
-    for k in range(8):
-        y = 2.5 + k * 0.8
-        line(ctx, [(3, y + 1.2), (it.w - 3, y)], ak.shade(C["pasta"], 0.15 * (k % 2)), 1.0)
-    rrect(ctx, it.w / 2 - 3, 1.5, 6, it.oy - 1.5, 1)
-    body(ctx, ak.KETCHUP, (it.w / 2 - 3, 1, it.w / 2 + 3, it.oy), 1.0)
+    """A bundle of dry spaghetti tied in the middle: the strands fan out to
+    both ends, so that they read one by one and not as a bar."""
+    mid = it.w / 2
+    n = 5
+    strands = []
+    for k in range(n):
+        end = 1.4 + k * 1.8  # spread at the ends
+        pinch = 3.4 + k * 0.8  # squeezed under the band
+        strands.append([(2.5, end + 0.4), (mid - 3, pinch), (mid + 3, pinch), (it.w - 2.5, end - 0.2)])
+    for pts in strands:
+        line(ctx, pts, ak.OUTLINE, 1.7)
+    for k, pts in enumerate(strands):
+        line(ctx, pts, ak.shade(C["pasta"], 0.12 if k % 2 else -0.04), 1.0)
+    rrect(ctx, mid - 3, 1.5, 6, it.oy - 1.5, 1)
+    body(ctx, ak.KETCHUP, (mid - 3, 1, mid + 3, it.oy), 1.0)
 
 
 # ---------------------------------------------------------------------------

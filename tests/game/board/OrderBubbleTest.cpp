@@ -1,12 +1,14 @@
 // The order bubble with two, three and four lines: every such order the
 // career's levels queue (first and second orders), laid out as the customer
 // lays it out and drawn by the software renderer; every item pixel must lie
-// on the bubble picture (but for a few pixels of steam or fizz). The worst
+// on the bubble picture's light inside, clear of its dark rim (but for a few
+// pixels of steam or fizz). The worst
 // order of each size is written to <build>/board-pictures/bubble-<n>-worst.png
 // for a look.
 #include "BoardPicturesKit.h"
 
 #include "framework/graphics/MemoryImage.h"
+#include "game/items/ComplexItem.h"
 
 #include <set>
 #include <sstream>
@@ -26,6 +28,29 @@ int MainLines(const std::vector<Customer::ItemInfo>& lines, int customerId)
     if (customerId == CUSTOMER_DOGBAG && n > 1)
         --n;
     return n;
+}
+
+// Whether (u, v) of the bubble picture lies on its light inside: not off the
+// picture, not clear, and not on the dark rim drawn round it.
+bool InsideRim(Image* bubble, int u, int v)
+{
+    if (u < 0 || v < 0 || u >= bubble->mWidth || v >= bubble->mHeight)
+        return false;
+    const uint32_t p = GetPixelFromImage(bubble, u, v);
+    if ((p >> 24) < 255)
+        return false;
+    const int r = (p >> 16) & 0xFF;
+    const int g = (p >> 8) & 0xFF;
+    const int b = p & 0xFF;
+    return r * 30 + g * 59 + b * 11 > 140 * 100;
+}
+
+void NoSteam(Item* item)
+{
+    item->mSteam = false;
+    if (ComplexItem* dish = dynamic_cast<ComplexItem*>(item))
+        for (const SmartPtr<Item>& part : dish->mItems)
+            NoSteam(part.get());
 }
 
 std::string Describe(const std::vector<Customer::ItemInfo>& lines)
@@ -80,9 +105,10 @@ TEST_F(OrderBubbleTest, OrdersStayInsideTheBubble)
                     c->mAge = 300;
                     c->mWait = 0;
                     c->ArrangeItems();
-                    // The steam of a hot drink or soup rises out of the bubble.
+                    // The steam of a hot drink or soup rises out of the bubble,
+                    // also that of a soup inside a dish.
                     for (Customer::ItemInfo& line : c->mItems)
-                        line.mItem->mSteam = false;
+                        NoSteam(line.mItem.get());
                     // The items alone, then where the bubble lies.
                     MemoryImage items;
                     items.Create(800, 600);
@@ -108,14 +134,12 @@ TEST_F(OrderBubbleTest, OrdersStayInsideTheBubble)
                             ++drawn;
                             const int u = x - bx;
                             const int v = y - by;
-                            const bool onBubble = u >= 0 && v >= 0 && u < bubble->mWidth && v < bubble->mHeight &&
-                                                  (GetPixelFromImage(bubble, u, v) >> 24) > 0;
-                            outside += onBubble ? 0 : 1;
+                            outside += InsideRim(bubble, u, v) ? 0 : 1;
                         }
                     EXPECT_GT(drawn, 200) << name << "(level " << level << "): the items are drawn";
                     // A steam wisp of a soup or a drink's fizz may rise a little
-                    // past the edge; an item itself may not.
-                    EXPECT_LE(outside, 24) << name << "(level " << level << "): item pixels off the bubble";
+                    // past the edge; an item itself may not, nor lie over the rim.
+                    EXPECT_LE(outside, 24) << name << "(level " << level << "): item pixels off the bubble or over its rim";
                     if (outside > worst || worstOrder.empty()) {
                         worst = outside;
                         worstOrder = name;
