@@ -51,6 +51,9 @@ constexpr unsigned kStatsStripeOdd = 0xFFF5E6C8;
 constexpr int kStatsTitleBand = 0x2B7F7A;
 constexpr int kStatsPageTitleBand = 0xB83226;
 constexpr int kStatsValueColor = 0x454442;
+constexpr int kStatsTitleBandLight = 0x5FB7B1;
+constexpr int kStatsBarLight = 0xF9D67A;
+constexpr int kStatsBarShade = 0xD1942A;
 // The share bars' empty track.
 constexpr int kStatsTrack = 0xEFE2C6;
 constexpr int kStatsTrackRim = 0xD8C3A0;
@@ -1095,11 +1098,25 @@ void FameScreen::DrawStatsTitles(Graphics* g)
             g->FillRect(area.mX, area.mY, length, area.mHeight);
             g->SetColor(Color(0xF2B632));
             g->FillRect(area.mX + 1, area.mY + 1, length - 2, area.mHeight - 2);
+            // Lit from above: a light top row, a deeper bottom one.
+            if (area.mHeight >= 6 && length >= 4) {
+                g->SetColor(Color(kStatsBarLight));
+                g->FillRect(area.mX + 1, area.mY + 1, length - 2, 1);
+                g->SetColor(Color(kStatsBarShade));
+                g->FillRect(area.mX + 1, area.mY + area.mHeight - 2, length - 2, 1);
+            }
             continue;
         }
-        const int band = mStatsTitles[static_cast<size_t>(i)] == 2 ? kStatsPageTitleBand : kStatsTitleBand;
+        const bool pageTitle = mStatsTitles[static_cast<size_t>(i)] == 2;
+        const int band = pageTitle ? kStatsPageTitleBand : kStatsTitleBand;
         g->SetColor(Color(band));
         g->FillRect(left, y, right - left, itemHeight);
+        // A ribbon: a lighter top edge, and on the page's title a mustard
+        // line above and below.
+        g->SetColor(Color(pageTitle ? 0xF2B632 : kStatsTitleBandLight));
+        g->FillRect(left, y, right - left, 1);
+        if (pageTitle)
+            g->FillRect(left, y + itemHeight - 2, right - left, 1);
         g->SetColor(Color(0x3B2A20));
         g->FillRect(left, y + itemHeight - 1, right - left, 1);
         g->SetColor(Color(255, 255, 255));

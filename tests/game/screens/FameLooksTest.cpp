@@ -161,6 +161,12 @@ TEST_F(FameLooksTest, EveryTrophyLooksItsOwnAndStaysInsideItsSlot)
         screen.SetTrophyPage(page);
         if (page == 1)
             SaveScreenPicture(*DrawPage(screen), "fame_trophy_page2");
+        if (page == 9) {
+            // Long titles, all won, to be looked at.
+            gDebugTrophies = 0xFF;
+            SaveScreenPicture(*DrawPage(screen), "fame_trophy_page10_won");
+            gDebugTrophies = 0;
+        }
         std::unique_ptr<MemoryImage> shadows[FameScreen::NUM_SLOTS];
         for (int slot = 0; slot < FameScreen::NUM_SLOTS; ++slot) {
             TrophyInfo* trophy = screen.mTrophies[slot].get();
