@@ -526,6 +526,10 @@ void FameScreen::AddStatsLine(const std::string& label, const std::string& value
     mStatsLists[1]->SetLine(index, value);
     // Warm stripes of the page's cream, a shade apart.
     int back = (index % 2) ? static_cast<int>(kStatsStripeOdd) : static_cast<int>(kStatsStripeEven);
+    // A blank line between groups is left unstriped, so that the groups
+    // stand apart rather than run on as one long list.
+    if (label.empty() && value.empty())
+        back = static_cast<int>(kStatsStripeEven);
     if (static_cast<int>(mStatsTitles.size()) <= index)
         mStatsTitles.resize(index + 1, 0);
     mStatsTitles[index] = value.empty() && !label.empty() && !force ? (index == 0 ? 2 : 1) : 0;
