@@ -43,12 +43,17 @@ double FameScreen::mStatsScrollPos = 0.0;
 namespace {
 
 constexpr int kDinerButtonHeight = 33;
+// The trophy page's arrows end 3 pixels above the slots (at 208).
+constexpr int kArrowHeight = 30;
 // The statistics page: cream stripes, and the bands under the titles.
 constexpr unsigned kStatsStripeEven = 0xFFFFFAF0;
 constexpr unsigned kStatsStripeOdd = 0xFFF5E6C8;
 constexpr int kStatsTitleBand = 0x2B7F7A;
 constexpr int kStatsPageTitleBand = 0xB83226;
 constexpr int kStatsValueColor = 0x454442;
+constexpr int kStatsTitleBandLight = 0x5FB7B1;
+constexpr int kStatsBarLight = 0xF9D67A;
+constexpr int kStatsBarShade = 0xD1942A;
 // The share bars' empty track.
 constexpr int kStatsTrack = 0xEFE2C6;
 constexpr int kStatsTrackRim = 0xD8C3A0;
@@ -90,6 +95,39 @@ int SumServedRange(FlipwickProfile* profile, const char* first, const char* last
 }
 
 const int kTabX[4] = {25, 216, 408, 599};
+
+constexpr int kOutline = 0x3B2A20;
+// The score tables: every other row on a warm stripe, a row of this run on
+// light mustard; the rows' red reads on both (4.5:1 or more).
+constexpr int kTableStripe = 0xF9EFDC;
+constexpr int kTableMarked = 0xFFF0BF;
+constexpr int kTableHeadBand = 0xDDF0EC;
+constexpr int kPlateCream = 0xFFFAF0;
+constexpr int kTeal = 0x3AA6A0;
+
+// A rectangle with its corners cut round by `corner` pixels (at most 3).
+void FillRounded(Graphics* g, const TRect<int>& r, int corner)
+{
+    if (r.mWidth <= 2 * corner || r.mHeight <= 2 * corner)
+        return;
+    // The middle cross, then one step further into each corner a row.
+    g->FillRect(r.mX + corner, r.mY, r.mWidth - 2 * corner, r.mHeight);
+    g->FillRect(r.mX, r.mY + corner, r.mWidth, r.mHeight - 2 * corner);
+    for (int i = 1; i < corner; ++i)
+        g->FillRect(r.mX + i, r.mY + corner - i, r.mWidth - 2 * i, r.mHeight - 2 * (corner - i));
+}
+
+// A plate of the page's look: a dark warm outline, a rim of `rim` pixels in
+// its colour and a light inside.
+void DrawPlate(Graphics* g, const TRect<int>& r, int rimColour, int rim, int fill)
+{
+    g->SetColor(Color(kOutline));
+    FillRounded(g, r, 3);
+    g->SetColor(Color(rimColour));
+    FillRounded(g, TRect<int>(r.mX + 1, r.mY + 1, r.mWidth - 2, r.mHeight - 2), 2);
+    g->SetColor(Color(fill));
+    FillRounded(g, TRect<int>(r.mX + 1 + rim, r.mY + 1 + rim, r.mWidth - 2 - 2 * rim, r.mHeight - 2 - 2 * rim), 1);
+}
 
 // A trophy slot's hover and click area; the screen draws the slot.
 class SlotButton : public ButtonWidget {
@@ -331,8 +369,9 @@ void FameScreen::InitTrophy(bool create)
         mPrevArrow = CreateArrowButton(ID_PREV_TROPHIES, this, false);
         mNextArrow = CreateArrowButton(ID_NEXT_TROPHIES, this, true);
         int width = std::max(mPrevArrow->mWidth, mNextArrow->mWidth);
-        mPrevArrow->Resize(355 - width, 175, width, mPrevArrow->mHeight);
-        mNextArrow->Resize(445, 175, width, mNextArrow->mHeight);
+        // Low enough to end above the first row of slots.
+        mPrevArrow->Resize(355 - width, 175, width, std::min(mPrevArrow->mHeight, kArrowHeight));
+        mNextArrow->Resize(445, 175, width, std::min(mNextArrow->mHeight, kArrowHeight));
         AddPageWidget(mPrevArrow);
         AddPageWidget(mNextArrow);
     }
@@ -487,6 +526,10 @@ void FameScreen::AddStatsLine(const std::string& label, const std::string& value
     mStatsLists[1]->SetLine(index, value);
     // Warm stripes of the page's cream, a shade apart.
     int back = (index % 2) ? static_cast<int>(kStatsStripeOdd) : static_cast<int>(kStatsStripeEven);
+    // A blank line between groups is left unstriped, so that the groups
+    // stand apart rather than run on as one long list.
+    if (label.empty() && value.empty())
+        back = static_cast<int>(kStatsStripeEven);
     if (static_cast<int>(mStatsTitles.size()) <= index)
         mStatsTitles.resize(index + 1, 0);
     mStatsTitles[index] = value.empty() && !label.empty() && !force ? (index == 0 ? 2 : 1) : 0;
@@ -735,8 +778,56 @@ void FameScreen::Draw(Graphics* g)
     }
 }
 
+TRect<int> FameScreen::TableCard() const
+{
+    // Round the title (when there is one), the headers and all ten rows.
+    const int top = mTitle.empty() ? 206 : 176;
+    // The last row's band ends inside the rim (outline and 4 pixels).
+    const int bottom = 265 + (NUM_ROWS - 1) * mRowStep - mRowStep * 72 / 100 + mRowStep + 6;
+    return TRect<int>(36, top, 728, bottom - top);
+}
+
+TRect<int> FameScreen::TableRowBand(int row) const
+{
+    // From a little above the letters' tops to below their descents.
+    const int baseline = 265 + row * mRowStep;
+    const int above = mRowStep * 72 / 100; // as TableCard reckons
+    const TRect<int> card = TableCard();
+    return TRect<int>(card.mX + 6, baseline - above, card.mWidth - 12, mRowStep);
+}
+
+void FameScreen::DrawTableCard(Graphics* g)
+{
+    const TRect<int> card = TableCard();
+    DrawPlate(g, card, kTeal, 4, kPlateCream);
+    // The title and the headers on a light teal band down to the red bar.
+    g->SetColor(Color(kTableHeadBand));
+    g->FillRect(card.mX + 5, card.mY + 5, card.mWidth - 10, 240 - (card.mY + 5));
+    for (int r = 0; r < NUM_ROWS; ++r) {
+        int band = r % 2 ? kTableStripe : -1;
+        if (mRowMarked[r])
+            band = kTableMarked;
+        if (band < 0)
+            continue;
+        g->SetColor(Color(band));
+        g->FillRect(TableRowBand(r));
+    }
+}
+
+void FameScreen::DrawChosenDiner(Graphics* g)
+{
+    for (Widget* w : mPageWidgets) {
+        auto* b = dynamic_cast<ButtonWidget*>(w);
+        if (b && b->mId == ID_DINER_FIRST + mChallengePage)
+            DrawPlate(g, TRect<int>(b->mX - 5, b->mY - 4, b->mWidth + 10, b->mHeight + 8), 0xF2B632, 3, 0xF2B632);
+    }
+}
+
 void FameScreen::DrawColumns(Graphics* g)
 {
+    DrawTableCard(g);
+    if (mPage == PAGE_CHALLENGE)
+        DrawChosenDiner(g);
     g->SetColor(Color(0xBD4244));
     g->FillRect(75, 240, 650, 3);
     if (!mTitle.empty() && FONT_LABEL) {
@@ -784,10 +875,21 @@ void FameScreen::DrawColumns(Graphics* g)
     }
 }
 
+TRect<int> FameScreen::PagerPlate() const
+{
+    if (!mPrevArrow || !mNextArrow)
+        return TRect<int>();
+    // Between the arrows and on under their ends, so that they stand on it.
+    const int left = mPrevArrow->mX + mPrevArrow->mWidth - 12;
+    const int right = mNextArrow->mX + 12;
+    return TRect<int>(left, mPrevArrow->mY + 2, right - left, mPrevArrow->mHeight - 4);
+}
+
 void FameScreen::DrawTrophy(Graphics* g)
 {
     if (mPrevArrow && FONT_LABEL) {
         int pages = mTrophyMgr ? mTrophyMgr->GetNumPages() : 1;
+        DrawPlate(g, PagerPlate(), kTeal, 2, kPlateCream);
         g->SetFont(FONT_LABEL);
         g->SetColor(Color(0x494744));
         g->DrawString(StrSub(123, StrFormat("%d", mTrophyPage + 1), StrFormat("%d", pages)),
@@ -813,6 +915,10 @@ const Color kUnwonShade(96, 92, 106, 200);
 const int kSlotRim = 12;
 const int kShelfTop = 109;   // from the slot's top; the trophy stands at 115
 const int kShelfFront = 117; // where the front begins
+// A trophy not yet won stands from here (2 below the rim) down to 105 above
+// its caption.
+const int kShadowTop = kSlotRim + 2;
+const int kShadowBottom = 105;
 constexpr int kShelfTopColor = 0xD9A066;
 constexpr int kShelfTopLight = 0xF0C48C;
 constexpr int kShelfFrontColor = 0x8E5A34;
@@ -874,18 +980,45 @@ void FameScreen::DrawTrophyInfo(Graphics* g, TrophyInfo* trophy, int x, int y, b
     if (won && trophy->image) {
         DrawTrophyShelf(g, x, y, bw, border ? border->GetHeight() : 170);
         Image* image = trophy->image.get();
-        g->DrawImage(image, x + (bw - image->GetWidth()) / 2, y + 115 - trophy->trophyHeight);
+        const int ix = x + (bw - image->GetWidth()) / 2;
+        const int iy = y + 115 - trophy->trophyHeight;
+        if (image->GetWidth() <= bw - 2 * kSlotRim || !FONT_MEDIUM_OUTLINE) {
+            g->DrawImage(image, ix, iy);
+        } else {
+            // The picture's caption is one line, wider than the slot: the
+            // trophy alone, and its title written on the shelf's front in
+            // the picture's letters, over as many lines as it takes.
+            g->PushState();
+            g->ClipRect(x + kSlotRim, iy, bw - 2 * kSlotRim, trophy->trophyHeight);
+            g->DrawImage(image, ix, iy);
+            g->PopState();
+            FONT_MEDIUM_OUTLINE->SetLayerColor("Outline", Color(0xA01010));
+            g->SetFont(FONT_MEDIUM_OUTLINE);
+            g->SetColor(Color(0xFFFFFF));
+            g->WriteWordWrapped(TRect<int>(x + kSlotRim + 2, y + kShelfFront + 2, bw - 2 * kSlotRim - 4, 0),
+                                trophy->name, -1, 0);
+        }
     } else if (trophy->image && trophy->trophyHeight > 0) {
-        // Only the trophy itself: its caption below is written in the tiny font.
+        // Only the trophy itself: its caption below is written in the tiny
+        // font. A tall trophy (or one with a tall flair) is made a little
+        // smaller, so that it stands between the frame's rim and the caption.
         Image* image = trophy->image.get();
-        int h = std::min(trophy->trophyHeight, image->GetHeight());
-        int ix = x + (bw - image->GetWidth()) / 2;
-        int iy = y + 105 - h;
+        const int h = std::min(trophy->trophyHeight, image->GetHeight());
+        const double scale = std::min(1.0, static_cast<double>(kShadowBottom - kShadowTop) / h);
+        const int dw = static_cast<int>(image->GetWidth() * scale + 0.5);
+        const int dh = static_cast<int>(h * scale + 0.5);
+        const int ix = x + (bw - dw) / 2;
+        const int iy = y + kShadowBottom - dh;
         g->PushState();
-        g->ClipRect(ix, iy, image->GetWidth(), h);
         g->SetColorizeImages(true);
         g->SetColor(kUnwonShade);
-        g->DrawImage(image, ix, iy);
+        if (scale < 1.0) {
+            g->SetFastStretch(false);
+            g->DrawImage(image, TRect<int>(ix, iy, dw, dh), TRect<int>(0, 0, image->GetWidth(), h));
+        } else {
+            g->ClipRect(ix, iy, image->GetWidth(), h);
+            g->DrawImage(image, ix, iy);
+        }
         g->SetColorizeImages(false);
         g->PopState();
     } else {
@@ -969,11 +1102,25 @@ void FameScreen::DrawStatsTitles(Graphics* g)
             g->FillRect(area.mX, area.mY, length, area.mHeight);
             g->SetColor(Color(0xF2B632));
             g->FillRect(area.mX + 1, area.mY + 1, length - 2, area.mHeight - 2);
+            // Lit from above: a light top row, a deeper bottom one.
+            if (area.mHeight >= 6 && length >= 4) {
+                g->SetColor(Color(kStatsBarLight));
+                g->FillRect(area.mX + 1, area.mY + 1, length - 2, 1);
+                g->SetColor(Color(kStatsBarShade));
+                g->FillRect(area.mX + 1, area.mY + area.mHeight - 2, length - 2, 1);
+            }
             continue;
         }
-        const int band = mStatsTitles[static_cast<size_t>(i)] == 2 ? kStatsPageTitleBand : kStatsTitleBand;
+        const bool pageTitle = mStatsTitles[static_cast<size_t>(i)] == 2;
+        const int band = pageTitle ? kStatsPageTitleBand : kStatsTitleBand;
         g->SetColor(Color(band));
         g->FillRect(left, y, right - left, itemHeight);
+        // A ribbon: a lighter top edge, and on the page's title a mustard
+        // line above and below.
+        g->SetColor(Color(pageTitle ? 0xF2B632 : kStatsTitleBandLight));
+        g->FillRect(left, y, right - left, 1);
+        if (pageTitle)
+            g->FillRect(left, y + itemHeight - 2, right - left, 1);
         g->SetColor(Color(0x3B2A20));
         g->FillRect(left, y + itemHeight - 1, right - left, 1);
         g->SetColor(Color(255, 255, 255));

@@ -153,6 +153,12 @@ public:
     void AddStatsLine(const std::string& label, const std::string& value, bool force = false, double share = -1);
     static TPoint<int> GetTabPos(int page);
     void DrawColumns(Graphics* g);
+    // The score tables' card (round title, headers and rows) and the band
+    // of one row on it.
+    TRect<int> TableCard() const;
+    TRect<int> TableRowBand(int row) const;
+    // The plate under the trophy page's counter, between the arrows.
+    TRect<int> PagerPlate() const;
     void DrawTrophy(Graphics* g);
     // The statistics' section titles and share bars, over the lines the
     // lists drew for them.
@@ -175,6 +181,9 @@ private:
     // 520, 665, values right-aligned to the given x.
     void SetScoreColumns(const std::array<int, 3>& headers, const std::array<int, 3>& rights);
     void FillScoreRows(HighScoreList* list, int page);
+    void DrawTableCard(Graphics* g);
+    // A mustard frame round the button of the restaurant shown.
+    void DrawChosenDiner(Graphics* g);
 };
 
 } // namespace Plix

@@ -1,8 +1,9 @@
-// The hall of fame as a player sees it: a won trophy stands on its shelf,
-// the others are shadows that still tell apart, though the table gives whole
-// rows of them one shape; the statistics' titles stand on bands that follow
-// their lines as the lists scroll, the values keep their own colour and a
-// count of 0 is quiet.
+// The hall of fame as a player sees it: every trophy of a page looks its
+// own and stays inside its slot; a won trophy stands on its shelf, the
+// others are its shadows; the pager stands clear of the slots; the score
+// tables stand on a card with readable stripes; the statistics' titles stand
+// on bands that follow their lines as the lists scroll, the values keep
+// their own colour and a count of 0 is quiet.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -15,12 +16,16 @@
 #include "framework/graphics/Font.h"
 #include "framework/graphics/Graphics.h"
 #include "framework/graphics/MemoryImage.h"
+#include "framework/widgets/DialogButton.h"
+#include "framework/widgets/DialogSkin.h"
 #include "framework/widgets/ListWidget.h"
 #include "framework/widgets/WidgetHelpers.h"
 #include "framework/widgets/WidgetManager.h"
+#include "game/app/MyDialogSkin.h"
 #include "game/items/ItemCatalogue.h"
 #include "game/players/FlipwickProfile.h"
 #include "game/players/GameStrings.h"
+#include "game/resources/Resources.h"
 #include "game/rules/TrophyMgr.h"
 #include "game/screens/FameScreen.h"
 
@@ -45,6 +50,9 @@ protected:
     {
         ASSERT_TRUE(mKit.mLoaded);
         mServices.mApp = mKit.mApp.get();
+        // The game's own skin, as its loading sets it up: the arrows, the
+        // restaurant buttons and the statistics lists are made by it.
+        DialogSkin::mDefSkin = new MyDialogSkin();
         TrophyMgr* trophies = mKit.mApp->GetTrophyMgr();
         ASSERT_NE(nullptr, trophies);
         if (trophies->trophies.empty()) {
@@ -72,6 +80,8 @@ protected:
     {
         if (mScreen)
             mKit.mApp->mWidgetManager->RemoveWidget(mScreen.get());
+        mScreen.reset();
+        DialogSkin::StaticDestroy();
     }
 
     // A trophy slot drawn alone on a blank picture.
@@ -109,27 +119,160 @@ protected:
         return differ;
     }
 
-    static const int kSize = 200;
+    static constexpr int kSize = 200;
 };
 
-TEST_F(FameLooksTest, TrophiesNotYetWonOfOneShapeStillLookDifferent)
+// Every page of trophies, as a new player sees it: no two trophies of a page
+// look alike (the shadows differ by shape, metal or flair in more than a few
+// pixels), and no trophy, won or not, leaves its slot's light inner area:
+// the frame's 12-pixel rim stays as drawn, and a shadow ends above its
+// caption.
+TEST_F(FameLooksTest, EveryTrophyLooksItsOwnAndStaysInsideItsSlot)
 {
     FameScreen& screen = Show(FameScreen::PAGE_TROPHIES);
-    // The whole page, to be looked at.
     SaveScreenPicture(*DrawPage(screen), "fame_trophy_page");
-    // The first page: the customer count trophies, all of one shape in three
-    // metals; the seventh has a laurel as well.
-    for (int slot : {0, 3, 6})
-        ASSERT_NE(nullptr, screen.mTrophies[slot].get()) << slot;
-    ASSERT_EQ(screen.mTrophies[0]->shape, screen.mTrophies[3]->shape);
-    ASSERT_EQ(screen.mTrophies[0]->shape, screen.mTrophies[6]->shape);
-    for (int slot : {0, 3, 6})
-        ASSERT_FALSE(screen.IsTrophyWon(slot)) << slot;
-    std::unique_ptr<MemoryImage> bronze = DrawSlot(screen, 0);
-    std::unique_ptr<MemoryImage> silver = DrawSlot(screen, 3);
-    std::unique_ptr<MemoryImage> laurel = DrawSlot(screen, 6);
-    EXPECT_GT(Difference(*bronze, *silver), 500);
-    EXPECT_GT(Difference(*silver, *laurel), 500);
+    Image* border = IMAGE_FAME_TROPHY_BORDER_COMPLETE;
+    ASSERT_NE(nullptr, border);
+    const int bw = border->GetWidth(), bh = border->GetHeight();
+    ASSERT_LE(bw, kSize);
+    ASSERT_LE(bh, kSize);
+    MemoryImage frame;
+    frame.Create(kSize, kSize);
+    {
+        Graphics g(&frame);
+        g.DrawImage(border, 0, 0);
+    }
+    // A slot's picture keeps the bare frame outside the inner area, and a
+    // shadow keeps it from its caption (at 109) down as well.
+    auto outside = [&](MemoryImage& slot, bool won) {
+        int count = 0;
+        for (int y = 0; y < kSize; ++y)
+            for (int x = 0; x < kSize; ++x) {
+                const bool inner = x >= 12 && x < bw - 12 && y >= 12 && y < bh - 12;
+                const bool belowShadow = !won && y >= 107 && y < 109;
+                if ((!inner || belowShadow) && GetPixelFromImage(&slot, x, y) != GetPixelFromImage(&frame, x, y))
+                    ++count;
+            }
+        return count;
+    };
+    const int pages = mKit.mApp->GetTrophyMgr()->GetNumPages();
+    ASSERT_EQ(15, pages);
+    for (int page = 0; page < pages; ++page) {
+        screen.SetTrophyPage(page);
+        if (page == 1)
+            SaveScreenPicture(*DrawPage(screen), "fame_trophy_page2");
+        if (page == 9) {
+            // Long titles, all won, to be looked at.
+            gDebugTrophies = 0xFF;
+            SaveScreenPicture(*DrawPage(screen), "fame_trophy_page10_won");
+            gDebugTrophies = 0;
+        }
+        std::unique_ptr<MemoryImage> shadows[FameScreen::NUM_SLOTS];
+        for (int slot = 0; slot < FameScreen::NUM_SLOTS; ++slot) {
+            TrophyInfo* trophy = screen.mTrophies[slot].get();
+            ASSERT_NE(nullptr, trophy) << "page " << page + 1 << " slot " << slot;
+            ASSERT_FALSE(screen.IsTrophyWon(slot));
+            shadows[slot] = DrawSlot(screen, slot);
+            EXPECT_EQ(0, outside(*shadows[slot], false))
+                << "\"" << trophy->name << "\" not yet won leaves its slot or runs into its caption";
+            gDebugTrophies = 1 << slot;
+            std::unique_ptr<MemoryImage> won = DrawSlot(screen, slot);
+            gDebugTrophies = 0;
+            EXPECT_EQ(0, outside(*won, true)) << "\"" << trophy->name << "\" won leaves its slot";
+            for (int other = 0; other < slot; ++other)
+                EXPECT_GT(Difference(*shadows[other], *shadows[slot]), 500)
+                    << "\"" << screen.mTrophies[other]->name << "\" and \"" << trophy->name << "\" (page " << page + 1
+                    << ") look alike";
+        }
+    }
+}
+
+// The trophy page's arrows end above the first row of slots, and the page
+// count stands on its plate between them, clear of both.
+TEST_F(FameLooksTest, TrophyPagerStandsClearOfTheSlots)
+{
+    FameScreen& screen = Show(FameScreen::PAGE_TROPHIES);
+    ASSERT_TRUE(screen.mPrevArrow && screen.mNextArrow && screen.mTrophyButtons[0] && FONT_LABEL);
+    for (DialogButton* arrow : {screen.mPrevArrow, screen.mNextArrow})
+        EXPECT_LE(arrow->mY + arrow->mHeight + 2, screen.mTrophyButtons[0]->mY)
+            << "an arrow reaches down onto the slots";
+    for (int page : {0, 9, 14}) {
+        screen.SetTrophyPage(page);
+        const std::string caption = StrSub(123, std::to_string(page + 1), "15");
+        const int left = screen.mPrevArrow->mX + screen.mPrevArrow->mWidth + 5;
+        const int right = left + FONT_LABEL->StringWidth(caption);
+        EXPECT_LE(right + 4, screen.mNextArrow->mX) << "\"" << caption << "\" runs into the next arrow";
+        const TRect<int> plate = screen.PagerPlate();
+        EXPECT_LE(plate.mY + plate.mHeight, screen.mTrophyButtons[0]->mY);
+        std::unique_ptr<MemoryImage> shown = DrawPage(screen);
+        // The caption's dark letters: inside the plate's light inside (3 in
+        // from its edge), none above or below the plate.
+        int inside = 0, out = 0;
+        for (int y = plate.mY - 3; y < plate.mY + plate.mHeight + 3; ++y)
+            for (int x = left; x < right; ++x) {
+                const bool dark = Luminance(GetPixelFromImage(shown.get(), x, y) & 0xFFFFFF) < 0.2;
+                if (y >= plate.mY + 3 && y < plate.mY + plate.mHeight - 3)
+                    inside += dark;
+                else if (y < plate.mY || y >= plate.mY + plate.mHeight)
+                    out += dark;
+            }
+        EXPECT_GT(inside, 30) << "no caption on the plate";
+        EXPECT_EQ(0, out) << "\"" << caption << "\" leaves its plate";
+    }
+    std::unique_ptr<MemoryImage> page = DrawPage(screen);
+    SaveScreenPicture(*page, "fame_trophy_pager");
+}
+
+// The score tables stand on a card round their headers and rows; every row
+// is written in red that reads on its stripe (a row of this run on its
+// light mustard too), and the challenge page frames the button of the
+// restaurant it shows, and that one only.
+TEST_F(FameLooksTest, ScoreTablesStandOnACardWithReadableStripes)
+{
+    for (int page : {FameScreen::PAGE_STORY, FameScreen::PAGE_CHALLENGE}) {
+        if (mScreen) {
+            mKit.mApp->mWidgetManager->RemoveWidget(mScreen.get());
+            mScreen.reset();
+        }
+        FameScreen::mChallengePage = 2;
+        FameScreen& screen = Show(page);
+        screen.mRowMarked[3] = true;
+        std::unique_ptr<MemoryImage> shown = DrawPage(screen);
+        SaveScreenPicture(*shown, "fame_table_" + std::to_string(page));
+        const TRect<int> card = screen.TableCard();
+        // The card holds the headers (centred at 233) and the last row.
+        EXPECT_LT(card.mY, 233 - 20);
+        EXPECT_GT(card.mY + card.mHeight, 265 + 9 * screen.mRowStep + 3);
+        const double red = Luminance(0xBD4244);
+        for (int r = 0; r < FameScreen::NUM_ROWS; ++r) {
+            const TRect<int> band = screen.TableRowBand(r);
+            // Inside the card's rim (a dark outline and 4 pixels of teal).
+            EXPECT_LE(card.mY + 5, band.mY) << "row " << r + 1;
+            EXPECT_GE(card.mY + card.mHeight - 5, band.mY + band.mHeight) << "row " << r + 1;
+            EXPECT_LE(card.mX + 5, band.mX) << "row " << r + 1;
+            EXPECT_GE(card.mX + card.mWidth - 5, band.mX + band.mWidth) << "row " << r + 1;
+            // Left of the place numbers, where nothing is written.
+            const uint32_t back = GetPixelFromImage(shown.get(), band.mX + 2, band.mY + band.mHeight / 2) & 0xFFFFFF;
+            EXPECT_GE(Contrast(red, Luminance(back)), 4.5) << "row " << r + 1 << " on page " << page;
+        }
+        if (page != FameScreen::PAGE_CHALLENGE)
+            continue;
+        int framed = 0;
+        for (int i = 0; i < 8; ++i) {
+            ButtonWidget* button = nullptr;
+            for (Widget* w : screen.mPageWidgets)
+                if (auto* b = dynamic_cast<ButtonWidget*>(w))
+                    if (b->mId == FameScreen::ID_DINER_FIRST + i)
+                        button = b;
+            ASSERT_NE(nullptr, button) << i;
+            const bool mustard =
+                (GetPixelFromImage(shown.get(), button->mX - 3, button->mY + button->mHeight / 2) & 0xFFFFFF) ==
+                0xF2B632;
+            EXPECT_EQ(i == 2, mustard) << "restaurant " << i;
+            framed += mustard;
+        }
+        EXPECT_EQ(1, framed);
+    }
 }
 
 // A won trophy stands on a wooden shelf across its slot, its white caption
