@@ -46,6 +46,9 @@ public:
         Image* mImage = nullptr;
         std::shared_ptr<CustomerAnim> mAnim; // its still frame drawn over the picture, or null
         int mImageX = 0, mImageY = 0;
+        // How far the picture is drawn right of mImageX inside its frame, so
+        // that a figure standing in one side of its cel stands in the middle.
+        int mInkShiftX = 0;
         TRect<int> mSrcRect;
         std::string mText;
         bool mUnderline = false;
