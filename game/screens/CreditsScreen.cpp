@@ -32,6 +32,7 @@ constexpr int kCard = 0xFFFAF0;
 constexpr int kCardRim = 0x3AA6A0;
 // The bands under the customers' names, in turn.
 constexpr int kBands[4] = {0x3AA6A0, 0xD8402F, 0x2F7FB5, 0x2F7A52};
+constexpr int kHeaderRuleLength = 90;
 
 // The shift that puts the visible part of a picture (its cel 0, or the part
 // `src` when that has a width) in the middle of the picture's own width.
@@ -127,6 +128,7 @@ void CreditsScreen::AddText(const std::string& text, int justify, int gap, int c
 void CreditsScreen::AddCreditHeader(const std::string& text)
 {
     AddText(text, 0, 0, -1, FONT_LABEL);
+    mCredits.back().mHeader = true;
 }
 
 void CreditsScreen::AddCreditName(const std::string& text, bool last)
@@ -137,6 +139,7 @@ void CreditsScreen::AddCreditName(const std::string& text, bool last)
 void CreditsScreen::AddSingleCredit(const std::string& header, const std::string& name)
 {
     AddText(header, 0, 0, -1, FONT_LABEL);
+    mCredits.back().mHeader = true;
     AddText(name, 0, 20, 0, FONT_MEDIUM);
 }
 
@@ -409,6 +412,8 @@ void CreditsScreen::Draw(Graphics* g)
             g->SetColor(info.mColor);
             int widest = 0;
             g->WriteWordWrapped(rect, info.mText, info.mLineSpacing, info.mJustify, &widest);
+            if (info.mHeader && widest > 0)
+                DrawHeaderRules(g, info, widest);
             if (info.mUnderline) {
                 // The bar stands under the letters (and their shadow), not through them.
                 g->SetColor(Color(kRed));
@@ -450,6 +455,24 @@ void CreditsScreen::Draw(Graphics* g)
             g->SetColor(Color(n % 2 ? 0xFBF1DC : 0xD8402F));
             g->FillRect(x, edge + 1, 7, 6);
         }
+    }
+}
+
+void CreditsScreen::DrawHeaderRules(Graphics* g, const CreditInfo& info, int textWidth)
+{
+    // A rule with a diamond at its inner end on either side of the heading,
+    // level with the middle of its capitals.
+    const int centre = info.mX + info.mWidth / 2;
+    const int y = info.mY + (info.mFont->GetAscent() - info.mFont->GetAscentPadding()) * 3 / 5;
+    for (int side : {-1, 1}) {
+        const int inner = centre + side * (textWidth / 2 + 14);
+        const int outer = inner + side * kHeaderRuleLength;
+        g->SetColor(Color(kCardRim));
+        g->FillRect(std::min(inner, outer), y - 1, kHeaderRuleLength, 2);
+        const TPoint<int> diamond[4] = {TPoint<int>(inner - 5, y), TPoint<int>(inner, y - 5),
+                                        TPoint<int>(inner + 5, y), TPoint<int>(inner, y + 5)};
+        g->SetColor(Color(kBands[1]));
+        g->PolyFill(diamond, 4, true);
     }
 }
 

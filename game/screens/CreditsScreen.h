@@ -52,6 +52,7 @@ public:
         TRect<int> mSrcRect;
         std::string mText;
         bool mUnderline = false;
+        bool mHeader = false; // a heading of the people credits, drawn between two rules
     };
 
     // A card under a part of the page (page coordinates); with a band, the
@@ -95,6 +96,7 @@ public:
     // wider on each side than their texts and pictures.
     void AddCard(size_t first, int left, int right, int pad, int bandHeight);
     void DrawBackdrop(Graphics* g);
+    void DrawHeaderRules(Graphics* g, const CreditInfo& info, int textWidth);
     void ReparseModVal() { Reset(false, true); }
 
     void RemovedFromManager(WidgetManager* manager) override;

@@ -223,9 +223,21 @@ void RecipeIndex::Draw(Graphics* g)
     bool fits = shelf.mHeight >= 24;
     for (auto& dish : mShowcase)
         fits = fits && dish->ElementGetBounds().mHeight <= shelf.mHeight;
-    if (fits)
+    if (fits && !mShowcase.empty()) {
+        // The dishes stand on a shelf along the foot of the page.
+        int floor = 0;
+        for (auto& dish : mShowcase) {
+            const TRect<int> bounds = dish->ElementGetBounds();
+            floor = std::max(floor, bounds.mY + bounds.mHeight);
+        }
+        const TRect<int> shelf(16, floor - 8, mWidth - 32, 9);
+        g->SetColor(RecipePageArt::kRule);
+        RecipePageArt::FillRoundRect(g, shelf, 4);
+        g->SetColor(RecipePageArt::kStripe);
+        RecipePageArt::FillRoundRect(g, TRect<int>(shelf.mX + 2, shelf.mY + 2, shelf.mWidth - 4, 3), 1);
         for (auto& dish : mShowcase)
             dish->ElementDrawNoShadow(g);
+    }
     if (!IMAGE_CHECKMARK_MINI)
         return;
     for (size_t i = 0; i < mLinks.size(); ++i) {
