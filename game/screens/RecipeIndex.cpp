@@ -126,10 +126,16 @@ void RecipeIndex::PlaceShowcase()
         return;
     const TRect<int> area = ShowcaseArea();
     const int slot = area.mWidth / static_cast<int>(mShowcase.size());
+    // The dishes stand side by side on one floor, the tallest in the middle
+    // of the area.
+    int tallest = 0;
+    for (auto& dish : mShowcase)
+        tallest = std::max(tallest, dish->ElementGetBounds().mHeight);
+    const int floor = area.mY + (area.mHeight + tallest) / 2;
     for (size_t k = 0; k < mShowcase.size(); ++k) {
         const TRect<int> bounds = mShowcase[k]->ElementGetBounds();
         mShowcase[k]->ElementSetUpperLeftCorner(area.mX + static_cast<int>(k) * slot + (slot - bounds.mWidth) / 2,
-                                                area.mY + (area.mHeight - bounds.mHeight) / 2);
+                                                floor - bounds.mHeight);
     }
 }
 
