@@ -1,6 +1,7 @@
 #include "game/players/MyProfileUserDialog.h"
 
 #include "framework/graphics/Font.h"
+#include "framework/graphics/Graphics.h"
 #include "framework/widgets/DialogButton.h"
 #include "framework/widgets/DialogSkin.h"
 #include "framework/widgets/ListWidget.h"
@@ -29,7 +30,36 @@ MyProfileUserDialog::MyProfileUserDialog(ProfileMgr* manager) : ProfileUserDialo
     mListBottomSpace = 170;
     mListInsets = Insets(kListInset, kListInset, -kListInset, -kListInset);
     mListWidget->mJustify = 1;
+    mListWidget->mDrawBackground = false; // the dialog draws the list's ruled paper
     Resize(mX, mY, std::max(mWidth, 500), 500);
+}
+
+void MyProfileUserDialog::Draw(Graphics* g)
+{
+    ProfileUserDialog::Draw(g);
+    if (mListWidget == nullptr)
+        return;
+    const TRect<int> list = mListWidget->GetRect();
+    g->SetColor(Color(kPaper));
+    g->FillRect(list);
+    const int step = mListWidget->mItemHeight > 0 ? mListWidget->mItemHeight
+                                                  : (mListWidget->mFont ? mListWidget->mFont->GetHeight() : 0);
+    if (step <= 0)
+        return;
+    // Rows as the list lays its lines: from 4 pixels below its top, moved
+    // with its scroll position.
+    Graphics paper(*g);
+    paper.ClipRect(list.mX, list.mY + kListMargin, list.mWidth, list.mHeight - 2 * kListMargin);
+    const int first = static_cast<int>(mListWidget->mPosition);
+    const int top = list.mY + kListMargin + static_cast<int>((first - mListWidget->mPosition) * step);
+    for (int row = 0, y = top; y < list.mY + list.mHeight; ++row, y += step) {
+        if ((first + row) % 2 == 1) {
+            paper.SetColor(Color(kRowTint));
+            paper.FillRect(list.mX, y, list.mWidth, step);
+        }
+        paper.SetColor(Color(kRowRule));
+        paper.FillRect(list.mX + 6, y + step - 1, list.mWidth - 12, 1);
+    }
 }
 
 void MyProfileUserDialog::Resize(int x, int y, int width, int height)

@@ -12,6 +12,7 @@
 #include "framework/graphics/MemoryImage.h"
 #include "framework/widgets/DialogButton.h"
 #include "framework/widgets/DialogSkin.h"
+#include "framework/widgets/WidgetHelpers.h"
 #include "game/board/CustomerAnim.h"
 #include "game/items/GameHelpers.h"
 #include "game/players/FlipwickProfile.h"
@@ -31,6 +32,31 @@ constexpr int kCard = 0xFFFAF0;
 constexpr int kCardRim = 0x3AA6A0;
 // The bands under the customers' names, in turn.
 constexpr int kBands[4] = {0x3AA6A0, 0xD8402F, 0x2F7FB5, 0x2F7A52};
+constexpr int kHeaderRuleLength = 90;
+
+// The shift that puts the visible part of a picture (its cel 0, or the part
+// `src` when that has a width) in the middle of the picture's own width.
+int InkShiftX(Image* image, const TRect<int>& src)
+{
+    if (!image)
+        return 0;
+    const bool whole = src.mWidth < 1;
+    const int x0 = whole ? 0 : src.mX;
+    const int y0 = whole ? 0 : src.mY;
+    const int w = whole ? image->GetCelWidth() : src.mWidth;
+    const int h = whole ? image->GetCelHeight() : src.mHeight;
+    int left = w;
+    int right = -1;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            if ((GetPixelFromImage(image, x0 + x, y0 + y) >> 24) > 32) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+            }
+    if (right < left)
+        return 0;
+    return (w - 1 - right - left) / 2;
+}
 
 struct CastEntry {
     Image** image;
@@ -102,6 +128,7 @@ void CreditsScreen::AddText(const std::string& text, int justify, int gap, int c
 void CreditsScreen::AddCreditHeader(const std::string& text)
 {
     AddText(text, 0, 0, -1, FONT_LABEL);
+    mCredits.back().mHeader = true;
 }
 
 void CreditsScreen::AddCreditName(const std::string& text, bool last)
@@ -112,6 +139,7 @@ void CreditsScreen::AddCreditName(const std::string& text, bool last)
 void CreditsScreen::AddSingleCredit(const std::string& header, const std::string& name)
 {
     AddText(header, 0, 0, -1, FONT_LABEL);
+    mCredits.back().mHeader = true;
     AddText(name, 0, 20, 0, FONT_MEDIUM);
 }
 
@@ -176,6 +204,7 @@ void CreditsScreen::AddCustomer(Image* image, const std::string& name, const std
     title.mImageY = pictureTop;
     title.mSrcRect = srcRect;
     title.mCel = 0;
+    title.mInkShiftX = InkShiftX(image, srcRect);
     if (image == IMAGE_CUSTOMER_DOGBAG && image)
         title.mAnim = std::make_shared<CustomerAnim>(333);
     title.mFont = FONT_TITLE;
@@ -383,6 +412,8 @@ void CreditsScreen::Draw(Graphics* g)
             g->SetColor(info.mColor);
             int widest = 0;
             g->WriteWordWrapped(rect, info.mText, info.mLineSpacing, info.mJustify, &widest);
+            if (info.mHeader && widest > 0)
+                DrawHeaderRules(g, info, widest);
             if (info.mUnderline) {
                 // The bar stands under the letters (and their shadow), not through them.
                 g->SetColor(Color(kRed));
@@ -398,12 +429,16 @@ void CreditsScreen::Draw(Graphics* g)
             continue;
         g->SetColor(Color(255, 255, 255));
         g->FillRect(info.mImageX, info.mImageY, w, h);
+        const int pictureX = info.mImageX + info.mInkShiftX;
+        g->PushState();
+        g->ClipRect(info.mImageX, info.mImageY, w, h);
         if (whole)
-            g->DrawImageCel(info.mImage, info.mImageX, info.mImageY, std::max(info.mCel, 0));
+            g->DrawImageCel(info.mImage, pictureX, info.mImageY, std::max(info.mCel, 0));
         else
-            g->DrawImage(info.mImage, info.mImageX, info.mImageY, info.mSrcRect);
+            g->DrawImage(info.mImage, pictureX, info.mImageY, info.mSrcRect);
         if (info.mAnim)
-            info.mAnim->DrawNormalFrame(g, info.mImageX, info.mImageY);
+            info.mAnim->DrawNormalFrame(g, pictureX, info.mImageY);
+        g->PopState();
         if (IMAGE_DIALOG_INNER_WINDOW)
             g->DrawImageBox(TRect<int>(info.mImageX - 9, info.mImageY - 9, w + 21, h + 21), IMAGE_DIALOG_INNER_WINDOW);
     }
@@ -420,6 +455,24 @@ void CreditsScreen::Draw(Graphics* g)
             g->SetColor(Color(n % 2 ? 0xFBF1DC : 0xD8402F));
             g->FillRect(x, edge + 1, 7, 6);
         }
+    }
+}
+
+void CreditsScreen::DrawHeaderRules(Graphics* g, const CreditInfo& info, int textWidth)
+{
+    // A rule with a diamond at its inner end on either side of the heading,
+    // level with the middle of its capitals.
+    const int centre = info.mX + info.mWidth / 2;
+    const int y = info.mY + (info.mFont->GetAscent() - info.mFont->GetAscentPadding()) * 3 / 5;
+    for (int side : {-1, 1}) {
+        const int inner = centre + side * (textWidth / 2 + 14);
+        const int outer = inner + side * kHeaderRuleLength;
+        g->SetColor(Color(kCardRim));
+        g->FillRect(std::min(inner, outer), y - 1, kHeaderRuleLength, 2);
+        const TPoint<int> diamond[4] = {TPoint<int>(inner - 5, y), TPoint<int>(inner, y - 5),
+                                        TPoint<int>(inner + 5, y), TPoint<int>(inner, y + 5)};
+        g->SetColor(Color(kBands[1]));
+        g->PolyFill(diamond, 4, true);
     }
 }
 

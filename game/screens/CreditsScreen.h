@@ -46,9 +46,13 @@ public:
         Image* mImage = nullptr;
         std::shared_ptr<CustomerAnim> mAnim; // its still frame drawn over the picture, or null
         int mImageX = 0, mImageY = 0;
+        // How far the picture is drawn right of mImageX inside its frame, so
+        // that a figure standing in one side of its cel stands in the middle.
+        int mInkShiftX = 0;
         TRect<int> mSrcRect;
         std::string mText;
         bool mUnderline = false;
+        bool mHeader = false; // a heading of the people credits, drawn between two rules
     };
 
     // A card under a part of the page (page coordinates); with a band, the
@@ -92,6 +96,7 @@ public:
     // wider on each side than their texts and pictures.
     void AddCard(size_t first, int left, int right, int pad, int bandHeight);
     void DrawBackdrop(Graphics* g);
+    void DrawHeaderRules(Graphics* g, const CreditInfo& info, int textWidth);
     void ReparseModVal() { Reset(false, true); }
 
     void RemovedFromManager(WidgetManager* manager) override;

@@ -126,10 +126,16 @@ void RecipeIndex::PlaceShowcase()
         return;
     const TRect<int> area = ShowcaseArea();
     const int slot = area.mWidth / static_cast<int>(mShowcase.size());
+    // The dishes stand side by side on one floor, the tallest in the middle
+    // of the area.
+    int tallest = 0;
+    for (auto& dish : mShowcase)
+        tallest = std::max(tallest, dish->ElementGetBounds().mHeight);
+    const int floor = area.mY + (area.mHeight + tallest) / 2;
     for (size_t k = 0; k < mShowcase.size(); ++k) {
         const TRect<int> bounds = mShowcase[k]->ElementGetBounds();
         mShowcase[k]->ElementSetUpperLeftCorner(area.mX + static_cast<int>(k) * slot + (slot - bounds.mWidth) / 2,
-                                                area.mY + (area.mHeight - bounds.mHeight) / 2);
+                                                floor - bounds.mHeight);
     }
 }
 
@@ -223,9 +229,21 @@ void RecipeIndex::Draw(Graphics* g)
     bool fits = shelf.mHeight >= 24;
     for (auto& dish : mShowcase)
         fits = fits && dish->ElementGetBounds().mHeight <= shelf.mHeight;
-    if (fits)
+    if (fits && !mShowcase.empty()) {
+        // The dishes stand on a shelf along the foot of the page.
+        int floor = 0;
+        for (auto& dish : mShowcase) {
+            const TRect<int> bounds = dish->ElementGetBounds();
+            floor = std::max(floor, bounds.mY + bounds.mHeight);
+        }
+        const TRect<int> shelf(16, floor - 8, mWidth - 32, 9);
+        g->SetColor(RecipePageArt::kRule);
+        RecipePageArt::FillRoundRect(g, shelf, 4);
+        g->SetColor(RecipePageArt::kStripe);
+        RecipePageArt::FillRoundRect(g, TRect<int>(shelf.mX + 2, shelf.mY + 2, shelf.mWidth - 4, 3), 1);
         for (auto& dish : mShowcase)
             dish->ElementDrawNoShadow(g);
+    }
     if (!IMAGE_CHECKMARK_MINI)
         return;
     for (size_t i = 0; i < mLinks.size(); ++i) {

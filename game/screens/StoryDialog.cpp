@@ -84,6 +84,12 @@ bool SameNoCase(const std::string& a, const std::string& b)
            });
 }
 
+// The top of a text block standing in the middle of a box.
+int CentredTextTop(int boxTop, int boxHeight, int textHeight)
+{
+    return boxTop + (boxHeight - textHeight) / 2;
+}
+
 } // namespace
 
 // ---- Captions and bubbles ----
@@ -157,6 +163,11 @@ void StoryDialog::SpeechBubbleInfo::Draw(Graphics* g) const
                     g->DrawImage(pointer, px - pointer->GetWidth() / 2, top);
         }
     }
+    // The font's letters fill their line from its top, so text laid at the
+    // box's top edge would touch the outline: the lines stand in the middle
+    // of the bubble, never above the place given above.
+    const int th = g->GetWordWrappedHeight(textRect.mWidth, mText, -1);
+    textRect.mY = std::max(textRect.mY, CentredTextTop(mY, mHeight, th));
     g->SetColor(Color(32, 32, 32));
     g->WriteWordWrapped(textRect, mText, -1, mJustify);
 }
@@ -358,6 +369,7 @@ void StoryDialog::DrawCaption(Graphics* g, const StoryInfo& caption, int px, int
         if (IMAGE_STORY_SPEECHBUBBLE != nullptr)
             g->DrawImageBox(TRect<int>(x - 10, top - 2, width + 20, th + 14), IMAGE_STORY_SPEECHBUBBLE);
         color = Color(32, 32, 32);
+        top = std::max(top, CentredTextTop(top - 2, th + 14, th));
     } else if (caption.mOutlineColor != -1) {
         g->SetColor(caption.mOutlineColor != 0 ? Color(caption.mOutlineColor, 255) : Color(0, 0, 0, 150));
         g->WriteWordWrapped(TRect<int>(x + 2, top + 2, width, th), caption.mText, -1, caption.mJustify);

@@ -403,14 +403,20 @@ def robo_head(mirror):
 
 
 def dialog_sparkles():
+    # The sparkles stand on the dialog's paper at fixed places down both
+    # sides, behind whatever text a wide dialog writes there: a pale, soft
+    # glint without an outline, so that dark letters over it stay as easy to
+    # read as on the paper itself.
     surf, ctx = k.new(144, 24)
     sizes = [4.5, 6.5, 8.5, 10.5, 11.5, 7.5]
+    glow = ak.mix(ak.MUSTARD, ak.CREAM, 0.3)
     for i, s in enumerate(sizes):
         cx, cy = 12 + 24 * i, 12
         k.sparkle_path(ctx, cx, cy, s, 0.28)
-        k.fill_stroke(ctx, ak.MUSTARD, 1.1, (cx - s, cy - s, cx + s, cy + s), light=0.5)
-        k.circle(ctx, cx, cy, s * 0.18)
-        k.set_rgb(ctx, ak.WHITE, 0.9)
+        k.set_rgb(ctx, glow, 0.75)
+        ctx.fill()
+        k.sparkle_path(ctx, cx, cy, s * 0.55, 0.3)
+        k.set_rgb(ctx, ak.WHITE, 0.5)
         ctx.fill()
     return surf
 

@@ -239,6 +239,48 @@ TEST_F(GameContentTest, DialogButtonsKeepTheirWhiteLabelsReadable)
     }
 }
 
+TEST_F(GameContentTest, DialogSparklesLeaveTheTextOverThemReadable)
+{
+    // The dialog sparkles stand at fixed places down both sides of the paper,
+    // where a wide dialog writes its lines: every pixel of every cel, laid
+    // on the paper, must keep the dialogs' text colour readable (contrast
+    // 4.5 or more), as the bare paper does.
+    ASSERT_TRUE(IsFile(mDir + "properties/resources.xml"));
+    ASSERT_TRUE(mManager->ParseResourcesFile("properties/resources.xml")) << mManager->GetErrorText();
+    SharedImageRef sparkleRef = mManager->LoadImage("IMAGE_DIALOG_SPARKLE");
+    SharedImageRef backRef = mManager->LoadImage("IMAGE_DIALOG_BACK");
+    Image* sparkle = sparkleRef;
+    Image* back = backRef;
+    ASSERT_NE(sparkle, nullptr) << mManager->GetErrorText();
+    ASSERT_NE(back, nullptr) << mManager->GetErrorText();
+    const uint32_t paper = GetPixelFromImage(back, back->mWidth / 2, back->mHeight / 2) & 0xFFFFFF;
+    const double ink = Luminance(0x494744);
+    ASSERT_GE(Contrast(ink, Luminance(paper)), 4.5) << "the paper itself";
+    const int cw = sparkle->GetCelWidth();
+    for (int cel = 0; cel < sparkle->mWidth / cw; ++cel) {
+        double worst = 21.0;
+        uint32_t worstColour = paper;
+        for (int y = 0; y < sparkle->mHeight; ++y) {
+            for (int x = cel * cw; x < (cel + 1) * cw; ++x) {
+                const uint32_t p = GetPixelFromImage(sparkle, x, y);
+                const uint32_t a = p >> 24;
+                uint32_t mixed = 0;
+                for (int shift = 0; shift <= 16; shift += 8) {
+                    const uint32_t over = (p >> shift) & 0xFF;
+                    const uint32_t under = (paper >> shift) & 0xFF;
+                    mixed |= ((over * a + under * (255 - a) + 127) / 255) << shift;
+                }
+                const double contrast = Contrast(ink, Luminance(mixed));
+                if (contrast < worst) {
+                    worst = contrast;
+                    worstColour = mixed;
+                }
+            }
+        }
+        EXPECT_GE(worst, 4.5) << "cel " << cel << ": text on " << std::hex << worstColour;
+    }
+}
+
 // Every sound as the mixer holds it once loaded: the file's 16-bit samples at
 // the device's 44100 Hz, each frame on both of the device's channels (a
 // one-channel file's sample twice, a two-channel file's pair as it is), with

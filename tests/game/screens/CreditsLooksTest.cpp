@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <memory>
 #include <string>
 
 #include "ScreenTestKit.h"
@@ -16,6 +17,7 @@
 #include "game/app/MyDialogSkin.h"
 #include "game/resources/Resources.h"
 #include "game/screens/CreditsScreen.h"
+#include "framework/widgets/WidgetHelpers.h"
 
 using namespace Plix;
 using namespace PlixTest;
@@ -169,6 +171,43 @@ TEST_F(CreditsLooksTest, CardsHoldTheCustomersTheEndingAndThePeople)
     for (const CreditsScreen::Card& card : screen.mCards)
         EXPECT_GE(card.mRect.mY, screen.mPeopleY) << "a card of the cast is left above the people";
     Draw(screen, static_cast<int>(screen.mScrollY), "credits_people");
+}
+
+TEST_F(CreditsLooksTest, PicturesStandInTheMiddleOfTheirFrames)
+{
+    // Each picture of the cast drawn on the page: what is drawn inside its
+    // white frame leaves about as much white on its left as on its right,
+    // though a customer's figure stands in one side of its cel.
+    CreditsScreen screen(&mKit.mServices);
+    screen.Resize(0, 0, 800, 600);
+    int pictures = 0;
+    for (const CreditsScreen::CreditInfo& info : screen.mCredits) {
+        if (!info.mImage)
+            continue;
+        ++pictures;
+        const bool whole = info.mSrcRect.mWidth < 1;
+        const int w = whole ? info.mImage->GetCelWidth() : info.mSrcRect.mWidth;
+        const int h = std::min(whole ? info.mImage->GetCelHeight() : info.mSrcRect.mHeight, 400);
+        const int top = 100;
+        std::unique_ptr<MemoryImage> shot = Draw(screen, info.mImageY - top, "credits_picture_" + std::to_string(pictures));
+        int first = w;
+        int last = -1;
+        for (int x = 0; x < w; ++x)
+            for (int y = top; y < top + h; ++y) {
+                const uint32_t p = GetPixelFromImage(shot.get(), info.mImageX + x, y);
+                if (((p >> 16) & 0xFF) < 240 || ((p >> 8) & 0xFF) < 240 || (p & 0xFF) < 240) {
+                    first = std::min(first, x);
+                    last = std::max(last, x);
+                    break;
+                }
+            }
+        ASSERT_LE(first, last) << "nothing drawn in the frame beside \"" << info.mText << "\"";
+        const int left = first;
+        const int right = w - 1 - last;
+        EXPECT_LE(std::abs(left - right), 6) << "the picture beside \"" << info.mText << "\" leaves " << left
+                                             << " white pixels on its left and " << right << " on its right";
+    }
+    EXPECT_GE(pictures, 21);
 }
 
 } // namespace

@@ -3,6 +3,11 @@
 // of captions and speech bubbles read from a story file.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "ScreenTestKit.h"
 #include "support/XvfbAppKit.h"
 #include "framework/foundation/Localizer.h"
@@ -199,6 +204,79 @@ TEST_F(StoryDialogTest, SpeechBubblesAreLaidOutFromTheirAttributes)
     EXPECT_FALSE(c[2].mTint);
 
     DrawDialog();
+}
+
+TEST_F(StoryDialogTest, CaptionAndBubbleTextsStandInTheMiddleOfTheirBoxes)
+{
+    // Dark letters on a white box with a dark outline: below the outline of
+    // the top edge and above that of the bottom edge lie white rows before
+    // the first and after the last letter. The letters must not touch the
+    // outline and stand about in the middle.
+    UseStories("<Story><Panel image=\"s0_p1.png\">Top."
+               "<Bubble px1=\"0\" x=\"20\" y=\"30\" width=\"260\">Two lines of words in a bubble that has no "
+               "pointer at all.</Bubble>"
+               "<Bubble x=\"60\" y=\"100\" width=\"200\" py=\"120\">One line.</Bubble>"
+               "<Bubble px1=\"0\" x=\"20\" y=\"170\" width=\"300\">Only one line here.</Bubble>"
+               "<Text tint=\"1\" x=\"40\" y=\"230\" width=\"300\">A caption on its box, long enough to run "
+               "over two lines.</Text>"
+               "</Panel></Story>");
+    Open(0, false);
+    ASSERT_NE(nullptr, mDialog->mPanelImage);
+    ASSERT_EQ(3u, mDialog->mBubbles.size());
+    const std::vector<uint32_t> pixels = DrawDialog();
+    const int px = (StoryDialog::kWidth - mDialog->mPanelImage->GetWidth()) / 2;
+    auto dark = [&](int x, int y) {
+        const uint32_t p = pixels[static_cast<size_t>(y * StoryDialog::kWidth + x)];
+        return ((p >> 16) & 0xFF) + ((p >> 8) & 0xFF) + (p & 0xFF) < 3 * 128;
+    };
+    // White rows between the box's outline and the letters, from the top
+    // (step 1) or from the bottom (step -1).
+    auto clearRows = [&](const TRect<int>& box, int step) {
+        const int left = box.mX + 16;
+        const int right = box.mX + box.mWidth - 16;
+        int y = step > 0 ? box.mY : box.mY + box.mHeight - 1;
+        auto darkCount = [&](int row) {
+            int n = 0;
+            for (int x = left; x < right; ++x)
+                n += dark(x, row);
+            return n;
+        };
+        int guard = 0;
+        while (darkCount(y) * 5 < (right - left) * 4 && guard++ < 6)
+            y += step; // the soft edge above the outline
+        while (darkCount(y) * 5 >= (right - left) * 4 && guard++ < 12)
+            y += step; // the outline
+        int white = 0;
+        while (darkCount(y) == 0 && white < box.mHeight) {
+            ++white;
+            y += step;
+        }
+        return white;
+    };
+    std::vector<std::pair<std::string, TRect<int>>> boxes;
+    for (const StoryDialog::SpeechBubbleInfo& b : mDialog->mBubbles)
+        boxes.push_back({b.mText, TRect<int>(px + b.mX, 120 + b.mY, b.mWidth, b.mHeight)});
+    {
+        // The caption's box as the dialog lays it: 10 pixels round the text
+        // sideways, 2 above its top and 12 below its lines.
+        const StoryDialog::StoryInfo& c = mDialog->mCaptions.back();
+        ASSERT_TRUE(c.mTint);
+        MemoryImage scratch;
+        scratch.Create(1, 1);
+        Graphics g(&scratch);
+        g.SetFont(FONT_MEDIUM);
+        const int th = g.GetWordWrappedHeight(c.mWidth, c.mText, -1);
+        ASSERT_GT(th, FONT_MEDIUM->GetLineSpacing()) << "the caption runs over two lines";
+        boxes.push_back({c.mText, TRect<int>(px + c.mX - 10, 110 + c.mY - 2, c.mWidth + 20, th + 14)});
+    }
+    for (const auto& [text, box] : boxes) {
+        const int above = clearRows(box, 1);
+        const int below = clearRows(box, -1);
+        EXPECT_GE(above, 4) << "\"" << text << "\": its letters touch the top edge";
+        EXPECT_GE(below, 4) << "\"" << text << "\": its letters touch the bottom edge";
+        EXPECT_LE(std::abs(above - below), 6) << "\"" << text << "\": " << above << " rows above the letters, "
+                                               << below << " below";
+    }
 }
 
 TEST_F(StoryDialogTest, TheEndingSceneLoadsItsGroupAndAnimates)
