@@ -57,6 +57,18 @@ using namespace PlixTest;
 
 namespace {
 
+// The draw calls of one frame of a screen, in order.
+template <class Screen>
+std::vector<FontTestKit::DrawCall> RecordDrawCalls(Screen& screen)
+{
+    FontTestKit::RecordingImage record(800, 600);
+    {
+        Graphics g(&record);
+        screen.Draw(&g);
+    }
+    return std::move(record.mCalls);
+}
+
 struct DrawnText {
     std::string text;
     TRect<int> box; // in the drawing's own coordinates
@@ -635,13 +647,9 @@ TEST_F(TextFitTest, BadgeBonusStandsClearOfTheRatingStars)
         ASSERT_GT(screen.mBonus, 0) << c.name;
         screen.CalcDrawDimensions();
 
-        FontTestKit::RecordingImage record(800, 600);
-        {
-            Graphics g(&record);
-            screen.Draw(&g);
-        }
+        const std::vector<FontTestKit::DrawCall> calls = RecordDrawCalls(screen);
         std::vector<TRect<int>> stars;
-        for (const FontTestKit::DrawCall& call : record.mCalls)
+        for (const FontTestKit::DrawCall& call : calls)
             if (call.mSource == IMAGE_LS_STAR_BIG)
                 stars.push_back(TRect<int>(static_cast<int>(call.mX), static_cast<int>(call.mY), call.mSrc.mWidth,
                                            call.mSrc.mHeight));
@@ -697,13 +705,9 @@ TEST_F(TextFitTest, RelaxBadgeWordsReadOnTheTallyBox)
         screen.CalcDrawDimensions();
 
         // Where the badge's picture went gives where its words are.
-        FontTestKit::RecordingImage record(800, 600);
-        {
-            Graphics g(&record);
-            screen.Draw(&g);
-        }
+        const std::vector<FontTestKit::DrawCall> calls = RecordDrawCalls(screen);
         TRect<int> words;
-        for (const FontTestKit::DrawCall& call : record.mCalls)
+        for (const FontTestKit::DrawCall& call : calls)
             if (call.mSource == badge->image) {
                 const int x = static_cast<int>(call.mX);
                 const int y = static_cast<int>(call.mY);
@@ -747,13 +751,9 @@ TEST_F(TextFitTest, CoinLineKeepsItsCoinAndWordClearOfItsNeighbours)
     ASSERT_EQ(EndLevelScreen::STATE_DONE, screen.mState);
     screen.CalcDrawDimensions();
     mDrawn.clear();
-    FontTestKit::RecordingImage record(800, 600);
-    {
-        Graphics g(&record);
-        screen.Draw(&g);
-    }
+    const std::vector<FontTestKit::DrawCall> calls = RecordDrawCalls(screen);
     TRect<int> coin;
-    for (const FontTestKit::DrawCall& call : record.mCalls)
+    for (const FontTestKit::DrawCall& call : calls)
         if (call.mSource == IMAGE_POWERUP_MONEY)
             coin = call.mOp == "StretchBlt" ? call.mDest
                                             : TRect<int>(static_cast<int>(call.mX), static_cast<int>(call.mY),
@@ -821,16 +821,12 @@ TEST_F(TextFitTest, RatingLineShowsEveryStarPlaceAndEmptyRowsFadeBack)
         ASSERT_EQ(c.stars, screen.mServiceStars) << c.name;
         screen.CalcDrawDimensions();
 
-        FontTestKit::RecordingImage record(800, 600);
-        {
-            Graphics g(&record);
-            screen.Draw(&g);
-        }
+        const std::vector<FontTestKit::DrawCall> calls = RecordDrawCalls(screen);
         const TRect<int> box = screen.mServiceRect;
         std::vector<FontTestKit::DrawCall> whole;
         std::vector<FontTestKit::DrawCall> faint;
         std::vector<int> xs;
-        for (const FontTestKit::DrawCall& call : record.mCalls) {
+        for (const FontTestKit::DrawCall& call : calls) {
             if (call.mSource == IMAGE_LS_STAR_BIG) {
                 const bool isWhole = call.mColor.mAlpha == 255 && call.mColor.mRed == 255;
                 (isWhole ? whole : faint).push_back(call);
@@ -860,7 +856,7 @@ TEST_F(TextFitTest, RatingLineShowsEveryStarPlaceAndEmptyRowsFadeBack)
         const int rowH = IMAGE_LS_SERVICE_SLOT->GetHeight() + 1;
         std::vector<int> fadedCalls(6, 0);
         std::vector<int> wholeCalls(6, 0);
-        for (const FontTestKit::DrawCall& call : record.mCalls) {
+        for (const FontTestKit::DrawCall& call : calls) {
             if (call.mSource != IMAGE_LS_SERVICE_SLOT)
                 continue;
             const int y = call.mOp == "StretchBlt" ? call.mDest.mY : static_cast<int>(call.mY);
