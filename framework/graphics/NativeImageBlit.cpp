@@ -23,18 +23,6 @@ using BlendOps::kTrimmedRow;
 
 namespace {
 
-// Asks for the cache line at p. Written as an instruction the compiler must
-// keep: loops of nothing but prefetch hints are otherwise removed as doing
-// nothing.
-inline void Prefetch(const void* p)
-{
-#if defined(__x86_64__) || defined(__i386__)
-    __asm__ __volatile__("prefetcht0 %0" : : "m"(*static_cast<const char*>(p)));
-#else
-    __builtin_prefetch(p);
-#endif
-}
-
 // Where a blit lands: the locked surface, the drawn position, the (clipped)
 // source rectangle and the source's row length. With mMirror the source's
 // left column lands at mX + width - 1 and rows are written right to left.
@@ -76,8 +64,8 @@ struct Target {
             const char* start = reinterpret_cast<const char*>(SurfaceRow<P>(mBits, mPitch, mY + r) + mX);
             const size_t bytes = static_cast<size_t>(mRect.mWidth) * sizeof(P);
             for (size_t at = 0; at < bytes; at += 64)
-                Prefetch(start + at);
-            Prefetch(start + bytes - 1);
+                BlendOps::PrefetchLine(start + at);
+            BlendOps::PrefetchLine(start + bytes - 1);
         }
     }
 

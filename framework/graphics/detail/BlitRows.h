@@ -25,7 +25,9 @@ namespace BlendOps {
 const int kWholeRow = 16;
 const int kTrimmedRow = 128;
 
-// Asks for the cache line at p.
+// Asks for the cache line at p. Written as an instruction the compiler must
+// keep: loops of nothing but prefetch hints are otherwise removed as doing
+// nothing.
 inline void PrefetchLine(const void* p)
 {
 #if defined(__x86_64__) || defined(__i386__)
@@ -132,8 +134,6 @@ inline void PrefetchGlyphArea(const void* bits, ptrdiff_t pitch, int pixelBytes,
         return;
     for (int y = top; y < bottom; ++y) {
         const char* row = static_cast<const char*>(bits) + y * pitch + static_cast<ptrdiff_t>(left) * pixelBytes;
-        // Written as instructions the compiler must keep: a loop of nothing
-        // but prefetch hints is otherwise removed.
         for (size_t at = 0; at < rowBytes; at += 64)
             PrefetchLine(row + at);
         PrefetchLine(row + rowBytes - 1);
