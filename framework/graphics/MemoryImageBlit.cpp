@@ -323,6 +323,8 @@ template <RowKind Kind>
 void BlitGlyphs(MemoryImage* destImage, MemoryImage* srcImage, const GlyphBlit* glyphs, int count, const Color& color)
 {
     const SpriteBlitter<Kind> blitter(destImage, srcImage, color);
+    PrefetchGlyphArea(destImage->mBits, static_cast<ptrdiff_t>(destImage->mWidth) * 4, 4, destImage->mWidth,
+                      destImage->mHeight, glyphs, count);
     for (int i = 0; i < count; ++i) {
         int x = glyphs[i].mX, y = glyphs[i].mY;
         TRect<int> clipped = glyphs[i].mSrcRect;

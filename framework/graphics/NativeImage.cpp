@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "framework/graphics/NativeDisplay.h"
+#include "framework/graphics/detail/BlitRows.h"
 #include "framework/graphics/detail/NativeImageOps.h"
 #include "framework/graphics/X3DInterface.h"
 
@@ -322,6 +323,29 @@ bool NativeImage::PolyFill3D(const TPoint<int>* vertices, int count, const TRect
     if (X3DInterface* gl = Get3DInterface())
         gl->FillPoly(vertices, count, clipRect, color, drawMode, tx, ty);
     return true;
+}
+
+void NativeImage::BltGlyphs(Image* source, const GlyphBlit* glyphs, int count, const Color& color, int drawMode)
+{
+    // In 3D, onto itself, in a mode that draws nothing, or where the surface
+    // cannot be drawn into: each glyph by Blt.
+    if (!source || source == this || count <= 0 || (drawMode != 0 && drawMode != 1) || Is3D() ||
+        !SurfaceDrawable()) {
+        Image::BltGlyphs(source, glyphs, count, color, drawMode);
+        return;
+    }
+    source->mDrawn = true;
+    // Locked over the whole run: each glyph's blit finds the surface locked.
+    if (LockSurface()) {
+        BlendOps::PrefetchGlyphArea(mLockedBits, mLockedPitch, mDisplay->mRGBBits == 16 ? 2 : 4, mWidth, mHeight,
+                                    glyphs, count);
+        if (drawMode == 0)
+            NormalBltBody(source, glyphs, count, color, false);
+        else
+            AdditiveBltBody(source, glyphs, count, color, false);
+        UnlockSurface();
+    }
+    DeleteAllNonSurfaceData();
 }
 
 void NativeImage::Blt(Image* src, int x, int y, const TRect<int>& srcRect, const Color& color, int drawMode)

@@ -88,6 +88,7 @@ public:
                                    const unsigned char* coverage, int coverX, int coverY, int coverWidth,
                                    int coverHeight) override;
     void Blt(Image* src, int x, int y, const TRect<int>& srcRect, const Color& color, int drawMode) override;
+    void BltGlyphs(Image* source, const GlyphBlit* glyphs, int count, const Color& color, int drawMode) override;
     void BltF(Image* src, float x, float y, const TRect<int>& srcRect, const TRect<int>& clipRect, const Color& color,
               int drawMode) override;
     void BltRotated(Image* src, float x, float y, const TRect<int>& srcRect, const TRect<int>& clipRect,
@@ -130,9 +131,11 @@ protected:
     // The shared body of the stretched blits (mirror: destination columns reversed).
     void StretchBltBody(Image* src, const TRect<int>& destRect, const TRect<int>& srcRect, const TRect<int>& clipRect,
                         const Color& color, int drawMode, bool fastStretch, bool mirror);
-    // The body of NormalBlt, NormalBltMirror, AdditiveBlt and AdditiveBltMirror.
-    void NormalBltBody(Image* src, int x, int y, const TRect<int>& srcRect, const Color& color, bool mirror);
-    void AdditiveBltBody(Image* src, int x, int y, const TRect<int>& srcRect, const Color& color, bool mirror);
+    // The body of NormalBlt, NormalBltMirror, AdditiveBlt and AdditiveBltMirror,
+    // and of a run of glyphs: each blit is cut to both images and drawn in
+    // turn, the source's forms, the kernels and the tint worked out once.
+    void NormalBltBody(Image* src, const GlyphBlit* blits, int count, const Color& color, bool mirror);
+    void AdditiveBltBody(Image* src, const GlyphBlit* blits, int count, const Color& color, bool mirror);
     // The format code of the display for the shared matrix and triangle blitters.
     int SurfaceFormatCode() const;
 };

@@ -23,18 +23,6 @@ using BlendOps::kTrimmedRow;
 
 namespace {
 
-// Asks for the cache line at p. Written as an instruction the compiler must
-// keep: loops of nothing but prefetch hints are otherwise removed as doing
-// nothing.
-inline void Prefetch(const void* p)
-{
-#if defined(__x86_64__) || defined(__i386__)
-    __asm__ __volatile__("prefetcht0 %0" : : "m"(*static_cast<const char*>(p)));
-#else
-    __builtin_prefetch(p);
-#endif
-}
-
 // Where a blit lands: the locked surface, the drawn position, the (clipped)
 // source rectangle and the source's row length. With mMirror the source's
 // left column lands at mX + width - 1 and rows are written right to left.
@@ -76,8 +64,8 @@ struct Target {
             const char* start = reinterpret_cast<const char*>(SurfaceRow<P>(mBits, mPitch, mY + r) + mX);
             const size_t bytes = static_cast<size_t>(mRect.mWidth) * sizeof(P);
             for (size_t at = 0; at < bytes; at += 64)
-                Prefetch(start + at);
-            Prefetch(start + bytes - 1);
+                BlendOps::PrefetchLine(start + at);
+            BlendOps::PrefetchLine(start + bytes - 1);
         }
     }
 
@@ -568,15 +556,49 @@ SourceValues NativeValuesOf(MemoryImage* src, NativeDisplay* display)
 
 void NativeImage::NormalBlt(Image* src, int x, int y, const TRect<int>& srcRect, const Color& color)
 {
-    NormalBltBody(src, x, y, srcRect, color, false);
+    const GlyphBlit blit{x, y, srcRect};
+    NormalBltBody(src, &blit, 1, color, false);
 }
 
 void NativeImage::NormalBltMirror(Image* src, int x, int y, const TRect<int>& srcRect, const Color& color)
 {
-    NormalBltBody(src, x, y, srcRect, color, true);
+    const GlyphBlit blit{x, y, srcRect};
+    NormalBltBody(src, &blit, 1, color, true);
 }
 
-void NativeImage::NormalBltBody(Image* src, int x, int y, const TRect<int>& srcRect, const Color& color, bool mirror)
+namespace {
+
+// The index of the first of the blits that leaves something to draw once cut
+// to both images (count when none does).
+int FirstVisible(Target& t, const GlyphBlit* blits, int count, const MemoryImage* source, int destWidth,
+                 int destHeight, bool mirror)
+{
+    int i = 0;
+    while (i < count && !t.Place(blits[i].mX, blits[i].mY, blits[i].mSrcRect, source, destWidth, destHeight, mirror))
+        ++i;
+    return i;
+}
+
+// Draws each visible blit from the first one (already placed in t) through
+// draw(const Target&), on the locked surface.
+template <class Draw>
+void EachVisible(Target& t, int first, const GlyphBlit* blits, int count, const MemoryImage* source, int destWidth,
+                 int destHeight, bool mirror, void* bits, int pitch, const unsigned char* extents, const Draw& draw)
+{
+    for (int i = first; i < count; ++i) {
+        if (i > first &&
+            !t.Place(blits[i].mX, blits[i].mY, blits[i].mSrcRect, source, destWidth, destHeight, mirror))
+            continue;
+        t.mBits = bits;
+        t.mPitch = pitch;
+        t.mExtents = extents;
+        draw(t);
+    }
+}
+
+} // namespace
+
+void NativeImage::NormalBltBody(Image* src, const GlyphBlit* blits, int count, const Color& color, bool mirror)
 {
     MemoryImage* source = src ? src->AsMemoryImage() : nullptr;
     if (!source)
@@ -588,8 +610,13 @@ void NativeImage::NormalBltBody(Image* src, int x, int y, const TRect<int>& srcR
         return;
 
     Target t;
-    if (!t.Place(x, y, srcRect, source, mWidth, mHeight, mirror))
+    const int first = FirstVisible(t, blits, count, source, mWidth, mHeight, mirror);
+    if (first == count)
         return;
+    auto each = [&](const unsigned char* extents, const auto& draw) {
+        EachVisible(t, first, blits, count, source, mWidth, mHeight, mirror, mLockedBits, mLockedPitch, extents,
+                    draw);
+    };
 
     NativeImage* nativeSource = src ? src->AsNativeImage() : nullptr;
     const bool sourceHasSurface = nativeSource && nativeSource->HasSurface();
@@ -609,21 +636,21 @@ void NativeImage::NormalBltBody(Image* src, int x, int y, const TRect<int>& srcR
         } else {
             sv.mValues = source->GetBits();
         }
-        t.mBits = mLockedBits;
-        t.mPitch = mLockedPitch;
         if (sv.mValues) {
-            if (layout.mDepth == 32) {
-                if (gOptimizeSoftwareDrawing)
-                    StraightAnyForm<uint32_t>(t, sv, Straight32Pair());
-                else
-                    StraightAnyForm<uint32_t>(t, sv, Straight32{layout.mRm, layout.mGm, layout.mBm});
-            } else if (gOptimizeSoftwareDrawing && layout.mSpread == kSpread565) {
-                StraightAnyForm<uint16_t>(t, sv, Straight565());
-            } else if (gOptimizeSoftwareDrawing && layout.mSpread == kSpread555) {
-                StraightAnyForm<uint16_t>(t, sv, Straight555());
-            } else {
-                StraightAnyForm<uint16_t>(t, sv, Straight16{layout.mRm, layout.mGm, layout.mBm});
-            }
+            each(nullptr, [&](const Target& at) {
+                if (layout.mDepth == 32) {
+                    if (gOptimizeSoftwareDrawing)
+                        StraightAnyForm<uint32_t>(at, sv, Straight32Pair());
+                    else
+                        StraightAnyForm<uint32_t>(at, sv, Straight32{layout.mRm, layout.mGm, layout.mBm});
+                } else if (gOptimizeSoftwareDrawing && layout.mSpread == kSpread565) {
+                    StraightAnyForm<uint16_t>(at, sv, Straight565());
+                } else if (gOptimizeSoftwareDrawing && layout.mSpread == kSpread555) {
+                    StraightAnyForm<uint16_t>(at, sv, Straight555());
+                } else {
+                    StraightAnyForm<uint16_t>(at, sv, Straight16{layout.mRm, layout.mGm, layout.mBm});
+                }
+            });
         }
         UnlockSurface();
         return;
@@ -635,7 +662,12 @@ void NativeImage::NormalBltBody(Image* src, int x, int y, const TRect<int>& srcR
         if (!mirror && sourceHasSurface && !(!mVideoMemory && nativeSource->mVideoMemory)) {
             if (mLockCount > 0)
                 UnlockSurfaceInternal();
-            SurfaceBlt(nativeSource, t.mRect, TRect<int>(t.mX, t.mY, t.mRect.mWidth, t.mRect.mHeight));
+            for (int i = first; i < count; ++i) {
+                if (i > first &&
+                    !t.Place(blits[i].mX, blits[i].mY, blits[i].mSrcRect, source, mWidth, mHeight, mirror))
+                    continue;
+                SurfaceBlt(nativeSource, t.mRect, TRect<int>(t.mX, t.mY, t.mRect.mWidth, t.mRect.mHeight));
+            }
             if (mLockCount >= 1)
                 LockSurfaceInternal();
             return;
@@ -644,13 +676,15 @@ void NativeImage::NormalBltBody(Image* src, int x, int y, const TRect<int>& srcR
         if (!LockSurface())
             return;
         SourceValues sv = NativeValuesOf(source, mDisplay);
-        t.mBits = mLockedBits;
-        t.mPitch = mLockedPitch;
         // Nothing is copied when the source's pixels could not be read.
-        if (sv.mValues && layout.mDepth == 32)
-            CopyAnyForm<uint32_t>(t, sv, source->mHasTrans);
-        else if (sv.mValues)
-            CopyAnyForm<uint16_t>(t, sv, source->mHasTrans);
+        if (sv.mValues) {
+            each(nullptr, [&](const Target& at) {
+                if (layout.mDepth == 32)
+                    CopyAnyForm<uint32_t>(at, sv, source->mHasTrans);
+                else
+                    CopyAnyForm<uint16_t>(at, sv, source->mHasTrans);
+            });
+        }
         UnlockSurface();
         return;
     }
@@ -661,39 +695,45 @@ void NativeImage::NormalBltBody(Image* src, int x, int y, const TRect<int>& srcR
         return;
     SourceValues sv = NativeValuesOf(source, mDisplay);
     const unsigned char* runs = source->GetRLAlphaData();
-    t.mBits = mLockedBits;
-    t.mPitch = mLockedPitch;
     // The extents tell where the pixels are transparent; under a minimum
     // alpha a 16-bit display's values are transparent in more places, and
     // each row is read for itself.
-    if (runs && !(source->mMinAlpha > 0 && layout.mDepth == 16))
-        t.mExtents = source->GetRowExtents();
+    const unsigned char* extents =
+        runs && !(source->mMinAlpha > 0 && layout.mDepth == 16) ? source->GetRowExtents() : nullptr;
 
     if (!sv.mValues || !runs) {
         // the source's pixels could not be read
     } else if (tint.mWhite) {
         if (layout.mDepth == 32)
-            RunsAnyForm<uint32_t>(t, runs, sv, NoTint32Spans(kernels));
+            each(extents, [&](const Target& at) { RunsAnyForm<uint32_t>(at, runs, sv, NoTint32Spans(kernels)); });
         else if (gOptimizeSoftwareDrawing && layout.mSpread)
-            RunsAnyForm<uint16_t>(t, runs, sv, NoTint16Spread{true, layout.mSpread});
+            each(extents, [&](const Target& at) {
+                RunsAnyForm<uint16_t>(at, runs, sv, NoTint16Spread{true, layout.mSpread});
+            });
         else if (IsLayout565(layout))
-            RunsAnyForm<uint16_t>(t, runs, sv, NoTint565Spans(kernels));
+            each(extents, [&](const Target& at) { RunsAnyForm<uint16_t>(at, runs, sv, NoTint565Spans(kernels)); });
         else
-            RunsAnyForm<uint16_t>(t, runs, sv, NoTint16{true, layout.mRm, layout.mGm, layout.mBm});
+            each(extents, [&](const Target& at) {
+                RunsAnyForm<uint16_t>(at, runs, sv, NoTint16{true, layout.mRm, layout.mGm, layout.mBm});
+            });
     } else if (tint.mGrey && layout.mDepth == 32) {
-        RunsAnyForm<uint32_t>(t, runs, sv, GreyTint32{tint.mCa == 255, tint.mCr, tint.mCa});
+        each(extents, [&](const Target& at) {
+            RunsAnyForm<uint32_t>(at, runs, sv, GreyTint32{tint.mCa == 255, tint.mCr, tint.mCa});
+        });
     } else if (IsByteLayout32(layout)) {
-        RunsAnyForm<uint32_t>(t, runs, sv, Tint32Spans(kernels, tint));
+        each(extents, [&](const Target& at) { RunsAnyForm<uint32_t>(at, runs, sv, Tint32Spans(kernels, tint)); });
     } else if (tint.mGrey && tint.mCa == 255 && layout.mSpread) {
-        RunsAnyForm<uint16_t>(t, runs, sv, GreyTint16Spread{true, layout.mSpread, tint.mCr >> 3});
+        each(extents, [&](const Target& at) {
+            RunsAnyForm<uint16_t>(at, runs, sv, GreyTint16Spread{true, layout.mSpread, tint.mCr >> 3});
+        });
     } else if (IsLayout565(layout)) {
-        RunsAnyForm<uint16_t>(t, runs, sv, Tint565Spans(kernels, tint));
+        each(extents, [&](const Target& at) { RunsAnyForm<uint16_t>(at, runs, sv, Tint565Spans(kernels, tint)); });
     } else {
         TintGeneric op{tint.mCa == 255, layout.mRm, layout.mGm, layout.mBm, tint.mCr, tint.mCg, tint.mCb, tint.mCa};
         if (layout.mDepth == 32)
-            RunsAnyForm<uint32_t>(t, runs, sv, op);
+            each(extents, [&](const Target& at) { RunsAnyForm<uint32_t>(at, runs, sv, op); });
         else
-            RunsAnyForm<uint16_t>(t, runs, sv, op);
+            each(extents, [&](const Target& at) { RunsAnyForm<uint16_t>(at, runs, sv, op); });
     }
     UnlockSurface();
 }
@@ -702,15 +742,17 @@ void NativeImage::NormalBltBody(Image* src, int x, int y, const TRect<int>& srcR
 
 void NativeImage::AdditiveBlt(Image* src, int x, int y, const TRect<int>& srcRect, const Color& color)
 {
-    AdditiveBltBody(src, x, y, srcRect, color, false);
+    const GlyphBlit blit{x, y, srcRect};
+    AdditiveBltBody(src, &blit, 1, color, false);
 }
 
 void NativeImage::AdditiveBltMirror(Image* src, int x, int y, const TRect<int>& srcRect, const Color& color)
 {
-    AdditiveBltBody(src, x, y, srcRect, color, true);
+    const GlyphBlit blit{x, y, srcRect};
+    AdditiveBltBody(src, &blit, 1, color, true);
 }
 
-void NativeImage::AdditiveBltBody(Image* src, int x, int y, const TRect<int>& srcRect, const Color& color, bool mirror)
+void NativeImage::AdditiveBltBody(Image* src, const GlyphBlit* blits, int count, const Color& color, bool mirror)
 {
     MemoryImage* source = src ? src->AsMemoryImage() : nullptr;
     if (!source)
@@ -721,7 +763,8 @@ void NativeImage::AdditiveBltBody(Image* src, int x, int y, const TRect<int>& sr
         return;
 
     Target t;
-    if (!t.Place(x, y, srcRect, source, mWidth, mHeight, mirror))
+    const int first = FirstVisible(t, blits, count, source, mWidth, mHeight, mirror);
+    if (first == count)
         return;
 
     if (!LockSurface())
@@ -729,8 +772,10 @@ void NativeImage::AdditiveBltBody(Image* src, int x, int y, const TRect<int>& sr
     SourceValues sv = NativeValuesOf(source, mDisplay);
     source->CommitBits();
     const unsigned char* runs = source->GetRLAdditiveData(mDisplay);
-    t.mBits = mLockedBits;
-    t.mPitch = mLockedPitch;
+    auto each = [&](const auto& draw) {
+        EachVisible(t, first, blits, count, source, mWidth, mHeight, mirror, mLockedBits, mLockedPitch, nullptr,
+                    draw);
+    };
 
     const TintFactors tint(color);
     const PixelKernels::Table* kernels = &PixelKernels::Active();
@@ -738,26 +783,31 @@ void NativeImage::AdditiveBltBody(Image* src, int x, int y, const TRect<int>& sr
         // the source's pixels could not be read
     } else if (IsByteLayout32(layout) && TablesClamp(layout, 8, 8, 8)) {
         if (tint.mWhite)
-            AddAnyForm<uint32_t>(t, runs, sv, AddSat32Spans(kernels));
+            each([&](const Target& at) { AddAnyForm<uint32_t>(at, runs, sv, AddSat32Spans(kernels)); });
         else
-            AddAnyForm<uint32_t>(t, runs, sv, AddSatTint32Spans{kernels, {tint.mCr, tint.mCg, tint.mCb, tint.mCa}});
+            each([&](const Target& at) {
+                AddAnyForm<uint32_t>(at, runs, sv, AddSatTint32Spans{kernels, {tint.mCr, tint.mCg, tint.mCb, tint.mCa}});
+            });
     } else if (IsLayout565(layout) && TablesClamp(layout, 5, 6, 5)) {
         if (tint.mWhite)
-            AddAnyForm<uint16_t>(t, runs, sv, AddClamp565Spans{kernels});
+            each([&](const Target& at) { AddAnyForm<uint16_t>(at, runs, sv, AddClamp565Spans{kernels}); });
         else
-            AddAnyForm<uint16_t>(t, runs, sv, AddClampTint565Spans{kernels, {tint.mCr, tint.mCg, tint.mCb, tint.mCa}});
+            each([&](const Target& at) {
+                AddAnyForm<uint16_t>(at, runs, sv,
+                                     AddClampTint565Spans{kernels, {tint.mCr, tint.mCg, tint.mCb, tint.mCa}});
+            });
     } else if (tint.mWhite) {
         AddPlain op{&layout};
         if (layout.mDepth == 32)
-            AddAnyForm<uint32_t>(t, runs, sv, op);
+            each([&](const Target& at) { AddAnyForm<uint32_t>(at, runs, sv, op); });
         else
-            AddAnyForm<uint16_t>(t, runs, sv, op);
+            each([&](const Target& at) { AddAnyForm<uint16_t>(at, runs, sv, op); });
     } else {
         AddTinted op{&layout, tint.mCr, tint.mCg, tint.mCb};
         if (layout.mDepth == 32)
-            AddAnyForm<uint32_t>(t, runs, sv, op);
+            each([&](const Target& at) { AddAnyForm<uint32_t>(at, runs, sv, op); });
         else
-            AddAnyForm<uint16_t>(t, runs, sv, op);
+            each([&](const Target& at) { AddAnyForm<uint16_t>(at, runs, sv, op); });
     }
     UnlockSurface();
 }

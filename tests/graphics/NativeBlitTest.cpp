@@ -609,3 +609,54 @@ void NativeBlitTest::SheetCelsFollowTheRules(PixelKernels::Level level)
         }
     }
 }
+
+// A run of glyphs drawn by BltGlyphs gives the bytes of one Blt a glyph in
+// their order: every layout, source kind (the volatile, opaque-copy and
+// by-runs paths), colour and mode, glyphs that overlap each other (each one
+// blended over the ones before it), glyphs cut by the destination's edges or
+// wholly outside it, and a run whose every glyph is outside.
+TEST_F(NativeBlitTest, GlyphRunsGiveTheBytesOfOneBlitEach)
+{
+    std::mt19937 rng(4242);
+    const SourceKind kinds[] = {SourceKind::Alpha, SourceKind::OpaqueWithTrans, SourceKind::Opaque,
+                                SourceKind::VolatileAlpha, SourceKind::PaletteAlpha};
+    for (Format format : {Format::RGB565, Format::RGB555, Format::RGB888, Format::BGR888}) {
+        UseDisplay(format);
+        for (int round = 0; round < 40; ++round) {
+            const SourceKind kind = kinds[round % 5];
+            gOptimizeSoftwareDrawing = round % 2 == 1;
+            const Color color = kColors[rng() % (sizeof(kColors) / sizeof(kColors[0]))];
+            const int mode = round % 13 == 12 ? 2 : static_cast<int>(rng() % 2);
+            std::vector<GlyphBlit> glyphs;
+            const int count = 1 + static_cast<int>(rng() % 30);
+            for (int i = 0; i < count; ++i) {
+                const int w = 1 + static_cast<int>(rng() % 40), h = 1 + static_cast<int>(rng() % kSrcH);
+                const TRect<int> rect(static_cast<int>(rng() % (kSrcW - w + 1)), static_cast<int>(rng() % (kSrcH - h + 1)),
+                                      w, h);
+                const bool outside = round % 17 == 16;
+                const int x = outside ? kDestW + 5 : static_cast<int>(rng() % (kDestW + 40)) - 30;
+                const int y = static_cast<int>(rng() % (kDestH + 4)) - 3;
+                glyphs.push_back({x, y, rect});
+            }
+            SCOPED_TRACE(testing::Message() << FormatName(format) << " round " << round << " " << KindName(kind)
+                                            << " mode " << mode << " glyphs " << count);
+            SDLImage* src = MakeSource(kind);
+            SDLImage* byRun = MakeImage(kDestW, kDestH, DestPixels());
+            SDLImage* byGlyph = MakeImage(kDestW, kDestH, DestPixels());
+            byRun->BltGlyphs(src, glyphs.data(), count, color, mode);
+            for (const GlyphBlit& g : glyphs)
+                byGlyph->Blt(src, g.mX, g.mY, g.mSrcRect, color, mode);
+            EXPECT_EQ(byRun->mLockCount, 0);
+            EXPECT_EQ(byRun->HasSurface(), byGlyph->HasSurface());
+            int mismatches = 0;
+            for (int y = 0; y < kDestH; ++y)
+                for (int x = 0; x < kDestW; ++x) {
+                    const uint32_t run = SurfacePixel(byRun, x, y), each = SurfacePixel(byGlyph, x, y);
+                    if (run != each && ++mismatches <= 3)
+                        ADD_FAILURE() << "at (" << x << "," << y << ") one blit a glyph gave 0x" << std::hex << each
+                                      << ", the run 0x" << run;
+                }
+            ASSERT_EQ(mismatches, 0);
+        }
+    }
+}

@@ -25,6 +25,18 @@ namespace BlendOps {
 const int kWholeRow = 16;
 const int kTrimmedRow = 128;
 
+// Asks for the cache line at p. Written as an instruction the compiler must
+// keep: loops of nothing but prefetch hints are otherwise removed as doing
+// nothing.
+inline void PrefetchLine(const void* p)
+{
+#if defined(__x86_64__) || defined(__i386__)
+    __asm__ __volatile__("prefetcht0 %0" : : "m"(*static_cast<const char*>(p)));
+#else
+    __builtin_prefetch(p);
+#endif
+}
+
 inline MemoryImage::RowExtent RowExtentAt(const unsigned char* extents, int y)
 {
     MemoryImage::RowExtent extent;
@@ -93,6 +105,38 @@ void DrawRowSpans(void* dest, ptrdiff_t destPitch, const uint32_t* values, int s
         }
         draw(PixelKernels::Rows{static_cast<char*>(dest) + static_cast<ptrdiff_t>(top) * destPitch, destPitch,
                                 values + start, srcWidth, spans, count});
+    }
+}
+
+// The destination pixels under a run of glyphs, asked for all at once
+// before its first glyph is drawn: drawn glyph by glyph, the rows of a line
+// of text would otherwise wait for their cache lines a glyph at a time.
+// bits and pitch are the destination's (width x height pixels of
+// pixelBytes); runs covering more than kGlyphAreaBytes are left to the
+// kernels' own look-ahead.
+inline void PrefetchGlyphArea(const void* bits, ptrdiff_t pitch, int pixelBytes, int width, int height,
+                              const GlyphBlit* glyphs, int count)
+{
+    const size_t kGlyphAreaBytes = 96 * 1024;
+    int left = width, top = height, right = 0, bottom = 0;
+    for (int i = 0; i < count; ++i) {
+        const GlyphBlit& g = glyphs[i];
+        left = g.mX < left ? (g.mX > 0 ? g.mX : 0) : left;
+        top = g.mY < top ? (g.mY > 0 ? g.mY : 0) : top;
+        const int r = g.mX + g.mSrcRect.mWidth, b = g.mY + g.mSrcRect.mHeight;
+        right = r > right ? (r < width ? r : width) : right;
+        bottom = b > bottom ? (b < height ? b : height) : bottom;
+    }
+    if (!bits || right <= left || bottom <= top)
+        return;
+    const size_t rowBytes = static_cast<size_t>(right - left) * static_cast<size_t>(pixelBytes);
+    if (rowBytes * static_cast<size_t>(bottom - top) > kGlyphAreaBytes)
+        return;
+    for (int y = top; y < bottom; ++y) {
+        const char* row = static_cast<const char*>(bits) + y * pitch + static_cast<ptrdiff_t>(left) * pixelBytes;
+        for (size_t at = 0; at < rowBytes; at += 64)
+            PrefetchLine(row + at);
+        PrefetchLine(row + rowBytes - 1);
     }
 }
 
