@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <cmath>
 
 #include "framework/app/PlixAppBase.h"
 #include "framework/app/ResourceManager.h"
@@ -57,6 +58,12 @@ constexpr int kStatsBarShade = 0xD1942A;
 // The share bars' empty track.
 constexpr int kStatsTrack = 0xEFE2C6;
 constexpr int kStatsTrackRim = 0xD8C3A0;
+constexpr int kStatsTrackShade = 0xCDB58E;
+// The coins at the lines' left ends, and their leaders to the labels.
+constexpr int kStatsMarkerLeft = 10;
+constexpr int kStatsCoin = 0xF2B632;
+constexpr int kStatsCoinRim = 0x3B2A20;
+constexpr int kStatsLeaderCounted = 0xC9A56A;
 // Where the share bars start, right of the values.
 constexpr int kStatsBarLeft = 110;
 
@@ -1063,6 +1070,42 @@ TRect<int> FameScreen::StatsBarArea(int line) const
     return TRect<int>(left, y + 3, right - left, itemHeight - 5);
 }
 
+void FameScreen::DrawStatsMarker(Graphics* g, int line, bool counted)
+{
+    ListWidget* labels = mStatsLists[0];
+    const int itemHeight = StatsItemHeight();
+    const int y = StatsLineTop(line);
+    // A coin at the line's left end: gold with a dark rim once the player
+    // has served it, an empty ring like the bar's empty track before, so
+    // that a new player's page reads as coins still to earn.
+    const int radius = std::max(2, (itemHeight - 2) / 2);
+    const int cx = labels->mX + kStatsMarkerLeft + radius;
+    const int cy = y + itemHeight / 2;
+    auto disc = [&](int r, const Color& colour) {
+        g->SetColor(colour);
+        for (int dy = -r; dy <= r; ++dy) {
+            const int half = static_cast<int>(std::sqrt(static_cast<double>(r * r - dy * dy)) + 0.5);
+            g->FillRect(cx - half, cy + dy, 2 * half + 1, 1);
+        }
+    };
+    disc(radius, Color(counted ? kStatsCoinRim : kStatsTrackRim));
+    disc(radius - 1, Color(counted ? kStatsCoin : kStatsTrack));
+    if (counted && radius >= 3) {
+        // A glint at the upper left.
+        g->SetColor(Color(kStatsBarLight));
+        g->FillRect(cx - radius / 2, cy - radius / 2, 2, 1);
+        g->FillRect(cx - radius / 2, cy - radius / 2 + 1, 1, 1);
+    }
+    // Dotted leaders from the coin to the label, as on a menu board.
+    Font* font = labels->mFont;
+    const std::string& text = labels->mLines[static_cast<size_t>(line)];
+    const int labelLeft = labels->mX + labels->mWidth - 4 - (font ? font->StringWidth(text) : 0);
+    const int dotY = y + itemHeight / 2 + 2;
+    g->SetColor(Color(counted ? kStatsLeaderCounted : kStatsTrackRim));
+    for (int x = cx + radius + 6; x + 1 < labelLeft - 6; x += 4)
+        g->FillRect(x, dotY, 2, 1);
+}
+
 void FameScreen::DrawStatsTitles(Graphics* g)
 {
     ListWidget* labels = mStatsLists[0];
@@ -1088,12 +1131,18 @@ void FameScreen::DrawStatsTitles(Graphics* g)
             const TRect<int> area = StatsBarArea(i);
             if (share < 0 || area.mWidth <= 0)
                 continue;
+            DrawStatsMarker(g, i, share > 0);
             // Every counted line has its bar's track, so that the bars read
-            // as one scale down the page.
+            // as one scale down the page: a sunken groove with rounded ends.
             g->SetColor(Color(kStatsTrackRim));
-            g->FillRect(area.mX, area.mY, area.mWidth, area.mHeight);
+            g->FillRect(area.mX + 1, area.mY, area.mWidth - 2, area.mHeight);
+            g->FillRect(area.mX, area.mY + 1, area.mWidth, area.mHeight - 2);
             g->SetColor(Color(kStatsTrack));
             g->FillRect(area.mX + 1, area.mY + 1, area.mWidth - 2, area.mHeight - 2);
+            if (area.mHeight >= 6) {
+                g->SetColor(Color(kStatsTrackShade));
+                g->FillRect(area.mX + 1, area.mY + 1, area.mWidth - 2, 1);
+            }
             if (share == 0)
                 continue;
             // A mustard bar with a dark rim, as long as the line's share.

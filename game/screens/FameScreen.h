@@ -163,6 +163,8 @@ public:
     // The statistics' section titles and share bars, over the lines the
     // lists drew for them.
     void DrawStatsTitles(Graphics* g);
+    // The coin and leaders at the left of a counted line.
+    void DrawStatsMarker(Graphics* g, int line, bool counted);
     // Where the share bar of a statistics line stands, in the value list's
     // free space (screen coordinates).
     TRect<int> StatsBarArea(int line) const;

@@ -18,6 +18,11 @@
 
 namespace Plix {
 
+namespace {
+// The rule under the title, between its letters and the first links (at 40).
+constexpr int kHeadRuleY = 33;
+} // namespace
+
 bool RecipeVecSort::operator()(const RecipeEntry& a, const RecipeEntry& b) const
 {
     const std::string& x = a.first;
@@ -185,9 +190,11 @@ void RecipeIndex::Draw(Graphics* g)
     const int mid = mWidth / 2;
     const int left = (static_cast<int>(mLinks.size()) + 1) / 2;
     const int bottom = ColumnsBottom();
-    // The book's gutter between the two columns.
+    // A rule under the title across both columns, its diamond on top of
+    // the book's gutter between them.
+    RecipePageArt::DrawRule(g, mid, kHeadRuleY, mWidth - 24);
     g->SetColor(RecipePageArt::kRule);
-    g->FillRect(mid - 1, 36, 2, bottom - 32);
+    g->FillRect(mid - 1, kHeadRuleY + 2, 2, bottom - kHeadRuleY + 2);
     for (size_t i = 0; i < mLinks.size(); ++i) {
         HyperlinkWidget* link = mLinks[i];
         const bool leftColumn = static_cast<int>(i) < left;

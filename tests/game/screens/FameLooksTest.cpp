@@ -434,7 +434,7 @@ TEST_F(FameLooksTest, StatisticsTitlesStandOnBandsThatFollowTheirLines)
 // mustard bar as long as its count against the group's most served, and
 // each service line one as long as its share of that customer's services;
 // the bars stand right of the values, clear of their text, and a count of 0
-// has none.
+// has none; a served line's coin at its left end is gold, the others empty.
 TEST_F(FameLooksTest, StatisticsBarsShowEachLinesShare)
 {
     FlipwickProfile* profile = mKit.Profile();
@@ -473,6 +473,20 @@ TEST_F(FameLooksTest, StatisticsBarsShowEachLinesShare)
             length += (GetPixelFromImage(&page, x, area.mY + area.mHeight / 2) & 0xFFFFFF) == 0xF2B632;
         return length;
     };
+    // The gold of the coin at a line's left end: its mustard pixels.
+    auto coinOf = [&](int line) {
+        labels->mPosition = values->mPosition = std::max(0, line - rows / 2);
+        std::unique_ptr<MemoryImage> shown = DrawPage(screen);
+        const int top = screen.StatsLineTop(line);
+        int gold = 0;
+        for (int y = top; y < top + itemHeight; ++y)
+            for (int x = labels->mX; x < labels->mX + 40; ++x) {
+                const int c = GetPixelFromImage(shown.get(), x, y) & 0xFFFFFF;
+                const int r = c >> 16, gr = (c >> 8) & 0xFF, b = c & 0xFF;
+                gold += r > 0xD8 && gr > 0x98 && gr < 0xD0 && b < 0x70;
+            }
+        return gold;
+    };
     auto lineOf = [&](const std::string& label, int from) {
         for (int i = from; i < labels->GetLineCount(); ++i)
             if (labels->GetStringAt(i) == label)
@@ -500,6 +514,9 @@ TEST_F(FameLooksTest, StatisticsBarsShowEachLinesShare)
     EXPECT_NEAR(most * 8 / 12.0, barOf(small, nullptr), 3);
     EXPECT_NEAR(most * 4 / 12.0, barOf(large, nullptr), 3);
     EXPECT_EQ(0, barOf(large + 1, nullptr)) << "a count of 0 draws a bar";
+    // A served line earns its gold coin; a count of 0 shows an empty ring.
+    EXPECT_GT(coinOf(small), 15) << "a served line has no gold coin";
+    EXPECT_EQ(0, coinOf(large + 1)) << "a count of 0 shows a gold coin";
 
     // Customer 3: three of four at five stars, one lost, none between.
     const int customer = lineOf(StrLookup(48 + 3 * 3), lineOf(StrLookup(1594), 0));
