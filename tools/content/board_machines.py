@@ -1191,7 +1191,9 @@ def draw_all():
         out["STREAM_" + name] = streams(30, 70, 41, stream_rgb, 20, 41, thick=13, rest_empty=True, soft=True)
     out["VANILLA_MACHINE_SHADOW"] = S(60, 40, [("box", 6, 6, 48, 26, 10)])
     out["CHOCOLATE_MACHINE_SHADOW"] = S(60, 40, [("box", 6, 6, 48, 26, 10)])
-    out["STRAWBERRY_MACHINE_SHADOW"] = S(32, 40, [("box", 2, 6, 34, 26, 10)])
+    # the strawberry head's shadow falls at (768, 165), on the back counter's trim under its tray: a thin soft
+    # band where the tray's lip shades the trim, not a dark block on the bare wall
+    out["STRAWBERRY_MACHINE_SHADOW"] = S(32, 40, [("box", 0, 4, 30, 7, 3)], soft=2, alpha=0.55)
     out["KNOB_VANILLA"] = knob_cels(bc.VANILLA)
     out["KNOB_CHOCOLATE"] = knob_cels(bc.CHOC)
     out["KNOB_STRAWBERRY"] = knob_cels(bc.STRAWB)

@@ -996,7 +996,9 @@ def draw_all():
         "PAUSED": sign(320, 110, "PAUSED", ak.TEAL, pause=True),
         "GOAL": sign(420, 160, "GOAL!", ak.KETCHUP, sub="well done", stars=True),
         "ICECREAM_TANK": icecream_tank(),
-        "ICECREAM_TANK_SHADOW": bc.shadow(60, 40, [("box", 6, 6, 48, 24, 10)]),
+        # drawn at (758, 52), under the strawberry head: where that head is missing it falls on the bare back
+        # wall, so it is a light band under the tank's feed pipe rather than a dark block
+        "ICECREAM_TANK_SHADOW": bc.shadow(60, 40, [("box", 4, 4, 50, 10, 5)], soft=2, alpha=0.5),
         "SHAKEANDHOTFUDGEBASE": shake_fudge_base(),
         "TOPPINGSTATION_SHADOW": bc.shadow(176, 60, [("box", 8, 14, 160, 32, 14)]),
         "SPEECHBUBBLE_PERFECT": speech_bubble(False),

@@ -46,6 +46,8 @@ TIMES = {"b": "morning", "l": "noon", "d": "evening"}
 SEASIDE = ("boardwalk", "beachhut")  # boats pass behind a window strip
 CLOUDY = ("diner", "saloon", "circus", "pagoda")  # clouds drift over the sky strip
 SEA_WINDOW_X = 540  # the window strip's left edge (its picture is 260 px wide)
+PANE_RIGHT = 88  # in the strip: the sea pane ends here, the boarded wall begins
+RAIL_Y = 34  # in the strip: top of the rail the soft-serve heads hang from
 
 THEMES = {
     # wall, wall pattern, accent 1, accent 2, counter top, counter front
@@ -1284,16 +1286,55 @@ def clouds(w, h, seed, tint="#ffffff"):
 
 def window_strip(w=260, h=120):
     """The seaside window frame at the top right: a wooden frame with a clear
-    pane through which boats pass."""
+    pane at the left through which boats pass, and right of it a boarded wall
+    with a steel rail along its top. The soft-serve heads of the lunch kitchen
+    hang from that rail (screen x 638-789, y 32-78), so they are seen in front
+    of a solid wall, never against the sea."""
     surf, ctx = bc.canvas(w, h)
     frame = ak.hex_rgb("#8a5a36")
+    pane_r = PANE_RIGHT
+    # the boarded wall right of the pane: vertical planks in a warm driftwood tone
+    board = ak.hex_rgb("#c9a06a")
+    ctx.rectangle(pane_r, 10, w - pane_r, h - 30)
+    bc.flat(ctx, board)
+    for k, x in enumerate(range(pane_r, w, 24)):
+        ctx.rectangle(x, 10, 24, h - 30)
+        ctx.set_source_rgb(*ak.shade(board, (-0.06, 0.03, -0.02)[k % 3]))
+        ctx.fill()
+        bc.line(ctx, x, 10, x, h - 20, lw=1.5, alpha=0.55)
+        for y in (20, h - 32):  # nail heads
+            bc.ellipse(ctx, x + 12, y, 1.6, 1.6)
+            ctx.set_source_rgba(*bc.OUT, 0.6)
+            ctx.fill()
+    # a soft shade under the rail and along the pane's frame
+    g = cairo.LinearGradient(0, RAIL_Y + 10, 0, RAIL_Y + 30)
+    g.add_color_stop_rgba(0, *bc.OUT, 0.28)
+    g.add_color_stop_rgba(1, *bc.OUT, 0)
+    ctx.rectangle(pane_r, RAIL_Y + 10, w - pane_r, 20)
+    ctx.set_source(g)
+    ctx.fill()
+    # the frame, its pane and the mullion
     ctx.set_fill_rule(cairo.FILL_RULE_EVEN_ODD)
     ctx.rectangle(0, 0, w, h)
-    bc.rrect(ctx, 16, 12, w - 32, h - 36, 8)
+    bc.rrect(ctx, 16, 12, pane_r - 16, h - 36, 8)
+    ctx.rectangle(pane_r + 8, 12, w - 16 - pane_r - 8, h - 36)
     bc.paint(ctx, frame, lw=3)
     ctx.set_fill_rule(cairo.FILL_RULE_WINDING)
-    ctx.rectangle(w / 2 - 4, 12, 8, h - 36)
+    ctx.rectangle(pane_r, 12, 8, h - 36)
     bc.paint(ctx, ak.shade(frame, -0.1), lw=2)
+    # the rail the soft-serve heads hang from, on brackets bolted to the boards
+    for x in (pane_r + 16, (pane_r + w) / 2, w - 22):
+        bc.rrect(ctx, x - 5, RAIL_Y - 8, 10, 22, 3)
+        bc.paint(ctx, bc.STEEL_DARK, lw=2)
+        bc.ellipse(ctx, x, RAIL_Y + 9, 1.8, 1.8)
+        ctx.set_source_rgb(*bc.OUT)
+        ctx.fill()
+    ctx.rectangle(pane_r + 4, RAIL_Y, w - pane_r - 4, 8)
+    bc.paint(ctx, bc.STEEL, lw=2.5, light=0.5)
+    ctx.rectangle(pane_r + 6, RAIL_Y + 1.5, w - pane_r - 10, 1.5)
+    ctx.set_source_rgba(1, 1, 1, 0.6)
+    ctx.fill()
+    # the sill
     ctx.rectangle(6, h - 22, w - 12, 12)
     bc.paint(ctx, ak.shade(frame, 0.2), lw=2.5)
     # a plant on the sill
