@@ -78,9 +78,20 @@ void JukeboxDialog::SyncCurSongId()
 
 void JukeboxDialog::SyncCurMix()
 {
+    // A song that did not load (no sound device, a missing file) is in no
+    // mix; its box shows the player's own choice rather than an exclusion
+    // the player never made.
     const std::set<int> mix = mApp->GetMusicMix();
+    const std::vector<int> loaded = mApp->GetGeneralSongs();
+    const FlipwickProfile* profile = mApp->GetCurProfile();
     for (SimpleCheckbox* box : mMixBoxes) {
-        box->mChecked = mix.count(box->mId - ID_FIRST_MIX) != 0;
+        const int song = box->mId - ID_FIRST_MIX;
+        if (std::find(loaded.begin(), loaded.end(), song) != loaded.end())
+            box->mChecked = mix.count(song) != 0;
+        else
+            box->mChecked = profile != nullptr && std::find(profile->mJukeboxExclude.begin(),
+                                                            profile->mJukeboxExclude.end(),
+                                                            song) == profile->mJukeboxExclude.end();
         box->MarkDirty();
     }
 }

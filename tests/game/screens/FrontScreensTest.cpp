@@ -238,6 +238,7 @@ TEST(JukeboxDialogTest, PlayMixAndShuffle)
 {
     FakeServices app;
     app.mJukebox = {10, 11, 12};
+    app.mGeneral = {10, 11, 12};
     app.mMix = {10, 11};
     app.mCurSong = 11;
     FlipwickProfile profile;
@@ -285,6 +286,30 @@ TEST(JukeboxDialogTest, CheckingAMixBoxInSilenceStartsTheMusic)
     app.mCurSong = -1;
     dialog.CheckboxChecked(1010, false);
     EXPECT_EQ(1, app.mMainMusic) << "an empty mix starts nothing";
+}
+
+// Without a sound device no song loads and the mix is empty; the boxes
+// showed every song left out, as if the player had chosen so.
+TEST(JukeboxDialogTest, SongsThatDidNotLoadShowThePlayersOwnChoice)
+{
+    FakeServices app;
+    app.mJukebox = {10, 11, 12};
+    FlipwickProfile profile;
+    profile.SetJukeboxExclude(11, true);
+    app.mProfile = &profile;
+    {
+        JukeboxDialog dialog(&app); // nothing loaded
+        EXPECT_TRUE(FindBox(dialog.mMixBoxes, 1010)->mChecked);
+        EXPECT_FALSE(FindBox(dialog.mMixBoxes, 1011)->mChecked);
+        EXPECT_TRUE(FindBox(dialog.mMixBoxes, 1012)->mChecked);
+    }
+    // A song that loaded follows the mix, whatever the profile says.
+    app.mGeneral = {10, 12};
+    app.mMix = {12};
+    JukeboxDialog dialog(&app);
+    EXPECT_FALSE(FindBox(dialog.mMixBoxes, 1010)->mChecked);
+    EXPECT_FALSE(FindBox(dialog.mMixBoxes, 1011)->mChecked);
+    EXPECT_TRUE(FindBox(dialog.mMixBoxes, 1012)->mChecked);
 }
 
 // ---- Mode screen ----
