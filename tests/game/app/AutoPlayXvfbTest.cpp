@@ -15,13 +15,17 @@
 // - with the debug keys on, the circus's first level (reached by typing its
 //   restaurant's number at the main menu) with the tip meter as the menu
 //   choice: the tip meter's lesson runs to its end (the robot picked up from
-//   the full meter and put onto the customer) and the level is won.
+//   the full meter and put onto the customer) and the level is won; the next
+//   level with the robot upgrade runs its lesson (the button on the full
+//   meter) and is won; the first level with the sample tray instead runs the
+//   tray's lesson (treats offered to the lesson's customer) and is won.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <ostream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -270,25 +274,79 @@ TEST_F(AutoPlayXvfbTest, CheckedInDemoOfTheDinersFirstLevelPlaysBackToItsResult)
     EXPECT_EQ("end", replay.mLessons[replay.mLessons.size() - 2]);
 }
 
-TEST_F(AutoPlayXvfbTest, WinsTheCircusFirstLevelThroughTheTipMeterLesson)
+// Runs from a restaurant's first level (typed at the main menu with the debug
+// keys on) whose menu choices start a lesson: the lesson's steps in order and
+// its end before each level's end, and every level won. Each run after the
+// first plays on with the players the one before saved.
+struct LessonLevel {
+    const char* mName;
+    int mFlag;  // the lesson's
+    int mFirst; // its steps, in order
+    int mLast;
+};
+
+struct LessonRun {
+    const char* mJump;   // the restaurant's number
+    const char* mChoose; // the menu choices taken (ids)
+    LessonLevel mLevel;
+};
+
+struct LessonCase {
+    const char* mName;
+    std::vector<LessonRun> mRuns;
+};
+
+void PrintTo(const LessonCase& c, std::ostream* out)
+{
+    *out << c.mName;
+}
+
+class AutoPlayLessonXvfbTest : public AutoPlayXvfbTest, public ::testing::WithParamInterface<LessonCase> {};
+
+TEST_P(AutoPlayLessonXvfbTest, WinsTheLevelThroughItsLesson)
 {
     const std::string resources =
         CheatResourceFolder(FLIPWICK_RESOURCE_DIR, mSession.mDir.Path() + "cheat-resources");
     PlatEnv cheats("FLIPWICK_RESOURCES", resources.c_str());
-    PlatEnv jump("AUTOPLAY_JUMP", "5");
-    // The level is about 6000 updates; a stalled lesson ends the run here.
+    // A level is about 6000 updates; a stalled lesson ends the run here.
     PlatEnv limit("AUTOPLAY_MAX_UPDATES", "20000");
-    PlayRun run = Play("circus", {});
-    ASSERT_EQ(0, run.mStatus) << run.mReport << run.mLog;
-    ASSERT_EQ(1u, run.mLevels.size()) << run.mReport;
-    EXPECT_EQ("R5-01", run.mLevels[0]["name"]) << run.mReport;
-    EXPECT_EQ("1", run.mLevels[0]["won"]) << run.mReport;
-    // The lesson's steps: its dialog, "The tip meter is full! Pick up the
-    // robot from the meter.", the robot onto the customer, its end dialog.
-    const std::string flag = std::to_string(TUTORIAL_TIPMETER);
-    const std::vector<std::string> lessons = {flag + " 57", flag + " 58", flag + " 59", flag + " 60",
-                                              flag + " 61", "end",        "level"};
-    EXPECT_EQ(lessons, run.mLessons) << run.mReport;
+    std::string players;
+    for (size_t i = 0; i < GetParam().mRuns.size(); ++i) {
+        const LessonRun& lesson = GetParam().mRuns[i];
+        SCOPED_TRACE(lesson.mLevel.mName);
+        PlatEnv jump("AUTOPLAY_JUMP", lesson.mJump);
+        PlatEnv choose("AUTOPLAY_CHOOSE", lesson.mChoose);
+        const std::string name = GetParam().mName + std::to_string(i);
+        PlayRun run = Play(name, {}, players);
+        players = name;
+        ASSERT_EQ(0, run.mStatus) << run.mReport << run.mLog;
+        ASSERT_EQ(1u, run.mLevels.size()) << run.mReport;
+        EXPECT_EQ(lesson.mLevel.mName, run.mLevels[0]["name"]) << run.mReport;
+        EXPECT_EQ("1", run.mLevels[0]["won"]) << run.mReport;
+        std::vector<std::string> lessons;
+        for (int state = lesson.mLevel.mFirst; state <= lesson.mLevel.mLast; ++state)
+            lessons.push_back(std::to_string(lesson.mLevel.mFlag) + " " + std::to_string(state));
+        lessons.insert(lessons.end(), {"end", "level"});
+        EXPECT_EQ(lessons, run.mLessons) << run.mReport;
+    }
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Lessons, AutoPlayLessonXvfbTest,
+    ::testing::Values(
+        // The circus's first level with the tip meter (id 108): its dialog,
+        // "The tip meter is full! Pick up the robot from the meter.", the
+        // robot onto the customer, its end dialog. The robot upgrade (id 110)
+        // is offered once the tip meter is taken, with the next power-ups: at
+        // the next restaurant's first level, where its lesson has the button
+        // on the full meter clicked.
+        LessonCase{"tipmeter",
+                   {{"5", "108", {"R5-01", TUTORIAL_TIPMETER, 57, 61}},
+                    {"6", "110", {"R6-01", TUTORIAL_TIPMETER_BONUS, 63, 71}}}},
+        // The circus's first level with the sample tray (id 109): the tray
+        // picked up, treats offered to the lesson's customer, the tray put
+        // back, treats offered until one is left.
+        LessonCase{"samples", {{"5", "109", {"R5-01", TUTORIAL_SAMPLES, 72, 79}}}}),
+    [](const ::testing::TestParamInfo<LessonCase>& info) { return std::string(info.param.mName); });
 
 } // namespace
