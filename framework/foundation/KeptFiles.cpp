@@ -21,4 +21,17 @@ bool KeepFileAside(const std::string& path, const std::string& suffix, std::stri
     return false;
 }
 
+const char* KeptFileSuffix(bool newer)
+{
+    return newer ? ".newer" : ".damaged";
+}
+
+std::string KeptFileShownName(const std::string& path, const char* suffix, const std::string& keptAs,
+                              bool playingBack)
+{
+    if (playingBack)
+        return path + suffix;
+    return keptAs.empty() ? path : keptAs;
+}
+
 } // namespace Plix

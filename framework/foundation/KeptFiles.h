@@ -14,4 +14,14 @@ namespace Plix {
 // renamed or every name is taken (the file then stays where it is).
 bool KeepFileAside(const std::string& path, const std::string& suffix, std::string* keptAs);
 
+// The suffix a file is kept under: ".newer" for one of a newer version,
+// ".damaged" for one that could not be read.
+const char* KeptFileSuffix(bool newer);
+
+// The name to tell the player a file is kept under: keptAs, or its own name
+// when it could not be moved (keptAs empty). While a demo plays back nothing
+// is moved: the name the recorded run gave it, path + suffix, as a rule.
+std::string KeptFileShownName(const std::string& path, const char* suffix, const std::string& keptAs,
+                              bool playingBack);
+
 } // namespace Plix

@@ -75,7 +75,7 @@ bool HighScoreMgr::DoLoad()
     if (!keep)
         return false;
     const bool newer = read && mVersionRead > FILE_VERSION;
-    const char* suffix = newer ? ".newer" : ".damaged";
+    const char* suffix = KeptFileSuffix(newer);
     std::string keptAs;
     if (!playingBack) {
         if (!KeepFileAside(path, suffix, &keptAs)) {
@@ -91,7 +91,7 @@ bool HighScoreMgr::DoLoad()
     }
     mSetAside.mHappened = true;
     mSetAside.mNewer = newer;
-    mSetAside.mShownAs = playingBack ? path + suffix : keptAs.empty() ? path : keptAs;
+    mSetAside.mShownAs = KeptFileShownName(path, suffix, keptAs, playingBack);
     return false;
 }
 

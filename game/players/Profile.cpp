@@ -192,7 +192,7 @@ Profile::Details Profile::LoadDetails(std::string* keptAs)
     if (found == Details::LOADED || found == Details::MISSING || playingBack)
         return found;
     std::string kept;
-    if (!KeepFileAside(path, found == Details::NEWER ? ".newer" : ".damaged", &kept)) {
+    if (!KeepFileAside(path, KeptFileSuffix(found == Details::NEWER), &kept)) {
         kept.clear();
         mLeaveFile = true;
     }

@@ -197,7 +197,7 @@ void ProfileMgr::SetAsideList(const std::string& path, bool newer)
     // file was kept under is shown (the first one free at the time, as a
     // rule).
     const bool playingBack = mApp != nullptr && mApp->mPlayingDemo;
-    const std::string suffix = newer ? ".newer" : ".damaged";
+    const char* suffix = KeptFileSuffix(newer);
     std::string keptAs;
     if (!playingBack && !KeepFileAside(path, suffix, &keptAs)) {
         keptAs.clear();
@@ -207,7 +207,7 @@ void ProfileMgr::SetAsideList(const std::string& path, bool newer)
         ReportNewerFile("list of players", path, keptAs, "starting with a new list");
     else
         ReportDamagedFile("list of players", path, keptAs, "starting with a new list");
-    const std::string shown = playingBack ? path + suffix : keptAs.empty() ? path : keptAs;
+    const std::string shown = KeptFileShownName(path, suffix, keptAs, playingBack);
     Notice(Localizer::StringSub(mNoticeStrings[newer ? NOTICE_LIST_NEWER : NOTICE_LIST_DAMAGED], GetFileName(shown)));
     // The players' own files outlive their list (also a newer list's): a
     // new player never takes the id, and so the file, of one of them.
@@ -330,8 +330,8 @@ void ProfileMgr::LoadDetailsOf(Profile* profile)
     // While a demo plays back nothing was moved: the name the recording's
     // file was kept under is shown.
     const bool playingBack = mApp != nullptr && mApp->mPlayingDemo;
-    const char* suffix = found == Profile::Details::DAMAGED ? ".damaged" : ".newer";
-    const std::string file = GetFileName(playingBack ? path + suffix : keptAs.empty() ? path : keptAs);
+    const char* suffix = KeptFileSuffix(found == Profile::Details::NEWER);
+    const std::string file = GetFileName(KeptFileShownName(path, suffix, keptAs, playingBack));
     if (found == Profile::Details::DAMAGED) {
         ReportDamagedFile(what, path, keptAs, "starting afresh");
         Notice(Localizer::StringSub(mNoticeStrings[NOTICE_PLAYER_DAMAGED], profile->mName, file));
