@@ -13,12 +13,15 @@
 // blits: its tinted sprites and coloured glyphs are surfaces coloured
 // beforehand, and its additive sprites are plain alpha blits.
 // Ours is run with every form of the span kernels this processor has (the
-// best one under the plain names, the others named by their form).
+// best one under the plain names, the others named by their form). The
+// _InTurns runs give the best form's frames against the 32-bit copy taken in
+// turns with it (frame_per_copy), the figure that holds on a busy machine.
 #include "BenchRatio.h"
 
 #include <SDL.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -465,20 +468,81 @@ void BM_SDLFrame565(benchmark::State& state)
 BENCHMARK(BM_SDLFrame565);
 
 // A copy of the frame's bytes: 32-bit pixels, or 16-bit ones.
+template <class Pixel> struct FrameCopy {
+    std::vector<Pixel> mFrom, mTo;
+    FrameCopy() : mFrom(static_cast<size_t>(kFrameWidth) * kFrameHeight), mTo(mFrom.size())
+    {
+        const std::vector<uint32_t> background = BackgroundPixels();
+        for (size_t i = 0; i < mFrom.size(); ++i)
+            mFrom[i] = static_cast<Pixel>(background[i]);
+    }
+    size_t Bytes() const { return mFrom.size() * sizeof(Pixel); }
+    void Compose()
+    {
+        std::memcpy(mTo.data(), mFrom.data(), Bytes());
+    }
+};
+
 template <class Pixel> void MemcpyFrame(benchmark::State& state)
 {
-    std::vector<Pixel> from(static_cast<size_t>(kFrameWidth) * kFrameHeight);
-    const std::vector<uint32_t> background = BackgroundPixels();
-    for (size_t i = 0; i < from.size(); ++i)
-        from[i] = static_cast<Pixel>(background[i]);
-    std::vector<Pixel> to(from.size());
-    for (auto _ : state) {
-        std::memcpy(to.data(), from.data(), from.size() * sizeof(Pixel));
-        benchmark::DoNotOptimize(to.data());
-        benchmark::ClobberMemory();
-    }
-    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(from.size() * sizeof(Pixel)));
+    FrameCopy<Pixel> copy;
+    Run(state, copy, copy.mTo.data());
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(copy.Bytes()));
 }
+
+// A frame and the 32-bit copy taken in turns, a block of each at a time, so
+// that on a busy machine both meet the same load (run one after the other,
+// each meets its own): the counter frame_per_copy is the ratio of their
+// summed times. A block is long enough for each to work with its own data
+// in the caches, as when it runs alone.
+template <class Frame> void InTurns(benchmark::State& state, Frame& frame, void* pixels)
+{
+    typedef std::chrono::steady_clock Clock;
+    const int kBlock = 16;
+    FrameCopy<uint32_t> copy;
+    Clock::duration frameTime{}, copyTime{};
+    for (auto _ : state) {
+        const Clock::time_point start = Clock::now();
+        for (int k = 0; k < kBlock; ++k) {
+            copy.Compose();
+            benchmark::DoNotOptimize(copy.mTo.data());
+            benchmark::ClobberMemory();
+        }
+        const Clock::time_point copied = Clock::now();
+        for (int k = 0; k < kBlock; ++k) {
+            frame.Compose();
+            benchmark::DoNotOptimize(pixels);
+            benchmark::ClobberMemory();
+        }
+        const Clock::time_point drawn = Clock::now();
+        copyTime += copied - start;
+        frameTime += drawn - copied;
+    }
+    if (copyTime.count() > 0)
+        state.counters["frame_per_copy"] =
+            std::chrono::duration<double>(frameTime).count() / std::chrono::duration<double>(copyTime).count();
+}
+
+void BM_MemoryImageFrame_InTurns(benchmark::State& state)
+{
+    SoftwareFrame frame;
+    InTurns(state, frame.mScene, frame.mFrame->mBits);
+}
+BENCHMARK(BM_MemoryImageFrame_InTurns);
+
+void BM_DisplayFrame8888_InTurns(benchmark::State& state)
+{
+    DisplayFrame frame(true);
+    InTurns(state, frame.mScene, frame.mFrame->mSurface->pixels);
+}
+BENCHMARK(BM_DisplayFrame8888_InTurns);
+
+void BM_DisplayFrame565_InTurns(benchmark::State& state)
+{
+    DisplayFrame frame(false);
+    InTurns(state, frame.mScene, frame.mFrame->mSurface->pixels);
+}
+BENCHMARK(BM_DisplayFrame565_InTurns);
 
 void BM_MemcpyFrame(benchmark::State& state)
 {

@@ -228,7 +228,7 @@ public:
           mDest(destImage->GetBits()), mDestWidth(static_cast<size_t>(destImage->mWidth)), mColor(color),
           // An image drawn onto itself is read as it is written: one pixel at a time.
           mKernels(srcImage == destImage ? *PixelKernels::PlainTable() : PixelKernels::Active()),
-          mSoftTint(SoftTintOf(Tint(color)))
+          mSoftTint(SoftTintOf(Tint(color), !destImage->mHasTrans && !destImage->mHasAlpha))
     {
         srcImage->CommitBits();
         // A source whose pixels are all opaque (as found by committing them,
@@ -294,9 +294,9 @@ public:
     }
 
 private:
-    static PixelKernels::SoftTint SoftTintOf(const Tint& t)
+    static PixelKernels::SoftTint SoftTintOf(const Tint& t, bool opaqueDest)
     {
-        return PixelKernels::SoftTint{t.mWhite, t.mRed, t.mGreen, t.mBlue, t.mAlpha};
+        return PixelKernels::SoftTint{t.mWhite, t.mRed, t.mGreen, t.mBlue, t.mAlpha, opaqueDest};
     }
 
     MemoryImage* mDestImage;

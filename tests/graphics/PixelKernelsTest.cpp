@@ -229,6 +229,9 @@ TEST(PixelKernels, EveryVectorKernelGivesThePlainBytes)
             // The resampling blits' rule: values of alpha 255 blended too.
             PK::NativeTint blended = nt;
             blended.mOpaqueForm = false;
+            // Told that the destination is opaque (only compared over opaque ones).
+            PK::SoftTint ontoOpaque = st;
+            ontoOpaque.mOpaqueDest = true;
             const uint32_t q = Next(rng), a = Next(rng) % 255;
             const std::pair<const char*, Kernel32> kernels32[] = {
                 {"Over", [&](const PK::Table* t, uint32_t* d, const uint32_t* s, int n) { t->mOver(d, s, n, st); }},
@@ -269,6 +272,11 @@ TEST(PixelKernels, EveryVectorKernelGivesThePlainBytes)
                                          (translucent ? " translucent " : " opaque ");
                 for (const auto& k : kernels32)
                     CompareSpans<uint32_t>(form.second, rng, translucent, k.second, what + k.first);
+                if (!translucent)
+                    CompareSpans<uint32_t>(
+                        form.second, rng, false,
+                        [&](const PK::Table* t, uint32_t* d, const uint32_t* s, int n) { t->mOver(d, s, n, ontoOpaque); },
+                        what + "OverOntoOpaque");
                 for (const auto& k : kernels16)
                     CompareSpans<uint16_t>(form.second, rng, translucent, k.second, what + k.first);
             }
@@ -287,10 +295,13 @@ TEST(PixelKernels, EveryRowsKernelGivesThePlainBytes)
     for (const auto& form : VectorForms()) {
         for (int which = 0; which < 4; ++which) {
             const PK::SoftTint st = RandomSoftTint(rng, which);
+            PK::SoftTint ontoOpaque = st; // the destinations here are opaque
+            ontoOpaque.mOpaqueDest = true;
             const PK::NativeTint nt = RandomNativeTint(rng, which % 2);
             const std::pair<const char*, RowsKernel> kernels32[] = {
                 {"OverOpaqueDestRows", [&](const PK::Table* t, const PK::Rows& r) { t->mOverOpaqueDestRows(r); }},
                 {"OverRows", [&](const PK::Table* t, const PK::Rows& r) { t->mOverRows(r, st); }},
+                {"OverRowsOntoOpaque", [&](const PK::Table* t, const PK::Rows& r) { t->mOverRows(r, ontoOpaque); }},
                 {"AddRows", [&](const PK::Table* t, const PK::Rows& r) { t->mAddRows(r, st); }},
                 {"Blend8888Rows", [&](const PK::Table* t, const PK::Rows& r) { t->mBlend8888Rows(r); }},
                 {"Tint8888Rows", [&](const PK::Table* t, const PK::Rows& r) { t->mTint8888Rows(r, nt); }},

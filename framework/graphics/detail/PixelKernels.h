@@ -19,9 +19,13 @@ namespace PixelKernels {
 // A colour applied to software-image pixels (see BlendOps::Tint): white
 // leaves them alone; any other colour multiplies each channel by its
 // component >> 8 and the alpha by the colour's alpha / 255. Components 0..255.
+// mOpaqueDest tells the blends that every destination pixel they draw over
+// is opaque (the vector forms then leave out what only translucent pixels
+// need; the bytes are the same); it must not be set otherwise.
 struct SoftTint {
     bool mWhite;
     uint32_t mRed, mGreen, mBlue, mAlpha;
+    bool mOpaqueDest = false;
 };
 
 // The tint of a display-format blit: colour alpha and channel multipliers

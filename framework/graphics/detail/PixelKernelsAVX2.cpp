@@ -22,7 +22,6 @@ struct V256 {
     static inline void Store(void* p, T v) { _mm256_storeu_si256(static_cast<__m256i*>(p), v); }
     static inline T Set32(uint32_t v) { return _mm256_set1_epi32(static_cast<int>(v)); }
     static inline T Set16(uint16_t v) { return _mm256_set1_epi16(static_cast<short>(v)); }
-    static inline T SetChannels16(short b, short g, short r, short a) { return _mm256_set_epi16(a, r, g, b, a, r, g, b, a, r, g, b, a, r, g, b); }
     static inline T Zero() { return _mm256_setzero_si256(); }
     static inline T And(T a, T b) { return _mm256_and_si256(a, b); }
     static inline T Or(T a, T b) { return _mm256_or_si256(a, b); }
@@ -39,27 +38,11 @@ struct V256 {
     template <int N> static inline T Slli32(T v) { return _mm256_slli_epi32(v, N); }
     template <int N> static inline T Srli16(T v) { return _mm256_srli_epi16(v, N); }
     template <int N> static inline T Slli16(T v) { return _mm256_slli_epi16(v, N); }
-    static inline T Lo8(T v) { return _mm256_unpacklo_epi8(v, _mm256_setzero_si256()); }
-    static inline T Hi8(T v) { return _mm256_unpackhi_epi8(v, _mm256_setzero_si256()); }
-    static inline T Pack16(T lo, T hi) { return _mm256_packus_epi16(lo, hi); }
     static inline T CmpEq32(T a, T b) { return _mm256_cmpeq_epi32(a, b); }
     static inline T CmpEq16(T a, T b) { return _mm256_cmpeq_epi16(a, b); }
     static inline bool AllSet(T mask) { return _mm256_movemask_epi8(mask) == -1; }
     static inline bool AllEq32(T a, T b) { return AllSet(CmpEq32(a, b)); }
     static inline T Select(T mask, T yes, T no) { return _mm256_blendv_epi8(no, yes, mask); }
-    // In each 128-bit half, the low 16 bits of its pixels 0 and 1 (LanesLo)
-    // or 2 and 3 (LanesHi) repeated over that pixel's four 16-bit lanes:
-    // one byte shuffle.
-    static inline T LanesLo(T v)
-    {
-        return _mm256_shuffle_epi8(v, _mm256_setr_epi8(0, 1, 0, 1, 0, 1, 0, 1, 4, 5, 4, 5, 4, 5, 4, 5, 0, 1, 0, 1, 0, 1,
-                                                       0, 1, 4, 5, 4, 5, 4, 5, 4, 5));
-    }
-    static inline T LanesHi(T v)
-    {
-        return _mm256_shuffle_epi8(v, _mm256_setr_epi8(8, 9, 8, 9, 8, 9, 8, 9, 12, 13, 12, 13, 12, 13, 12, 13, 8, 9, 8,
-                                                       9, 8, 9, 8, 9, 12, 13, 12, 13, 12, 13, 12, 13));
-    }
     // The low 16 bits of each 32-bit lane of a, then of b: the pack works on
     // each 128-bit half, the permutation puts the four quarters in order.
     static inline T Narrow32To16(T a, T b)

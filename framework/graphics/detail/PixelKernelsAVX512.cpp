@@ -37,15 +37,6 @@ struct V512 {
     static inline __mmask32 Lanes32(int n) { return static_cast<__mmask32>((uint64_t(1) << n) - 1u); }
     static inline T Set32(uint32_t v) { return _mm512_set1_epi32(static_cast<int>(v)); }
     static inline T Set16(uint16_t v) { return _mm512_set1_epi16(static_cast<short>(v)); }
-    // One pixel's four 16-bit lanes (blue lowest) in every 64-bit lane.
-    static inline T SetChannels16(short b, short g, short r, short a)
-    {
-        const uint64_t lanes = static_cast<uint64_t>(static_cast<uint16_t>(b)) |
-                               static_cast<uint64_t>(static_cast<uint16_t>(g)) << 16 |
-                               static_cast<uint64_t>(static_cast<uint16_t>(r)) << 32 |
-                               static_cast<uint64_t>(static_cast<uint16_t>(a)) << 48;
-        return _mm512_set1_epi64(static_cast<long long>(lanes));
-    }
     static inline T Zero() { return _mm512_setzero_si512(); }
     static inline T And(T a, T b) { return _mm512_and_si512(a, b); }
     static inline T Or(T a, T b) { return _mm512_or_si512(a, b); }
@@ -62,9 +53,6 @@ struct V512 {
     template <int N> static inline T Slli32(T v) { return _mm512_slli_epi32(v, N); }
     template <int N> static inline T Srli16(T v) { return _mm512_srli_epi16(v, N); }
     template <int N> static inline T Slli16(T v) { return _mm512_slli_epi16(v, N); }
-    static inline T Lo8(T v) { return _mm512_unpacklo_epi8(v, _mm512_setzero_si512()); }
-    static inline T Hi8(T v) { return _mm512_unpackhi_epi8(v, _mm512_setzero_si512()); }
-    static inline T Pack16(T lo, T hi) { return _mm512_packus_epi16(lo, hi); }
     static inline T CmpEq32(T a, T b) { return _mm512_movm_epi32(_mm512_cmpeq_epi32_mask(a, b)); }
     static inline T CmpEq16(T a, T b) { return _mm512_movm_epi16(_mm512_cmpeq_epi16_mask(a, b)); }
     // Masks are set or clear by whole 16- or 32-bit lanes: every 16-bit lane set.
@@ -73,18 +61,6 @@ struct V512 {
     static inline bool AllEq32(T a, T b) { return _mm512_cmpeq_epi32_mask(a, b) == static_cast<__mmask16>(0xFFFF); }
     // Bitwise: the mask's bits pick yes, its clear bits no.
     static inline T Select(T mask, T yes, T no) { return _mm512_ternarylogic_epi32(mask, yes, no, 0xCA); }
-    // In each 128-bit quarter, the low 16 bits of its pixels 0 and 1 (LanesLo)
-    // or 2 and 3 (LanesHi) repeated over that pixel's four 16-bit lanes.
-    static inline T LanesLo(T v)
-    {
-        return _mm512_shuffle_epi8(
-            v, _mm512_broadcast_i32x4(_mm_setr_epi8(0, 1, 0, 1, 0, 1, 0, 1, 4, 5, 4, 5, 4, 5, 4, 5)));
-    }
-    static inline T LanesHi(T v)
-    {
-        return _mm512_shuffle_epi8(
-            v, _mm512_broadcast_i32x4(_mm_setr_epi8(8, 9, 8, 9, 8, 9, 8, 9, 12, 13, 12, 13, 12, 13, 12, 13)));
-    }
     // The low 16 bits of each 32-bit lane of a, then of b, in order.
     static inline T Narrow32To16(T a, T b)
     {

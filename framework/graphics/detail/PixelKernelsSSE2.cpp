@@ -21,7 +21,6 @@ struct V128 {
     static inline void Store(void* p, T v) { _mm_storeu_si128(static_cast<__m128i*>(p), v); }
     static inline T Set32(uint32_t v) { return _mm_set1_epi32(static_cast<int>(v)); }
     static inline T Set16(uint16_t v) { return _mm_set1_epi16(static_cast<short>(v)); }
-    static inline T SetChannels16(short b, short g, short r, short a) { return _mm_set_epi16(a, r, g, b, a, r, g, b); }
     static inline T Zero() { return _mm_setzero_si128(); }
     static inline T And(T a, T b) { return _mm_and_si128(a, b); }
     static inline T Or(T a, T b) { return _mm_or_si128(a, b); }
@@ -38,9 +37,6 @@ struct V128 {
     template <int N> static inline T Slli32(T v) { return _mm_slli_epi32(v, N); }
     template <int N> static inline T Srli16(T v) { return _mm_srli_epi16(v, N); }
     template <int N> static inline T Slli16(T v) { return _mm_slli_epi16(v, N); }
-    static inline T Lo8(T v) { return _mm_unpacklo_epi8(v, _mm_setzero_si128()); }
-    static inline T Hi8(T v) { return _mm_unpackhi_epi8(v, _mm_setzero_si128()); }
-    static inline T Pack16(T lo, T hi) { return _mm_packus_epi16(lo, hi); }
     static inline T CmpEq32(T a, T b) { return _mm_cmpeq_epi32(a, b); }
     static inline T CmpEq16(T a, T b) { return _mm_cmpeq_epi16(a, b); }
     static inline bool AllSet(T mask) { return _mm_movemask_epi8(mask) == 0xFFFF; }
@@ -48,18 +44,6 @@ struct V128 {
     static inline T Select(T mask, T yes, T no)
     {
         return _mm_or_si128(_mm_and_si128(mask, yes), _mm_andnot_si128(mask, no));
-    }
-    // The low 16 bits of pixels 0 and 1 (LanesLo) or 2 and 3 (LanesHi)
-    // repeated over that pixel's four 16-bit lanes.
-    static inline T LanesLo(T v)
-    {
-        T pairs = _mm_or_si128(v, _mm_slli_epi32(v, 16));
-        return _mm_unpacklo_epi32(pairs, pairs);
-    }
-    static inline T LanesHi(T v)
-    {
-        T pairs = _mm_or_si128(v, _mm_slli_epi32(v, 16));
-        return _mm_unpackhi_epi32(pairs, pairs);
     }
     // The low 16 bits of each 32-bit lane of a, then of b.
     static inline T Narrow32To16(T a, T b)

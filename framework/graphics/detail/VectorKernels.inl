@@ -27,25 +27,39 @@ template <class V> struct VectorKernels {
 
     // ---- Pieces ----
 
-    // Each 32-bit lane's value (below 65536) in all four 16-bit channel lanes
-    // of its pixel, for the pixels that Lo8 (LanesLo) or Hi8 (LanesHi) widen.
-    static inline T LanesLo(T v) { return V::LanesLo(v); }
-    static inline T LanesHi(T v) { return V::LanesHi(v); }
+    // A pixel as two 32-bit words of two channels each: blue in the low half
+    // and red in the high half (RB), green and alpha (GA). A byte times a
+    // weight of at most 256 fits its half, so one 16-bit multiply makes the
+    // products of two channels without widening the pixels to 16-bit lanes.
+    static inline T RB(T x) { return V::And(x, V::Set32(0x00FF00FF)); }
+    static inline T GA(T x) { return V::template Srli16<8>(x); }
+    // Each 32-bit lane's value (at most 256) in both its halves.
+    static inline T Pairs(T w) { return V::Or(w, V::template Slli32<16>(w)); }
+    // The pixel of the high bytes of the halves of RB and GA products.
+    static inline T HighBytes(T rb, T ga)
+    {
+        return V::Or(V::template Srli16<8>(rb), V::And(ga, V::Set32(0xFF00FF00)));
+    }
 
     // (channel x weight) >> 8 for every byte, one weight per pixel (at most 256).
     static inline T Scale(T x, T w)
     {
-        T lo = V::template Srli16<8>(V::Mullo16(V::Lo8(x), LanesLo(w)));
-        T hi = V::template Srli16<8>(V::Mullo16(V::Hi8(x), LanesHi(w)));
-        return V::Pack16(lo, hi);
+        const T w2 = Pairs(w);
+        return HighBytes(V::Mullo16(RB(x), w2), V::Mullo16(GA(x), w2));
     }
 
+    // Blue, green and red multipliers (at most 256) laid out for RB and GA
+    // halves; alpha's is 0.
+    struct Multipliers {
+        T mRB, mGA;
+        Multipliers(uint32_t blue, uint32_t green, uint32_t red) : mRB(V::Set32(blue | red << 16)), mGA(V::Set32(green))
+        {}
+    };
+
     // (channel x multiplier) >> 8 for every byte, the same multipliers for every pixel.
-    static inline T ScaleBy(T x, T mult)
+    static inline T ScaleBy(T x, const Multipliers& m)
     {
-        T lo = V::template Srli16<8>(V::Mullo16(V::Lo8(x), mult));
-        T hi = V::template Srli16<8>(V::Mullo16(V::Hi8(x), mult));
-        return V::Pack16(lo, hi);
+        return HighBytes(V::Mullo16(RB(x), m.mRB), V::Mullo16(GA(x), m.mGA));
     }
 
     // x / 255 for 16-bit lanes x below 65536 (in a 32-bit lane: the low half,
@@ -56,37 +70,32 @@ template <class V> struct VectorKernels {
     // byte of a lane set or clear alike).
     static inline T Select(T mask, T yes, T no) { return V::Select(mask, yes, no); }
 
-    // MixShiftEach with weight w per pixel; the top byte is left for the
-    // caller. Red and blue share one word there, and so do the products of
-    // green: blue is ((d x (256 - w)) >> 8) + ((s x w) >> 8), red and green
-    // are (d x (256 - w) + s x w) >> 8 (the low bits of their products add up
-    // before the shift). No sum passes 65280.
+    // MixShiftEach with weight w per pixel: blue is ((d x (256 - w)) >> 8) +
+    // ((s x w) >> 8), red and green are (d x (256 - w) + s x w) >> 8 (the low
+    // bits of their products add up before the shift), and so is the top
+    // byte, which the callers set as they need: a weight of 0 gives d whole.
+    // No sum passes 65280.
     static inline T MixEach(T d, T s, T w)
     {
-        const T iw = V::Sub32(V::Set32(256), w);
-        const T iwLo = LanesLo(iw), iwHi = LanesHi(iw), wLo = LanesLo(w), wHi = LanesHi(w);
-        const T blue = V::SetChannels16(-1, 0, 0, 0);
-        T dLo = V::Mullo16(V::Lo8(d), iwLo), sLo = V::Mullo16(V::Lo8(s), wLo);
-        T dHi = V::Mullo16(V::Hi8(d), iwHi), sHi = V::Mullo16(V::Hi8(s), wHi);
-        T eachLo = V::Add16(V::template Srli16<8>(dLo), V::template Srli16<8>(sLo));
-        T eachHi = V::Add16(V::template Srli16<8>(dHi), V::template Srli16<8>(sHi));
-        T sumLo = V::template Srli16<8>(V::Add16(dLo, sLo));
-        T sumHi = V::template Srli16<8>(V::Add16(dHi, sHi));
-        return V::Pack16(Select(blue, eachLo, sumLo), Select(blue, eachHi, sumHi));
+        const T w2 = Pairs(w), iw2 = V::Sub32(V::Set32(0x01000100), w2);
+        const T dRB = V::Mullo16(RB(d), iw2), sRB = V::Mullo16(RB(s), w2);
+        const T dGA = V::Mullo16(GA(d), iw2), sGA = V::Mullo16(GA(s), w2);
+        const T blue = V::Add16(V::template Srli16<8>(dRB), V::template Srli16<8>(sRB));
+        const T red = V::template Srli16<8>(V::Add16(dRB, sRB));
+        return V::Or(Select(V::Set32(0x0000FFFF), blue, red), V::And(V::Add16(dGA, sGA), V::Set32(0xFF00FF00)));
     }
 
     // The tinted colour (top byte left as is when white: the callers ignore
     // it) and the effective alpha in each 32-bit lane.
     struct SoftTintVec {
         bool mWhite;
-        T mMult;  // tint's blue, green, red multipliers, 0 for alpha
+        Multipliers mMult; // tint's blue, green, red multipliers
         T mAlpha; // tint's alpha
         T mMagic;
 
         explicit SoftTintVec(const SoftTint& t)
             : mWhite(t.mWhite),
-              mMult(V::SetChannels16(static_cast<short>(t.mBlue), static_cast<short>(t.mGreen),
-                                     static_cast<short>(t.mRed), 0)),
+              mMult(t.mBlue, t.mGreen, t.mRed),
               mAlpha(V::Set32(t.mAlpha)), mMagic(V::Set32(0x8081))
         {}
         inline T Apply(T s, T& ea) const
@@ -307,17 +316,17 @@ template <class V> struct VectorKernels {
 
     template <class Spans> static inline void OverOpaqueDestOn(const Spans& spans)
     {
-        const T colour = V::Set32(0x00FFFFFF), opaque = V::Set32(0xFF000000), full = V::Set32(255);
+        const T opaque = V::Set32(0xFF000000), full = V::Set32(255);
         spans.Reading([&](const uint32_t* at, T sv) {
             T sa = V::template Srli32<24>(sv);
             // The inside of a picture: every lane opaque, the source as it is
             // (the destination is not even read).
             if (V::AllEq32(sa, full))
                 return sv;
-            T isFull = V::CmpEq32(sa, full);
-            T dv = V::Load(at);
-            T mixed = V::Or(V::And(MixEach(dv, sv, sa), colour), opaque);
-            return Select(isFull, sv, Select(V::CmpEq32(sa, V::Zero()), dv, mixed));
+            // A weight of 0 gives the destination itself, alpha included.
+            T mixed = MixEach(V::Load(at), sv, sa);
+            T drawn = V::Or(mixed, V::AndNot(V::CmpEq32(sa, V::Zero()), opaque));
+            return Select(V::CmpEq32(sa, full), sv, drawn);
         });
     }
 
@@ -334,12 +343,22 @@ template <class V> struct VectorKernels {
     template <class Spans> static inline void OverOn(const Spans& spans, const SoftTint& tint)
     {
         const SoftTintVec t(tint);
-        const T colour = V::Set32(0x00FFFFFF), opaque = V::Set32(0xFF000000), full = V::Set32(255);
+        const T opaque = V::Set32(0xFF000000), full = V::Set32(255);
+        if (tint.mOpaqueDest) {
+            // Over opaque pixels no lane needs a division, and a weight of 0
+            // gives the destination's own colour.
+            spans.Each([&](T dv, T sv) {
+                T ea;
+                T p = t.Apply(sv, ea);
+                return V::Or(MixEach(dv, p, ea), opaque);
+            });
+            return;
+        }
         spans.Each([&](T dv, T sv) {
             T ea;
             T p = t.Apply(sv, ea);
             T keep = V::CmpEq32(ea, V::Zero());
-            T out = Select(keep, dv, V::Or(V::And(MixEach(dv, p, ea), colour), opaque));
+            T out = Select(keep, dv, V::Or(MixEach(dv, p, ea), opaque));
             T simple = V::Or(keep, V::CmpEq32(V::template Srli32<24>(dv), full));
             return OneByOne(out, simple, dv, p, ea, BlendOverPixel);
         });
@@ -357,7 +376,7 @@ template <class V> struct VectorKernels {
 
     static PLIX_KERNEL void OverExact(uint32_t* d, const uint32_t* s, int count)
     {
-        const T colour = V::Set32(0x00FFFFFF), opaque = V::Set32(0xFF000000), full = V::Set32(255);
+        const T opaque = V::Set32(0xFF000000), full = V::Set32(255);
         Span32Reading(d, s, count, [&](const uint32_t* at, T sv) {
             T ea = V::template Srli32<24>(sv);
             // The inside of a picture: every sample opaque, taken as it is.
@@ -366,7 +385,7 @@ template <class V> struct VectorKernels {
             T isFull = V::CmpEq32(ea, full);
             T dv = V::Load(at);
             T keep = V::CmpEq32(ea, V::Zero());
-            T mixed = V::Or(V::And(MixEach(dv, sv, ea), colour), opaque);
+            T mixed = V::Or(MixEach(dv, sv, ea), opaque);
             T out = Select(isFull, sv, Select(keep, dv, mixed));
             T simple = V::Or(V::Or(keep, isFull), V::CmpEq32(V::template Srli32<24>(dv), full));
             return OneByOne(out, simple, dv, sv, ea, BlendOverPixel);
@@ -375,18 +394,18 @@ template <class V> struct VectorKernels {
 
     static PLIX_KERNEL void OverEach(uint32_t* d, const uint32_t* s, int count)
     {
-        const T colour = V::Set32(0x00FFFFFF), opaque = V::Set32(0xFF000000), full = V::Set32(255),
-                base = V::Set32(256);
+        const T opaque = V::Set32(0xFF000000), full = V::Set32(255),
+                base = V::Set32(0x01000100);
         Span32(d, s, count, [&](T dv, T sv) {
             T sa = V::template Srli32<24>(sv);
-            T iw = V::Sub32(base, sa);
+            const T w2 = Pairs(sa), iw2 = V::Sub32(base, w2);
             // Every channel's products shifted apart, then added: no sum passes 255.
-            T lo = V::Add16(V::template Srli16<8>(V::Mullo16(V::Lo8(dv), LanesLo(iw))),
-                            V::template Srli16<8>(V::Mullo16(V::Lo8(sv), LanesLo(sa))));
-            T hi = V::Add16(V::template Srli16<8>(V::Mullo16(V::Hi8(dv), LanesHi(iw))),
-                            V::template Srli16<8>(V::Mullo16(V::Hi8(sv), LanesHi(sa))));
+            T rb = V::Add16(V::template Srli16<8>(V::Mullo16(RB(dv), iw2)),
+                            V::template Srli16<8>(V::Mullo16(RB(sv), w2)));
+            T ga = V::Add16(V::template Srli16<8>(V::Mullo16(GA(dv), iw2)),
+                            V::template Srli16<8>(V::Mullo16(GA(sv), w2)));
             T keep = V::CmpEq32(sa, V::Zero());
-            T out = Select(keep, dv, V::Or(V::And(V::Pack16(lo, hi), colour), opaque));
+            T out = Select(keep, dv, V::Or(V::Or(rb, V::template Slli16<8>(ga)), opaque));
             T simple = V::Or(keep, V::CmpEq32(V::template Srli32<24>(dv), full));
             return OneByOne(out, simple, dv, sv, sa,
                             [](uint32_t dp, uint32_t sp, uint32_t) { return OverEachPixel(dp, sp); });
@@ -417,15 +436,14 @@ template <class V> struct VectorKernels {
 
     static PLIX_KERNEL void FillOver(uint32_t* d, int count, uint32_t q, uint32_t a)
     {
-        const T qv = V::Set32(q), w = V::Set32(a), iw = V::Set32(256 - a);
-        const T qlo = V::Mullo16(V::Lo8(qv), LanesLo(w)), qhi = V::Mullo16(V::Hi8(qv), LanesHi(w));
-        const T iwLo = LanesLo(iw), iwHi = LanesHi(iw);
-        const T colour = V::Set32(0x00FFFFFF), opaque = V::Set32(0xFF000000), full = V::Set32(255);
+        const T qv = V::Set32(q), w2 = V::Set32(a | a << 16), iw2 = V::Set32((256 - a) | (256 - a) << 16);
+        const T qRB = V::Mullo16(RB(qv), w2), qGA = V::Mullo16(GA(qv), w2);
+        const T opaque = V::Set32(0xFF000000), full = V::Set32(255);
         Fill32(d, count, [&](T dv) {
             // MixShiftSum: the products are added before the shift.
-            T lo = V::template Srli16<8>(V::Add16(V::Mullo16(V::Lo8(dv), iwLo), qlo));
-            T hi = V::template Srli16<8>(V::Add16(V::Mullo16(V::Hi8(dv), iwHi), qhi));
-            T out = V::Or(V::And(V::Pack16(lo, hi), colour), opaque);
+            T rb = V::Add16(V::Mullo16(RB(dv), iw2), qRB);
+            T ga = V::Add16(V::Mullo16(GA(dv), iw2), qGA);
+            T out = V::Or(HighBytes(rb, ga), opaque);
             T simple = V::CmpEq32(V::template Srli32<24>(dv), full);
             return OneByOne(out, simple, dv, dv, dv,
                             [q, a](uint32_t dp, uint32_t, uint32_t) { return FillOverPixel(dp, q, a); });
@@ -437,24 +455,24 @@ template <class V> struct VectorKernels {
         const T k = V::Set16(static_cast<uint16_t>(keep)), colour = V::Set32(0x00FFFFFF), t = V::Set32(term);
         Fill32(d, count, [&](T dv) {
             // Each byte times keep fits 16 bits (keep is at most 256).
-            T lo = V::template Srli16<8>(V::Mullo16(V::Lo8(dv), k));
-            T hi = V::template Srli16<8>(V::Mullo16(V::Hi8(dv), k));
-            return V::Add32(V::And(V::Pack16(lo, hi), colour), t);
+            return V::Add32(V::And(HighBytes(V::Mullo16(RB(dv), k), V::Mullo16(GA(dv), k)), colour), t);
         });
     }
 
     // ---- 32-bit display, byte channels ----
 
-    static T Multipliers(const NativeTint& t)
-    {
-        return V::SetChannels16(static_cast<short>(t.mCb), static_cast<short>(t.mCg), static_cast<short>(t.mCr), 0);
-    }
+    static Multipliers TintMultipliers(const NativeTint& t) { return Multipliers(t.mCb, t.mCg, t.mCr); }
 
     template <class Spans> static inline void Blend8888On(const Spans& spans)
     {
-        const T colour = V::Set32(0x00FFFFFF), base = V::Set32(256);
-        spans.Each([&](T dv, T nv) {
+        const T colour = V::Set32(0x00FFFFFF), base = V::Set32(256), full = V::Set32(255);
+        spans.Reading([&](const uint32_t* at, T nv) {
             T na = V::template Srli32<24>(nv);
+            // Every value opaque: the blend gives the values themselves
+            // (the destination is not even read).
+            if (V::AllEq32(na, full))
+                return nv;
+            T dv = V::Load(at);
             T ia = V::Sub32(base, na);
             return Select(V::CmpEq32(na, V::Zero()), dv, V::Add32(nv, V::And(Scale(dv, ia), colour)));
         });
@@ -472,15 +490,16 @@ template <class V> struct VectorKernels {
 
     template <class Spans> static inline void Tint8888On(const Spans& spans, const NativeTint& tint)
     {
-        const T mult = Multipliers(tint), ca = V::Set32(tint.mCa), magic = V::Set32(0x8081);
-        const T colour = V::Set32(0x00FFFFFF), base = V::Set32(256), full = V::Set32(255);
+        const Multipliers mult = TintMultipliers(tint);
+        const T ca = V::Set32(tint.mCa), magic = V::Set32(0x8081);
+        const T colour = V::Set32(0x00FFFFFF), base = V::Set32(0x01000100), full = V::Set32(255);
         const bool opaqueForm = tint.mOpaqueForm && tint.mCa == 255;
         spans.Each([&](T dv, T nv) {
             T na = V::template Srli32<24>(nv);
-            T iat = V::Sub32(base, Div255(V::Mullo16(na, ca), magic));
-            T lo = V::Add16(V::Mullo16(V::Lo8(dv), LanesLo(iat)), V::Mullo16(V::Lo8(nv), mult));
-            T hi = V::Add16(V::Mullo16(V::Hi8(dv), LanesHi(iat)), V::Mullo16(V::Hi8(nv), mult));
-            T blend = V::And(V::Pack16(V::template Srli16<8>(lo), V::template Srli16<8>(hi)), colour);
+            T iat = V::Sub32(base, Pairs(Div255(V::Mullo16(na, ca), magic)));
+            T rb = V::Add16(V::Mullo16(RB(dv), iat), V::Mullo16(RB(nv), mult.mRB));
+            T ga = V::Add16(V::Mullo16(GA(dv), iat), V::Mullo16(GA(nv), mult.mGA));
+            T blend = V::And(HighBytes(rb, ga), colour);
             T out = opaqueForm ? Select(V::CmpEq32(na, full), ScaleBy(nv, mult), blend) : blend;
             return Select(V::CmpEq32(na, V::Zero()), dv, out);
         });
@@ -515,7 +534,8 @@ template <class V> struct VectorKernels {
     template <class Spans> static inline void AddSatTint8888On(const Spans& spans, const NativeTint& tint)
     {
         // The multipliers of the alpha lanes are 0: the scaled value's top byte is 0.
-        const T colour = V::Set32(0x00FFFFFF), mult = Multipliers(tint);
+        const T colour = V::Set32(0x00FFFFFF);
+        const Multipliers mult = TintMultipliers(tint);
         spans.Each([&](T dv, T nv) { return V::AddsU8(V::And(dv, colour), ScaleBy(nv, mult)); });
     }
 
