@@ -1055,6 +1055,21 @@ def check_shape(name, levels, expert, report):
                          "round %d should be level %d of stage %d", j + 1, first + j, stage)
 
 
+def check_room_times(levels, report):
+    """Where a level draws a window strip over its room (SpecialDraw 2: the strip and the boat seen through
+    it, CloudImage1 and CloudImage2), both pictures are of the room's time of day, named with the room's
+    suffix (_b, _l or _d), so that the strip is lit as the room around it."""
+    for lv in levels:
+        room = lv.get("RoomImage", "")
+        if lv.get("SpecialDraw", "0").strip() != "2" or "_" not in room:
+            continue
+        time = room.rsplit("_", 1)[1]
+        for key in ("CloudImage1", "CloudImage2"):
+            pic = lv.get(key, "")
+            report.check(pic.rsplit("_", 1)[-1] == time and "_" in pic, lv.el,
+                         "%s %s is not of the time of day of the room %s", key, pic or "(none)", room)
+
+
 def check_goals(name, levels, report):
     adv = [lv for lv in levels if mode_of(lv) == 0]
     for lv in levels:
@@ -1229,6 +1244,7 @@ def check_all(levels_dir, table=False):
     for name, levels in lists.items():
         check_shape(name, levels, name == "GameExp.xml", report)
         check_goals(name, levels, report)
+        check_room_times(levels, report)
         counts[name] = check_customers(levels_dir, name, levels, report, cache)
     check_layouts(levels_dir, list(lists.values()), report)
     if len(lists) == 2:
@@ -1289,6 +1305,10 @@ SELF_TEST_CASES = [
     ("Game.xml", 'CustomerFile="R5_Circus.xml"', 'CustomerFile="R5_Circuss.xml"', "File not found"),
     ("Game.xml", 'CustomerIntro="Cowgirl"', 'CustomerIntro="Cowgril"', "Invalid Customer Type: Cowgril"),
     ("Game.xml", 'Medal_Silver="450"', 'Medal_Silver="850"', "medals must rise"),
+    ("Game.xml", 'RoomImage="boardwalk_d" CloudImage1="window_d"', 'RoomImage="boardwalk_d" CloudImage1="window_l"',
+     "CloudImage1 window_l is not of the time of day of the room boardwalk_d"),
+    ("GameExp.xml", 'CloudImage2="boat_b"', 'CloudImage2="boat"',
+     "CloudImage2 boat is not of the time of day of the room"),
     ("Game.xml", re.compile(r'<Level id="R8-15"[^>]*/>\n'), "", "119 adventure levels, 120 wanted"),
     ("Game.xml", re.compile(r'(id="R3-08".*?EarningGoal=")\d+(" ExpertGoal=")\d+'), r"\g<1>5\g<2>4",
      ("EarningGoal 5 does not rise", "ExpertGoal 4 must be above EarningGoal 5")),

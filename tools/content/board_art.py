@@ -375,6 +375,56 @@ def check(out_dir):
         for t in board_rooms.TIMES:
             path = pathlib.Path(out_dir) / f"images/diners/{name}_{t}.png"
             assert path.is_file() and png_size(path) == (800, 600), path
+    check_window_light(out_dir)
+    check_tank_pipes(pathlib.Path(out_dir) / file_for("ICECREAM_TANK"))
+
+
+def read_png(path):
+    """Straight-alpha RGBA array of a PNG file."""
+    import cairo
+    return ak.to_rgba(cairo.ImageSurface.create_from_png(str(path)))
+
+
+def check_window_light(out_dir, tolerance=0.12):
+    """The seaside window strip of each time of day is lit as its room: its
+    colours, against the noon strip's, change as the room's sill beside it
+    (x 0-540 under the window band) changes against the noon room. (The
+    morning haze lifts dark colours more than light ones, so the strip's wood
+    and the boardwalk's white sill differ by up to 0.11 in blue at morning;
+    an unlit strip differs by 0.35 at evening.)"""
+    import numpy as np
+    d = pathlib.Path(out_dir) / "images/diners"
+    sill = (slice(80, 92), slice(0, board_rooms.SEA_WINDOW_X))
+    for name in board_rooms.SEASIDE:
+        noon_room = read_png(d / f"{name}_l.png")[sill][:, :, :3].reshape(-1, 3).astype(float).mean(0)
+        noon_strip = read_png(d / "window_l.png")
+        solid = noon_strip[:, :, 3] == 255
+        for t in board_rooms.TIMES:
+            strip = read_png(d / f"window_{t}.png")
+            assert strip.shape == noon_strip.shape and (strip[:, :, 3] == noon_strip[:, :, 3]).all(), t
+            room = read_png(d / f"{name}_{t}.png")[sill][:, :, :3].reshape(-1, 3).astype(float).mean(0)
+            got = strip[solid][:, :3].astype(float).mean(0) / noon_strip[solid][:, :3].astype(float).mean(0)
+            want = room / noon_room
+            assert np.abs(got - want).max() <= tolerance, \
+                "window_%s: lit %s, its room %s_%s %s" % (t, np.round(got, 2), name, t, np.round(want, 2))
+
+
+def check_tank_pipes(path):
+    """Each feed pipe of the ice-cream tank ends in the picture at a nut
+    wider than the pipe and a cap, with clear rows under it: a head not yet
+    bought leaves a closed pipe end, not a pipe cut off in the air."""
+    solid = read_png(path)[:, :, 3] >= 128
+    h = solid.shape[0]
+    for x in board_pieces.TANK_PIPES:
+        pipe = solid[:, x:x + board_pieces.TANK_PIPE_W].any(axis=1)
+        rows = [y for y in range(h) if pipe[y]]
+        end = rows[-1]
+        assert end < h - 2, "tank pipe at x %d runs out of the picture at row %d" % (x, end)
+        around = solid[:, max(0, x - 4):x + board_pieces.TANK_PIPE_W + 4]
+        below_body = range(board_pieces.TANK_NUT[0] - 4, end + 1)
+        widest = max(int(around[y].sum()) for y in below_body)
+        assert widest >= board_pieces.TANK_PIPE_W + 4, \
+            "tank pipe at x %d ends without a nut or cap (widest %d px)" % (x, widest)
 
 
 def manifest_cuts(path):

@@ -174,13 +174,29 @@ def sign(w, h, word, rgb, sub=None, stars=False, pause=False):
 
 # ---------------------------------------------------------------- tank and cabinet
 
+# The tank's feed pipes: left edge, width, and the rows of the coupling nut and
+# the cap that close each pipe's lower end. A head not bought yet leaves its
+# pipe capped under the tank; a bought head hangs over the cap and hides it
+# (the head boxes' tops lie at screen y 43-47).
+TANK_PIPES = (4, 28, 84)
+TANK_PIPE_W = 11
+TANK_NUT = (48, 54)
+TANK_CAP_END = 60
+
+
 def icecream_tank(w=126, h=70):
     surf, ctx = bc.canvas(w, h)
     # three feed pipes down to the soft-serve heads hanging below (their
-    # tops at screen x 639-682, 678-728, 741-788)
-    for x in (4, 28, 84):
-        ctx.rectangle(x, 40, 11, 30)
+    # tops at screen x 639-682, 678-728, 741-788), each closed by a nut and
+    # a domed cap
+    for x in TANK_PIPES:
+        ctx.rectangle(x, 40, TANK_PIPE_W, TANK_NUT[0] + 2 - 40)
         bc.paint(ctx, bc.STEEL, lw=2.5)
+        cap_top = TANK_NUT[1] - 1
+        bc.rrect(ctx, x + 0.5, cap_top, TANK_PIPE_W - 1, TANK_CAP_END - cap_top, 4)
+        bc.paint(ctx, bc.STEEL, lw=2, light=0.5)
+        bc.rrect(ctx, x - 2.5, TANK_NUT[0], TANK_PIPE_W + 5, TANK_NUT[1] - TANK_NUT[0], 2)
+        bc.paint(ctx, bc.STEEL_DARK, lw=2)
     bc.rrect(ctx, 2, -20, w - 4, 64, 18)
     bc.paint(ctx, bc.STEEL, lw=3, light=0.45)
     for k, c in enumerate((bc.VANILLA, bc.CHOC, bc.STRAWB)):

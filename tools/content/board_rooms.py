@@ -80,11 +80,11 @@ MATERIALS = {
 #   of the cast shadows; beams: (colour, strength, slant dx per 100 px down).
 LIGHT = {
     "b": dict(sky=("#a9d2ec", "#ffe3b8"), sun=(700, 62, 15, "#fff2c4"), ambient=(1.0, 0.95, 0.86),
-              shadow=(-11, 5, 3, 0.30), beams=("#ffe2a0", 0.22, -45)),
+              shadow=(-11, 5, 3, 0.30), beams=("#ffe2a0", 0.22, -45), outside=(1.0, 0.95, 0.88)),
     "l": dict(sky=("#4fa3e3", "#c4e6f8"), sun=(596, 16, 12, "#fffdf0"), ambient=(1.05, 1.05, 1.05),
-              shadow=(1, 7, 2, 0.34), beams=("#ffffff", 0.10, 0)),
+              shadow=(1, 7, 2, 0.34), beams=("#ffffff", 0.10, 0), outside=(1.0, 1.0, 1.0)),
     "d": dict(sky=("#33386e", "#f08a5a"), sun=None, ambient=(0.80, 0.70, 0.68),
-              shadow=(9, 6, 5, 0.22), beams=("#ffab6a", 0.12, 60)),
+              shadow=(9, 6, 5, 0.22), beams=("#ffab6a", 0.12, 60), outside=(0.66, 0.56, 0.70)),
 }
 
 
@@ -1223,6 +1223,18 @@ def _glows(glows):
     return out
 
 
+def _room_light(rgb, time, solid):
+    """The room's own light on colours (floats 0..1, H x W x 3) where `solid`
+    (0..1) covers them: the time of day's ambient colour and the soft morning
+    haze. Every picture of the room's fittings takes it, so that a piece drawn
+    over the room (the seaside window strip) is lit as the room around it."""
+    amb = np.array(LIGHT[time]["ambient"], np.float32)
+    rgb = rgb * (1 - solid[:, :, None]) + rgb * amb * solid[:, :, None]
+    if time == "b":  # a soft morning haze
+        rgb = rgb * 0.93 + np.array([1.0, 0.94, 0.85], np.float32) * 0.07 * solid[:, :, None]
+    return rgb
+
+
 def room(name, time, parts=None):
     """One room picture: the sky, the room, the shadows its fittings and the
     belt cast for this time of day, the light through the windows, and the
@@ -1246,10 +1258,7 @@ def room(name, time, parts=None):
     img = _over(img, belt)
     # the room's own light; the sky through the windows keeps its colours
     solid = np.maximum(np.maximum(struct[:, :, 3], props[:, :, 3]), belt[:, :, 3]).astype(np.float32) / 255
-    amb = np.array(light["ambient"], np.float32)
-    img = img * (1 - solid[:, :, None]) + img * amb * solid[:, :, None]
-    if time == "b":  # a soft morning haze
-        img = img * 0.93 + np.array([1.0, 0.94, 0.85], np.float32) * 0.07 * solid[:, :, None]
+    img = _room_light(img, time, solid)
     beams = _beams(name, time).astype(np.float32) / 255
     b = beams[:, :, :3] * beams[:, :, 3:4] * solid[:, :, None]
     img = 1 - (1 - img) * (1 - b)
@@ -1284,12 +1293,13 @@ def clouds(w, h, seed, tint="#ffffff"):
     return ak.to_rgba(surf)
 
 
-def window_strip(w=260, h=120):
+def window_strip(time, w=260, h=120):
     """The seaside window frame at the top right: a wooden frame with a clear
     pane at the left through which boats pass, and right of it a boarded wall
     with a steel rail along its top. The soft-serve heads of the lunch kitchen
     hang from that rail (screen x 638-789, y 32-78), so they are seen in front
-    of a solid wall, never against the sea."""
+    of a solid wall, never against the sea. The strip is drawn over the room
+    of the level's time of day and takes that room's light."""
     surf, ctx = bc.canvas(w, h)
     frame = ak.hex_rgb("#8a5a36")
     pane_r = PANE_RIGHT
@@ -1343,10 +1353,15 @@ def window_strip(w=260, h=120):
     for a in (-0.6, 0, 0.6):
         bc.ellipse(ctx, 34 + 10 * math.sin(a), h - 46 - 6 * math.cos(a), 5, 9)
         bc.paint(ctx, ak.LETTUCE, lw=1.5)
-    return ak.to_rgba(surf)
+    out = ak.to_rgba(surf)
+    rgb = _room_light(out[:, :, :3].astype(np.float32) / 255, time, np.ones((h, w), np.float32))
+    out[:, :, :3] = np.rint(np.clip(rgb, 0, 1) * 255)
+    return out
 
 
-def boat(w=120, h=60):
+def boat(time, w=120, h=60):
+    """A sailing boat out on the sea, in the daylight of the time of day
+    (dimmed to the dusk's blue at evening)."""
     surf, ctx = bc.canvas(w, h)
     bc.poly(ctx, [(10, 40), (w - 8, 40), (w - 24, h - 6), (22, h - 6)])
     bc.paint(ctx, ak.hex_rgb("#d8402f"), lw=2.5)
@@ -1357,7 +1372,10 @@ def boat(w=120, h=60):
     bc.paint(ctx, ak.CREAM, lw=2.5)
     bc.poly(ctx, [(56, 10), (26, 34), (56, 34)])
     bc.paint(ctx, ak.hex_rgb("#f2b632"), lw=2.5)
-    return ak.to_rgba(surf)
+    out = ak.to_rgba(surf)
+    rgb = out[:, :, :3].astype(np.float32) * np.array(LIGHT[time]["outside"], np.float32)
+    out[:, :, :3] = np.rint(np.clip(rgb, 0, 255))
+    return out
 
 
 def draw_all():
@@ -1370,6 +1388,7 @@ def draw_all():
             out[f"images/diners/{name}_{t}.png"] = room(name, t, parts)
     out["images/diners/clouds1.png"] = clouds(400, 80, 11)
     out["images/diners/clouds2.png"] = clouds(300, 70, 23, "#f4f7fb")
-    out["images/diners/window.png"] = window_strip()
-    out["images/diners/boat.png"] = boat()
+    for t in TIMES:  # the level names the strip and the boat of its room's time of day
+        out[f"images/diners/window_{t}.png"] = window_strip(t)
+        out[f"images/diners/boat_{t}.png"] = boat(t)
     return out
