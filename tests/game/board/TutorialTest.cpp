@@ -267,6 +267,44 @@ TEST_F(TutorialTest, FirstLevelScript)
     EXPECT_TRUE(mTutorial->AllowGrabItem(St("belt"), nullptr));
 }
 
+// The first lesson's bubbles as the player meets them: each step is entered
+// when the hand changes, so its words must fit what the hand then holds and
+// what the step still lets the player do.
+TEST_F(TutorialTest, FirstLevelBubblesFitWhatIsInTheHand)
+{
+    using ::testing::HasSubstr;
+    using ::testing::Not;
+    StartLevel(0);
+    const ItemType plate = GetItemTypeByName("PlateEntreeSmall");
+
+    // A loose egg in the hand, the plate still on the belt: the next click is
+    // the plate's.
+    Hold(new Item(IT_EggFried));
+    ASSERT_EQ(mTutorial->mState, 3);
+    EXPECT_THAT(BubbleText(), HasSubstr("click the plate"));
+
+    // The plate in the hand with one of its three parts: two are still to come,
+    // so the step cannot speak of a last one.
+    SmartPtr<Item> two = CreateFromIngredients(plate, IT_EggFried);
+    Hold(two);
+    ASSERT_EQ(mTutorial->mState, 4);
+    EXPECT_THAT(BubbleText(), Not(HasSubstr("last part")));
+    EXPECT_THAT(BubbleText(), HasSubstr("parts"));
+
+    // The second order's plate picked up from the belt: a left click on the
+    // customer is refused in this step and only a right click hands it over,
+    // so the tip must speak of the plate in the hand, not only of the belt.
+    mTutorial->SetState(7);
+    SmartPtr<Item> sausages = CreateFromIngredients(plate, IT_SausagePatty, IT_SausagePatty);
+    Hold(sausages);
+    ASSERT_EQ(mTutorial->mState, 8);
+    SmartPtr<Station> customer = NamedStation("customer", 0);
+    EXPECT_FALSE(mTutorial->AllowDropItem(customer.get(), sausages));
+    EXPECT_TRUE(mTutorial->AllowRightClickDeliver());
+    EXPECT_THAT(BubbleText(), HasSubstr("right-click"));
+    EXPECT_THAT(BubbleText(), HasSubstr("in your hand"));
+}
+
 TEST_F(TutorialTest, AdvanceOnPutDownPickUpAndItemGone)
 {
     mTutorial->SetState(10);
