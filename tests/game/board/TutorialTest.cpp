@@ -409,6 +409,36 @@ TEST_F(TutorialTest, MachineTutorialFollowsTheFills)
     EXPECT_EQ(BubbleText(), "Pick up an empty cup from the belt.");
 }
 
+// The step after the second full container is picked up from the machine: the
+// belt is closed and empty (its three containers are all used), the only move
+// left is putting the one in the hand back on the machine, and the bubble
+// must ask for that, not for a fresh container the player cannot find.
+TEST_F(TutorialTest, MachineLessonAsksToPutTheHeldContainerBack)
+{
+    using ::testing::HasSubstr;
+    using ::testing::Not;
+    struct Case {
+        int forced;
+        const char* machineId;
+        const char* product;
+    };
+    for (const Case& c : {Case{1, "cola", "LargeCola"}, Case{2, "fries", "LargeFries"}}) {
+        SCOPED_TRACE(c.machineId);
+        mBoard.mStations.push_back(NamedStation(c.machineId, 7));
+        mTutorial->mTutorialFlag = TUTORIAL_MACHINE;
+        mTutorial->mForcedMachine = c.forced;
+        mTutorial->SetState(16);
+        mTutorial->SetState(24);
+        SmartPtr<Item> full(new Item(GetItemTypeByName(c.product)));
+        Hold(full);
+        ASSERT_EQ(mTutorial->mState, 25);
+        EXPECT_FALSE(mTutorial->AllowGrabItem(St("belt"), nullptr));
+        EXPECT_TRUE(mTutorial->AllowDropItem(St(c.machineId), full));
+        EXPECT_THAT(BubbleText(), HasSubstr("back on"));
+        EXPECT_THAT(BubbleText(), Not(HasSubstr("fresh")));
+    }
+}
+
 TEST_F(TutorialTest, GrillTutorialLimitsTheBelt)
 {
     StartLevel(2, 94);
