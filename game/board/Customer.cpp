@@ -655,7 +655,14 @@ bool Customer::CheckDrop(Item* item, float& dist)
         dist = DistSquared(static_cast<float>(mX - 121), static_cast<float>(drawnY + 75), p.x, p.y);
         return true;
     }
-    if (!overlaps(mX - 75, mX + 75, drawnY - 48, drawnY + 48))
+    // The order bubble, and the figure itself: the figure stands left of the
+    // bubble, mostly outside the bubble's area, and a player hands an item to
+    // the person as often as to the bubble. The figure's area is the one a
+    // shirt is taken in, around the head and down the body.
+    const PlixVector2 head = GetHeadPos(false);
+    const int hx = static_cast<int>(head.x);
+    const int hy = static_cast<int>(head.y);
+    if (!overlaps(mX - 75, mX + 75, drawnY - 48, drawnY + 48) && !overlaps(hx - 50, hx + 50, hy - 25, hy + 975))
         return false;
     dist = DistSquared(static_cast<float>(mX), static_cast<float>(drawnY), p.x, p.y);
     return true;

@@ -79,6 +79,52 @@ TEST_F(BoardClickPlayTest, DinerFirstDishBuiltOnTheTableAndServedByClicks)
     EXPECT_EQ(1, customer->mItems[0].mDelivered);
 }
 
+// A narrow item (a fry box, a cup) in the hand, clicked on the customer's
+// figure: on the face and on the chest, left of the order bubble, as a player
+// hands it over. The figure takes it as the bubble does; a click beside the
+// figure, at the board's left edge, still takes nothing.
+TEST_F(BoardClickPlayTest, ANarrowItemClickedOnTheCustomersFigureIsTaken)
+{
+    Start(0);
+    Customer* customer = WaitForCustomerAt(0, 2000);
+    ASSERT_NE(customer, nullptr);
+    ASSERT_FALSE(customer->mItems.empty());
+    for (const char* name : {"LargeFries", "LargeCola"}) {
+        SCOPED_TRACE(name);
+        const ItemType type = GetItemTypeByName(name);
+        customer->mItems[0].mItem = new Item(type);
+        customer->mItems[0].mDelivered = 0;
+        customer->mItems[0].mCount = 2;
+        const PlixVector2 head = customer->GetHeadPos(false);
+        const int hx = static_cast<int>(head.x);
+        const int hy = static_cast<int>(head.y);
+        ASSERT_LT(hx + 20, customer->mX - 75) << "the face stands clear of the bubble's area";
+        struct Spot {
+            const char* what;
+            int x, y;
+            bool taken;
+        };
+        const Spot spots[] = {
+            {"left of the figure", hx - 80, hy + 40, false},
+            {"the face", hx, hy + 30, true},
+            {"the chest", hx, hy + 90, true},
+        };
+        for (const Spot& spot : spots) {
+            SCOPED_TRACE(spot.what);
+            mBoard->SetDragItem(new Item(type));
+            mBoard->mDragOffsetX = mBoard->mDragOffsetY = 0;
+            const int before = customer->mItems[0].mDelivered;
+            mBoard->MouseMove(spot.x, spot.y);
+            Tick(1);
+            mBoard->MouseDown(spot.x, spot.y, 1);
+            EXPECT_EQ(spot.taken, mBoard->GetDragItem() == nullptr);
+            EXPECT_EQ(before + (spot.taken ? 1 : 0), customer->mItems[0].mDelivered);
+            mBoard->SetDragItem(nullptr);
+            customer->mItems[0].mDelivered = 0;
+        }
+    }
+}
+
 } // namespace
 
 namespace {

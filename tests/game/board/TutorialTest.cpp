@@ -267,6 +267,44 @@ TEST_F(TutorialTest, FirstLevelScript)
     EXPECT_TRUE(mTutorial->AllowGrabItem(St("belt"), nullptr));
 }
 
+// The first lesson's bubbles as the player meets them: each step is entered
+// when the hand changes, so its words must fit what the hand then holds and
+// what the step still lets the player do.
+TEST_F(TutorialTest, FirstLevelBubblesFitWhatIsInTheHand)
+{
+    using ::testing::HasSubstr;
+    using ::testing::Not;
+    StartLevel(0);
+    const ItemType plate = GetItemTypeByName("PlateEntreeSmall");
+
+    // A loose egg in the hand, the plate still on the belt: the next click is
+    // the plate's.
+    Hold(new Item(IT_EggFried));
+    ASSERT_EQ(mTutorial->mState, 3);
+    EXPECT_THAT(BubbleText(), HasSubstr("click the plate"));
+
+    // The plate in the hand with one of its three parts: two are still to come,
+    // so the step cannot speak of a last one.
+    SmartPtr<Item> two = CreateFromIngredients(plate, IT_EggFried);
+    Hold(two);
+    ASSERT_EQ(mTutorial->mState, 4);
+    EXPECT_THAT(BubbleText(), Not(HasSubstr("last part")));
+    EXPECT_THAT(BubbleText(), HasSubstr("parts"));
+
+    // The second order's plate picked up from the belt: a left click on the
+    // customer is refused in this step and only a right click hands it over,
+    // so the tip must speak of the plate in the hand, not only of the belt.
+    mTutorial->SetState(7);
+    SmartPtr<Item> sausages = CreateFromIngredients(plate, IT_SausagePatty, IT_SausagePatty);
+    Hold(sausages);
+    ASSERT_EQ(mTutorial->mState, 8);
+    SmartPtr<Station> customer = NamedStation("customer", 0);
+    EXPECT_FALSE(mTutorial->AllowDropItem(customer.get(), sausages));
+    EXPECT_TRUE(mTutorial->AllowRightClickDeliver());
+    EXPECT_THAT(BubbleText(), HasSubstr("right-click"));
+    EXPECT_THAT(BubbleText(), HasSubstr("in your hand"));
+}
+
 TEST_F(TutorialTest, AdvanceOnPutDownPickUpAndItemGone)
 {
     mTutorial->SetState(10);
@@ -369,6 +407,36 @@ TEST_F(TutorialTest, MachineTutorialFollowsTheFills)
     EXPECT_EQ(mTutorial->mMachineId, "cola");
     EXPECT_EQ(mTutorial->mBubbleStrId, 1635);
     EXPECT_EQ(BubbleText(), "Pick up an empty cup from the belt.");
+}
+
+// The step after the second full container is picked up from the machine: the
+// belt is closed and empty (its three containers are all used), the only move
+// left is putting the one in the hand back on the machine, and the bubble
+// must ask for that, not for a fresh container the player cannot find.
+TEST_F(TutorialTest, MachineLessonAsksToPutTheHeldContainerBack)
+{
+    using ::testing::HasSubstr;
+    using ::testing::Not;
+    struct Case {
+        int forced;
+        const char* machineId;
+        const char* product;
+    };
+    for (const Case& c : {Case{1, "cola", "LargeCola"}, Case{2, "fries", "LargeFries"}}) {
+        SCOPED_TRACE(c.machineId);
+        mBoard.mStations.push_back(NamedStation(c.machineId, 7));
+        mTutorial->mTutorialFlag = TUTORIAL_MACHINE;
+        mTutorial->mForcedMachine = c.forced;
+        mTutorial->SetState(16);
+        mTutorial->SetState(24);
+        SmartPtr<Item> full(new Item(GetItemTypeByName(c.product)));
+        Hold(full);
+        ASSERT_EQ(mTutorial->mState, 25);
+        EXPECT_FALSE(mTutorial->AllowGrabItem(St("belt"), nullptr));
+        EXPECT_TRUE(mTutorial->AllowDropItem(St(c.machineId), full));
+        EXPECT_THAT(BubbleText(), HasSubstr("back on"));
+        EXPECT_THAT(BubbleText(), Not(HasSubstr("fresh")));
+    }
 }
 
 TEST_F(TutorialTest, GrillTutorialLimitsTheBelt)
