@@ -639,13 +639,13 @@ bool Customer::CheckDrop(Item* item, float& dist)
         return false;
     const int drawnY = GetCenterY();
     const PlixVector2 p = item->mPos;
-    if (item->mType == IT_Shirt) {
-        const PlixVector2 head = GetHeadPos(false);
-        const int hx = static_cast<int>(head.x);
-        const int hy = static_cast<int>(head.y);
-        return p.x >= static_cast<float>(hx - 50) && p.x < static_cast<float>(hx + 50) &&
-               p.y >= static_cast<float>(hy - 25) && p.y < static_cast<float>(hy + 975);
-    }
+    // The figure: around the head and down the body.
+    const PlixVector2 head = GetHeadPos(false);
+    const int figureLeft = static_cast<int>(head.x) - 50, figureRight = figureLeft + 100;
+    const int figureTop = static_cast<int>(head.y) - 25, figureBottom = figureTop + 1000;
+    if (item->mType == IT_Shirt)
+        return p.x >= static_cast<float>(figureLeft) && p.x < static_cast<float>(figureRight) &&
+               p.y >= static_cast<float>(figureTop) && p.y < static_cast<float>(figureBottom);
     const TRect<int> r = item->GetBoundingRect();
     auto overlaps = [&](int x0, int x1, int y0, int y1) {
         return r.mX < x1 && r.mX + r.mWidth > x0 && r.mY < y1 && r.mY + r.mHeight > y0;
@@ -657,12 +657,9 @@ bool Customer::CheckDrop(Item* item, float& dist)
     }
     // The order bubble, and the figure itself: the figure stands left of the
     // bubble, mostly outside the bubble's area, and a player hands an item to
-    // the person as often as to the bubble. The figure's area is the one a
-    // shirt is taken in, around the head and down the body.
-    const PlixVector2 head = GetHeadPos(false);
-    const int hx = static_cast<int>(head.x);
-    const int hy = static_cast<int>(head.y);
-    if (!overlaps(mX - 75, mX + 75, drawnY - 48, drawnY + 48) && !overlaps(hx - 50, hx + 50, hy - 25, hy + 975))
+    // the person as often as to the bubble.
+    if (!overlaps(mX - 75, mX + 75, drawnY - 48, drawnY + 48) &&
+        !overlaps(figureLeft, figureRight, figureTop, figureBottom))
         return false;
     dist = DistSquared(static_cast<float>(mX), static_cast<float>(drawnY), p.x, p.y);
     return true;

@@ -128,6 +128,11 @@ def to_rgba(surf):
     return out
 
 
+def read_png(path):
+    """Straight-alpha RGBA array of a PNG file."""
+    return to_rgba(cairo.ImageSurface.create_from_png(str(path)))
+
+
 def from_rgba(rgba):
     """A cairo surface holding a straight-alpha RGBA array (for composing)."""
     h, w = rgba.shape[:2]

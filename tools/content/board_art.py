@@ -379,12 +379,6 @@ def check(out_dir):
     check_tank_pipes(pathlib.Path(out_dir) / file_for("ICECREAM_TANK"))
 
 
-def read_png(path):
-    """Straight-alpha RGBA array of a PNG file."""
-    import cairo
-    return ak.to_rgba(cairo.ImageSurface.create_from_png(str(path)))
-
-
 def check_window_light(out_dir, tolerance=0.12):
     """The seaside window strip of each time of day is lit as its room: its
     colours, against the noon strip's, change as the room's sill beside it
@@ -396,13 +390,13 @@ def check_window_light(out_dir, tolerance=0.12):
     d = pathlib.Path(out_dir) / "images/diners"
     sill = (slice(80, 92), slice(0, board_rooms.SEA_WINDOW_X))
     for name in board_rooms.SEASIDE:
-        noon_room = read_png(d / f"{name}_l.png")[sill][:, :, :3].reshape(-1, 3).astype(float).mean(0)
-        noon_strip = read_png(d / "window_l.png")
+        noon_room = ak.read_png(d / f"{name}_l.png")[sill][:, :, :3].reshape(-1, 3).astype(float).mean(0)
+        noon_strip = ak.read_png(d / "window_l.png")
         solid = noon_strip[:, :, 3] == 255
         for t in board_rooms.TIMES:
-            strip = read_png(d / f"window_{t}.png")
+            strip = ak.read_png(d / f"window_{t}.png")
             assert strip.shape == noon_strip.shape and (strip[:, :, 3] == noon_strip[:, :, 3]).all(), t
-            room = read_png(d / f"{name}_{t}.png")[sill][:, :, :3].reshape(-1, 3).astype(float).mean(0)
+            room = ak.read_png(d / f"{name}_{t}.png")[sill][:, :, :3].reshape(-1, 3).astype(float).mean(0)
             got = strip[solid][:, :3].astype(float).mean(0) / noon_strip[solid][:, :3].astype(float).mean(0)
             want = room / noon_room
             assert np.abs(got - want).max() <= tolerance, \
@@ -413,7 +407,7 @@ def check_tank_pipes(path):
     """Each feed pipe of the ice-cream tank ends in the picture at a nut
     wider than the pipe and a cap, with clear rows under it: a head not yet
     bought leaves a closed pipe end, not a pipe cut off in the air."""
-    solid = read_png(path)[:, :, 3] >= 128
+    solid = ak.read_png(path)[:, :, 3] >= 128
     h = solid.shape[0]
     for x in board_pieces.TANK_PIPES:
         pipe = solid[:, x:x + board_pieces.TANK_PIPE_W].any(axis=1)

@@ -4,7 +4,6 @@ plain panel, at 100% and 50%) and a mock board frame that places a room,
 machines and customers at their board coordinates.
 """
 
-import cairo
 import numpy as np
 
 import artkit as ak
@@ -20,10 +19,6 @@ GROUPS = [
     ("fills", ("SHAKEMID", "MELT", "FILL_", "SODAMID", "FIZZY", "FLOATMID", "MILK", "HOTCHOC", "COFFEE_TUBE",
                "FLAKES_MILK", "FRUITYOS_MILK", "OATMEAL_MILK", "BOWL_FRONT", "TUBE", "_TOP", "CEREAL")),
 ]
-
-
-def load(path):
-    return ak.to_rgba(cairo.ImageSurface.create_from_png(str(path)))
 
 
 def group_of(name):
@@ -47,7 +42,7 @@ def sheets(out_dir, sheet_dir, scope):
     sheet_dir.mkdir(parents=True, exist_ok=True)
     by_group = {}
     for _id, name, w, h, cels in scope:
-        img = load(out_dir / ("images/" + name.lower() + ".png"))
+        img = ak.read_png(out_dir / ("images/" + name.lower() + ".png"))
         parts = [img[k * h:(k + 1) * h] for k in range(cels)]
         entries = [("%s%s" % (name.lower()[:18], "" if cels == 1 else "#%d" % k), parts[k])
                    for k in sample(parts)]
@@ -57,12 +52,12 @@ def sheets(out_dir, sheet_dir, scope):
         for bg, tag in (((0.93, 0.9, 0.84), "panel"), ((0.55, 0.62, 0.6), "dark")):
             p = sheet_dir / ("board-%s-%s.png" % (g, tag))
             ak.contact_sheet(entries, p, cell=cell, columns=8 if g == "customers" else 10, background=bg)
-            half = load(p)[::2, ::2].copy()
+            half = ak.read_png(p)[::2, ::2].copy()
             ak.save_png(half, sheet_dir / ("board-%s-%s-50.png" % (g, tag)))
     rooms = []
     for name in ("diner", "boardwalk", "saloon", "deli", "circus", "sportsbar", "beachhut", "pagoda"):
         for t in "bld":
-            rooms.append(("%s_%s" % (name, t), load(out_dir / ("images/diners/%s_%s.png" % (name, t)))))
+            rooms.append(("%s_%s" % (name, t), ak.read_png(out_dir / ("images/diners/%s_%s.png" % (name, t)))))
     ak.contact_sheet(rooms, sheet_dir / "board-rooms.png", cell=266, columns=6)
     for t in "bld":
         mock_frame(out_dir, sheet_dir / ("board-mock-%s.png" % t), t)
@@ -72,12 +67,12 @@ def sheets(out_dir, sheet_dir, scope):
 
 def mock_frame(out_dir, path, time, meal="lunch", room="diner"):
     """A board frame at 800 x 600 with the pictures at their coordinates."""
-    im = lambda n: load(out_dir / ("images/" + n.lower() + ".png"))
+    im = lambda n: ak.read_png(out_dir / ("images/" + n.lower() + ".png"))
 
     def cel(n, h, k):
         return im(n)[k * h:(k + 1) * h]
 
-    frame = load(out_dir / ("images/diners/%s_%s.png" % (room, time)))
+    frame = ak.read_png(out_dir / ("images/diners/%s_%s.png" % (room, time)))
 
     def put(img, x, y):
         bc.blit(frame, img, int(x), int(y))
