@@ -26,6 +26,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <regex>
@@ -34,6 +35,7 @@
 #include <thread>
 #include <vector>
 
+#include "framework/foundation/DataSync.h"
 #include "framework/foundation/Registry.h"
 
 extern char** environ;
@@ -101,11 +103,35 @@ struct Session {
         setenv("SDL_AUDIODRIVER", "dummy", 1);
         setenv("XDG_DATA_HOME", (folder + "/xdg").c_str(), 1);
         setenv("FLIPWICK_RESOURCES", kResources.c_str(), 1);
-        Plix::RegistryFileOpen(folder + "/xdg/Zeptu/Flipwick2/registry.bin");
-        const int32_t zero = 0;
-        Plix::PlixRegistryWrite("SOFTWARE\\Zeptu\\Flipwick2", "Is3D", Plix::REGTYPE_NUMBER,
-                                reinterpret_cast<const uint8_t*>(&zero), 4);
-        return Plix::RegistryFileClose();
+        const std::string settings = folder + "/xdg/Zeptu/Flipwick2";
+        std::error_code error;
+        std::filesystem::create_directories(settings, error);
+        std::ofstream file(settings + "/registry.bin", std::ios::binary);
+        const std::string& bytes = SoftwareDrawingSettings();
+        file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+        return !error && file.good();
+    }
+
+    // The bytes of a settings file that asks for software drawing. This
+    // process's registry is opened once, on no file, and never closed: it
+    // holds one path for the life of the process, so a close would write
+    // every later session's settings into the first session's folder (left
+    // behind after it was removed, while the later sessions ran with the
+    // default settings).
+    static const std::string& SoftwareDrawingSettings()
+    {
+        static const std::string bytes = [] {
+            Plix::RegistryFileOpen("");
+            const int32_t zero = 0;
+            Plix::PlixRegistryWrite("SOFTWARE\\Zeptu\\Flipwick2", "Is3D", Plix::REGTYPE_NUMBER,
+                                    reinterpret_cast<const uint8_t*>(&zero), 4);
+            Plix::DataSync sync;
+            sync.OpenWriter(1024);
+            Plix::RegSyncState(sync);
+            return std::string(reinterpret_cast<const char*>(sync.mWriter->mData.get()),
+                               static_cast<size_t>(sync.mWriter->mDataLen));
+        }();
+        return bytes;
     }
 
     ~Session()

@@ -249,6 +249,8 @@ public:
 
     // ---- Window, cursors, memory images (screen modes, frame drawing) ----
     virtual void MakeWindow();
+    // The message shown when the display cannot be set up with `result`.
+    std::string DisplayFailureText(int result) const;
     virtual void EnforceCursor();
     virtual void ReInitImages();
     virtual void DeleteNativeImageData();

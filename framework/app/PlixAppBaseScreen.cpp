@@ -21,6 +21,17 @@ const int kShowNoActivate = 4;
 
 } // namespace
 
+// The message of a display that cannot be set up: the display's own account
+// of it where it gave one, else what the result means; in words only (the
+// result's code name says nothing to a player).
+std::string PlixAppBase::DisplayFailureText(int result) const
+{
+    const std::string reason =
+        mDDInterface && !mDDInterface->mErrorString.empty() ? mDDInterface->mErrorString
+                                                            : NativeDisplay::ResultDescription(result);
+    return GetString("FAILED_INIT_DISPLAY", "Failed to initialize the display: ") + reason;
+}
+
 Platform* PlixAppBase::CreatePlatform()
 {
     return new PlatformSDL(this);
@@ -64,9 +75,7 @@ void PlixAppBase::MakeWindow()
         Set3DAcclerated(false, true);
         return;
     }
-    Popup(GetString("FAILED_INIT_DISPLAY", "Failed to initialize the display: ") +
-              NativeDisplay::ResultToString(result) + " " + (mDDInterface ? mDDInterface->mErrorString : ""),
-          true);
+    Popup(DisplayFailureText(result), true);
 }
 
 void PlixAppBase::SwitchScreenMode()
@@ -123,9 +132,7 @@ void PlixAppBase::Set3DAcclerated(bool is3D, bool reinit)
         Set3DAcclerated(false, true);
         return;
     }
-    Popup(GetString("FAILED_INIT_DISPLAY", "Failed to initialize the display: ") +
-              NativeDisplay::ResultToString(result) + " " + (mDDInterface ? mDDInterface->mErrorString : ""),
-          true);
+    Popup(DisplayFailureText(result), true);
 }
 
 void PlixAppBase::SetWindowTitle(const std::string& title)

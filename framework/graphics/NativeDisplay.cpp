@@ -118,4 +118,18 @@ std::string NativeDisplay::ResultToString(int result)
     }
 }
 
+std::string NativeDisplay::ResultDescription(int result)
+{
+    switch (result) {
+    case RESULT_OK: return "The display is ready";
+    case RESULT_DD_CREATE_FAIL: return "No display could be opened";
+    case RESULT_SURFACE_FAIL: return "The window's drawing surface could not be made";
+    case RESULT_EXCLUSIVE_FAIL: return "The full screen could not be taken";
+    case RESULT_DISPCHANGE_FAIL: return "The screen's mode could not be changed";
+    case RESULT_INVALID_COLORDEPTH: return "The desktop's colour depth is not supported (16 or 32 bits are)";
+    case RESULT_3D_FAIL: return "3D drawing could not be started";
+    default: return "The display could not be set up";
+    }
+}
+
 } // namespace Plix

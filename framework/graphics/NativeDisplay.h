@@ -84,6 +84,8 @@ public:
     DisplayFormat GetDisplayFormat() const;
 
     static std::string ResultToString(int result);
+    // What a failed result means, in words a player can read.
+    static std::string ResultDescription(int result);
 };
 
 } // namespace Plix

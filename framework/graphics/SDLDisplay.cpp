@@ -37,7 +37,8 @@ bool InitSDLVideo(std::string* error)
     if (asked && *asked) {
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0)
             return true;
-        *error = SDLError();
+        *error = "No display could be opened (" + SDLError() + ")";
+        SDL_SetError("%s", error->c_str());
         return false;
     }
     // SDL reads the driver's name from the environment as it starts; the

@@ -190,10 +190,10 @@ TEST(AppMakeWindowDeathTest, FailuresWithNothingLeftToTryEndTheProgram)
     EXPECT_EXIT(ColourDepthWithWindowedForced(), ::testing::ExitedWithCode(1),
                 "Please set your desktop color depth to 16 bit.");
     EXPECT_EXIT(SoftwareDisplayFails(), ::testing::ExitedWithCode(1),
-                "Failed to initialize the display: RESULT_SURFACE_FAIL no surface today");
+                "Failed to initialize the display: no surface today");
     // A window of the wrong depth forces full screen, which fails the same way.
     EXPECT_EXIT(BothModesFail(), ::testing::ExitedWithCode(1),
-                "Failed to initialize the display: RESULT_INVALID_COLORDEPTH");
+                "Failed to initialize the display: The desktop's colour depth is not supported");
 }
 
 // ---- Switching modes and 3D ----
@@ -269,7 +269,7 @@ TEST(AppScreenModeDeathTest, SoftwareDrawingThatCannotStartEndsTheProgram)
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     PlatEnv noDisplay("DISPLAY", nullptr);
     EXPECT_EXIT(SoftwareFallbackFails(), ::testing::ExitedWithCode(1),
-                "Failed to initialize the display: RESULT_DD_CREATE_FAIL gone");
+                "Failed to initialize the display: gone");
 }
 
 TEST(AppScreenModeTest, TheWindowTitleIsKeptAndPassedOn)

@@ -400,7 +400,7 @@ TEST(PlatformNoDisplayDeathTest, WithoutAnXDisplayTheStartEndsNamingTheReason)
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     PlatTempDir dir;
     EXPECT_EXIT(StartWithoutAnXDisplay(dir.Path()), ::testing::ExitedWithCode(1),
-                "Failed to initialize the display: RESULT_DD_CREATE_FAIL");
+                "Failed to initialize the display: No display could be opened \\(");
 }
 
 } // namespace

@@ -3,6 +3,9 @@
 // interface base (which draws nothing but keeps a transform stack).
 #include <gtest/gtest.h>
 
+#include <set>
+#include <string>
+
 #include "support/NativeDisplayTestSupport.h"
 #include "framework/graphics/NativeDisplay.h"
 #include "framework/graphics/X3DInterface.h"
@@ -114,6 +117,21 @@ TEST(NativeDisplayTest, ResultNames)
     EXPECT_EQ(NativeDisplay::ResultToString(7), "RESULT_UNKNOWN");
     EXPECT_EQ(NativeDisplay::ResultToString(-1), "RESULT_UNKNOWN");
     EXPECT_EQ(NativeDisplay::ResultToString(1000), "RESULT_UNKNOWN");
+}
+
+// What a player is told of a failed display: words, one text a result, never
+// the code's name.
+TEST(NativeDisplayTest, ResultDescriptionsAreWords)
+{
+    std::set<std::string> seen;
+    for (int result = 0; result <= 7; ++result) {
+        const std::string words = NativeDisplay::ResultDescription(result);
+        EXPECT_FALSE(words.empty()) << result;
+        EXPECT_EQ(std::string::npos, words.find("RESULT")) << words;
+        EXPECT_TRUE(seen.insert(words).second) << result << " shares its text: " << words;
+    }
+    EXPECT_EQ(NativeDisplay::ResultDescription(NativeDisplay::RESULT_DD_CREATE_FAIL), "No display could be opened");
+    EXPECT_EQ(NativeDisplay::ResultDescription(-1), NativeDisplay::ResultDescription(1000));
 }
 
 TEST(NativeDisplayTest, Remove3DDataAsksThe3DInterfaceWhenThereIsOne)

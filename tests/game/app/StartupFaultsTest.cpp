@@ -527,7 +527,9 @@ TEST_F(GameStartTest, WithoutADisplayTheGameSaysSoAndEnds)
     const int status = mGame.WaitExit(30000);
     const std::string log = Log();
     EXPECT_EQ(1, status) << "-1: still running after 30 s, drawn on some other device; " << log;
-    EXPECT_NE(std::string::npos, log.find("No display could be opened")) << log;
+    EXPECT_NE(std::string::npos, log.find("Failed to initialize the display: No display could be opened")) << log;
+    // Words only: no internal result code in what the player is told.
+    EXPECT_EQ(std::string::npos, log.find("RESULT_")) << log;
 }
 
 } // namespace
