@@ -64,6 +64,13 @@ void Font::SetLayerColor(const char* /*layerName*/, const Color& /*color*/) {}
 
 void Font::SetLayerColorMult(const char* /*layerName*/, const Color& /*color*/) {}
 
+FontLayerColors Font::GetLayerColors()
+{
+    return FontLayerColors();
+}
+
+void Font::SetLayerColors(const FontLayerColors& /*colors*/) {}
+
 void Font::BeginFloatDraw(float x, float y)
 {
     mFloatDraw = true;
@@ -74,6 +81,18 @@ void Font::BeginFloatDraw(float x, float y)
 void Font::EndFloatDraw()
 {
     mFloatDraw = false;
+}
+
+FontLayerColorScope::FontLayerColorScope(Font* font) : mFont(font)
+{
+    if (mFont != nullptr)
+        mSaved = mFont->GetLayerColors();
+}
+
+FontLayerColorScope::~FontLayerColorScope()
+{
+    if (mFont != nullptr)
+        mFont->SetLayerColors(mSaved);
 }
 
 } // namespace Plix

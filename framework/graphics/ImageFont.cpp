@@ -65,6 +65,9 @@ int MixChannel(int color, int mult, int add)
     return (int)std::max<int64_t>(0, std::min<int64_t>(255, value));
 }
 
+// An override not set (as a new active layer has it): the layer's own colour applies.
+constexpr Color kNoOverride(0, 0, 0, -1);
+
 // Restores the context's colour and colorize flag when the draw ends.
 class ContextColorGuard {
 public:
@@ -85,7 +88,7 @@ private:
 
 } // namespace
 
-ActiveFontLayer::ActiveFontLayer() : mBaseFontLayer(nullptr), mColorMult(0, 0, 0, -1), mColorAdd(0, 0, 0, -1) {}
+ActiveFontLayer::ActiveFontLayer() : mBaseFontLayer(nullptr), mColorMult(kNoOverride), mColorAdd(kNoOverride) {}
 
 ActiveFontLayer::~ActiveFontLayer() {}
 
@@ -232,6 +235,30 @@ void ImageFont::SetLayerColor(const char* layerName, const Color& color)
         if (stricmp(active.mBaseFontLayer->mLayerName.c_str(), layerName) == 0) {
             active.mColorAdd = color;
             return;
+        }
+    }
+}
+
+FontLayerColors ImageFont::GetLayerColors()
+{
+    Prepare();
+    FontLayerColors colors;
+    for (const ActiveFontLayer& active : mActiveLayerList)
+        colors.mLayers.push_back({active.mBaseFontLayer, active.mColorMult, active.mColorAdd});
+    return colors;
+}
+
+void ImageFont::SetLayerColors(const FontLayerColors& colors)
+{
+    for (ActiveFontLayer& active : mActiveLayerList) {
+        active.mColorMult = kNoOverride;
+        active.mColorAdd = kNoOverride;
+        for (const FontLayerColors::Layer& saved : colors.mLayers) {
+            if (saved.mLayer == active.mBaseFontLayer) {
+                active.mColorMult = saved.mColorMult;
+                active.mColorAdd = saved.mColorAdd;
+                break;
+            }
         }
     }
 }

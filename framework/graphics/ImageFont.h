@@ -79,6 +79,9 @@ public:
     // Override the colours of the first active layer of that name (any case).
     void SetLayerColor(const char* layerName, const Color& color) override;
     void SetLayerColorMult(const char* layerName, const Color& color) override;
+    // The overrides of the active layers (made first when out of date).
+    FontLayerColors GetLayerColors() override;
+    void SetLayerColors(const FontLayerColors& colors) override;
     Font* Duplicate() override;
 
     // Rebuilds the active layers and the font metrics.

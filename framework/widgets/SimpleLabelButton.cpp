@@ -42,6 +42,9 @@ void SimpleLabelButton::DrawPrv(Graphics* g, ColorType type, double fraction, Co
     if (mTextColors[type].mAlpha == 0)
         type = COLOR_TYPE_NORMAL;
     const bool blended = target != COLOR_TYPE_NONE && target != type;
+    // The font is shared: its layers take the button's colours for this
+    // label only.
+    FontLayerColorScope layers(mLayerName.empty() && mLayerMultName.empty() ? nullptr : mTextFont);
     Color tc = mTextColors[type];
     if (blended)
         BlendColors(tc, mTextColors[target], fraction);

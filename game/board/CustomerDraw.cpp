@@ -362,6 +362,7 @@ void Customer::DrawLocalizedResult(Graphics* g, int points, int drawnY)
     const int stringId = 33 + points;
     if (Font* font = FONT_MEDIUM_OUTLINE2) {
         const int dy = StrGetIntByName(stringId, "dy", 0);
+        FontLayerColorScope layers(font);
         font->SetLayerColor("Outline", look.outline);
         g->SetFont(font);
         g->SetColor(look.text);

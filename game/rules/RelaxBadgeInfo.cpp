@@ -24,6 +24,7 @@ void RelaxBadgeInfo::Draw(Graphics* g, int x, int y, int textY)
     if (font == nullptr)
         return;
     const bool silver = color == TROPHY_SILVER;
+    FontLayerColorScope layers(font);
     font->SetLayerColor("Outline", Color(silver ? 0x46433C : 0x6E5A0D));
     Font* oldFont = g->GetFont();
     Color oldColor = g->GetColor();

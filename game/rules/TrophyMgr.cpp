@@ -573,6 +573,7 @@ Image* TrophyMgr::CreateTrophyImage(TrophyInfo* trophy)
             g.DrawImage(cup, 0, 0);
     }
     if (font != nullptr && !trophy->name.empty()) {
+        FontLayerColorScope layers(font);
         font->SetLayerColor("Outline", Color(0xA01010));
         g.SetFont(font);
         g.SetColor(Color(0xFFFFFF));
@@ -665,6 +666,7 @@ void TrophyMgr::CreateRelaxBadgeImage(RelaxBadgeInfo* badge, int index)
         // a little down and to the right, under the words: the thin soft edge
         // alone leaves the light letters faint on the tally's cream.
         const Color edge(0x46433C);
+        FontLayerColorScope layers(font);
         font->SetLayerColor("Outline", edge);
         g.SetColor(edge);
         const int shifts[][2] = {{0, 0}, {1, 0}, {2, 0}, {0, 1}, {2, 1}, {0, 2}, {1, 2}, {2, 2}, {2, 3}};

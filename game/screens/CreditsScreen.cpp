@@ -401,6 +401,7 @@ void CreditsScreen::Draw(Graphics* g)
             g->SetFont(info.mFont);
             const TRect<int> rect(info.mX, info.mY, info.mWidth, info.mHeight);
             const bool title = info.mFont == FONT_TITLE;
+            FontLayerColorScope layers(title ? info.mFont : nullptr);
             if (title) {
                 // White titles on the light page: a dark edge and a drop
                 // shadow of the same warm brown make them stand out.

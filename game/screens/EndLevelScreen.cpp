@@ -1107,6 +1107,9 @@ void EndLevelScreen::DrawService(Graphics* g)
     if (mPerfect || mExpert)
         x = std::max(std::min(x, box.mX + box.mWidth - 90 - lineWidth), box.mX + 24);
     int lineY = y + 9;
+    // Without a copy of its own (no outline font loaded) this is the shared
+    // medium font: its layers are given back.
+    FontLayerColorScope layers(ratingFont);
     ratingFont->SetLayerColor("outline", Color(160, 0, 0, a));
     g->SetFont(ratingFont);
     g->SetColor(Color(255, 255, 255, a));

@@ -999,6 +999,7 @@ void FameScreen::DrawTrophyInfo(Graphics* g, TrophyInfo* trophy, int x, int y, b
             g->ClipRect(x + kSlotRim, iy, bw - 2 * kSlotRim, trophy->trophyHeight);
             g->DrawImage(image, ix, iy);
             g->PopState();
+            FontLayerColorScope layers(FONT_MEDIUM_OUTLINE);
             FONT_MEDIUM_OUTLINE->SetLayerColor("Outline", Color(0xA01010));
             g->SetFont(FONT_MEDIUM_OUTLINE);
             g->SetColor(Color(0xFFFFFF));

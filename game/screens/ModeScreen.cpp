@@ -410,6 +410,7 @@ void ModeScreen::DrawInfo(Graphics* g, int i)
     const int band = open ? kDinerColors[i % 8] : 0x8C8A86;
     DrawPlate(g, GetNameBandRect(i), Color(band), Darker(band, 22), Lighter(band, 35));
     if (Font* font = FONT_MAINMENU_BUTTON_SMALL) {
+        FontLayerColorScope layers(font);
         font->SetLayerColor("Shadow", Color(255, 255, 255, 80));
         font->SetLayerColor("Outline", Color(0, 0, 0));
         g->SetColor(Color(255, 255, 255));
@@ -490,6 +491,7 @@ void ModeScreen::DrawRelax(Graphics* g)
     }
     if (mLevelRadios[0] && mTimeRadios[0]) {
         if (Font* title = FONT_MAINMENU_BUTTON) {
+            FontLayerColorScope layers(title);
             title->SetLayerColor("Outline", Color(0x383838));
             title->SetLayerColor("Shadow", Color(255, 255, 255));
             g->SetFont(title);

@@ -184,6 +184,64 @@ TEST_F(ImageFontTest, PerFontColourOverridesLastUntilTheLayersAreRebuilt)
     EXPECT_EQ(calls[0].mColor, Color(100, 100, 100, 255));
 }
 
+// A font is shared: whoever colours its layers for a while holds a scope, and
+// the layers have their earlier colours again when it ends, nested scopes
+// each their own; a layer without an override before has none after, also
+// when the layers were rebuilt meanwhile.
+TEST_F(ImageFontTest, AColourScopeGivesTheLayersTheirEarlierColoursBack)
+{
+    std::unique_ptr<ImageFont> font = LoadFont("CreateLayerFrom Outline Main;\n"
+                                               "LayerSetBaseOrder Outline -1;\n"
+                                               "LayerSetColorMult Outline 0xFF000000;\n");
+    const Color text(100, 100, 100, 255);
+    // The outline's colour and the face's, as drawn.
+    auto drawn = [&]() {
+        std::vector<DrawCall> calls = DrawRecorded(font.get(), "A", text);
+        EXPECT_EQ(calls.size(), 2u);
+        return calls.size() == 2 ? std::make_pair(calls[0].mColor, calls[1].mColor)
+                                 : std::make_pair(Color::White, Color::White);
+    };
+    const std::pair<Color, Color> own = drawn();
+    EXPECT_EQ(own.first, Color(0, 0, 0, 255));
+    EXPECT_EQ(own.second, text);
+
+    font->SetLayerColor("Main", Color(10, 0, 0, 0));
+    const std::pair<Color, Color> before = drawn();
+    EXPECT_EQ(before.second, Color(110, 100, 100, 255));
+    {
+        FontLayerColorScope outer(font.get());
+        font->SetLayerColor("Outline", Color(200, 0, 0, 0));
+        font->SetLayerColorMult("Main", Color(0, 0, 0, 255));
+        const std::pair<Color, Color> changed = drawn();
+        EXPECT_EQ(changed.first, Color(200, 0, 0, 255));
+        EXPECT_EQ(changed.second, Color(10, 0, 0, 255));
+        {
+            FontLayerColorScope inner(font.get());
+            font->SetLayerColor("Outline", Color(0, 200, 0, 0));
+            EXPECT_EQ(drawn().first, Color(0, 200, 0, 255));
+        }
+        EXPECT_EQ(drawn(), changed) << "the inner scope gives back the outer one's colours";
+    }
+    EXPECT_EQ(drawn(), before);
+
+    font->SetLayerColor("Main", Color(0, 0, 0, -1));
+    {
+        FontLayerColorScope scope(font.get());
+        font->SetPointSize(12); // the layers are made again
+        font->Prepare();
+        font->SetLayerColor("Outline", Color(0, 0, 200, 0));
+        EXPECT_EQ(drawn().first, Color(0, 0, 200, 255));
+    }
+    EXPECT_EQ(drawn(), own);
+
+    // A font without layers and no font at all keep nothing and fail nothing.
+    SysFont placeholder("Any", 10);
+    EXPECT_TRUE(placeholder.GetLayerColors().mLayers.empty());
+    std::unique_ptr<FontLayerColorScope> scope(new FontLayerColorScope(&placeholder));
+    scope.reset(new FontLayerColorScope(nullptr));
+    scope.reset();
+}
+
 TEST_F(ImageFontTest, PoolLimitsAStringTo4096Items)
 {
     std::unique_ptr<ImageFont> font = LoadFont();

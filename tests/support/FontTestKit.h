@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <map>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,12 @@
 #include "framework/graphics/Image.h"
 
 namespace Plix {
+
+// Colours in test messages as their channels.
+inline void PrintTo(const Color& color, std::ostream* out)
+{
+    *out << "(" << color.mRed << ", " << color.mGreen << ", " << color.mBlue << ", " << color.mAlpha << ")";
+}
 
 class MemoryImage;
 class PlixAppBase;
