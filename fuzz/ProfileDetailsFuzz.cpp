@@ -1,8 +1,9 @@
 // Fuzzes the reader of a player's details file: the input is the whole file
 // (its leading long is the version), read by the game's own reader. It tells
-// a newer version from damage; whatever it holds, the record read keeps
-// the list sizes and value ranges the game indexes with, and writes out to
-// bytes that read back to the same bytes again.
+// a newer and an older version from damage, and reads only the versions it
+// knows; whatever it holds, the record read keeps the list sizes and value
+// ranges the game indexes with, and writes out to bytes that read back to
+// the same bytes again.
 #include "game/players/FlipwickProfile.h"
 #include "framework/foundation/DataSync.h"
 
@@ -19,13 +20,22 @@ void Load(FlipwickProfile& p, const uint8_t* data, size_t size)
 {
     const Profile::Details found = p.ReadDetails(data, size);
     // No bytes are no file; only bytes of a version above the record's (a
-    // little-endian long) are of a newer version.
+    // little-endian long) are of a newer version, only those of a version
+    // from 1 to below the oldest read of an older one, and only those of a
+    // version read are taken. A version below 1 is damage.
     if ((found == Profile::Details::MISSING) != (size == 0))
         abort();
     int32_t version = 0;
     if (size >= 4)
         std::memcpy(&version, data, 4);
-    if ((found == Profile::Details::NEWER) != (size >= 4 && version > p.GetCurVersion()))
+    const bool whole = size >= 4;
+    if ((found == Profile::Details::NEWER) != (whole && version > p.GetCurVersion()))
+        abort();
+    if ((found == Profile::Details::OLDER) != (whole && version >= 1 && version < p.GetMinVersion()))
+        abort();
+    if (found == Profile::Details::LOADED && (version < p.GetMinVersion() || version > p.GetCurVersion()))
+        abort();
+    if (whole && version < 1 && found != Profile::Details::DAMAGED)
         abort();
 }
 

@@ -21,9 +21,14 @@ bool KeepFileAside(const std::string& path, const std::string& suffix, std::stri
     return false;
 }
 
-const char* KeptFileSuffix(bool newer)
+const char* KeptFileSuffix(KeptBecause why)
 {
-    return newer ? ".newer" : ".damaged";
+    switch (why) {
+    case KeptBecause::NEWER: return ".newer";
+    case KeptBecause::OLDER: return ".old";
+    case KeptBecause::DAMAGED: break;
+    }
+    return ".damaged";
 }
 
 std::string KeptFileShownName(const std::string& path, const char* suffix, const std::string& keptAs,

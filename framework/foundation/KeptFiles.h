@@ -1,7 +1,7 @@
 // Files the program cannot use but must not lose (a damaged file, or one
-// written by a newer version of the program): moved aside under a new name
-// in their folder, so that no later write replaces them (Trace.h reports
-// them).
+// written by a newer version of the program or by an older one it no longer
+// reads): moved aside under a new name in their folder, so that no later
+// write replaces them (Trace.h reports them).
 #pragma once
 
 #include <string>
@@ -14,9 +14,17 @@ namespace Plix {
 // renamed or every name is taken (the file then stays where it is).
 bool KeepFileAside(const std::string& path, const std::string& suffix, std::string* keptAs);
 
-// The suffix a file is kept under: ".newer" for one of a newer version,
-// ".damaged" for one that could not be read.
-const char* KeptFileSuffix(bool newer);
+// Why a file is kept aside.
+enum class KeptBecause { DAMAGED, NEWER, OLDER };
+
+// The suffix a file is kept under: ".damaged" for one that could not be
+// read, ".newer" for one of a newer version, ".old" for one of an older
+// version than the oldest read.
+const char* KeptFileSuffix(KeptBecause why);
+inline const char* KeptFileSuffix(bool newer)
+{
+    return KeptFileSuffix(newer ? KeptBecause::NEWER : KeptBecause::DAMAGED);
+}
 
 // The name to tell the player a file is kept under: keptAs, or its own name
 // when it could not be moved (keptAs empty). While a demo plays back nothing

@@ -89,6 +89,12 @@ void ReportNewerFile(const std::string& what, const std::string& path, const std
     ReportUnusedFile(what, path, "is of a newer version", keptAs, outcome);
 }
 
+void ReportOlderFile(const std::string& what, const std::string& path, const std::string& keptAs,
+                     const std::string& outcome)
+{
+    ReportUnusedFile(what, path, "is of an older version that is no longer read", keptAs, outcome);
+}
+
 void OutputDebug(const char* format, ...)
 {
     va_list args;

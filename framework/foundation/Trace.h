@@ -40,6 +40,10 @@ void ReportDamagedFile(const std::string& what, const std::string& path, const s
 // <what> '<path>' is of a newer version; ...".
 void ReportNewerFile(const std::string& what, const std::string& path, const std::string& keptAs,
                      const std::string& outcome);
+// And for one of an older version than the oldest the program reads: "The
+// <what> '<path>' is of an older version that is no longer read; ...".
+void ReportOlderFile(const std::string& what, const std::string& path, const std::string& keptAs,
+                     const std::string& outcome);
 // Formats the text and discards it.
 void OutputDebug(const char* format, ...)
 #if defined(__GNUC__)

@@ -106,6 +106,7 @@ public:
     void Reset() override;
     void SyncDetails(DataSync& sync) override;
     int GetCurVersion() override { return CUR_VERSION; }
+    int GetMinVersion() override { return MIN_VERSION; }
 
     // ---- Progress of the current story record ----
     StoryInfo& CurStory() { return mStories[mStoryIndex == 1 ? 1 : 0]; }

@@ -145,6 +145,15 @@ bool Profile::ParseDetailsFileName(const std::string& name, int32_t* id)
     return true;
 }
 
+const char* Profile::KeptSuffix(Details found)
+{
+    if (found == Details::NEWER)
+        return KeptFileSuffix(KeptBecause::NEWER);
+    if (found == Details::OLDER)
+        return KeptFileSuffix(KeptBecause::OLDER);
+    return KeptFileSuffix(KeptBecause::DAMAGED);
+}
+
 Profile::Details Profile::ReadDetails(const uint8_t* data, size_t size)
 {
     if (size == 0) {
@@ -159,6 +168,14 @@ Profile::Details Profile::ReadDetails(const uint8_t* data, size_t size)
         if (version > GetCurVersion()) {
             Reset();
             return Details::NEWER;
+        }
+        if (version < 1) {
+            Reset();
+            return Details::DAMAGED;
+        }
+        if (version < GetMinVersion()) {
+            Reset();
+            return Details::OLDER;
         }
         sync.mVersion = version;
         SyncDetails(sync);
@@ -192,7 +209,7 @@ Profile::Details Profile::LoadDetails(std::string* keptAs)
     if (found == Details::LOADED || found == Details::MISSING || playingBack)
         return found;
     std::string kept;
-    if (!KeepFileAside(path, KeptFileSuffix(found == Details::NEWER), &kept)) {
+    if (!KeepFileAside(path, KeptSuffix(found), &kept)) {
         kept.clear();
         mLeaveFile = true;
     }

@@ -46,6 +46,8 @@ public:
     virtual void SyncSummary(DataSync& sync);
     virtual void SyncDetails(DataSync& /*sync*/) {}
     virtual int GetCurVersion() { return 1; }
+    // The oldest version of the details file still read.
+    virtual int GetMinVersion() { return 1; }
     virtual void DeleteFilesHook() {}
 
     static Profile* Factory() { return new Profile(); }
@@ -59,17 +61,23 @@ public:
     // any other name.
     static bool ParseDetailsFileName(const std::string& name, int32_t* id);
     // What reading a details file found.
-    enum class Details { LOADED, MISSING, DAMAGED, NEWER };
+    enum class Details { LOADED, MISSING, DAMAGED, NEWER, OLDER };
+    // The suffix a details file that was not read is kept under.
+    static const char* KeptSuffix(Details found);
 
     // Reads a details file's bytes (the version, then the body) into the
-    // profile. Empty, short or damaged bytes, or a version above the
-    // profile's, leave it reset: MISSING for no bytes, else DAMAGED or NEWER.
+    // profile. Empty, short or damaged bytes, or a version the profile does
+    // not read, leave it reset: MISSING for no bytes; NEWER for a version
+    // above the profile's; OLDER for one from 1 up to below the oldest
+    // read; DAMAGED for a version below 1 (no profile writes one) or bytes
+    // that do not read.
     Details ReadDetails(const uint8_t* data, size_t size);
     // Reads the details file. A missing or empty one leaves the profile
-    // reset; so does a damaged one or one of a newer version, which is also
-    // moved aside ("<file>.damaged" or "<file>.newer", see KeepFileAside) so
-    // that the next save does not replace it, its new name going to
-    // *keptAs (empty when it could not be moved, or while a demo plays back).
+    // reset; so does one that is not read (damaged, newer or older), which
+    // is also moved aside ("<file>.damaged", "<file>.newer" or
+    // "<file>.old", see KeepFileAside) so that the next save does not
+    // replace it, its new name going to *keptAs (empty when it could not be
+    // moved, or while a demo plays back).
     Details LoadDetails(std::string* keptAs = nullptr);
     // Returns whether the file was written whole.
     bool SaveDetails();

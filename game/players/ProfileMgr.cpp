@@ -55,6 +55,8 @@ std::string ProfileMgr::mNoticeStrings[ProfileMgr::NUM_NOTICE_STRINGS] = {
     "The hall of fame could not be read, so its tables start anew. The old tables are kept in the file %s1.",
     "The hall of fame was saved by a newer version of the game, so this version starts new tables. The newer "
     "tables are kept in the file %s1.",
+    "The progress of %s1 was saved by an older version of the game that this version no longer reads, so %s1 "
+    "starts afresh. The old progress is kept in the file %s2.",
 };
 
 ProfileMgr::ProfileMgr(PlixAppBase* app, FactoryFunc factory)
@@ -323,22 +325,25 @@ void ProfileMgr::LoadDetailsOf(Profile* profile)
         return;
     std::string keptAs;
     const Profile::Details found = profile->LoadDetails(&keptAs);
-    if (found != Profile::Details::DAMAGED && found != Profile::Details::NEWER)
+    if (found == Profile::Details::LOADED || found == Profile::Details::MISSING)
         return;
     const std::string path = profile->GetDetailsFileName();
     const std::string what = "progress of " + profile->mName;
     // While a demo plays back nothing was moved: the name the recording's
     // file was kept under is shown.
     const bool playingBack = mApp != nullptr && mApp->mPlayingDemo;
-    const char* suffix = KeptFileSuffix(found == Profile::Details::NEWER);
-    const std::string file = GetFileName(KeptFileShownName(path, suffix, keptAs, playingBack));
-    if (found == Profile::Details::DAMAGED) {
-        ReportDamagedFile(what, path, keptAs, "starting afresh");
-        Notice(Localizer::StringSub(mNoticeStrings[NOTICE_PLAYER_DAMAGED], profile->mName, file));
-    } else {
+    const std::string file = GetFileName(KeptFileShownName(path, Profile::KeptSuffix(found), keptAs, playingBack));
+    int notice = NOTICE_PLAYER_DAMAGED;
+    if (found == Profile::Details::NEWER) {
         ReportNewerFile(what, path, keptAs, "starting afresh");
-        Notice(Localizer::StringSub(mNoticeStrings[NOTICE_PLAYER_NEWER], profile->mName, file));
+        notice = NOTICE_PLAYER_NEWER;
+    } else if (found == Profile::Details::OLDER) {
+        ReportOlderFile(what, path, keptAs, "starting afresh");
+        notice = NOTICE_PLAYER_OLDER;
+    } else {
+        ReportDamagedFile(what, path, keptAs, "starting afresh");
     }
+    Notice(Localizer::StringSub(mNoticeStrings[notice], profile->mName, file));
 }
 
 // ---- Telling the player about the players' files ---------------------------

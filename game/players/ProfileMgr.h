@@ -39,8 +39,10 @@ public:
     enum { NUM_STRINGS = 13 };
     // The notices about the players' files: the title, then the texts of a
     // damaged list ("%s1": the file it is kept in), a newer list (same), a
-    // player's damaged or newer progress ("%s1": the name, "%s2": the file)
-    // and a save that failed.
+    // player's damaged or newer progress ("%s1": the name, "%s2": the file),
+    // a save that failed, the hall of fame damaged or newer ("%s1": the
+    // file) and a player's progress of an older version than the oldest
+    // read (as the damaged progress).
     enum {
         NOTICE_TITLE = 0,
         NOTICE_LIST_DAMAGED = 1,
@@ -50,7 +52,8 @@ public:
         NOTICE_SAVE_FAILED = 5,
         NOTICE_SCORES_DAMAGED = 6,
         NOTICE_SCORES_NEWER = 7,
-        NUM_NOTICE_STRINGS = 8
+        NOTICE_PLAYER_OLDER = 8,
+        NUM_NOTICE_STRINGS = 9
     };
 
     PlixAppBase* mApp;    // not owned; may be null (files straight from the disk)
@@ -149,9 +152,10 @@ public:
 private:
     // The highest id of the players' details files in the profile folder.
     int32_t HighestDetailsFileId() const;
-    // Loads a player's details: a damaged or newer file is said so on
-    // standard error and to the player. A profile with unsaved changes is
-    // not read again (its file is older than what it holds).
+    // Loads a player's details: a file that is not read (damaged, newer or
+    // older) is kept aside and said so on standard error and to the player.
+    // A profile with unsaved changes is not read again (its file is older
+    // than what it holds).
     void LoadDetailsOf(Profile* profile);
     // "users.dat" damaged, or of a newer version: the list starts empty,
     // the file is kept aside and that is said (standard error, the player).

@@ -19,7 +19,7 @@ import sys
 HERE = pathlib.Path(__file__).resolve().parent
 TABLE = HERE / "strings.tsv"
 OUTPUT = HERE.parent.parent / "resources" / "properties" / "strings.xml"
-ENTRY_COUNT = 1729
+ENTRY_COUNT = 1730
 
 # Section comments written before the entry with the given id.
 SECTIONS = {

@@ -489,20 +489,45 @@ TEST_F(XvfbGameStartTest, DamagedPlayerFilesAreKeptAsideAndTheGameSaysSo)
     EXPECT_EQ(1, list[8]) << "one player";
     EXPECT_EQ(3, list[12]) << "the new player's id";
 
-    // The next start reads the list without a word about it; the new
-    // player's own progress, damaged meanwhile, is kept aside and told.
-    const std::vector<uint8_t> damaged = {109, 0, 0, 0, 7, 7};
-    WriteBytes(users + "user3.dat", damaged);
-    ASSERT_NO_FATAL_FAILURE(StartToNotice());
-    SaveShot("startup-damaged-player-notice");
-    CloseNoticeAndQuit();
-    log = Log();
-    EXPECT_TRUE(LinesWith(log, "users.dat").empty()) << log;
-    EXPECT_FALSE(fs::exists(users + "users.dat.damaged-2"));
-    said = LinesWith(log, "user3.dat");
-    ASSERT_EQ(1u, said.size()) << log;
-    EXPECT_NE(std::string::npos, said[0].find("kept as '" + users + "user3.dat.damaged'")) << said[0];
-    EXPECT_EQ(damaged, ReadBytes(users + "user3.dat.damaged"));
+    // The next starts read the list without a word about it; the new
+    // player's own progress, damaged meanwhile (cut, a version number no
+    // game wrote, random bytes) or of an older version than the oldest
+    // read, is kept aside and told, each time under the name that says why.
+    struct Progress {
+        const char* what;
+        std::vector<uint8_t> bytes;
+        const char* keptAs;
+        const char* fault;
+        const char* shot;
+    };
+    const Progress progress[] = {
+        {"cut", {109, 0, 0, 0, 7, 7}, ".damaged", "is damaged", "startup-damaged-player-notice"},
+        {"negative version", {0xF6, 0xFF, 0xFF, 0xFF, 109, 0, 0, 0}, ".damaged", "is damaged",
+         "startup-damaged-player-negative-version"},
+        {"version 0", {0, 0, 0, 0, 109, 0, 0, 0}, ".damaged", "is damaged", "startup-damaged-player-version-0"},
+        {"random bytes", {0x9c, 0x41, 0xe7, 0xd2, 0x0b, 0x77, 0x3a, 0xf5, 0x61, 0xc8}, ".damaged", "is damaged",
+         "startup-damaged-player-random-bytes"},
+        {"older version", {101, 0, 0, 0, 0, 0, 0, 0}, ".old", "is of an older version",
+         "startup-damaged-player-older-version"},
+    };
+    for (const Progress& p : progress) {
+        SCOPED_TRACE(p.what);
+        WriteBytes(users + "user3.dat", p.bytes);
+        ASSERT_NO_FATAL_FAILURE(StartToNotice());
+        SaveShot(p.shot);
+        CloseNoticeAndQuit();
+        log = Log();
+        EXPECT_TRUE(LinesWith(log, "users.dat").empty()) << log;
+        EXPECT_FALSE(fs::exists(users + "users.dat.damaged-2"));
+        const std::string kept = users + "user3.dat" + p.keptAs;
+        said = LinesWith(log, "user3.dat");
+        ASSERT_EQ(1u, said.size()) << log;
+        EXPECT_NE(std::string::npos, said[0].find(p.fault)) << said[0];
+        EXPECT_NE(std::string::npos, said[0].find("kept as '" + kept + "'")) << said[0];
+        EXPECT_EQ(p.bytes, ReadBytes(kept));
+        EXPECT_FALSE(fs::exists(kept + "-2"));
+        fs::remove(kept);
+    }
 
     // The hall of fame's tables, damaged, are kept aside and told too.
     const std::vector<uint8_t> scores = {6, 0, 0, 0, 9};
@@ -511,6 +536,7 @@ TEST_F(XvfbGameStartTest, DamagedPlayerFilesAreKeptAsideAndTheGameSaysSo)
     SaveShot("startup-damaged-scores-notice");
     CloseNoticeAndQuit();
     log = Log();
+    EXPECT_TRUE(LinesWith(log, "user3.dat").empty()) << "the player's progress was told again; " << log;
     said = LinesWith(log, "highscores.dat");
     ASSERT_EQ(1u, said.size()) << log;
     EXPECT_NE(std::string::npos, said[0].find("kept as '" + users + "highscores.dat.damaged'")) << said[0];

@@ -29,7 +29,7 @@ using namespace Plix;
 
 namespace {
 
-const unsigned int kEntryCount = 1729;
+const unsigned int kEntryCount = 1730;
 const ItemType kNoItemType = static_cast<ItemType>(153);
 
 std::string ResourcePath(const std::string& rel)
@@ -270,6 +270,7 @@ const MarkerCase kMarkerCases[] = {
     {721, "%s1"},     {722, "%s1 %s2"}, {723, "%s1"},     {724, "%s1 %s2"}, {725, "%s1"},      {726, "%s1 %s2"},
     {727, "%s1 %s2"}, {728, "%s1"},     {729, "%s1"},     {730, "%s1"},     {1597, "%s1 %s2"},
     {1722, "%s1"},    {1723, "%s1"},    {1724, "%s1 %s1 %s2"}, {1725, "%s1 %s1 %s2"}, {1727, "%s1"}, {1728, "%s1"},
+    {1729, "%s1 %s1 %s2"},
 };
 
 bool IsTrophyText(unsigned int id)

@@ -236,43 +236,83 @@ TEST_F(FlipwickProfileFileTest, ShortListsArePaddedWithZeros)
     EXPECT_EQ(p->mChallengeService5Star.size(), 21u);
 }
 
-TEST_F(FlipwickProfileFileTest, DamagedFilesLeaveAResetRecord)
+// Details files this version cannot take, and the name each is kept aside
+// under (null: not kept, as an empty file holds nothing).
+struct UnreadFile {
+    std::string what;
+    std::vector<uint8_t> bytes;
+    const char* keptAs;
+};
+
+// The sample file with its version replaced.
+std::vector<uint8_t> WithVersion(int version)
 {
     std::vector<uint8_t> good = DetailsImage(109);
-    struct Case {
-        const char* what;
-        std::vector<uint8_t> bytes;
-    };
-    std::vector<Case> cases;
-    cases.push_back({"empty file", {}});
+    Bytes b;
+    b.Long(version);
+    b.b.insert(b.b.end(), good.begin() + 4, good.end());
+    return b.b;
+}
+
+// Bytes of a fixed pseudo-random sequence (a small linear congruential one).
+std::vector<uint8_t> NoiseBytes(uint32_t seed, size_t size)
+{
+    std::vector<uint8_t> bytes(size);
+    for (uint8_t& byte : bytes) {
+        seed = seed * 1664525u + 1013904223u;
+        byte = (uint8_t)(seed >> 24);
+    }
+    return bytes;
+}
+
+std::vector<UnreadFile> UnreadFiles()
+{
+    std::vector<uint8_t> good = DetailsImage(109);
+    std::vector<UnreadFile> cases;
+    cases.push_back({"empty file", {}, nullptr});
     for (size_t cut : {3u, 4u, 40u, 200u})
-        cases.push_back({"cut short", std::vector<uint8_t>(good.begin(), good.begin() + (long)cut)});
-    cases.push_back({"one byte short", std::vector<uint8_t>(good.begin(), good.end() - 1)});
+        cases.push_back({"cut short to " + std::to_string(cut),
+                         std::vector<uint8_t>(good.begin(), good.begin() + (long)cut), ".damaged"});
+    cases.push_back({"one byte short", std::vector<uint8_t>(good.begin(), good.end() - 1), ".damaged"});
     // Cut inside the item counts and inside the service lists: the lists
     // read half-way must not stay short.
-    cases.push_back({"cut in the item counts", std::vector<uint8_t>(good.begin(), good.end() - 1200)});
-    cases.push_back({"cut in the service lists", std::vector<uint8_t>(good.begin(), good.end() - 400)});
-    Bytes v101;
-    v101.Long(101);
-    v101.b.insert(v101.b.end(), good.begin() + 4, good.end());
-    cases.push_back({"version 101", v101.b});
-    Bytes v110;
-    v110.Long(110);
-    v110.b.insert(v110.b.end(), good.begin() + 4, good.end());
-    cases.push_back({"version 110", v110.b});
+    cases.push_back({"cut in the item counts", std::vector<uint8_t>(good.begin(), good.end() - 1200), ".damaged"});
+    cases.push_back({"cut in the service lists", std::vector<uint8_t>(good.begin(), good.end() - 400), ".damaged"});
+    // No version of the game wrote a version below 1: such a number is damage.
+    cases.push_back({"version -1", WithVersion(-1), ".damaged"});
+    cases.push_back({"version -109", WithVersion(-109), ".damaged"});
+    cases.push_back({"version 0", WithVersion(0), ".damaged"});
+    // Older versions than the oldest one read, and newer ones than the
+    // current: kept under names that say so.
+    cases.push_back({"version 1", WithVersion(1), ".old"});
+    cases.push_back({"version 101", WithVersion(101), ".old"});
+    cases.push_back({"version 110", WithVersion(110), ".newer"});
+    // Random bytes: half of them start with a negative number.
+    std::vector<uint8_t> noise = NoiseBytes(7, 400);
+    noise[3] |= 0x80;
+    cases.push_back({"random bytes", noise, ".damaged"});
+    std::vector<uint8_t> noiseAfterVersion = NoiseBytes(11, 400);
+    noiseAfterVersion[0] = 109;
+    noiseAfterVersion[1] = noiseAfterVersion[2] = noiseAfterVersion[3] = 0;
+    cases.push_back({"random bytes after version 109", noiseAfterVersion, ".damaged"});
     // A count above 50 without the marker.
     Bytes badMarker;
     badMarker.Long(109).Long(0).Long(0).Long(0).Long(0).Short(0).Long(51).Long(0x12345678);
-    cases.push_back({"vector without marker", badMarker.b});
+    cases.push_back({"vector without marker", badMarker.b, ".damaged"});
     // A count far larger than the file: no allocation of that size.
     Bytes huge;
     huge.Long(109).Long(0).Long(0).Long(0).Long(0).Short(0).Long(0x7FFFFFF0).Long(0x56454354).Long(1);
-    cases.push_back({"count beyond the file", huge.b});
+    cases.push_back({"count beyond the file", huge.b, ".damaged"});
     Bytes negative;
     negative.Long(109).Long(0).Long(0).Long(0).Long(0).Short(0).Long(-5);
-    cases.push_back({"negative count", negative.b});
+    cases.push_back({"negative count", negative.b, ".damaged"});
+    return cases;
+}
 
-    for (const Case& c : cases) {
+TEST_F(FlipwickProfileFileTest, DamagedFilesLeaveAResetRecord)
+{
+    const std::vector<UnreadFile> cases = UnreadFiles();
+    for (const UnreadFile& c : cases) {
         SCOPED_TRACE(c.what);
         SmartPtr<FlipwickProfile> p(new FlipwickProfile());
         p->mId = 9;
@@ -290,6 +330,49 @@ TEST_F(FlipwickProfileFileTest, DamagedFilesLeaveAResetRecord)
         EXPECT_EQ(p->mChallengeService5Star.size(), 21u);
         for (auto& service : p->mCustomerService)
             EXPECT_EQ(service.size(), 21u);
+    }
+}
+
+// A file that is not read is kept aside under the name that says why, once:
+// the player's next saves and loads neither write over the kept copy nor
+// make another. Files of every version read stay where they are.
+TEST_F(FlipwickProfileFileTest, FilesNotReadAreKeptAsideOnce)
+{
+    std::vector<UnreadFile> cases = UnreadFiles();
+    for (int version = 102; version <= 109; ++version)
+        cases.push_back({"version " + std::to_string(version) + " read", DetailsImage(version), nullptr});
+    int id = 0;
+    for (const UnreadFile& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string file = Path("user" + std::to_string(++id) + ".dat");
+        SmartPtr<FlipwickProfile> p = Load(c.bytes, id);
+        const bool read = c.bytes.size() > 4 && c.keptAs == nullptr;
+        EXPECT_EQ(p->mStories[0].mCurMaxLevel, read ? 17 : 0);
+        std::vector<std::string> kept;
+        for (const char* suffix : {".damaged", ".old", ".newer"})
+            for (const std::string& name : {file + suffix, file + suffix + "-2"})
+                if (PlayerFiles::Exists(name))
+                    kept.push_back(name);
+        if (c.keptAs == nullptr) {
+            EXPECT_TRUE(kept.empty()) << kept[0];
+            EXPECT_TRUE(PlayerFiles::Exists(file));
+            continue;
+        }
+        EXPECT_EQ(kept, std::vector<std::string>{file + c.keptAs});
+        if (kept.size() != 1)
+            continue;
+        EXPECT_EQ(PlayerFiles::ReadFile(kept[0]), c.bytes);
+        EXPECT_FALSE(PlayerFiles::Exists(file)) << "left where the next save writes";
+
+        // The player plays on from scratch: saved, read back, saved again.
+        p->SetCurMaxLevel(2);
+        ASSERT_TRUE(p->SaveDetails());
+        SmartPtr<FlipwickProfile> again = Load(PlayerFiles::ReadFile(file), id);
+        EXPECT_EQ(again->mStories[0].mCurMaxLevel, 2);
+        again->SetCurMaxLevel(3);
+        ASSERT_TRUE(again->SaveDetails());
+        EXPECT_EQ(PlayerFiles::ReadFile(kept[0]), c.bytes) << "the kept copy was written over";
+        EXPECT_FALSE(PlayerFiles::Exists(kept[0] + "-2")) << "kept a second time";
     }
 }
 

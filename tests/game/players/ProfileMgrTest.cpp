@@ -4,6 +4,7 @@
 // that fails leaving the old file.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -191,6 +192,20 @@ TEST_F(ProfileMgrTest, DamagedAndNewerProgressIsKeptAsideAndTold)
     }
     Bytes newerDetails;
     newerDetails.Long(110).Long(1).Long(2);
+    // The same progress with another version number.
+    auto withVersion = [&annDetails](int version) {
+        std::vector<uint8_t> bytes = annDetails;
+        Bytes number;
+        number.Long(version);
+        std::copy(number.b.begin(), number.b.end(), bytes.begin());
+        return bytes;
+    };
+    // Ann's progress as version 108 wrote it: without the 21 challenge
+    // counts (a count and 21 longs) that come before the last 21 bytes.
+    std::vector<uint8_t> olderDetails = withVersion(108);
+    olderDetails.erase(olderDetails.end() - 21 - 88, olderDetails.end() - 21);
+    const std::string damagedNotice = "The progress of Ann could not be read, so Ann starts afresh. The old progress is "
+                                      "kept in the file user1.dat.damaged.";
     struct Case {
         const char* what;
         std::vector<uint8_t> bytes;
@@ -200,9 +215,16 @@ TEST_F(ProfileMgrTest, DamagedAndNewerProgressIsKeptAsideAndTold)
     };
     const Case cases[] = {
         {"whole", annDetails, nullptr, nullptr, 12},
-        {"cut", std::vector<uint8_t>(annDetails.begin(), annDetails.begin() + 60), ".damaged",
-         "The progress of Ann could not be read, so Ann starts afresh. The old progress is kept in the file "
-         "user1.dat.damaged.",
+        {"older version read", olderDetails, nullptr, nullptr, 12},
+        {"cut", std::vector<uint8_t>(annDetails.begin(), annDetails.begin() + 60), ".damaged", damagedNotice.c_str(),
+         0},
+        {"negative version", withVersion(-3), ".damaged", damagedNotice.c_str(), 0},
+        {"version 0", withVersion(0), ".damaged", damagedNotice.c_str(), 0},
+        {"random bytes", {0x9c, 0x41, 0xe7, 0xd2, 0x0b, 0x77, 0x3a, 0xf5, 0x61, 0xc8}, ".damaged",
+         damagedNotice.c_str(), 0},
+        {"version below the oldest read", withVersion(101), ".old",
+         "The progress of Ann was saved by an older version of the game that this version no longer reads, so Ann "
+         "starts afresh. The old progress is kept in the file user1.dat.old.",
          0},
         {"newer version", newerDetails.b, ".newer",
          "The progress of Ann was saved by a newer version of the game, so Ann starts afresh here. The newer "
@@ -233,11 +255,23 @@ TEST_F(ProfileMgrTest, DamagedAndNewerProgressIsKeptAsideAndTold)
         EXPECT_NE(err.find("The progress of Ann '" + Path("user1.dat") + "'"), std::string::npos) << err;
         EXPECT_NE(err.find("it is kept as '" + kept + "'; starting afresh."), std::string::npos) << err;
         EXPECT_EQ(mgr.mNotices, std::vector<std::string>{c.notice});
-        // Playing on writes a new file; the kept one stays as it was.
+        // Playing on writes a new file; the kept one stays as it was, and
+        // the next start reads the new file without a word.
         ann->SetCurMaxLevel(1);
         EXPECT_TRUE(mgr.Save());
         EXPECT_EQ(PlayerFiles::ReadFile(kept), c.bytes);
         EXPECT_TRUE(PlayerFiles::Exists(Path("user1.dat")));
+        MyProfileMgr next(nullptr, &FlipwickProfile::Factory);
+        ::testing::internal::CaptureStderr();
+        ASSERT_TRUE(next.Load("Player"));
+        EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
+        EXPECT_TRUE(next.mNotices.empty());
+        ASSERT_NE(next.GetCurProfile(), nullptr);
+        EXPECT_EQ(static_cast<FlipwickProfile*>(next.GetCurProfile())->GetCurMaxLevel(), 1);
+        next.GetCurProfile()->mDirty = true;
+        EXPECT_TRUE(next.Save());
+        EXPECT_EQ(PlayerFiles::ReadFile(kept), c.bytes) << "the kept copy was written over";
+        EXPECT_FALSE(PlayerFiles::Exists(kept + "-2")) << "kept a second time";
         std::remove(kept.c_str());
     }
 }
