@@ -9,7 +9,6 @@
 #include "support/FontTestKit.h"
 #include "framework/graphics/Graphics.h"
 #include "game/board/TutorialMgr2.h"
-#include "game/effects/FloatingTextMgr.h"
 #include "game/items/GameHelpers.h"
 #include "game/players/GameStrings.h"
 #include "game/resources/Resources.h"
@@ -109,9 +108,9 @@ protected:
 
     struct Seen {
         std::vector<SmartPtr<Customer>> served; // in the order served
-        int resultFrames = 0;              // frames with a served customer's result in its bubble
-        std::set<std::string> moneyTexts;  // the "+$" texts drawn
-        int largestBox = 0;                // the money box's largest figure
+        int resultFrames = 0;                   // frames with a served customer's result in its bubble
+        std::set<std::string> moneyTexts;       // the "+$" texts drawn
+        int largestBox = 0;                     // the money box's largest figure
     };
 
     // Plays `ticks` ticks (`inLesson`: until the lesson ends), serving
