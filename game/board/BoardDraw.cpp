@@ -269,6 +269,9 @@ void Board::DrawGoal_Loc(Graphics* g)
         g->DrawImage(IMAGE_INTERFACE_NORMAL_RIGHT, mWidth - IMAGE_INTERFACE_NORMAL_RIGHT->mWidth, 0);
     g->SetColor(kBarText);
     DrawRightAligned(g, FONT_SMALL, money, 75, 17);
+    // Customers left: those still to come and those at the counter not yet
+    // served. A lesson seats its own customers besides the level's, and each
+    // counts here while it waits.
     DrawRightAligned(g, FONT_SMALL,
                      StrFormat("%d", static_cast<int>(mCustomersToCome.size()) + mCustomersWaiting), 124, 17);
     const int levelShown = mode == GAMEMODE_TEST ? mLevelSettings->mLevelInStage : mLevelNum + 1;

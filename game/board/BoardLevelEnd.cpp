@@ -47,6 +47,7 @@ void Board::NotifyCustomerComplete(Customer* customer, int delay)
 {
     if (IsTutorial2Active() || customer == nullptr)
         return;
+    customer->mPaid = true;
     const int food = customer->mPrice;
     const int tip = customer->mTip;
     // 1.

@@ -296,6 +296,9 @@ void Board::ActivatePowerup(int kind, Customer* customer, Item* item, bool flag)
                 slot.mCustomer->SetAllHappy(from);
         break;
     case POWERUP_MONEY: {
+        // A lesson takes no money: none is counted, none is shown.
+        if (IsTutorial2Active())
+            break;
         PlaySound(SOUND_MONEY_POWERUP);
         const int amount = level * amountTimes;
         mPowerupMoney += amount;

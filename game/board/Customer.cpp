@@ -45,8 +45,8 @@ Customer::Customer()
     : mBoard(nullptr), mNextOrderTimer(0), mNextOrderDelay(500), mWalkTimer(30), mLeaveTimer(0), mLeaveDelay(150),
       mStartWait(-300), mWait(0), mAge(0), mRandPhase(0), mAngryTimer(0), mHappyTimer(0), mHappyDelay(0),
       mAngryStart(0), mTreatTimer(0), mMinWait(-300), mNeverLeave(false), mRelax(false), mChallenge(false),
-      mPatienceRuns(true), mOnBoard(false), mShakeX(0), mShakeY(0), mRemove(false), mPrice(0), mTip(0),
-      mTipPoints(0), mPriceCache(0), mCustomerId(0), mRobotServing(false), mRobotFillAll(false), mComplete(false),
+      mPatienceRuns(true), mOnBoard(false), mShakeX(0), mShakeY(0), mRemove(false), mPrice(0), mTip(0), mTipPoints(0),
+      mPaid(false), mPriceCache(0), mCustomerId(0), mRobotServing(false), mRobotFillAll(false), mComplete(false),
       mArrived(false), mNeedsShirt(false), mGotExtra(false), mPatience{1000, 1800, 2400, 3000, 3600}, mItemDec(800),
       mNumStars(5), mAnnoyedTime(0), mMoveTimer(0), mAllHappyTimer(0), mHas{false, false, false, false, false},
       mRestrict{true, true, true, true}, mDefinition(nullptr)

@@ -204,6 +204,9 @@ public:
     int mPrice;
     int mTip;
     int mTipPoints;
+    // The board took the price and the tip into the level's money; a lesson's
+    // customer is served without pay.
+    bool mPaid;
     int mPriceCache;
     int mCustomerId;
     bool mRobotServing;

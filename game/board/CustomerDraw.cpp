@@ -409,7 +409,7 @@ void Customer::DrawOrder(Graphics* g)
             if (service[k] != nullptr)
                 g->DrawImage(service[k], bx + offsets[k][0], by + offsets[k][1]);
         }
-        if (mTip > 0 && FONT_SMALL != nullptr) {
+        if (mPaid && mTip > 0 && FONT_SMALL != nullptr) {
             g->SetFont(FONT_SMALL);
             g->SetColor(Color(0, 0, 0));
             DrawCenteredString(g, StrSub(8, GetMoneyString(mTip, true)), mX, drawnY + 30);
