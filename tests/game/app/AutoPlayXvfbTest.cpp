@@ -18,7 +18,13 @@
 //   the full meter and put onto the customer) and the level is won; the next
 //   level with the robot upgrade runs its lesson (the button on the full
 //   meter) and is won; the first level with the sample tray instead runs the
-//   tray's lesson (treats offered to the lesson's customer) and is won.
+//   tray's lesson (treats offered to the lesson's customer) and is won;
+// - the diner's third level with the steak chosen runs the grill lesson, the
+//   fourth with the waffles the toaster lesson, and the fifth after it (a
+//   level served with few right clicks before) the right-click lesson, each
+//   to its end, each level won. The player follows the bubbles' words: it
+//   right-clicks where a bubble says so and clicks ordinarily elsewhere, so a
+//   step that refuses ordinary clicks without saying so stops it there.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -84,6 +90,7 @@ struct PlayRun {
     int mStatus = -1;
     std::vector<std::string> mScreens;                       // in the order passed
     std::vector<std::string> mLessons;                       // "<flag> <state>" and "end", before each "level"
+    std::vector<std::string> mPresses;                       // in a lesson: "<flag> <state> left|right"
     std::vector<std::map<std::string, std::string>> mLevels; // levels seen ending
     std::string mReport;
     std::string mLog;
@@ -145,6 +152,14 @@ protected:
             else if (line.compare(0, 6, "level ") == 0) {
                 run.mLevels.push_back(Fields(line));
                 run.mLessons.push_back("level");
+            } else if (line.compare(0, 6, "press ") == 0) {
+                std::istringstream words(line.substr(6));
+                std::string button;
+                std::string word;
+                std::string flag;
+                int state = 0;
+                if (words >> button >> word >> flag >> word >> state)
+                    run.mPresses.push_back(flag + " " + std::to_string(state) + " " + button);
             } else if (line.compare(0, 7, "lesson ") == 0) {
                 std::istringstream words(line.substr(7));
                 std::string flag;
@@ -283,12 +298,14 @@ struct LessonLevel {
     int mFlag;  // the lesson's
     int mFirst; // its steps, in order
     int mLast;
+    int mRightOnly = 0; // a step that takes only a right click (the bubble says so), 0 none
 };
 
 struct LessonRun {
-    const char* mJump;   // the restaurant's number
+    const char* mJump;   // the restaurant's number (and level), or "" for the map's newest level
     const char* mChoose; // the menu choices taken (ids)
     LessonLevel mLevel;
+    bool mLeftServe = false; // customers served by ordinary clicks (few right clicks in the level)
 };
 
 struct LessonCase {
@@ -316,6 +333,7 @@ TEST_P(AutoPlayLessonXvfbTest, WinsTheLevelThroughItsLesson)
         SCOPED_TRACE(lesson.mLevel.mName);
         PlatEnv jump("AUTOPLAY_JUMP", lesson.mJump);
         PlatEnv choose("AUTOPLAY_CHOOSE", lesson.mChoose);
+        PlatEnv leftServe("AUTOPLAY_LEFT_SERVE", lesson.mLeftServe ? "1" : "0");
         const std::string name = GetParam().mName + std::to_string(i);
         PlayRun run = Play(name, {}, players);
         players = name;
@@ -328,6 +346,18 @@ TEST_P(AutoPlayLessonXvfbTest, WinsTheLevelThroughItsLesson)
             lessons.push_back(std::to_string(lesson.mLevel.mFlag) + " " + std::to_string(state));
         lessons.insert(lessons.end(), {"end", "level"});
         EXPECT_EQ(lessons, run.mLessons) << run.mReport;
+        // The step that refuses ordinary clicks was passed by a right click,
+        // as its bubble asks, and the player's hand tried nothing else there.
+        if (lesson.mLevel.mRightOnly != 0) {
+            const std::string step =
+                std::to_string(lesson.mLevel.mFlag) + " " + std::to_string(lesson.mLevel.mRightOnly) + " ";
+            std::vector<std::string> there;
+            for (const std::string& press : run.mPresses)
+                if (press.compare(0, step.size(), step) == 0)
+                    there.push_back(press.substr(step.size()));
+            EXPECT_FALSE(there.empty()) << run.mReport;
+            EXPECT_EQ(std::vector<std::string>(there.size(), "right"), there) << run.mReport;
+        }
     }
 }
 
@@ -346,7 +376,21 @@ INSTANTIATE_TEST_SUITE_P(
         // The circus's first level with the sample tray (id 109): the tray
         // picked up, treats offered to the lesson's customer, the tray put
         // back, treats offered until one is left.
-        LessonCase{"samples", {{"5", "109", {"R5-01", TUTORIAL_SAMPLES, 72, 79}}}}),
+        LessonCase{"samples", {{"5", "109", {"R5-01", TUTORIAL_SAMPLES, 72, 79}}}},
+        // The diner's third level (typed: restaurant 1, level 3) with the
+        // steak (id 95): the raw steak into the oven, out onto the plate, to
+        // the customer; then "Here's another raw steak. Right-click it to
+        // send it straight into the oven." in a step that refuses ordinary
+        // clicks; the cooked one into the trash.
+        LessonCase{"grill", {{"13", "95", {"R1-03", TUTORIAL_GRILL, 28, 37, 34}}}},
+        // The fourth level with the waffles (id 26): its last waffle batter
+        // sent into the toaster by a right click (a step that refuses
+        // ordinary clicks). Served by ordinary clicks, that level leaves the
+        // player in need of the right-click lesson, which the fifth level
+        // (the first choice offered, no lesson of its own) then runs.
+        LessonCase{"toaster",
+                   {{"14", "26", {"R1-04", TUTORIAL_TOASTER, 38, 51, 49}, true},
+                    {"", "", {"R1-05", TUTORIAL_RIGHT_CLICK, 52, 56}}}}),
     [](const ::testing::TestParamInfo<LessonCase>& info) { return std::string(info.param.mName); });
 
 } // namespace

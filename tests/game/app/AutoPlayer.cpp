@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <iterator>
+#include <regex>
 #include <sstream>
 #include <typeinfo>
 #include <utility>
@@ -236,6 +237,18 @@ void AutoPlayer::MoveHand(int x, int y)
     }
     Push(Input::MOVE, x, y);
     mWait = wait;
+}
+
+// A press of a button where the hand is on the play field; during a lesson
+// reported with the button and the lesson's step.
+void AutoPlayer::Press(Board* board, bool right)
+{
+    Push(right ? Input::RIGHT_DOWN : Input::LEFT_DOWN, mMouseX, mMouseY);
+    Push(right ? Input::RIGHT_UP : Input::LEFT_UP, mMouseX, mMouseY);
+    TutorialMgr2* lesson = board->GetTutorialMgr();
+    if (lesson && lesson->mState != 0)
+        Report(std::string("press ") + (right ? "right" : "left") + " lesson " + std::to_string(lesson->mTutorialFlag) +
+               " state " + std::to_string(lesson->mState));
 }
 
 void AutoPlayer::SendQueued()
@@ -1361,11 +1374,16 @@ bool AutoPlayer::ChooseHeldAction(Board* board, Item* held, const std::vector<It
     return false;
 }
 
-// The first level's lesson asks for each step in turn (the bubble's words):
-// take from this station, put on that one, deliver.
+// A lesson asks for each step in turn (the bubble's words): take from this
+// station, put on that one, deliver; by an ordinary click or, where the
+// bubble says so, a right click.
 void AutoPlayer::ChooseTutorialAction(Board* board, const std::vector<Item*>& items, const std::vector<Line>& lines)
 {
     TutorialMgr2* lesson = board->GetTutorialMgr();
+    // Between two steps (the last bubble gone, the next one to come) the
+    // lesson takes nothing: the hand waits for the next bubble.
+    if (lesson->mPendingState != 0)
+        return;
     Item* held = board->GetDragItem();
     const bool mayDeliver = lesson->AllowRightClickDeliver();
     TipMeter* meter = board->mTipMeter.get();
@@ -1483,10 +1501,14 @@ void AutoPlayer::ChooseTutorialAction(Board* board, const std::vector<Item*>& it
     Station* from = lesson->mGrabId == "belt" ? board->mConveyorBelt.get() : board->GetStationById(lesson->mGrabId);
     if (!from)
         return;
-    // A step that refuses ordinary clicks ("Cook it in the oven" with the
-    // right mouse button shown) takes the item by a right click, which sends
-    // it on: only an item that such a click sends anywhere.
-    const bool rightOnly = !lesson->AllowNonRightClick();
+    // The bubble's words choose the button, as they do a player's: a step
+    // whose bubble asks for a right click ("Right-click it to send it
+    // straight into the oven") takes the item by a right click, which sends
+    // it on: only an item that such a click sends anywhere. Else the item is
+    // picked up by an ordinary click; where the step refuses that without
+    // saying so, the hand is stuck as a player's would be.
+    static const std::regex kRightClick("right[- ]click", std::regex::icase);
+    const bool rightOnly = lesson->mBubble.get() && std::regex_search(lesson->mBubble->mText, kRightClick);
     // The item that goes with another into an open line first, else any.
     int bestScore = -1;
     for (Item* a : items) {
@@ -1535,7 +1557,7 @@ void AutoPlayer::RunBoardAction(Board* board)
             action = BoardAction();
             return;
         }
-        Click(mMouseX, mMouseY, true);
+        Press(board, true);
         action = BoardAction();
         mWait = 15;
         return;
@@ -1547,9 +1569,7 @@ void AutoPlayer::RunBoardAction(Board* board)
             return;
         }
         if (board->mHiliteItem.get() == action.mItem && action.mTries > 1) {
-            const bool right = action.mKind != BoardAction::PICK_UP;
-            Push(right ? Input::RIGHT_DOWN : Input::LEFT_DOWN, mMouseX, mMouseY);
-            Push(right ? Input::RIGHT_UP : Input::LEFT_UP, mMouseX, mMouseY);
+            Press(board, action.mKind != BoardAction::PICK_UP);
             action = BoardAction();
             mWait = 12;
             return;
@@ -1578,8 +1598,7 @@ void AutoPlayer::RunBoardAction(Board* board)
                        ", the held item at " + std::to_string(static_cast<int>(held->mPos.x)) + "," +
                        std::to_string(static_cast<int>(held->mPos.y)) + ", the customer at " +
                        std::to_string(customer->mX) + "," + std::to_string(customer->mY));
-            Push(Input::LEFT_DOWN, mMouseX, mMouseY);
-            Push(Input::LEFT_UP, mMouseX, mMouseY);
+            Press(board, false);
             action = BoardAction();
             mWait = 12;
             return;
@@ -1613,8 +1632,7 @@ void AutoPlayer::RunBoardAction(Board* board)
             return;
         }
         if (board->mHiliteForClick && board->mHiliteStation.get() == action.mStation && action.mTries > 1) {
-            Push(Input::LEFT_DOWN, mMouseX, mMouseY);
-            Push(Input::LEFT_UP, mMouseX, mMouseY);
+            Press(board, false);
             action = BoardAction();
             mWait = 12;
             return;

@@ -8,7 +8,10 @@
 //
 // It also reports: every screen it passes and every level it sees end, as
 // lines "screen <name>" and "level index=.. name=.. won=.. award=.. money=..
-// goal=.. expert=.. served=.. lost=.. customers=.. ticks=.." in a text file.
+// goal=.. expert=.. served=.. lost=.. customers=.. ticks=.." in a text file;
+// during a lesson its steps ("lesson <flag> state <n>", "lesson end") and the
+// presses of its hand on the play field ("press left|right lesson <flag>
+// state <n>").
 #pragma once
 
 #include <cstdio>
@@ -119,6 +122,7 @@ private:
     void Push(Input::Kind kind, int x = 0, int y = 0, int key = 0);
     void Click(int x, int y, bool right = false);
     void MoveHand(int x, int y);
+    void Press(Plix::Board* board, bool right);
     void SendQueued();
     bool ClickWidget(Plix::Widget* widget);
     Plix::Widget* FindButton(Plix::Widget* root, int id);

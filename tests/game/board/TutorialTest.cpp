@@ -19,6 +19,7 @@
 #include "game/players/FlipwickProfile.h"
 
 #include <array>
+#include <regex>
 #include "game/board/TutorialMgr2.h"
 
 #include <gmock/gmock.h>
@@ -461,6 +462,57 @@ TEST_F(TutorialTest, GrillTutorialLimitsTheBelt)
     Tick(100);
     EXPECT_EQ(mTutorial->mState, 31);
     EXPECT_TRUE(mTutorial->AllowGrabItem(St("oven2"), nullptr));
+}
+
+// A step that refuses ordinary clicks (a left click only sounds the error)
+// leaves the player one way on: the right mouse button. Its bubble must say
+// so, in every lesson and in each of its versions (steak or chicken, waffle
+// or toast, cola or fries), or a player who does what it says is stuck. The
+// other way round, a bubble that asks for a right click stands in a step
+// where a right click does something. The steps are found by running the
+// script: each lesson (and version) from its start, every state after it
+// entered in turn until the lesson closes.
+TEST_F(TutorialTest, EveryStepThatTakesOnlyARightClickSaysSo)
+{
+    const std::regex rightClick("right[- ]click", std::regex::icase);
+    std::vector<std::string> refusing; // the steps found
+    int entered = 0;
+    for (int lesson = 1; lesson <= 12; ++lesson) {
+        mTutorial->TestTutorial(lesson);
+        ASSERT_TRUE(mTutorial->IsActive()) << lesson;
+        const std::string version =
+            "lesson " + std::to_string(lesson) + " (variant " + std::to_string(mTutorial->mVariant) + ")";
+        for (StateType state = mTutorial->mState; state < TutorialMgr2::STATE_END; ++state) {
+            mTutorial->SetState(state);
+            if (mTutorial->mState != state || mTutorial->mPendingState == TutorialMgr2::STATE_END)
+                break; // the lesson closed
+            ++entered;
+            // A pause before the next step asks nothing of the player.
+            if (mTutorial->mPendingState != 0)
+                continue;
+            const std::string where = version + ", state " + std::to_string(state);
+            const bool shown = mTutorial->mBubble.get() != nullptr;
+            const std::string text = shown ? mTutorial->mBubble->mText : "";
+            if (shown && std::regex_search(text, rightClick)) {
+                EXPECT_TRUE(mTutorial->AllowRightClickDeliver())
+                    << where << ": \"" << text << "\" asks for a right click, which this step refuses";
+            }
+            if (mTutorial->AllowNonRightClick())
+                continue;
+            refusing.push_back(where);
+            ASSERT_TRUE(shown) << where << " refuses ordinary clicks and shows no bubble";
+            EXPECT_TRUE(std::regex_search(text, rightClick))
+                << where << " refuses ordinary clicks, but its bubble does not say to right-click: \"" << text
+                << "\"";
+            EXPECT_TRUE(mTutorial->AllowRightClickDeliver()) << where;
+            EXPECT_NE(mTutorial->mRightMouseX, 0) << where << ": the bubble shows no right mouse button";
+        }
+    }
+    // The walk reached the lessons' steps, and some refuse ordinary clicks:
+    // were there none, the checks above would hold of nothing.
+    EXPECT_GT(entered, 60);
+    EXPECT_FALSE(refusing.empty());
+    RecordProperty("right_click_only", ::testing::PrintToString(refusing));
 }
 
 TEST_F(TutorialTest, TipMeterClickAdvances)
