@@ -21,10 +21,6 @@ enum class KeptBecause { DAMAGED, NEWER, OLDER };
 // read, ".newer" for one of a newer version, ".old" for one of an older
 // version than the oldest read.
 const char* KeptFileSuffix(KeptBecause why);
-inline const char* KeptFileSuffix(bool newer)
-{
-    return KeptFileSuffix(newer ? KeptBecause::NEWER : KeptBecause::DAMAGED);
-}
 
 // The name to tell the player a file is kept under: keptAs, or its own name
 // when it could not be moved (keptAs empty). While a demo plays back nothing

@@ -75,7 +75,7 @@ bool HighScoreMgr::DoLoad()
     if (!keep)
         return false;
     const bool newer = read && mVersionRead > FILE_VERSION;
-    const char* suffix = KeptFileSuffix(newer);
+    const char* suffix = KeptFileSuffix(newer ? KeptBecause::NEWER : KeptBecause::DAMAGED);
     std::string keptAs;
     if (!playingBack) {
         if (!KeepFileAside(path, suffix, &keptAs)) {

@@ -199,7 +199,7 @@ void ProfileMgr::SetAsideList(const std::string& path, bool newer)
     // file was kept under is shown (the first one free at the time, as a
     // rule).
     const bool playingBack = mApp != nullptr && mApp->mPlayingDemo;
-    const char* suffix = KeptFileSuffix(newer);
+    const char* suffix = KeptFileSuffix(newer ? KeptBecause::NEWER : KeptBecause::DAMAGED);
     std::string keptAs;
     if (!playingBack && !KeepFileAside(path, suffix, &keptAs)) {
         keptAs.clear();
