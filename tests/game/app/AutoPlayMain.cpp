@@ -23,6 +23,20 @@ public:
         if (mPlayer)
             mPlayer->Tick();
     }
+
+    void PlaySample(int soundId) override
+    {
+        if (mPlayer)
+            mPlayer->HeardSound(soundId);
+        MyApp::PlaySample(soundId);
+    }
+
+    void PlaySample(int soundId, int pan) override
+    {
+        if (mPlayer)
+            mPlayer->HeardSound(soundId);
+        MyApp::PlaySample(soundId, pan);
+    }
 };
 
 } // namespace

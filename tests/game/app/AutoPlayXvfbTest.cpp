@@ -6,8 +6,8 @@
 //   leads to the begin-level screen, a menu choice, and the second level,
 //   also won, to its tally. A new player's first level runs the first
 //   lesson from its dialog to its end, the second level (its menu choice a
-//   machine's product) the machine lesson; the player follows their limits,
-//   and the saved player's record has both lessons done.
+//   machine's product) the machine lesson, and the saved player's record
+//   has both lessons done.
 //   The run is recorded as a demo, and the demo played back reaches the same
 //   money, customers served and award, through the same screens;
 // - the demo checked in under tests/data/game plays back to the result
@@ -20,15 +20,19 @@
 //   meter) and is won; the first level with the sample tray instead runs the
 //   tray's lesson (treats offered to the lesson's customer) and is won;
 // - the diner's third level with the steak chosen runs the grill lesson, the
-//   fourth with the waffles the toaster lesson, and the fifth after it (a
-//   level served with few right clicks before) the right-click lesson, each
-//   to its end, each level won. The player follows the bubbles' words: it
-//   right-clicks where a bubble says so and clicks ordinarily elsewhere, so a
-//   step that refuses ordinary clicks without saying so stops it there.
+//   fourth with the waffles the toaster lesson (and with toast its other
+//   words), and the fifth after it (a level served with few right clicks
+//   before) the right-click lesson, each to its end, each level won.
+// In every lesson the player follows the bubbles' words alone
+// (LessonWords): each clause read into one move, the first that fits the
+// hand made and nothing else. Words that name no move, a move the game
+// refuses, or a step that does not go on in time end the run with a
+// "lesson failed" line naming the step and its words.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <memory>
 #include <ostream>
@@ -144,6 +148,9 @@ protected:
         run.mStatus = game.WaitExit(kRunTimeoutMs);
         run.mReport = ReadTextFile(report);
         run.mLog = ReadTextFile(log);
+        // Beside the frames asked for, the run's report.
+        if (const char* frames = std::getenv("PLIX_FRAME_DIR"))
+            std::ofstream(std::string(frames) + "/autoplay-" + name + "-report.txt") << run.mReport;
         std::istringstream lines(run.mReport);
         std::string line;
         while (std::getline(lines, line)) {
@@ -175,6 +182,13 @@ protected:
         return run;
     }
 
+    // The player's report of a lesson whose words it could not follow, else "".
+    static std::string LessonFailure(const PlayRun& run)
+    {
+        const size_t at = run.mReport.find("lesson failed");
+        return at == std::string::npos ? "" : run.mReport.substr(at, run.mReport.find('\n', at) - at);
+    }
+
     static void ExpectSameResult(const std::map<std::string, std::string>& expected,
                                  const std::map<std::string, std::string>& got)
     {
@@ -197,6 +211,7 @@ TEST_F(AutoPlayXvfbTest, WinsTheDinersFirstLevelsByClicksThroughMapAndBeginLevel
         run = Play("record", {"-record", "-demofile=" + demo});
     }
     ASSERT_EQ(0, run.mStatus) << run.mReport << run.mLog;
+    EXPECT_EQ("", LessonFailure(run)) << run.mReport;
     // A new player: the story, then straight into the first level; after it
     // the tally, the map, the pip's dialog, the begin-level screen and the
     // second level.
@@ -338,6 +353,7 @@ TEST_P(AutoPlayLessonXvfbTest, WinsTheLevelThroughItsLesson)
         PlayRun run = Play(name, {}, players);
         players = name;
         ASSERT_EQ(0, run.mStatus) << run.mReport << run.mLog;
+        ASSERT_EQ("", LessonFailure(run)) << run.mReport;
         ASSERT_EQ(1u, run.mLevels.size()) << run.mReport;
         EXPECT_EQ(lesson.mLevel.mName, run.mLevels[0]["name"]) << run.mReport;
         EXPECT_EQ("1", run.mLevels[0]["won"]) << run.mReport;
@@ -390,7 +406,10 @@ INSTANTIATE_TEST_SUITE_P(
         // (the first choice offered, no lesson of its own) then runs.
         LessonCase{"toaster",
                    {{"14", "26", {"R1-04", TUTORIAL_TOASTER, 38, 51, 49}, true},
-                    {"", "", {"R1-05", TUTORIAL_RIGHT_CLICK, 52, 56}}}}),
+                    {"", "", {"R1-05", TUTORIAL_RIGHT_CLICK, 52, 56}}}},
+        // The same level with toast (id 23): the lesson's other words (a
+        // slice of bread, toast), the same steps.
+        LessonCase{"toast", {{"14", "23", {"R1-04", TUTORIAL_TOASTER, 38, 51, 49}}}}),
     [](const ::testing::TestParamInfo<LessonCase>& info) { return std::string(info.param.mName); });
 
 } // namespace

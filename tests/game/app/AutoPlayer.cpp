@@ -7,7 +7,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <iterator>
-#include <regex>
 #include <sstream>
 #include <typeinfo>
 #include <utility>
@@ -246,9 +245,12 @@ void AutoPlayer::Press(Board* board, bool right)
     Push(right ? Input::RIGHT_DOWN : Input::LEFT_DOWN, mMouseX, mMouseY);
     Push(right ? Input::RIGHT_UP : Input::LEFT_UP, mMouseX, mMouseY);
     TutorialMgr2* lesson = board->GetTutorialMgr();
-    if (lesson && lesson->mState != 0)
+    if (lesson && lesson->mState != 0) {
+        mLessonPressAt = mUpdates;
+        mLessonRefused = false;
         Report(std::string("press ") + (right ? "right" : "left") + " lesson " + std::to_string(lesson->mTutorialFlag) +
-               " state " + std::to_string(lesson->mState));
+               " state " + std::to_string(lesson->mState) + ": " + mLessonMove);
+    }
 }
 
 void AutoPlayer::SendQueued()
@@ -512,6 +514,8 @@ void AutoPlayer::Watch()
             SaveFrame("lesson-" + std::to_string(lesson->mTutorialFlag) + "-" + std::to_string(lesson->mState));
         }
     }
+    if (board && mOptions.mDrive)
+        WatchLesson(board);
     if (board && board->mCustomersLost > mLostSeen)
         Report("customer lost at tick " + std::to_string(board->mLevelTicks) + " round " + std::to_string(board->mRound) +
                "; the update before:" + mCounterBefore);
@@ -1096,7 +1100,7 @@ void AutoPlayer::ChooseBoardAction(Board* board)
             table = dynamic_cast<SandwichStation*>(station.get());
 
     if (board->IsTutorial2Active()) {
-        ChooseTutorialAction(board, items, lines);
+        ChooseTutorialAction(board);
         return;
     }
     LearnMachines(board);
@@ -1374,160 +1378,6 @@ bool AutoPlayer::ChooseHeldAction(Board* board, Item* held, const std::vector<It
     return false;
 }
 
-// A lesson asks for each step in turn (the bubble's words): take from this
-// station, put on that one, deliver; by an ordinary click or, where the
-// bubble says so, a right click.
-void AutoPlayer::ChooseTutorialAction(Board* board, const std::vector<Item*>& items, const std::vector<Line>& lines)
-{
-    TutorialMgr2* lesson = board->GetTutorialMgr();
-    // Between two steps (the last bubble gone, the next one to come) the
-    // lesson takes nothing: the hand waits for the next bubble.
-    if (lesson->mPendingState != 0)
-        return;
-    Item* held = board->GetDragItem();
-    const bool mayDeliver = lesson->AllowRightClickDeliver();
-    TipMeter* meter = board->mTipMeter.get();
-    TreatStation* treats = board->mTreatStation.get();
-    if (held && (held->mType == IT_Robot || held->mType == IT_Sampler)) {
-        // The robot out of the meter or the sample tray goes where the step
-        // names: onto a customer (the robot serves the whole order, the tray
-        // gives a treat and stays in the hand), or back onto its stand; else,
-        // when the step lets a right click work, the tray flies back.
-        for (const std::string* id : {&lesson->mDropId, &lesson->mDropId2, &lesson->mDropId3}) {
-            if (*id == "customer") {
-                for (const Line& line : lines)
-                    if (line.mCustomer->DropItem(held, true, nullptr)) {
-                        mAction.mKind = BoardAction::DROP_ON_STATION;
-                        mAction.mStation = line.mCustomer;
-                        return;
-                    }
-            } else {
-                for (Station* stand : {static_cast<Station*>(meter), static_cast<Station*>(treats)})
-                    if (stand && *id == stand->mId && stand->DropItem(held, true, nullptr)) {
-                        mAction.mKind = BoardAction::DROP_ON_STATION;
-                        mAction.mStation = stand;
-                        return;
-                    }
-            }
-        }
-        if (mayDeliver && held->mType == IT_Sampler)
-            mAction.mKind = BoardAction::DELIVER_HELD;
-        return;
-    }
-    if (!held && meter && !lesson->mClickId.empty() && lesson->mClickId == meter->mId) {
-        // A step that asks for the meter's button.
-        mAction.mKind = BoardAction::CLICK_STATION;
-        mAction.mStation = meter;
-        return;
-    }
-    if (!held && meter && !lesson->mGrabId.empty() && lesson->mGrabId == meter->mId) {
-        // "Pick up the robot from the meter": the robot once it stands risen.
-        if (meter->GetParkedRobot() && meter->GetParkedRobot()->mRobotFlag && meter->IsFullyRisen()) {
-            mAction.mKind = BoardAction::PICK_UP;
-            mAction.mItem = meter->GetParkedRobot();
-            mAction.mOnStand = true;
-        }
-        return;
-    }
-    if (!held && treats && !lesson->mGrabId.empty() && lesson->mGrabId == treats->mId) {
-        // "Pick up the sample tray": the tray standing with treats on it.
-        if (treats->mTray.get() && treats->mTray->mNumTreats > 0) {
-            mAction.mKind = BoardAction::PICK_UP;
-            mAction.mItem = treats->mTray.get();
-            mAction.mOnStand = true;
-        }
-        return;
-    }
-    if (held) {
-        if (mayDeliver && Deliverable(board, held)) {
-            mAction.mKind = BoardAction::DELIVER_HELD;
-            return;
-        }
-        // The places the step lets it go, in the step's order: the first
-        // that takes it (a customer who ordered it, a belt item it goes
-        // onto, else the station). A waffle taken from the toaster goes
-        // onto the plate on the belt when no customer takes it alone.
-        const std::string* places[] = {&lesson->mDropId, &lesson->mDropId2, &lesson->mDropId3};
-        for (const std::string* id : places) {
-            if (id->empty())
-                continue;
-            const bool first = id == places[0];
-            if (*id == "customer") {
-                if (Customer* customer = board->FindRightClickCustomer(held)) {
-                    mAction.mKind = BoardAction::DROP_ON_STATION;
-                    mAction.mStation = customer;
-                    return;
-                }
-                continue;
-            }
-            Station* station = *id == "belt" ? board->mConveyorBelt.get() : nullptr;
-            if (*id == "trash") {
-                for (const SmartPtr<Station>& any : board->mStations)
-                    if (dynamic_cast<TrashCan*>(any.get()))
-                        station = any.get();
-            } else if (*id != "belt") {
-                station = board->GetStationById(*id);
-            }
-            if (!station)
-                continue;
-            if (station == board->mConveyorBelt.get()) {
-                // Onto a belt item that takes it, the most useful first.
-                if (Item* other = BestPartner(board, held, items, lines, station, -1)) {
-                    mAction.mKind = BoardAction::DROP_ON_ITEM;
-                    mAction.mItem = other;
-                    return;
-                }
-            } else if (!first && (!station->DropItem(held, true, nullptr) || !lesson->AllowDropItem(station, held))) {
-                // A further place that does not take it now (a golden waffle
-                // back into the toaster): the next one. The step's first
-                // place is waited for (a machine still filling).
-                continue;
-            }
-            mAction.mKind = BoardAction::DROP_ON_STATION;
-            mAction.mStation = station;
-            return;
-        }
-        return;
-    }
-    for (Item* item : items) {
-        if (mayDeliver && Deliverable(board, item)) {
-            mAction.mKind = BoardAction::DELIVER_HOVERED;
-            mAction.mItem = item;
-            return;
-        }
-    }
-    if (lesson->mGrabId.empty())
-        return;
-    Station* from = lesson->mGrabId == "belt" ? board->mConveyorBelt.get() : board->GetStationById(lesson->mGrabId);
-    if (!from)
-        return;
-    // The bubble's words choose the button, as they do a player's: a step
-    // whose bubble asks for a right click ("Right-click it to send it
-    // straight into the oven") takes the item by a right click, which sends
-    // it on: only an item that such a click sends anywhere. Else the item is
-    // picked up by an ordinary click; where the step refuses that without
-    // saying so, the hand is stuck as a player's would be.
-    static const std::regex kRightClick("right[- ]click", std::regex::icase);
-    const bool rightOnly = lesson->mBubble.get() && std::regex_search(lesson->mBubble->mText, kRightClick);
-    // The item that goes with another into an open line first, else any.
-    int bestScore = -1;
-    for (Item* a : items) {
-        if (HolderOf(board, a) != from)
-            continue;
-        if (rightOnly && !board->CompleteDragItem(a, true))
-            continue;
-        int score = 0;
-        for (Item* b : items)
-            if (a != b)
-                score = std::max(score, CombinedScore(a, b, lines));
-        if (score > bestScore) {
-            bestScore = score;
-            mAction.mKind = rightOnly ? BoardAction::SEND_HOVERED : BoardAction::PICK_UP;
-            mAction.mItem = a;
-        }
-    }
-}
-
 void AutoPlayer::RunBoardAction(Board* board)
 {
     BoardAction& action = mAction;
@@ -1592,7 +1442,11 @@ void AutoPlayer::RunBoardAction(Board* board)
         const bool onTarget = action.mKind == BoardAction::DROP_ON_ITEM && onBelt
                                   ? board->mHiliteItem.get() == action.mItem
                                   : holder && board->mHiliteStation.get() == holder;
-        if (onTarget && action.mTries > 1) {
+        // In a lesson the hand gives a customer what the words said to give
+        // even where the customer does not light up for it: the game takes
+        // or refuses it.
+        const bool toldToGive = board->IsTutorial2Active() && dynamic_cast<Customer*>(holder) && action.mTries >= 30;
+        if ((onTarget && action.mTries > 1) || toldToGive) {
             if (Customer* customer = dynamic_cast<Customer*>(holder))
                 Report("serve by a left click at " + std::to_string(mMouseX) + "," + std::to_string(mMouseY) +
                        ", the held item at " + std::to_string(static_cast<int>(held->mPos.x)) + "," +

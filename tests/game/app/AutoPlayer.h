@@ -9,9 +9,10 @@
 // It also reports: every screen it passes and every level it sees end, as
 // lines "screen <name>" and "level index=.. name=.. won=.. award=.. money=..
 // goal=.. expert=.. served=.. lost=.. customers=.. ticks=.." in a text file;
-// during a lesson its steps ("lesson <flag> state <n>", "lesson end") and the
+// during a lesson its steps ("lesson <flag> state <n>", "lesson end"), the
 // presses of its hand on the play field ("press left|right lesson <flag>
-// state <n>").
+// state <n>: <the move the words asked for>") and a lesson whose words it
+// could not follow ("lesson failed <flag> state <n>: <why>: "<words>"").
 #pragma once
 
 #include <cstdio>
@@ -22,6 +23,8 @@
 #include <string>
 #include <utility>
 #include <vector>
+
+#include "LessonWords.h"
 
 namespace Plix {
 class Board;
@@ -75,6 +78,8 @@ public:
 
     // Called after every update of the game.
     void Tick();
+    // Called for every sound sample the game plays.
+    void HeardSound(int soundId);
 
 private:
     // One mouse or key event, sent on its update.
@@ -139,8 +144,12 @@ private:
     // The play field.
     void PlayBoard(Plix::Board* board);
     void ChooseBoardAction(Plix::Board* board);
-    void ChooseTutorialAction(Plix::Board* board, const std::vector<Plix::Item*>& items,
-                              const std::vector<Line>& lines);
+    // A lesson (AutoPlayerLessons.cpp): the bubble's words read into moves,
+    // the first that fits the hand made.
+    void ChooseTutorialAction(Plix::Board* board);
+    bool TakeLessonMove(Plix::Board* board, const LessonMove& move);
+    void WatchLesson(Plix::Board* board);
+    void FailLesson(Plix::Board* board, const std::string& why);
     bool ChooseHeldAction(Plix::Board* board, Plix::Item* held, const std::vector<Plix::Item*>& items,
                           const std::vector<Line>& lines);
     void RunBoardAction(Plix::Board* board);
@@ -202,6 +211,14 @@ private:
     int mActionsChosen = 0;
     int mLostSeen = 0;
     int mLessonState = 0; // the tutorial's state last seen
+    std::string mLessonWords;             // the lesson's words last read
+    std::vector<LessonMove> mLessonMoves; // ... and the moves they name
+    std::string mLessonMove;              // the move last taken in this step
+    int mLessonStallState = 0;            // the step timed, and its updates so far
+    int mLessonStall = 0;
+    int mLessonPressAt = 0;       // the update of the last press in a lesson
+    bool mLessonRefused = false;  // the game's error sound followed it
+    bool mLessonReading = false;  // a new bubble is coming in
     std::string mCounterBefore;
     std::map<int, std::vector<int>> mCooked; // raw type -> the types machines make of it
     bool mDiscard = false;                   // the item in the hand was taken for the bin
