@@ -193,7 +193,7 @@ TEST_F(LessonMoneyTest, MoneyPowerupPaysOnlyOutsideALesson)
     const std::string shown = "+" + GetMoneyString(amount, true);
     for (bool inLesson : {true, false}) {
         SCOPED_TRACE(inLesson ? "in the lesson" : "without a lesson");
-        mProfile.mTutorialFlags = inLesson ? 0 : TUTORIAL_FIRST_LEVEL;
+        mProfile.mTutorialFlags = inLesson ? 0 : static_cast<int>(TUTORIAL_FIRST_LEVEL);
         mProfile.SetNeedRightClickTut(false);
         Start(0);
         ASSERT_EQ(mBoard->IsTutorial2Active(), inLesson);
@@ -207,8 +207,9 @@ TEST_F(LessonMoneyTest, MoneyPowerupPaysOnlyOutsideALesson)
         for (const SmartPtr<Customer>& c : seen.served)
             food += inLesson ? 0 : c->mPrice + c->mTip;
         EXPECT_EQ(mBoard->mScore, food + paid);
-        if (inLesson)
+        if (inLesson) {
             EXPECT_TRUE(seen.moneyTexts.empty()) << *seen.moneyTexts.begin();
+        }
     }
 }
 
