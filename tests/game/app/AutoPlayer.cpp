@@ -500,8 +500,11 @@ void AutoPlayer::Watch()
         mBoardWasActive = false;
         mLessonState = 0;
     }
-    // The lesson's steps as they come, and its end; a frame of each step once
-    // its bubble is in.
+    // Following a lesson's words (against the step last seen), then its
+    // steps as they come, and its end; a frame of each step once its bubble
+    // is in.
+    if (board && mOptions.mDrive)
+        WatchLesson(board);
     if (board && board->GetTutorialMgr()) {
         TutorialMgr2* lesson = board->GetTutorialMgr();
         if (lesson->mState != mLessonState) {
@@ -514,8 +517,6 @@ void AutoPlayer::Watch()
             SaveFrame("lesson-" + std::to_string(lesson->mTutorialFlag) + "-" + std::to_string(lesson->mState));
         }
     }
-    if (board && mOptions.mDrive)
-        WatchLesson(board);
     if (board && board->mCustomersLost > mLostSeen)
         Report("customer lost at tick " + std::to_string(board->mLevelTicks) + " round " + std::to_string(board->mRound) +
                "; the update before:" + mCounterBefore);
@@ -1082,6 +1083,10 @@ void AutoPlayer::PlayBoard(Board* board)
 void AutoPlayer::ChooseBoardAction(Board* board)
 {
     mAction = BoardAction();
+    if (board->IsTutorial2Active()) {
+        ChooseTutorialAction(board);
+        return;
+    }
     const std::vector<Line> lines = OpenLines(board);
     std::vector<Item*> items;
     board->GetAvailableItems(items, false);
@@ -1099,10 +1104,6 @@ void AutoPlayer::ChooseBoardAction(Board* board)
         if (!table)
             table = dynamic_cast<SandwichStation*>(station.get());
 
-    if (board->IsTutorial2Active()) {
-        ChooseTutorialAction(board);
-        return;
-    }
     LearnMachines(board);
     if (held) {
         ++mHeldTicks;

@@ -214,8 +214,7 @@ private:
     std::string mLessonWords;             // the lesson's words last read
     std::vector<LessonMove> mLessonMoves; // ... and the moves they name
     std::string mLessonMove;              // the move last taken in this step
-    int mLessonStallState = 0;            // the step timed, and its updates so far
-    int mLessonStall = 0;
+    int mLessonStall = 0;                 // updates of this step without going on
     int mLessonPressAt = 0;       // the update of the last press in a lesson
     bool mLessonRefused = false;  // the game's error sound followed it
     bool mLessonReading = false;  // a new bubble is coming in

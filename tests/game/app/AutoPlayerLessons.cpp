@@ -165,8 +165,9 @@ void AutoPlayer::FailLesson(Board* board, const std::string& why)
     Push(Input::QUIT);
 }
 
-// Each update of a lesson: its words as the player last read them, a step
-// that does not go on, a press the game refused.
+// Each update of a lesson, before mLessonState takes the step now shown:
+// its words as the player last read them, a step that does not go on, a
+// press the game refused.
 void AutoPlayer::WatchLesson(Board* board)
 {
     TutorialMgr2* lesson = board->GetTutorialMgr();
@@ -179,7 +180,7 @@ void AutoPlayer::WatchLesson(Board* board)
     }
     // A new step: what the hand was about is dropped, and the words are
     // read again.
-    if (lesson->mState != mLessonStallState) {
+    if (lesson->mState != mLessonState) {
         mLessonMove.clear();
         mAction = BoardAction();
     }
@@ -200,9 +201,8 @@ void AutoPlayer::WatchLesson(Board* board)
         FailLesson(board, "the game refused the move (" + mLessonMove + ")");
         return;
     }
-    if (lesson->mState != mLessonStallState || lesson->mPendingState != 0 || !mApp->mDialogList.empty() ||
+    if (lesson->mState != mLessonState || lesson->mPendingState != 0 || !mApp->mDialogList.empty() ||
         board->IsPaused() || mLessonWords.empty()) {
-        mLessonStallState = lesson->mState;
         mLessonStall = 0;
         return;
     }
